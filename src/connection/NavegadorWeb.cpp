@@ -1,7 +1,7 @@
 #include "NavegadorWeb.h"
 
 #include "UConectar.h"
-#include "platform/gui/Escritorio.h"
+#include "gui/Escritorio.h"
 
 #include <QEventLoop>
 #include <QPushButton>

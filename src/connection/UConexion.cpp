@@ -10,8 +10,8 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
-#include "platform/gui/Controles.h"
-#include "platform/gui/GridView.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
 #include "shell/UDataModule1.h"
 #include "shell/UOptions.h"
 

@@ -17,7 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
 #include "squad/UEquipo.h"

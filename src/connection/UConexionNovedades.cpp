@@ -6,7 +6,7 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 #include "squad/UEquipo.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "UEntrenamiento.h"
 
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 
 TFEntrenamiento* FEntrenamiento = nullptr;
 

@@ -7,7 +7,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/XmlDocument.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 
 #include <QFile>
 #include <QLabel>

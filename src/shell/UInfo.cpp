@@ -6,7 +6,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
-#include "platform/gui/Escritorio.h"
+#include "gui/Escritorio.h"
 
 #include <QEvent>
 #include <QFrame>

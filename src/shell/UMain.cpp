@@ -18,7 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
-#include "platform/gui/Controles.h"
+#include "gui/Controles.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 #include "youth/UAcademia.h"

@@ -138,7 +138,7 @@ void DestruirFormulariosInicio();
 void MostrarVentanaPrincipal();
 
 // Orders the running program accepts on its single-instance socket besides
-// "mostrar" (platform/gui/InstanciaUnica.h). They exist for the start-up
+// "mostrar" (gui/InstanciaUnica.h). They exist for the start-up
 // test, which runs the real program headless: the program takes no options
 // and reads no environment, and the socket is reachable only by the same
 // user on the same machine.

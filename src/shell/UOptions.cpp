@@ -7,7 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
-#include "platform/gui/Controles.h"
+#include "gui/Controles.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

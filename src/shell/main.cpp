@@ -8,9 +8,9 @@
 // really ends it), and the loop runs until the program ends.
 
 #include "foundation/UGlobal.h"
-#include "platform/gui/Controles.h"
-#include "platform/gui/Dialogos.h"
-#include "platform/gui/InstanciaUnica.h"
+#include "gui/Controles.h"
+#include "gui/Dialogos.h"
+#include "gui/InstanciaUnica.h"
 #include "shell/UMain.h"
 
 #include <QApplication>

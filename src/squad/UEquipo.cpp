@@ -5,8 +5,8 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
-#include "platform/gui/Controles.h"
-#include "platform/gui/GridView.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
 

@@ -1,7 +1,7 @@
 #include "UCanteranos.h"
 
 #include "foundation/UGlobal.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 #include "squad/UEquipo.h"
 
 #include <QComboBox>

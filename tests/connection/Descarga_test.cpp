@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 #include "shell/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"

@@ -9,7 +9,7 @@
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 #include "shell/UOptions.h"
 
 #include <QCheckBox>

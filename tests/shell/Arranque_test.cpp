@@ -6,7 +6,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "platform/gui/InstanciaUnica.h"
+#include "gui/InstanciaUnica.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
-#include "platform/gui/Controles.h"
-#include "platform/gui/Dialogos.h"
-#include "platform/gui/Escritorio.h"
-#include "platform/gui/InstanciaUnica.h"
+#include "gui/Controles.h"
+#include "gui/Dialogos.h"
+#include "gui/Escritorio.h"
+#include "gui/InstanciaUnica.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -22,7 +22,7 @@
 //    OnSelectCell and then runs OnClick; mouse handlers get positions in
 //    the view's own coordinates, MouseToCell turns them into a cell.
 // Handlers run inside Qt's event handling: an exception they let through is
-// reported once (platform/gui/Controles.h) and goes no further.
+// reported once (gui/Controles.h) and goes no further.
 
 #include "foundation/IxoStringGrid.h"
 

@@ -4,7 +4,7 @@
 // answers from the store without copying, and the draw handler gets each
 // cell's state.
 
-#include "platform/gui/GridView.h"
+#include "gui/GridView.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
