@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -183,6 +184,9 @@ void TFMain::FormDestroy()
 void TFMain::FormCreate()
 {
     try {
+        // What a run ended during a save left beside its file.
+        BorrarTemporalesHuerfanos(CarpetaPropia);
+        BorrarTemporalesHuerfanos(CarpetaPropia + RutaTarsimo::Data);
         InstalacionNueva();
         CargarIni();
         DescargarDatosWeb();
@@ -435,7 +439,10 @@ void TFMain::DescargarDatosWeb()
             fallo(respuesta.error);
             return;
         }
-        if (!temporal.flush() || !temporal.seek(0)) {
+        // On the disk before the rename, as every save: a power loss never
+        // leaves an empty price file in place of the old one.
+        SincronizarEnDisco(temporal);
+        if (!temporal.seek(0)) {
             fallo(temporal.errorString());
             return;
         }

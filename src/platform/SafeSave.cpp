@@ -2,8 +2,42 @@
 
 #include "Errors.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Letters of the random part of a temporary name.
+constexpr qsizetype kLetrasTemporal = 6;
+
+// Whether a name is "<name>.XXXXXX" of a save, and then "<name>".
+bool NombreTemporal(const QString& nombre, QString& original)
+{
+    const qsizetype punto = nombre.size() - kLetrasTemporal - 1;
+    if (punto < 1 || nombre.at(punto) != QLatin1Char('.'))
+        return false;
+    bool mayuscula = false;
+    bool minuscula = false;
+    for (const QChar c : QStringView(nombre).mid(punto + 1)) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            mayuscula = true;
+        else if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            minuscula = true;
+        else
+            return false;
+    }
+    original = nombre.left(punto);
+    return mayuscula && minuscula;
+}
+
+} // namespace
 
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
@@ -30,4 +64,35 @@ QByteArray LeerArchivo(const QString& ruta)
     if (archivo.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(ruta, archivo.errorString()));
     return datos;
+}
+
+void SincronizarEnDisco(QFileDevice& archivo)
+{
+    if (!archivo.flush())
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), archivo.errorString()));
+    const int descriptor = archivo.handle();
+    if (descriptor < 0 || ::fsync(descriptor) != 0) {
+        const QString motivo = descriptor < 0 ? QStringLiteral("The file is not open.")
+                                              : QString::fromLocal8Bit(std::strerror(errno));
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), motivo));
+    }
+}
+
+int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas)
+{
+    int borrados = 0;
+    QDirIterator recorrido(carpeta, QDir::Files | QDir::Hidden | QDir::System,
+                           subcarpetas ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (recorrido.hasNext()) {
+        const QFileInfo info = recorrido.nextFileInfo();
+        QString original;
+        if (info.isSymLink() || !info.isFile() || !NombreTemporal(info.fileName(), original))
+            continue;
+        const QFileInfo archivo(info.dir().filePath(original));
+        if (!archivo.isFile() || archivo.isSymLink())
+            continue;
+        if (QFile::remove(info.filePath()))
+            ++borrados;
+    }
+    return borrados;
 }

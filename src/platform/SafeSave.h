@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 enum class Privacidad { Normal, SoloPropietario };
 
 // Writes `datos` to `ruta`; on failure the previous file is untouched and
@@ -16,3 +18,18 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
 
 // Reads a whole file; raises EInOutError when it cannot be opened or read.
 QByteArray LeerArchivo(const QString& ruta);
+
+// Writes what the file holds to the disk (fsync), so a rename that puts it
+// in place never shows an empty or partial file after a power loss. Raises
+// EInOutError with the reason when it cannot.
+void SincronizarEnDisco(QFileDevice& archivo);
+
+// Removes the temporary files that interrupted saves left in a folder: a
+// save writes "<name>.XXXXXX" beside "<name>" (six random letters) and
+// renames it over the file, so a kill before the rename leaves it behind.
+// Only a plain file whose six letters mix upper and lower case, beside a
+// file of its name, counts as one: a user's "Players.dat.backup" stays, and
+// so does a leftover without its file (it may be the only copy). With
+// `subcarpetas` the folders below are cleaned too. Returns the number of
+// files removed; a file that cannot be removed is left alone.
+int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas = false);

@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 #include "gui/Controles.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
@@ -242,6 +243,11 @@ void TFMain::FormCreate()
     // 2. and 3. The language file and the program folder.
     IniIdioma = std::make_unique<IniFile>(RutaIdioma);
     CarpetaPrograma = carpeta;
+
+    // What saves interrupted by a kill or a crash left beside their files
+    // goes before anything reads, backs up or copies the folder.
+    BorrarTemporalesHuerfanos(carpeta);
+    BorrarTemporalesHuerfanos(carpeta + Ruta::Data, true);
 
     // 4. A new installation or upgrade left its default ini.
     if (HayInstalacionNueva(carpeta))
@@ -595,5 +601,8 @@ QByteArray AtenderOrden(const QByteArray& orden)
         });
         return "ok";
     }
+    if (FConexion)
+        if (const std::optional<QByteArray> respuesta = FConexion->OrdenRemota(orden))
+            return *respuesta;
     return QByteArray();
 }

@@ -140,9 +140,13 @@ TEST_F(EjecucionTarsimo, MensajesDeLaPuertaYFechasDelArchivoDePrecios)
 TEST_F(EjecucionTarsimo, UnArchivoDePreciosBuenoReemplazaAlViejo)
 {
     apoyo::Escribir(carpeta_.Precios(), kPreciosViejos);
+    // What a run ended during its saves left beside the files goes first.
+    apoyo::Escribir(carpeta_.Precios() + QStringLiteral(".XyZabC"), kPreciosViejos);
+    apoyo::Escribir(carpeta_.Propia() + QStringLiteral("Tarsimo.ini.QwErTy"), "[Opciones]\r\n");
     standin_.Tarsimo(QStringLiteral("uploads=closed&update=2010-05-15"));
     apoyo::FijarDia(2010, 5, 16);
     EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo server unavailable."));
+    EXPECT_FALSE(QFile::exists(carpeta_.Propia() + QStringLiteral("Tarsimo.ini.QwErTy")));
 
     const QByteArray nuevo = apoyo::Leer(carpeta_.Precios());
     EXPECT_TRUE(nuevo.startsWith("[Opciones]\r\nLastServerUpdate=2010-05-15\r\n\r\n[3, , , , , ,7-25]\r\n1=1010000\r\n"));

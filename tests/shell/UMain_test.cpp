@@ -216,6 +216,25 @@ TEST_F(VentanaPrincipal, CopiaLosFicherosQueFaltanSinTocarLosDelUsuarioYCreaLasC
     EXPECT_EQ(std::size(Ruta::ArchivosDatos), 69u);
 }
 
+// A kill during a save leaves a complete "<file>.XXXXXX" beside the table;
+// the next start removes it and leaves the table as it was.
+TEST_F(VentanaPrincipal, AlArrancarSeBorraLoQueDejoUnGuardadoInterrumpido)
+{
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\n");
+    carpeta.Escribir(QStringLiteral("Dornavel.ini.kQzWpL"), "[Opciones]\r\nTeamID=123456\r\n");
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), "the user's players");
+    carpeta.Escribir(QStringLiteral("data/Players.dat.UhTrEw"), "the players of a save that never ended");
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/club.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/club.xml.pQrStU"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Players.dat.backup"), "the user's own copy");
+    Arrancar();
+    for (const char* resto : {"Dornavel.ini.kQzWpL", "data/Players.dat.UhTrEw", "data/Xml/900101/club.xml.pQrStU"})
+        EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString::fromUtf8(resto)))) << resto;
+    EXPECT_EQ(Leer(QStringLiteral("data/Players.dat")), QByteArray("the user's players"));
+    EXPECT_EQ(Leer(QStringLiteral("data/Players.dat.backup")), QByteArray("the user's own copy"));
+    EXPECT_EQ(Leer(QStringLiteral("data/Xml/900101/club.xml")), QByteArray("<HattrickData/>"));
+}
+
 TEST_F(VentanaPrincipal, ElCambioDeIdiomaDuraUnaEjecucion)
 {
     EscribirIni("[Opciones]\r\nTeamID=1\r\nLanguage=Deutsch\r\nLanguageOld=English\r\n");
