@@ -34,6 +34,14 @@ with "oauth_problem=..." as the service does.
 
 The demo consumer key and secret are CONSUMER_KEY and CONSUMER_SECRET.
 
+Access tokens outlive a restart when the service is given a token file
+(standin.py --token-file PATH), as the real service keeps an authorisation
+for good: every access token issued or revoked rewrites the file (JSON,
+readable by its owner only, replaced in one step), and a new stand-in reads
+it at start. A file that cannot be read as such is discarded with a line on
+standard error, and the user authorises again. Request tokens and nonces
+are not kept.
+
 Control (tests), each parameter optional; answers "ok":
     GET /_standin/chpp?reset=1          forget tokens, nonces and counters,
                                         answers back to normal
@@ -69,8 +77,11 @@ Control (tests), each parameter optional; answers "ok":
 import base64
 import hashlib
 import hmac
+import json
 import os
 import secrets
+import sys
+import tempfile
 import threading
 import time
 from urllib.parse import quote
@@ -165,10 +176,72 @@ def new_token(plus=False):
     return token[:5] + "+" + token[6:] if plus else token
 
 
+TOKEN_FILE_VERSION = 1
+
+
+def read_token_file(path):
+    """The access tokens kept in a token file ({token: secret}); an empty
+    list when the file does not exist. Raises ValueError when the file is
+    damaged: not JSON, another layout, or tokens and secrets that are not
+    texts."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return {}
+    try:
+        content = json.loads(data.decode("utf-8"))
+    except (UnicodeDecodeError, json.JSONDecodeError) as error:
+        raise ValueError("not a token file (%s)" % error) from None
+    if not isinstance(content, dict) or content.get("version") != TOKEN_FILE_VERSION:
+        raise ValueError("not a token file of version %d" % TOKEN_FILE_VERSION)
+    tokens = content.get("access_tokens")
+    if not isinstance(tokens, dict) or not all(
+            isinstance(k, str) and k and isinstance(v, str) and v for k, v in tokens.items()):
+        raise ValueError("its access tokens are not pairs of texts")
+    return dict(tokens)
+
+
+def write_token_file(path, tokens):
+    """Writes the access tokens beside the file and renames it over the old
+    one once it is on disk; owner-only, since it holds the secrets."""
+    folder = os.path.dirname(os.path.abspath(path))
+    os.makedirs(folder, exist_ok=True)
+    handle, temporary = tempfile.mkstemp(prefix=os.path.basename(path) + ".", dir=folder)
+    try:
+        with os.fdopen(handle, "w", encoding="utf-8") as f:
+            json.dump({"version": TOKEN_FILE_VERSION, "access_tokens": tokens}, f, indent=1, sort_keys=True)
+            f.write("\n")
+            f.flush()
+            os.fsync(f.fileno())
+        os.chmod(temporary, 0o600)
+        os.replace(temporary, path)
+    except BaseException:
+        try:
+            os.unlink(temporary)
+        except OSError:
+            pass
+        raise
+
+
 class ChppService:
-    def __init__(self):
+    def __init__(self, token_file=None):
         self._lock = threading.Lock()
+        self.token_file = token_file
         self.reset()
+        if token_file:
+            try:
+                self.access_tokens = read_token_file(token_file)
+            except ValueError as error:
+                sys.stderr.write("standin: token file %s discarded, %s; authorise again\n" % (token_file, error))
+            except OSError as error:
+                sys.stderr.write("standin: token file %s unreadable (%s); authorise again\n"
+                                 % (token_file, error.strerror))
+
+    def _keep_tokens(self):
+        """Writes the access tokens to the token file, when there is one."""
+        if self.token_file:
+            write_token_file(self.token_file, self.access_tokens)
 
     def reset(self):
         self.request_tokens = {}  # token -> {"secret", "verifier", "approved"}
@@ -277,6 +350,7 @@ class ChppService:
             del self.request_tokens[q["oauth_token"]]
             token, secret = secrets.token_hex(8), secrets.token_hex(12)
             self.access_tokens[token] = secret
+            self._keep_tokens()
         return Response(body="oauth_token=%s&oauth_token_secret=%s" % (token, secret))
 
     def resources(self, request):
@@ -362,6 +436,7 @@ class ChppService:
         with self._lock:
             if "reset" in q:
                 self.reset()
+                self._keep_tokens()
             if q.get("answer") in ANSWERS:
                 self.answer = q["answer"]
             if q.get("week", "").isdigit() and int(q["week"]) in WEEKS:
@@ -374,6 +449,7 @@ class ChppService:
                         self.file_answers[file_name.lower()] = answer
             if "revoke" in q:
                 self.access_tokens.clear()
+                self._keep_tokens()
             if "plus_token" in q:
                 self.plus_tokens = int(q["plus_token"] or 0)
         return Response(body="ok\r\n")

@@ -18,11 +18,14 @@ behaves (see each module), and /_standin/user-agent, which answers the
 User-Agent header of the request.
 
 Usage:
-    standin.py [--port N] [--tls-cert PEM --tls-key PEM]
+    standin.py [--port N] [--tls-cert PEM --tls-key PEM] [--token-file PATH]
 
 --port 0 (the default) takes a free port. The first line written to
 standard output is the port number; the server then runs until it is
 stopped (SIGTERM or SIGINT). With --tls-cert and --tls-key it speaks https.
+With --token-file the CHPP service keeps the access tokens it issued in that
+file, so an authorisation outlives a restart of the stand-in (see chpp.py);
+without it they last as long as the process.
 """
 
 import argparse
@@ -86,11 +89,11 @@ def make_handler(router):
     return Handler
 
 
-def build_router():
+def build_router(token_file=None):
     router = Router()
     router.add("GET", "/_standin/user-agent", user_agent)
     tarsimo_site.TarsimoSite().register(router)
-    chpp.ChppService().register(router)
+    chpp.ChppService(token_file).register(router)
     return router
 
 
@@ -99,9 +102,10 @@ def main(argv=None):
     parser.add_argument("--port", type=int, default=0, help="port to listen on (0: a free one)")
     parser.add_argument("--tls-cert", help="certificate (PEM) to speak https with")
     parser.add_argument("--tls-key", help="private key (PEM) of the certificate")
+    parser.add_argument("--token-file", help="file that keeps the access tokens issued across restarts")
     args = parser.parse_args(argv)
 
-    server = ThreadingHTTPServer((LOOPBACK, args.port), make_handler(build_router()))
+    server = ThreadingHTTPServer((LOOPBACK, args.port), make_handler(build_router(args.token_file)))
     server.daemon_threads = True
     if args.tls_cert or args.tls_key:
         if not (args.tls_cert and args.tls_key):
