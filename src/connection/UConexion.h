@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -248,6 +249,11 @@ public:
     void ConexionFin();
     // True once a download has started in this run.
     bool DescargaRealizada() const { return descargaRealizada_; }
+
+    // An order of the single-instance socket for this tab ("autorizar",
+    // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;
+    // none for an order of another kind.
+    std::optional<QByteArray> OrdenRemota(const QByteArray& orden);
 
     // One document of the download with its progress and error lines; true
     // when it was downloaded and saved. The document on disk (new or

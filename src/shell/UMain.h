@@ -146,5 +146,7 @@ void MostrarVentanaPrincipal();
 //               by tab characters;
 //   "cerrar":   closes the main window as the user would (shut-down runs);
 //               answered "ok" before the window closes.
+// The Connection tab answers its own orders (TFConexion::OrdenRemota), which
+// walk the authorisation and the download as a user would.
 // Any other order is answered with an empty line.
 QByteArray AtenderOrden(const QByteArray& orden);

@@ -1,0 +1,71 @@
+// Orders of the single-instance socket that walk the Connection tab's road
+// the way a user does, so the whole program can be driven without a screen:
+// the authorisation, the club choice and the download. The socket is open to
+// the user's own processes only, and each order does nothing a click on the
+// tab could not do.
+
+#include "UConexion.h"
+
+#include "foundation/UGlobal.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+constexpr char kAutorizar[] = "autorizar";
+constexpr char kVerificar[] = "verificar ";
+constexpr char kDescargar[] = "descargar";
+// A verifier is a short code of digits and letters.
+constexpr qsizetype kLargoVerificador = 64;
+
+bool VerificadorValido(const QString& texto)
+{
+    if (texto.isEmpty() || texto.size() > kLargoVerificador)
+        return false;
+    for (const QChar c : texto)
+        if (!EsDigitoAscii(c) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> TFConexion::OrdenRemota(const QByteArray& orden)
+{
+    if (orden == kAutorizar) {
+        // The "Token" button: the answer is the address of the service's
+        // page the tab shows (it carries the request token, never its secret).
+        BitBtnRequestTokenClick();
+        return EditOAuthAlternativa->text().toUtf8();
+    }
+    if (orden.startsWith(kVerificar)) {
+        // The verifier typed in and confirmed, then the club the tab
+        // proposes chosen; the answer is the club id, empty on failure.
+        const QString verificador = QString::fromUtf8(orden.mid(qsizetype(sizeof kVerificar) - 1)).trimmed();
+        if (!VerificadorValido(verificador))
+            return QByteArray();
+        EditVerifier->setText(verificador);
+        BitBtnDoneInWebClick();
+        if (PanelElegirTeamID->isHidden())
+            return QByteArray();
+        BitBtnElegirTeamIDClick();
+        return IdEquipo.toUtf8();
+    }
+    if (orden == kDescargar) {
+        // The download button; the answer is "ok" and the error log's lines,
+        // or "no" when the button cannot be pressed.
+        if (!BitBtnConexion->isEnabled() || DescargaRealizada())
+            return QByteArray("no");
+        BitBtnConexionClick();
+        QStringList partes{QStringLiteral("ok")};
+        const QString errores = MemoErrores->toPlainText();
+        if (!errores.isEmpty())
+            partes << errores.split(QLatin1Char('\n'));
+        return partes.join(QLatin1Char('\t')).toUtf8();
+    }
+    return std::nullopt;
+}
