@@ -6,21 +6,17 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "gui/InstanciaUnica.h"
+#include "support/ProgramaReal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 class Arranque : public testing::Test {
 protected:
@@ -28,11 +24,12 @@ protected:
     {
         ASSERT_TRUE(temporal.isValid());
         carpeta = temporal.path() + QLatin1Char('/');
+        programa = std::make_unique<ProgramaReal>(carpeta);
         // What the build laid out, without anything a run left there.
-        const QDir programa(QStringLiteral(DORNAVEL_PROGRAM_DIR));
-        ASSERT_TRUE(programa.exists(QStringLiteral("Dornavel")));
+        const QDir construido(QStringLiteral(DORNAVEL_PROGRAM_DIR));
+        ASSERT_TRUE(construido.exists(QStringLiteral("Dornavel")));
         const QStringList dejados{"data", "backup", "Dornavel.ini"};
-        for (const QFileInfo& entrada : programa.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& entrada : construido.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (dejados.contains(entrada.fileName()))
                 continue;
             const QString destino = carpeta + entrada.fileName();
@@ -43,52 +40,13 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        for (auto& proceso : procesos)
-            if (proceso->state() != QProcess::NotRunning) {
-                proceso->kill();
-                proceso->waitForFinished(5000);
-            }
-    }
-
-    QProcess& Lanzar()
-    {
-        auto proceso = std::make_unique<QProcess>();
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        proceso->setProcessEnvironment(entorno);
-        proceso->setWorkingDirectory(carpeta);
-        proceso->start(carpeta + QStringLiteral("Dornavel"), QStringList());
-        procesos.push_back(std::move(proceso));
-        return *procesos.back();
-    }
-
-    // The running program's answer to "pestanas", once it answers.
-    QStringList Pestanas(const QProcess& proceso)
-    {
-        const auto limite = std::chrono::steady_clock::now() + 60s;
-        while (std::chrono::steady_clock::now() < limite && proceso.state() != QProcess::NotRunning) {
-            const QByteArray respuesta = TInstanciaUnica::EnviarOrden(carpeta, "pestanas", 1000);
-            if (!respuesta.isEmpty())
-                return QString::fromUtf8(respuesta).split(QLatin1Char('\t'));
-            QThread::msleep(100);
-        }
-        return QStringList();
-    }
-
-    // Asks the program to close and waits for its end.
-    void Cerrar(QProcess& proceso)
-    {
-        EXPECT_EQ(TInstanciaUnica::EnviarOrden(carpeta, "cerrar"), QByteArray("ok"));
-        ASSERT_TRUE(proceso.waitForFinished(30000));
-        EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(proceso.exitCode(), 0) << proceso.readAllStandardError().constData();
-    }
+    QProcess& Lanzar() { return programa->Lanzar(); }
+    QStringList Pestanas(const QProcess& proceso) { return programa->Pestanas(proceso); }
+    void Cerrar(QProcess& proceso) { programa->Cerrar(proceso); }
 
     QTemporaryDir temporal;
     QString carpeta;
-    std::vector<std::unique_ptr<QProcess>> procesos;
+    std::unique_ptr<ProgramaReal> programa;
 };
 
 TEST_F(Arranque, PrimeraEjecucionYLuegoConEquipo)
