@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {
@@ -36,6 +37,12 @@ bool VerificadorValido(const QString& texto)
 
 std::optional<QByteArray> TFConexion::OrdenRemota(const QByteArray& orden)
 {
+    // Only what the tab offers now: the authorisation page while there is
+    // one, the download button on the Connection page.
+    const bool autorizacion = PageControlConexion->isTabVisible(PaginaOAuth);
+    const bool descarga = PageControlConexion->isTabVisible(PaginaConexion);
+    if ((orden == kAutorizar || orden.startsWith(kVerificar)) && !autorizacion)
+        return QByteArray();
     if (orden == kAutorizar) {
         // The "Token" button: the answer is the address of the service's
         // page the tab shows (it carries the request token, never its secret).
@@ -58,7 +65,7 @@ std::optional<QByteArray> TFConexion::OrdenRemota(const QByteArray& orden)
     if (orden == kDescargar) {
         // The download button; the answer is "ok" and the error log's lines,
         // or "no" when the button cannot be pressed.
-        if (!BitBtnConexion->isEnabled() || DescargaRealizada())
+        if (!descarga || !BitBtnConexion->isEnabled() || DescargaRealizada())
             return QByteArray("no");
         BitBtnConexionClick();
         QStringList partes{QStringLiteral("ok")};

@@ -207,6 +207,22 @@ TEST_F(ConexionTest, SinTokenSoloLaPaginaDeAutorizacionConElProxy)
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/ProxyConfig.dat")))) << "nothing saved at start";
 }
 
+// The proxy file the program ships, as start-up copies it on a first run:
+// the proxy is off and nothing else is set.
+TEST_F(ConexionTest, ElArchivoDeProxyEntregadoDejaElProxyApagado)
+{
+    carpeta.Escribir(QStringLiteral("data/ProxyConfig.dat"),
+                     LeerBytes(QStringLiteral(DORNAVEL_PROGRAM_DIR "/_install/data/ProxyConfig.dat")));
+    TFConexion& f = Crear();
+    EXPECT_FALSE(f.CheckBoxProxy->isChecked());
+    EXPECT_FALSE(f.EditProxyServer->isEnabled());
+    EXPECT_TRUE(TokenAcceso.isEmpty());
+    const TIxoStringGrid grid = LeerProxy();
+    EXPECT_EQ(grid.Cells(0, FilaProxy::Usar), QStringLiteral("0"));
+    for (int fila = 1; fila < FilaProxy::Filas; ++fila)
+        EXPECT_EQ(grid.Cells(0, fila), QString()) << "row " << fila;
+}
+
 TEST_F(ConexionTest, ArchivoDeProxyCifradoSoloParaElPropietario)
 {
     EscribirProxy({"0", "", "", "", "", "", "", "TOKEN-A", "SECRETO-B"});
@@ -326,6 +342,91 @@ TEST_F(ConexionTest, Horario)
     EXPECT_EQ(h.Cells(0, 3), QStringLiteral("Lunes"));
     EXPECT_EQ(h.Cells(2, 3), QStringLiteral("Economy"));
     EXPECT_EQ(h.Cells(1, 7), QStringLiteral("13:00"));
+}
+
+// The timetable the program ships, with the shipped English texts: the
+// weekly events of the real world document the table was made from
+// (tests/fixtures/chpp-real/scoreboard/models/world/worlddetails.xml),
+// earliest first from Monday. Matches have no category name.
+TEST_F(ConexionTest, HorarioEntregadoDeLosPaises)
+{
+    carpeta.Escribir(QStringLiteral("data/Timetable.dat"),
+                     LeerBytes(QStringLiteral(DORNAVEL_PROGRAM_DIR "/_install/data/Timetable.dat")));
+    carpeta.Escribir(QStringLiteral("language/English.lng"),
+                     LeerBytes(QStringLiteral(DORNAVEL_PROGRAM_DIR "/language/English.lng")));
+    const struct {
+        const char* pais;
+        const char* filas[4][3];
+    } casos[] = {
+        // Cup 2014-10-29 19:00, training 10-30 22:00, economy 11-02 00:00:01,
+        // series 11-02 10:00.
+        {"Sverige",
+         {{"Wednesday", "19:00", ""}, {"Thursday", "22:00", "Training"}, {"Sunday", "00:00", "Economy"},
+          {"Sunday", "10:00", ""}}},
+        // Cup 2014-10-29 12:00, training 10-31 01:00, economy 11-01 01:00,
+        // series 11-01 14:00.
+        {"España",
+         {{"Wednesday", "12:00", ""}, {"Friday", "01:00", "Training"}, {"Saturday", "01:00", "Economy"},
+          {"Saturday", "14:00", ""}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pais);
+        TFConexion& f = Crear(QStringLiteral("[Opciones]\r\nPais=%1\r\n").arg(QString::fromUtf8(c.pais)).toUtf8());
+        const TIxoStringGrid& h = f.IxoStringGridHorario->Grid();
+        EXPECT_EQ(h.Cells(0, 0), QStringLiteral("Timetable"));
+        EXPECT_EQ(h.Cells(2, 0), QString::fromUtf8(c.pais));
+        for (int fila = 0; fila < 4; ++fila)
+            for (int columna = 0; columna < 3; ++columna)
+                EXPECT_EQ(h.Cells(columna, fila + 1), QString::fromUtf8(c.filas[fila][columna])) << fila << ", " << columna;
+        for (int columna = 0; columna < 3; ++columna)
+            EXPECT_EQ(h.Cells(columna, 5), QString()) << "three entries left over";
+        conexion_.reset();
+    }
+}
+
+// The shipped timetable is what tools/timetable.py makes of that document.
+TEST_F(ConexionTest, HorarioHechoPorSuScript)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is needed";
+    QProcess script;
+    script.setStandardErrorFile(QProcess::nullDevice());
+    script.start(python, {QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/timetable.py"),
+                          QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/scoreboard/models/world/worlddetails.xml"),
+                          carpeta.Archivo(QStringLiteral("Timetable.dat"))});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0);
+    const QByteArray hecho = LeerBytes(carpeta.Archivo(QStringLiteral("Timetable.dat")));
+    EXPECT_EQ(hecho, LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Timetable.dat")));
+    // One row per league of the document (128) and the empty last row.
+    EXPECT_EQ(hecho.count("\r\n"), 4 + 129 * 11);
+}
+
+// The socket's orders do only what the tab offers at the moment, and take
+// no verifier that is not a short code of letters and digits.
+TEST_F(ConexionTest, OrdenesDelSocketSoloLoQueLaPestanaOfrece)
+{
+    TFConexion& f = Crear();
+    EXPECT_FALSE(f.OrdenRemota("pestanas").has_value()) << "not the tab's order";
+    EXPECT_EQ(f.OrdenRemota("descargar"), QByteArray("no")) << "no download before the authorisation";
+    EXPECT_FALSE(f.DescargaRealizada());
+    const QByteArray malos[] = {"verificar ", "verificar ../../etc", "verificar 12 34", "verificar 12;34",
+                                "verificar " + QByteArray(65, '7')};
+    for (const QByteArray& orden : malos) {
+        EXPECT_EQ(f.OrdenRemota(orden), QByteArray()) << orden.constData();
+        EXPECT_TRUE(f.EditVerifier->text().isEmpty());
+    }
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    conexion_.reset();
+
+    // Authorised: the authorisation page is gone, and so are its orders.
+    EscribirProxy({"0", "", "", "", "", "", "", "TOKEN-A", "SECRETO-B"});
+    TFConexion& autorizada = Crear();
+    EXPECT_EQ(autorizada.OrdenRemota("autorizar"), QByteArray());
+    EXPECT_EQ(autorizada.OrdenRemota("verificar 1234567"), QByteArray());
+    EXPECT_TRUE(autorizada.EditOAuthAlternativa->text().isEmpty());
+    EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
 // The whole authorisation against the stand-in: request token, the
