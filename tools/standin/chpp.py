@@ -36,11 +36,11 @@ The demo consumer key and secret are CONSUMER_KEY and CONSUMER_SECRET.
 
 Access tokens outlive a restart when the service is given a token file
 (standin.py --token-file PATH), as the real service keeps an authorisation
-for good: every access token issued or revoked rewrites the file (JSON,
-readable by its owner only, replaced in one step), and a new stand-in reads
-it at start. A file that cannot be read as such is discarded with a line on
-standard error, and the user authorises again. Request tokens and nonces
-are not kept.
+for good: every access token issued, revoked or reset rewrites the file
+(JSON, readable by its owner only, replaced in one step), and a new stand-in
+reads it at start. A file that cannot be read as such is discarded with a
+line on standard error, and the user authorises again. Request tokens and
+nonces are not kept.
 
 Control (tests), each parameter optional; answers "ok":
     GET /_standin/chpp?reset=1          forget tokens, nonces and counters,
@@ -239,9 +239,15 @@ class ChppService:
                                  % (token_file, error.strerror))
 
     def _keep_tokens(self):
-        """Writes the access tokens to the token file, when there is one."""
-        if self.token_file:
+        """Writes the access tokens to the token file, when there is one. A
+        file that cannot be written is reported; the tokens then last as long
+        as this process."""
+        if not self.token_file:
+            return
+        try:
             write_token_file(self.token_file, self.access_tokens)
+        except OSError as error:
+            sys.stderr.write("standin: token file %s not written (%s)\n" % (self.token_file, error.strerror))
 
     def reset(self):
         self.request_tokens = {}  # token -> {"secret", "verifier", "approved"}
