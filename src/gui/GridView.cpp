@@ -474,6 +474,8 @@ bool TIxoStringGridView::ArrastrarBorde(QTableView* vista, QMouseEvent* evento)
 {
     const int x = int(evento->position().x());
     const int xGlobal = int(evento->globalPosition().x());
+    if (arrastre_.col >= int(anchosUsuario_.size()))
+        arrastre_.col = -1; // the grid lost that column meanwhile
     if (arrastre_.col >= 0) {
         switch (evento->type()) {
         case QEvent::MouseMove:
