@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +32,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
+
+#include <algorithm>
+#include <iterator>
 
 TFConexion* FConexion = nullptr;
 
@@ -73,34 +78,45 @@ void Esperar(int milisegundos)
         QThread::msleep(ulong(milisegundos));
 }
 
-QLabel* Etiqueta(QWidget* padre, const QRect& lugar)
+// The controls below are placed by a layout when no place is given.
+QLabel* Etiqueta(QWidget* padre, const QRect& lugar = QRect())
 {
     auto* etiqueta = new QLabel(padre);
     etiqueta->setTextFormat(Qt::PlainText);
-    etiqueta->setGeometry(lugar);
+    if (!lugar.isNull())
+        etiqueta->setGeometry(lugar);
     return etiqueta;
 }
 
-QCheckBox* Casilla(QWidget* padre, const QString& nombre, int x, int y)
+QCheckBox* Casilla(QWidget* padre, const QString& nombre)
 {
     auto* casilla = new QCheckBox(padre);
     casilla->setObjectName(nombre);
-    casilla->setGeometry(x, y, 190, 20);
     return casilla;
 }
 
-QPlainTextEdit* Memo(QWidget* padre, const QRect& lugar)
+QPlainTextEdit* Memo(QWidget* padre, const QRect& lugar = QRect())
 {
     auto* memo = new QPlainTextEdit(padre);
     memo->setReadOnly(true);
-    memo->setGeometry(lugar);
+    if (!lugar.isNull())
+        memo->setGeometry(lugar);
     return memo;
+}
+
+// A group box whose controls stand one below the other.
+QVBoxLayout* Columna(QWidget* caja)
+{
+    auto* columna = new QVBoxLayout(caja);
+    columna->setSpacing(2);
+    return columna;
 }
 
 QFrame* Panel(QWidget* padre, const QRect& lugar, bool blanco)
 {
     auto* panel = new QFrame(padre);
-    panel->setGeometry(lugar);
+    if (!lugar.isNull())
+        panel->setGeometry(lugar);
     if (blanco) {
         panel->setAutoFillBackground(true);
         QPalette paleta = panel->palette();
@@ -168,7 +184,9 @@ TFConexion::~TFConexion() = default;
 void TFConexion::CrearControles()
 {
     PageControlConexion = new QTabWidget(this);
-    PageControlConexion->setGeometry(0, 0, 1180, 700);
+    auto* disposicion = new QVBoxLayout(this);
+    disposicion->setContentsMargins(0, 0, 0, 0);
+    disposicion->addWidget(PageControlConexion);
     TabSheetConexion = NuevaPagina(PageControlConexion);
     TabSheetNovedades = NuevaPagina(PageControlConexion);
     TabSheetActualizar = NuevaPagina(PageControlConexion);
@@ -180,82 +198,118 @@ void TFConexion::CrearControles()
 
 void TFConexion::CrearPaginaConexion()
 {
+    // Four columns, as designed: the download button, the proxy and the
+    // timetable; the progress and error logs (they take the room the window
+    // gives); the download options; the program's news.
     QWidget* p = TabSheetConexion;
+    auto* columnas = new QHBoxLayout(p);
+
+    auto* izquierda = new QVBoxLayout;
     BitBtnConexion = new QPushButton(p);
-    BitBtnConexion->setGeometry(15, 10, 150, 40);
+    BitBtnConexion->setMinimumSize(150, 40);
+    izquierda->addWidget(BitBtnConexion, 0, Qt::AlignLeft);
     Gauge1 = new QProgressBar(p);
     Gauge1->setRange(0, 100);
-    Gauge1->setGeometry(15, 60, 300, 20);
-    LabelConexion = Etiqueta(p, QRect(330, 10, 400, 18));
-    MemoConexion = Memo(p, QRect(330, 30, 400, 300));
-    LabelErrores = Etiqueta(p, QRect(330, 340, 400, 18));
-    MemoErrores = Memo(p, QRect(330, 360, 400, 120));
-
-    GroupBoxMiEquipo = new QGroupBox(p);
-    GroupBoxMiEquipo->setGeometry(745, 10, 200, 175);
-    CheckBoxDatosGenerales = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxDatosGenerales"), 10, 20);
-    CheckBoxJugadores = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxJugadores"), 10, 40);
-    CheckBoxEconomia = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxEconomia"), 10, 60);
-    CheckBoxEstadio = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxEstadio"), 10, 80);
-    CheckBoxExJugadores = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxExJugadores"), 10, 100);
-    CheckBoxLiga = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxLiga"), 10, 120);
-    CheckBoxPartidos = Casilla(GroupBoxMiEquipo, QStringLiteral("CheckBoxPartidos"), 10, 140);
-    CheckBoxDatosGenerales->setChecked(true);
-    CheckBoxDatosGenerales->setEnabled(false);
-    CheckBoxJugadores->setChecked(true);
-    CheckBoxJugadores->setEnabled(false);
-
-    GroupBoxJuveniles = new QGroupBox(p);
-    GroupBoxJuveniles->setGeometry(745, 190, 200, 70);
-    CheckBoxJuvenilesJugadores = Casilla(GroupBoxJuveniles, QStringLiteral("CheckBoxJuvenilesJugadores"), 10, 20);
-    CheckBoxJuvenilesPartidos = Casilla(GroupBoxJuveniles, QStringLiteral("CheckBoxJuvenilesPartidos"), 10, 40);
-
-    GroupBoxRivales = new QGroupBox(p);
-    GroupBoxRivales->setGeometry(745, 265, 200, 130);
-    CheckBoxRivDatosGenerales = Casilla(GroupBoxRivales, QStringLiteral("CheckBoxRivDatosGenerales"), 10, 20);
-    CheckBoxRivJugadores = Casilla(GroupBoxRivales, QStringLiteral("CheckBoxRivJugadores"), 10, 40);
-    CheckBoxRivPartidos = Casilla(GroupBoxRivales, QStringLiteral("CheckBoxRivPartidos"), 10, 60);
-    CheckBoxRivLiga = Casilla(GroupBoxRivales, QStringLiteral("CheckBoxRivLiga"), 10, 80);
-    CheckBoxRivSeleccion = Casilla(GroupBoxRivales, QStringLiteral("CheckBoxRivSeleccion"), 10, 100);
-
-    CheckBoxTarsimo = Casilla(p, QStringLiteral("CheckBoxTarsimo"), 755, 400);
-    GroupBoxLargaDuracion = new QGroupBox(p);
-    GroupBoxLargaDuracion->setGeometry(745, 425, 200, 50);
-    CheckBoxTransferencias = Casilla(GroupBoxLargaDuracion, QStringLiteral("CheckBoxTransferencias"), 10, 20);
+    izquierda->addWidget(Gauge1);
+    izquierda->addSpacing(12);
+    lugarProxyConexion_ = izquierda;
 
     GroupBoxProxy = new QGroupBox(p);
-    GroupBoxProxy->setGeometry(15, 185, 300, 150);
-    CheckBoxProxy = Casilla(GroupBoxProxy, QStringLiteral("CheckBoxProxy"), 10, 20);
-    LabelProxyServer = Etiqueta(GroupBoxProxy, QRect(10, 47, 90, 18));
-    EditProxyServer = new QLineEdit(GroupBoxProxy);
-    EditProxyServer->setGeometry(100, 45, 190, 22);
-    LabelProxyPort = Etiqueta(GroupBoxProxy, QRect(10, 72, 90, 18));
-    EditProxyPort = new QLineEdit(GroupBoxProxy);
-    EditProxyPort->setGeometry(100, 70, 80, 22);
-    LabelProxyUserName = Etiqueta(GroupBoxProxy, QRect(10, 97, 90, 18));
-    EditProxyUserName = new QLineEdit(GroupBoxProxy);
-    EditProxyUserName->setGeometry(100, 95, 190, 22);
-    LabelProxyPassword = Etiqueta(GroupBoxProxy, QRect(10, 122, 90, 18));
-    EditProxyPassword = new QLineEdit(GroupBoxProxy);
-    EditProxyPassword->setGeometry(100, 120, 190, 22);
+    auto* proxy = new QGridLayout(GroupBoxProxy);
+    CheckBoxProxy = Casilla(GroupBoxProxy, QStringLiteral("CheckBoxProxy"));
+    proxy->addWidget(CheckBoxProxy, 0, 0, 1, 2);
+    const auto campo = [&](int fila, QLabel*& etiqueta, QLineEdit*& edit) {
+        etiqueta = Etiqueta(GroupBoxProxy);
+        edit = new QLineEdit(GroupBoxProxy);
+        proxy->addWidget(etiqueta, fila, 0);
+        proxy->addWidget(edit, fila, 1);
+    };
+    campo(1, LabelProxyServer, EditProxyServer);
+    campo(2, LabelProxyPort, EditProxyPort);
+    campo(3, LabelProxyUserName, EditProxyUserName);
+    campo(4, LabelProxyPassword, EditProxyPassword);
     EditProxyPassword->setEchoMode(QLineEdit::Password);
+    proxy->setColumnStretch(1, 1);
+    izquierda->addWidget(GroupBoxProxy);
 
     IxoStringGridHorario = new TIxoStringGridView(3, 8, 0, 1, p);
-    IxoStringGridHorario->setGeometry(15, 345, 300, 190);
     IxoStringGridHorario->SetColWidths(0, 90);
     IxoStringGridHorario->SetColWidths(1, 50);
     IxoStringGridHorario->SetColWidths(2, 150);
     IxoStringGridHorario->Grid().Encryption = false;
+    izquierda->addWidget(IxoStringGridHorario, 1);
+    columnas->addLayout(izquierda, 3);
 
+    auto* registros = new QVBoxLayout;
+    LabelConexion = Etiqueta(p);
+    MemoConexion = Memo(p);
+    LabelErrores = Etiqueta(p);
+    MemoErrores = Memo(p);
+    registros->addWidget(LabelConexion);
+    registros->addWidget(MemoConexion, 3);
+    registros->addWidget(LabelErrores);
+    registros->addWidget(MemoErrores, 1);
     GroupBoxOAuthRevocar = new QGroupBox(p);
-    GroupBoxOAuthRevocar->setGeometry(330, 490, 400, 110);
+    auto* revocar = new QVBoxLayout(GroupBoxOAuthRevocar);
     BitBtnOAuthBorrarClaves = new QPushButton(GroupBoxOAuthRevocar);
-    BitBtnOAuthBorrarClaves->setGeometry(10, 20, 250, 30);
-    MemoOAuthRevoke = Memo(GroupBoxOAuthRevocar, QRect(10, 55, 380, 45));
+    revocar->addWidget(BitBtnOAuthBorrarClaves, 0, Qt::AlignLeft);
+    MemoOAuthRevoke = Memo(GroupBoxOAuthRevocar);
+    MemoOAuthRevoke->setFixedHeight(MemoOAuthRevoke->fontMetrics().lineSpacing() * 3 + 12);
+    revocar->addWidget(MemoOAuthRevoke);
+    registros->addWidget(GroupBoxOAuthRevocar);
+    columnas->addLayout(registros, 4);
 
-    LabelNovedadesDnv = Etiqueta(p, QRect(960, 10, 210, 18));
+    auto* opciones = new QVBoxLayout;
+    GroupBoxMiEquipo = new QGroupBox(p);
+    QVBoxLayout* miEquipo = Columna(GroupBoxMiEquipo);
+    const auto casilla = [](QGroupBox* caja, QVBoxLayout* columna, const char* nombre) {
+        QCheckBox* nueva = Casilla(caja, QString::fromLatin1(nombre));
+        columna->addWidget(nueva);
+        return nueva;
+    };
+    CheckBoxDatosGenerales = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxDatosGenerales");
+    CheckBoxJugadores = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxJugadores");
+    CheckBoxEconomia = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxEconomia");
+    CheckBoxEstadio = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxEstadio");
+    CheckBoxExJugadores = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxExJugadores");
+    CheckBoxLiga = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxLiga");
+    CheckBoxPartidos = casilla(GroupBoxMiEquipo, miEquipo, "CheckBoxPartidos");
+    CheckBoxDatosGenerales->setChecked(true);
+    CheckBoxDatosGenerales->setEnabled(false);
+    CheckBoxJugadores->setChecked(true);
+    CheckBoxJugadores->setEnabled(false);
+    opciones->addWidget(GroupBoxMiEquipo);
+
+    GroupBoxJuveniles = new QGroupBox(p);
+    QVBoxLayout* juveniles = Columna(GroupBoxJuveniles);
+    CheckBoxJuvenilesJugadores = casilla(GroupBoxJuveniles, juveniles, "CheckBoxJuvenilesJugadores");
+    CheckBoxJuvenilesPartidos = casilla(GroupBoxJuveniles, juveniles, "CheckBoxJuvenilesPartidos");
+    opciones->addWidget(GroupBoxJuveniles);
+
+    GroupBoxRivales = new QGroupBox(p);
+    QVBoxLayout* rivales = Columna(GroupBoxRivales);
+    CheckBoxRivDatosGenerales = casilla(GroupBoxRivales, rivales, "CheckBoxRivDatosGenerales");
+    CheckBoxRivJugadores = casilla(GroupBoxRivales, rivales, "CheckBoxRivJugadores");
+    CheckBoxRivPartidos = casilla(GroupBoxRivales, rivales, "CheckBoxRivPartidos");
+    CheckBoxRivLiga = casilla(GroupBoxRivales, rivales, "CheckBoxRivLiga");
+    CheckBoxRivSeleccion = casilla(GroupBoxRivales, rivales, "CheckBoxRivSeleccion");
+    opciones->addWidget(GroupBoxRivales);
+
+    CheckBoxTarsimo = Casilla(p, QStringLiteral("CheckBoxTarsimo"));
+    opciones->addWidget(CheckBoxTarsimo);
+    GroupBoxLargaDuracion = new QGroupBox(p);
+    QVBoxLayout* largaDuracion = Columna(GroupBoxLargaDuracion);
+    CheckBoxTransferencias = casilla(GroupBoxLargaDuracion, largaDuracion, "CheckBoxTransferencias");
+    opciones->addWidget(GroupBoxLargaDuracion);
+    opciones->addStretch(1);
+    columnas->addLayout(opciones, 0);
+
+    auto* novedades = new QVBoxLayout;
+    LabelNovedadesDnv = Etiqueta(p);
     WebBrowserDnvNovedades = CrearNavegadorWeb(p);
-    WebBrowserDnvNovedades->setGeometry(960, 30, 210, 570);
+    novedades->addWidget(LabelNovedadesDnv);
+    novedades->addWidget(WebBrowserDnvNovedades, 1);
+    columnas->addLayout(novedades, 2);
 }
 
 void TFConexion::CrearPaginaNovedades()
@@ -279,51 +333,119 @@ void TFConexion::CrearPaginaNovedades()
 
 void TFConexion::CrearPaginaOAuth()
 {
+    // The introduction and the steps at the top; below them the service's
+    // page, which a white panel covers while it has nothing to approve (the
+    // club choice, the end of the set-up and, before the first
+    // authorisation, the proxy settings show on that panel).
     QWidget* p = TabSheetOAuth;
-    Panel5 = Panel(p, QRect(0, 0, 1170, 215), false);
-    LabelOAuthTitulo = Etiqueta(Panel5, QRect(15, 5, 500, 20));
+    auto* pagina = new QVBoxLayout(p);
+    Panel5 = Panel(p, QRect(), false);
+    pagina->addWidget(Panel5);
+    auto* arriba = new QHBoxLayout(Panel5);
+    arriba->setContentsMargins(0, 0, 0, 0);
+
+    auto* introduccion = new QVBoxLayout;
+    LabelOAuthTitulo = Etiqueta(Panel5);
     PonerNegrita(LabelOAuthTitulo, true);
-    MemoOAuthIntro = Memo(Panel5, QRect(15, 28, 560, 110));
-    LabelInstrucciones = Etiqueta(Panel5, QRect(600, 5, 300, 18));
-    LabelOAuth1 = Etiqueta(Panel5, QRect(600, 28, 560, 18));
+    MemoOAuthIntro = Memo(Panel5);
+    MemoOAuthIntro->setMinimumHeight(110);
+    introduccion->addWidget(LabelOAuthTitulo);
+    introduccion->addWidget(MemoOAuthIntro, 1);
+    arriba->addLayout(introduccion, 1);
+
+    auto* pasos = new QVBoxLayout;
+    LabelInstrucciones = Etiqueta(Panel5);
+    LabelOAuth1 = Etiqueta(Panel5);
+    LabelOAuth1->setWordWrap(true);
     BitBtnRequestToken = new QPushButton(QStringLiteral("Token"), Panel5);
-    BitBtnRequestToken->setGeometry(600, 50, 110, 28);
-    LabelEsperando1 = Etiqueta(Panel5, QRect(720, 55, 300, 18));
-    LabelOAuth3 = Etiqueta(Panel5, QRect(600, 85, 560, 36));
+    BitBtnRequestToken->setMinimumWidth(110);
+    LabelEsperando1 = Etiqueta(Panel5);
+    auto* token = new QHBoxLayout;
+    token->addWidget(BitBtnRequestToken);
+    token->addWidget(LabelEsperando1);
+    token->addStretch(1);
+    LabelOAuth3 = Etiqueta(Panel5);
     LabelOAuth3->setWordWrap(true);
-    LabelOAuth4 = Etiqueta(Panel5, QRect(600, 122, 560, 18));
-    LabelVerifier = Etiqueta(Panel5, QRect(600, 148, 70, 20));
+    LabelOAuth4 = Etiqueta(Panel5);
+    LabelOAuth4->setWordWrap(true);
+    LabelVerifier = Etiqueta(Panel5);
     LabelVerifier->setText(QStringLiteral("Verifier:"));
     EditVerifier = new QLineEdit(Panel5);
-    EditVerifier->setGeometry(670, 146, 160, 24);
+    EditVerifier->setMinimumWidth(160);
     BitBtnDoneInWeb = new QPushButton(QStringLiteral("Ok verifier"), Panel5);
-    BitBtnDoneInWeb->setGeometry(840, 144, 110, 28);
-    LabelEsperando2 = Etiqueta(Panel5, QRect(960, 150, 200, 18));
+    LabelEsperando2 = Etiqueta(Panel5);
+    auto* verificador = new QHBoxLayout;
+    verificador->addWidget(LabelVerifier);
+    verificador->addWidget(EditVerifier);
+    verificador->addWidget(BitBtnDoneInWeb);
+    verificador->addWidget(LabelEsperando2);
+    verificador->addStretch(1);
+    pasos->addWidget(LabelInstrucciones);
+    pasos->addWidget(LabelOAuth1);
+    pasos->addLayout(token);
+    pasos->addWidget(LabelOAuth3);
+    pasos->addWidget(LabelOAuth4);
+    pasos->addLayout(verificador);
+    pasos->addStretch(1);
+    arriba->addLayout(pasos, 1);
+    // Kept for the service's page text; never shown.
     MemoWebText = Memo(Panel5, QRect(15, 140, 100, 60));
     MemoWebText->hide();
 
+    auto* web = new QVBoxLayout;
     EditOAuthAlternativa = new QLineEdit(p);
     EditOAuthAlternativa->setReadOnly(true);
-    EditOAuthAlternativa->setGeometry(15, 220, 1140, 22);
     WebBrowserOAuth = CrearNavegadorWeb(p);
-    WebBrowserOAuth->setGeometry(15, 245, 1140, 420);
+    web->addWidget(EditOAuthAlternativa);
+    web->addWidget(WebBrowserOAuth, 1);
+    // The covering panel lies over the same place, above the page.
+    auto* zonaWeb = new QGridLayout;
+    zonaWeb->addLayout(web, 0, 0);
+    PanelTaparWeb = Panel(p, QRect(), true);
+    zonaWeb->addWidget(PanelTaparWeb, 0, 0);
+    pagina->addLayout(zonaWeb, 1);
 
-    PanelTaparWeb = Panel(p, QRect(15, 220, 1140, 445), true);
-    PanelElegirTeamID = Panel(PanelTaparWeb, QRect(20, 15, 700, 230), false);
+    auto* tapa = new QHBoxLayout(PanelTaparWeb);
+    tapa->setContentsMargins(20, 15, 20, 15);
+    auto* avisos = new QVBoxLayout;
+    tapa->addLayout(avisos, 1);
+    lugarProxyAutorizacion_ = new QVBoxLayout;
+    lugarProxyAutorizacion_->addStretch(1);
+    tapa->addLayout(lugarProxyAutorizacion_, 0);
+
+    PanelElegirTeamID = Panel(PanelTaparWeb, QRect(), false);
+    auto* elegir = new QHBoxLayout(PanelElegirTeamID);
+    elegir->setContentsMargins(0, 0, 0, 0);
     RadioGroupElegirTeam = new TGrupoRadio(PanelElegirTeamID);
-    RadioGroupElegirTeam->setGeometry(0, 0, 200, 220);
-    LabelElegirNombre = Etiqueta(PanelElegirTeamID, QRect(220, 20, 460, 20));
-    LabelElegirPais = Etiqueta(PanelElegirTeamID, QRect(220, 45, 460, 20));
-    LabelElegirRegion = Etiqueta(PanelElegirTeamID, QRect(220, 70, 460, 20));
-    LabelElegirSerie = Etiqueta(PanelElegirTeamID, QRect(220, 95, 460, 20));
+    RadioGroupElegirTeam->setMinimumWidth(200);
+    elegir->addWidget(RadioGroupElegirTeam, 0, Qt::AlignTop);
+    auto* club = new QVBoxLayout;
+    LabelElegirNombre = Etiqueta(PanelElegirTeamID);
+    LabelElegirPais = Etiqueta(PanelElegirTeamID);
+    LabelElegirRegion = Etiqueta(PanelElegirTeamID);
+    LabelElegirSerie = Etiqueta(PanelElegirTeamID);
+    for (QLabel* etiqueta : {LabelElegirNombre, LabelElegirPais, LabelElegirRegion, LabelElegirSerie})
+        club->addWidget(etiqueta);
     BitBtnElegirTeamID = new QPushButton(QStringLiteral("OK"), PanelElegirTeamID);
-    BitBtnElegirTeamID->setGeometry(220, 130, 100, 30);
+    BitBtnElegirTeamID->setMinimumWidth(100);
+    club->addSpacing(10);
+    club->addWidget(BitBtnElegirTeamID, 0, Qt::AlignLeft);
+    club->addStretch(1);
+    elegir->addLayout(club, 1);
+    avisos->addWidget(PanelElegirTeamID);
     PanelElegirTeamID->hide();
 
-    PanelConectado = Panel(PanelTaparWeb, QRect(20, 15, 700, 330), false);
-    MemoOAuthEnd = Memo(PanelConectado, QRect(0, 0, 690, 270));
+    PanelConectado = Panel(PanelTaparWeb, QRect(), false);
+    auto* conectado = new QVBoxLayout(PanelConectado);
+    conectado->setContentsMargins(0, 0, 0, 0);
+    MemoOAuthEnd = Memo(PanelConectado);
+    MemoOAuthEnd->setMinimumHeight(270);
     BitBtnOAuthCerrar = new QPushButton(PanelConectado);
-    BitBtnOAuthCerrar->setGeometry(0, 285, 120, 30);
+    BitBtnOAuthCerrar->setMinimumWidth(120);
+    conectado->addWidget(MemoOAuthEnd, 1);
+    conectado->addWidget(BitBtnOAuthCerrar, 0, Qt::AlignLeft);
+    avisos->addWidget(PanelConectado);
+    avisos->addStretch(1);
     PanelConectado->hide();
 
     // The page starts at its first step.
@@ -333,6 +455,39 @@ void TFConexion::CrearPaginaOAuth()
     PonerNegrita(LabelOAuth1, true);
     PonerNegrita(LabelOAuth3, true);
     PonerNegrita(LabelOAuth4, true);
+}
+
+void TFConexion::BloquearDuranteDescarga(bool bloquear)
+{
+    if (!bloquear) {
+        for (const QPointer<QWidget>& control : bloqueados_)
+            if (control)
+                control->setEnabled(true);
+        bloqueados_.clear();
+        return;
+    }
+    const auto bloquearControl = [this](QWidget* control) {
+        if (control && control->isEnabled()) {
+            control->setEnabled(false);
+            bloqueados_.emplace_back(control);
+        }
+    };
+    bloquearControl(PageControlConexion->tabBar());
+    for (int i = 0; i < PageControlConexion->count(); ++i)
+        if (QWidget* pagina = PageControlConexion->widget(i); pagina != TabSheetConexion)
+            bloquearControl(pagina);
+    const QWidget* registros[] = {LabelConexion, MemoConexion, LabelErrores, MemoErrores};
+    for (QWidget* control : TabSheetConexion->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (std::find(std::begin(registros), std::end(registros), control) == std::end(registros))
+            bloquearControl(control);
+}
+
+void TFConexion::ColocarProxy(QBoxLayout* lugar, int posicion)
+{
+    // Out of its old place and into the new one, shown.
+    GroupBoxProxy->setParent(lugar->parentWidget());
+    lugar->insertWidget(posicion, GroupBoxProxy);
+    GroupBoxProxy->show();
 }
 
 void TFConexion::ConectarHandlers()
@@ -388,9 +543,7 @@ void TFConexion::FormCreate()
         // settings, so a proxy can be set before authorising.
         SeleccionarPestana(PageControlConexion, PaginaOAuth);
         PageControlConexion->setTabVisible(PaginaConexion, false);
-        GroupBoxProxy->setParent(PanelTaparWeb);
-        GroupBoxProxy->move(780, 15);
-        GroupBoxProxy->show();
+        ColocarProxy(lugarProxyAutorizacion_, 0);
     }
     PageControlConexion->setTabVisible(PaginaNovedades, false);
     PageControlConexion->setTabVisible(PaginaActualizar, false);
@@ -988,9 +1141,7 @@ void TFConexion::BitBtnOAuthCerrarClick()
     }
     Panel5->show();
     PanelConectado->hide();
-    GroupBoxProxy->setParent(TabSheetConexion);
-    GroupBoxProxy->move(15, 185);
-    GroupBoxProxy->show();
+    ColocarProxy(lugarProxyConexion_, kLugarProxyConexion);
     PageControlConexion->setTabVisible(PaginaConexion, true);
     SeleccionarPestana(PageControlConexion, PaginaConexion);
     PageControlConexion->setTabVisible(PaginaOAuth, false);

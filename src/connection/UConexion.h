@@ -12,6 +12,7 @@
 #include "platform/FileNames.h"
 #include "foundation/IxoStringGrid.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <QDateTime>
@@ -19,9 +20,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -318,6 +321,12 @@ private:
     void CrearPaginaConexion();
     void CrearPaginaNovedades();
     void CrearPaginaOAuth();
+    // While a download runs, every control of the form waits except the
+    // progress and error logs, which stay readable and scrollable. Controls
+    // disabled before stay disabled afterwards.
+    void BloquearDuranteDescarga(bool bloquear);
+    // Puts the proxy group at a place of a page's layout.
+    void ColocarProxy(QBoxLayout* lugar, int posicion);
     void ConectarHandlers();
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -350,6 +359,13 @@ private:
     bool descargaRealizada_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
+    // The proxy group's places: below the gauge on the download page, and
+    // on the authorisation page's covering panel before the first
+    // authorisation.
+    std::vector<QPointer<QWidget>> bloqueados_;
+    QBoxLayout* lugarProxyConexion_ = nullptr;
+    QBoxLayout* lugarProxyAutorizacion_ = nullptr;
+    static constexpr int kLugarProxyConexion = 3;
 };
 
 extern TFConexion* FConexion;

@@ -132,8 +132,8 @@ void TFConexion::ConexionInicio()
 {
     try {
         Q_EMIT DescargaEnCurso(true);
-        setEnabled(false);
         BitBtnConexion->setEnabled(false);
+        BloquearDuranteDescarga(true);
         PageControlConexion->setTabVisible(PaginaNovedades, false);
         for (int i = 0; i < PageControlNovedades->count(); ++i)
             PageControlNovedades->setTabVisible(i, false);
@@ -479,7 +479,7 @@ void TFConexion::ConexionFin()
             FOptions->EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 1000);
     } catch (...) {
     }
-    setEnabled(true);
+    BloquearDuranteDescarga(false);
     Q_EMIT DescargaEnCurso(false);
 }
 

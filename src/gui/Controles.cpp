@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,4 +94,15 @@ void AsignarFuente(QWidget* widget, const QString& familia)
     QFont fuente = widget->font();
     fuente.setFamily(familia);
     widget->setFont(fuente);
+}
+
+QScrollArea* AreaDibujo(QWidget* dibujo, const QSize& tamanoDiseno, QWidget* padre)
+{
+    auto* area = new QScrollArea(padre);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidgetResizable(false);
+    dibujo->setFixedSize(tamanoDiseno);
+    area->setWidget(dibujo);
+    return area;
 }

@@ -14,6 +14,7 @@
 // QColor.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -23,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QTabBar;
 class QTabWidget;
 class QWidget;
@@ -57,3 +59,9 @@ QColor ColorDesdeBGR(quint32 bgr);
 // Gives a widget the font family of the program (FuentePrograma) when that
 // family is installed; otherwise the widget keeps the desktop's font.
 void AsignarFuente(QWidget* widget, const QString& familia);
+
+// A drawing whose geometry is the point (a pitch with its slots, fixture
+// boxes, pictures): it keeps the design's size, from the top left corner,
+// inside a scroll area that a layout can place; scroll bars appear when the
+// area is smaller than the drawing.
+QScrollArea* AreaDibujo(QWidget* dibujo, const QSize& tamanoDiseno, QWidget* padre = nullptr);

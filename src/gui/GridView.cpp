@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -16,12 +17,33 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 
 namespace {
 
 // Every section carries its grid line, one pixel at its right or bottom.
 constexpr int kLinea = 1;
+
+// The font the forms were designed with (8 points at 96 dots an inch): its
+// text height, the mean width of the 52 letters a-z and A-Z, and the widths
+// of a digit and of a blank (half a digit, which the amounts' padding of
+// leading blanks relies on). The design's sizes grow by how much wider and
+// taller the font in use is.
+constexpr double kAltoTextoDiseno = 13.0;
+constexpr double kLetraDiseno = 6.0;
+constexpr double kDigitoDiseno = 6.0;
+constexpr double kBlancoDiseno = 3.0;
+
+// The room a cell's text has inside its width: the default drawing leaves
+// two pixels either side.
+constexpr int kMargenTexto = 4;
+
+// How near a column's border (in pixels) a press in a fixed row starts
+// dragging it, and the narrowest a drag leaves a column.
+constexpr int kZonaBorde = 3;
+constexpr int kAnchoMinimoArrastre = 8;
 
 // Properties of an open in-place editor.
 constexpr char kListo[] = "dornavelListo";     // the editor holds the cell's text
@@ -85,7 +107,7 @@ public:
             // The cell's own text, shared, not copied.
             return vista_.Grid().Cells(indice.column(), indice.row());
         case Qt::ToolTipRole:
-            return vista_.hint_.isEmpty() ? QVariant() : QVariant(vista_.hint_);
+            return vista_.TextoAyuda(indice.column(), indice.row());
         default:
             return QVariant();
         }
@@ -292,11 +314,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { Reenviar(e); }
     void mouseDoubleClickEvent(QMouseEvent* e) override { Reenviar(e); }
     void mouseMoveEvent(QMouseEvent* e) override { Reenviar(e); }
+    void leaveEvent(QEvent* e) override
+    {
+        viewport()->unsetCursor();
+        QTableView::leaveEvent(e);
+    }
     void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(vista_.viewport(), e); }
 
 private:
     void Reenviar(QMouseEvent* e)
     {
+        // A drag of a column border is no click of the form's.
+        if (vista_.ArrastrarBorde(this, e))
+            return;
         vista_.EventoRaton(e->type(), e->button(), e->modifiers(),
                            vista_.PuntoVista(viewport(), e->position().toPoint()));
     }
@@ -366,7 +396,126 @@ void TIxoStringGridView::Iniciar()
 
     grid_->SetObservador(this);
     ConfigurarDisparadores();
+    AplicarEscala();
     AplicarDisposicion();
+}
+
+int TIxoStringGridView::Escalar(int ancho, double escala)
+{
+    return ancho <= 0 ? 0 : std::max(1, int(std::lround(ancho * escala)));
+}
+
+void TIxoStringGridView::AplicarEscala()
+{
+    const QFontMetricsF medidas(font());
+    const QString letras = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    escalaX_ = std::max({1.0, medidas.horizontalAdvance(letras) / letras.size() / kLetraDiseno,
+                         medidas.horizontalAdvance(QLatin1Char('0')) / kDigitoDiseno,
+                         medidas.horizontalAdvance(QLatin1Char(' ')) / kBlancoDiseno});
+    escalaY_ = std::max(1.0, medidas.height() / kAltoTextoDiseno);
+    const int alto = AltoFilaEnPantalla() + kLinea;
+    const int ancho = Escalar(anchoPorDefecto_, escalaX_) + kLinea;
+    for (QTableView* vista : {static_cast<QTableView*>(this), fijas_[0], fijas_[1], fijas_[2]}) {
+        vista->verticalHeader()->setDefaultSectionSize(alto);
+        vista->horizontalHeader()->setDefaultSectionSize(ancho);
+    }
+    for (int c = 0; c < int(anchos_.size()); ++c)
+        AplicarColumna(c);
+    ColocarFijas();
+}
+
+void TIxoStringGridView::changeEvent(QEvent* evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange)
+        AplicarEscala();
+}
+
+int TIxoStringGridView::AnchoEnPantalla(int col) const
+{
+    if (col < 0 || col >= int(anchos_.size()) || anchos_[size_t(col)] <= 0)
+        return 0;
+    const int usuario = col < int(anchosUsuario_.size()) ? anchosUsuario_[size_t(col)] : 0;
+    return usuario > 0 ? usuario : Escalar(anchos_[size_t(col)], escalaX_);
+}
+
+QVariant TIxoStringGridView::TextoAyuda(int col, int row) const
+{
+    if (!hint_.isEmpty())
+        return hint_;
+    const QString& texto = grid_->Cells(col, row);
+    if (texto.isEmpty())
+        return QVariant();
+    if (QFontMetrics(font()).horizontalAdvance(texto) <= AnchoEnPantalla(col) - kMargenTexto)
+        return QVariant();
+    // The whole text, shown as it stands (never read as markup).
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(texto.toHtmlEscaped());
+}
+
+int TIxoStringGridView::BordeEn(const QTableView* vista, int x) const
+{
+    // The column whose right border is nearest the point, within reach.
+    int elegida = -1;
+    int distancia = kZonaBorde + 1;
+    for (int c = 0; c < grid_->ColCount(); ++c) {
+        if (vista->isColumnHidden(c))
+            continue;
+        const int borde = vista->columnViewportPosition(c) + vista->columnWidth(c);
+        const int d = std::abs(x - borde);
+        if (d < distancia) {
+            distancia = d;
+            elegida = c;
+        }
+    }
+    return elegida;
+}
+
+bool TIxoStringGridView::ArrastrarBorde(QTableView* vista, QMouseEvent* evento)
+{
+    const int x = int(evento->position().x());
+    const int xGlobal = int(evento->globalPosition().x());
+    if (arrastre_.col >= int(anchosUsuario_.size()))
+        arrastre_.col = -1; // the grid lost that column meanwhile
+    if (arrastre_.col >= 0) {
+        switch (evento->type()) {
+        case QEvent::MouseMove:
+            anchosUsuario_[size_t(arrastre_.col)] =
+                std::max(kAnchoMinimoArrastre, arrastre_.anchoInicial + xGlobal - arrastre_.inicioX);
+            AplicarColumna(arrastre_.col);
+            if (arrastre_.col < grid_->FixedCols())
+                ColocarFijas();
+            return true;
+        case QEvent::MouseButtonRelease:
+            arrastre_.col = -1;
+            vista->viewport()->unsetCursor();
+            return true;
+        default:
+            return true;
+        }
+    }
+    // Only the fixed rows act as the columns' header.
+    const int fila = vista->rowAt(int(evento->position().y()));
+    const bool enCabecera = fila >= 0 && fila < grid_->FixedRows();
+    const int col = enCabecera ? BordeEn(vista, x) : -1;
+    switch (evento->type()) {
+    case QEvent::MouseMove:
+        if (col >= 0)
+            vista->viewport()->setCursor(Qt::SplitHCursor);
+        else
+            vista->viewport()->unsetCursor();
+        return false;
+    case QEvent::MouseButtonPress:
+        if (col < 0 || evento->button() != Qt::LeftButton)
+            return false;
+        if (int(anchosUsuario_.size()) != grid_->ColCount())
+            anchosUsuario_.resize(size_t(grid_->ColCount()), 0);
+        arrastre_ = {col, xGlobal, AnchoEnPantalla(col)};
+        return true;
+    case QEvent::MouseButtonDblClick:
+        return col >= 0;
+    default:
+        return false;
+    }
 }
 
 bool TIxoStringGridView::EsFija(int col, int row) const
@@ -420,6 +569,8 @@ void TIxoStringGridView::AplicarDisposicion()
     const int fijasColumnas = grid_->FixedCols();
     if (int(anchos_.size()) != columnas)
         anchos_.resize(size_t(columnas), anchoPorDefecto_);
+    if (int(anchosUsuario_.size()) != columnas)
+        anchosUsuario_.resize(size_t(columnas), 0);
 
     // The fixed rows live in the top margin only; the data view and the
     // view of the fixed columns leave them out.
@@ -444,7 +595,7 @@ void TIxoStringGridView::AplicarDisposicion()
 
 void TIxoStringGridView::AplicarColumna(int col)
 {
-    const int ancho = anchos_[size_t(col)];
+    const int ancho = AnchoEnPantalla(col);
     const bool cero = ancho <= 0;
     const bool fija = col < grid_->FixedCols();
     auto aplicar = [&](QTableView* vista, bool oculta) {
@@ -465,9 +616,9 @@ void TIxoStringGridView::ColocarFijas()
     // lie over them.
     int izquierda = 0;
     for (int c = 0; c < grid_->FixedCols() && c < int(anchos_.size()); ++c)
-        if (anchos_[size_t(c)] > 0)
-            izquierda += anchos_[size_t(c)] + kLinea;
-    const int arriba = grid_->FixedRows() * (altoFila_ + kLinea);
+        if (const int ancho = AnchoEnPantalla(c); ancho > 0)
+            izquierda += ancho + kLinea;
+    const int arriba = grid_->FixedRows() * (AltoFilaEnPantalla() + kLinea);
     const QMargins margenes(izquierda, arriba, 0, 0);
     if (margenes != margenes_) {
         margenes_ = margenes;
@@ -561,6 +712,7 @@ void TIxoStringGridView::SetDefaultColWidth(int ancho)
 {
     anchoPorDefecto_ = std::max(0, ancho);
     std::fill(anchos_.begin(), anchos_.end(), anchoPorDefecto_);
+    std::fill(anchosUsuario_.begin(), anchosUsuario_.end(), 0);
     for (int c = 0; c < int(anchos_.size()); ++c)
         AplicarColumna(c);
     ColocarFijas();
@@ -570,7 +722,7 @@ void TIxoStringGridView::SetDefaultRowHeight(int alto)
 {
     altoFila_ = std::max(1, alto);
     for (QTableView* vista : {static_cast<QTableView*>(this), fijas_[0], fijas_[1], fijas_[2]})
-        vista->verticalHeader()->setDefaultSectionSize(altoFila_ + kLinea);
+        vista->verticalHeader()->setDefaultSectionSize(AltoFilaEnPantalla() + kLinea);
     ColocarFijas();
 }
 
@@ -584,6 +736,8 @@ void TIxoStringGridView::SetColWidths(int col, int ancho)
     if (col < 0 || col >= int(anchos_.size()))
         return;
     anchos_[size_t(col)] = std::max(0, ancho);
+    if (col < int(anchosUsuario_.size()))
+        anchosUsuario_[size_t(col)] = 0;
     AplicarColumna(col);
     if (col < grid_->FixedCols())
         ColocarFijas();

@@ -9,7 +9,12 @@
 //    are drawn by three small views over the top, left and corner margins);
 //    they are never current, never edited, and sorting (the store's
 //    SortByColumn) leaves them where they are;
-//  - column widths are set per column; a width of 0 hides the column;
+//  - column widths and row heights are set per column in the design's
+//    pixels (a width of 0 hides the column) and shown scaled to the font in
+//    use, so a text that fitted the design's font fits the desktop's;
+//  - every column can be widened or narrowed by dragging the border of its
+//    cell in a fixed row, as a header; a cell whose text is cut shows it
+//    whole as its tooltip;
 //  - every cell is painted by the default drawing and then, when set, by the
 //    form's draw handler, which gets the cell's rectangle and its state
 //    (gdFixed, gdSelected, gdFocused); handlers draw the Options form's
@@ -71,14 +76,22 @@ public:
     // Brings the view in step with the store's sizes and fixed counts.
     void Actualizar();
 
-    // --- sizes in pixels (grid lines not included)
+    // --- sizes in the design's pixels (grid lines not included)
     int DefaultColWidth() const { return anchoPorDefecto_; }
     void SetDefaultColWidth(int ancho);
     int DefaultRowHeight() const { return altoFila_; }
     void SetDefaultRowHeight(int alto);
     int ColWidths(int col) const;
-    // 0 hides the column.
+    // 0 hides the column. A width set by code replaces one the user dragged.
     void SetColWidths(int col, int ancho);
+    // The column's width on the screen, in pixels (grid line not included):
+    // the design's width scaled to the font, or the width the user dragged.
+    int AnchoEnPantalla(int col) const;
+    int AltoFilaEnPantalla() const { return Escalar(altoFila_, escalaY_); }
+    // How much wider and taller the font in use is than the design's
+    // (never below 1).
+    double EscalaX() const { return escalaX_; }
+    double EscalaY() const { return escalaY_; }
 
     // --- options
     // The in-place editor opens on data cells (typing, F2, double click).
@@ -139,6 +152,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void updateGeometries() override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     class Modelo;
@@ -157,6 +171,14 @@ private:
     void InicioCambio(TIxoStringGrid&) override;
     void FinCambio(TIxoStringGrid&) override;
     void CeldaCambiada(TIxoStringGrid&, int col, int row) override;
+    static int Escalar(int ancho, double escala);
+    void AplicarEscala();
+    // A press, move or release over a fixed row of the view of a margin
+    // that starts, follows or ends a drag of a column border; true when the
+    // event belonged to the drag.
+    bool ArrastrarBorde(QTableView* vista, QMouseEvent* evento);
+    int BordeEn(const QTableView* vista, int x) const;
+    QVariant TextoAyuda(int col, int row) const;
     void AplicarDisposicion();
     void AplicarColumna(int col);
     void ColocarFijas();
@@ -169,6 +191,14 @@ private:
     Modelo* modelo_ = nullptr;
     std::array<QTableView*, 3> fijas_{};
     std::vector<int> anchos_;
+    std::vector<int> anchosUsuario_; // pixels the user dragged; 0 for none
+    double escalaX_ = 1.0;
+    double escalaY_ = 1.0;
+    struct Arrastre {
+        int col = -1;
+        int inicioX = 0;
+        int anchoInicial = 0;
+    } arrastre_;
     int anchoPorDefecto_ = 64;
     int altoFila_ = 24;
     int filasOcultas_ = 0;   // leading rows hidden as fixed in the data view

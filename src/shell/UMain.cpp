@@ -191,11 +191,13 @@ void TFMain::CrearControles()
     disposicion->setContentsMargins(0, 0, 0, 0);
     ScrollBox = new QScrollArea(this);
     ScrollBox->setFrameShape(QFrame::NoFrame);
-    ScrollBox->setWidgetResizable(false);
+    // The client area follows the window; below the design's size, which
+    // every form fits, the scroll bars take over.
+    ScrollBox->setWidgetResizable(true);
     disposicion->addWidget(ScrollBox);
 
     auto* cliente = new QWidget;
-    cliente->setFixedSize(AnchoCliente, AltoCliente);
+    cliente->setMinimumSize(AnchoCliente, AltoCliente);
     auto* columna = new QVBoxLayout(cliente);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);

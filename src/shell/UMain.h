@@ -1,7 +1,8 @@
 #pragma once
-// The main window: a row of 15 tabs over a client area of 1020 x 718 pixels
-// (with scroll bars on a smaller screen) in which exactly one form of the
-// program is shown at a time.
+// The main window: a row of 15 tabs over a client area in which exactly one
+// form of the program is shown at a time. The window opens at the design's
+// 1020 x 718 pixels; the client area and the form shown grow with the
+// window, and below that size scroll bars appear (as on a small screen).
 //
 // Six forms live for the whole run and are embedded when their tab is
 // chosen (Connection, Team, Matches, Serie, Options, Info); nine are built
@@ -61,7 +62,7 @@ extern const std::array<TDatosPestana, 15> TablaPestanas;
 class TFMain : public QWidget {
     Q_OBJECT
 public:
-    // The client area's size in pixels.
+    // The client area's default and smallest size in pixels.
     static constexpr int AnchoCliente = 1020;
     static constexpr int AltoCliente = 718;
 

@@ -21,12 +21,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -202,7 +204,11 @@ TEST_F(ConexionTest, SinTokenSoloLaPaginaDeAutorizacionConElProxy)
     EXPECT_FALSE(f.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
     EXPECT_FALSE(f.PageControlConexion->isTabVisible(TFConexion::PaginaActualizar));
     EXPECT_EQ(f.GroupBoxProxy->parentWidget(), f.PanelTaparWeb);
-    EXPECT_EQ(f.GroupBoxProxy->pos(), QPoint(780, 15));
+    EXPECT_FALSE(f.GroupBoxProxy->isHidden());
+    f.resize(1020, 690);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(f.PanelTaparWeb->rect().contains(f.GroupBoxProxy->geometry())) << "placed whole on the panel";
     EXPECT_FALSE(f.CheckBoxProxy->isChecked());
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/ProxyConfig.dat")))) << "nothing saved at start";
 }
@@ -550,7 +556,13 @@ TEST_F(ConexionTest, ClubSinDocumentosNoSeDaPorConfigurado)
     EXPECT_EQ(f.PageControlConexion->currentIndex(), TFConexion::PaginaConexion);
     EXPECT_FALSE(f.PageControlConexion->isTabVisible(TFConexion::PaginaOAuth));
     EXPECT_EQ(f.GroupBoxProxy->parentWidget(), f.TabSheetConexion);
-    EXPECT_EQ(f.GroupBoxProxy->pos(), QPoint(15, 185));
+    EXPECT_FALSE(f.GroupBoxProxy->isHidden());
+    // Below the gauge and above the timetable, as before the authorisation.
+    f.resize(1020, 690);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_GE(f.GroupBoxProxy->geometry().top(), f.Gauge1->geometry().bottom());
+    EXPECT_LE(f.GroupBoxProxy->geometry().bottom(), f.IxoStringGridHorario->geometry().top());
 }
 
 TEST_F(ConexionTest, TokenRechazadoYClavesRevocadas)

@@ -1,6 +1,7 @@
 // The widget half of the platform layer: how handlers fire, the handler
 // edge that reports an exception once, $BBGGRR colours, the links the
-// desktop may open, the message boxes and the single-instance socket.
+// desktop may open, the message boxes, the single-instance socket and the
+// scroll area that keeps a drawing's design geometry.
 
 #include "platform/Errors.h"
 #include "platform/Messages.h"
@@ -14,6 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +91,26 @@ TEST(Controles, ColorDesdeBGR)
     EXPECT_EQ(ColorDesdeBGR(0x0000CC), QColor(0xCC, 0, 0));
     EXPECT_EQ(ColorDesdeBGR(0xFFAA88), QColor(0x88, 0xAA, 0xFF));
     EXPECT_EQ(ColorDesdeBGR(0xDBFF69), QColor(0x69, 0xFF, 0xDB));
+}
+
+TEST(Controles, UnDibujoConservaSuGeometriaDeDisenoAunqueCambieSuArea)
+{
+    QWidget ventana;
+    auto* dibujo = new QWidget;
+    QScrollArea* area = AreaDibujo(dibujo, QSize(500, 400), &ventana);
+    struct Caso {
+        QSize area;
+        bool barras;
+    };
+    for (const Caso caso : {Caso{QSize(300, 200), true}, Caso{QSize(800, 600), false}}) {
+        area->resize(caso.area);
+        ventana.resize(caso.area);
+        ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        EXPECT_EQ(dibujo->geometry(), QRect(0, 0, 500, 400)) << caso.area.width();
+        EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
+        EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
+    }
 }
 
 TEST(Escritorio, SoloSeAbrenPaginasWebYCorreo)

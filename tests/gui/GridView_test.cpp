@@ -1,12 +1,15 @@
 // The grid view over the grid table store: edits typed into the in-place
 // editor reach OnUserChangedCell exactly once, the fixed rows and columns
 // stay frozen and out of sorting, a width of 0 hides a column, the model
-// answers from the store without copying, and the draw handler gets each
-// cell's state.
+// answers from the store without copying, the draw handler gets each
+// cell's state, the design's widths grow with the font so what fitted the
+// design fits, a drag of a header border widens its column, and a cut text
+// shows whole as a tooltip.
 
 #include "gui/GridView.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -209,13 +212,16 @@ TEST(GridView, UnAnchoCeroOcultaLaColumna)
     vista.SetColWidths(2, 40);
     EXPECT_FALSE(vista.isColumnHidden(2));
     EXPECT_FALSE(vista.VistaFija(1)->isColumnHidden(2));
-    EXPECT_EQ(vista.CellRect(2, 1).width(), 40);
+    EXPECT_EQ(vista.ColWidths(2), 40);
+    EXPECT_GE(vista.AnchoEnPantalla(2), 40);
+    EXPECT_EQ(vista.CellRect(2, 1).width(), vista.AnchoEnPantalla(2));
     EXPECT_EQ(vista.CellRect(2, 0).left(), vista.CellRect(2, 1).left());
 
     // A hidden fixed column gives its margin back.
     const int antes = vista.CellRect(1, 1).left();
+    const int anchoFija = vista.AnchoEnPantalla(0);
     vista.SetColWidths(0, 0);
-    EXPECT_EQ(vista.CellRect(1, 1).left(), antes - (vista.DefaultColWidth() + 1));
+    EXPECT_EQ(vista.CellRect(1, 1).left(), antes - (anchoFija + 1));
 }
 
 TEST(GridView, MilesDeFilasSinCopiarYConLasFijasEnSuSitio)
@@ -290,6 +296,137 @@ TEST(GridView, ElManejadorDePinturaRecibeElEstadoDeCadaCelda)
     vista.grab();
     EXPECT_TRUE(estadoDe(1, 2) & gdSelected);
     EXPECT_FALSE(estadoDe(1, 1) & gdSelected);
+}
+
+TEST(GridView, LoQueCabiaEnElDisenoCabeConLaFuenteEnUso)
+{
+    // An amount of seven digits as the money columns hold it: "1250000"
+    // grouped in thousands and padded with two leading blanks to eleven
+    // characters. In the design's font (digit 6 pixels, blank 3) it is
+    // 4 x 3 + 7 x 6 = 54 pixels wide, so with the two pixels before the text
+    // it fitted a column of 60.
+    const QString importe = QStringLiteral("  1 250 000");
+    const QString largo = QStringLiteral("Wolverhampton Wanderers Reserve Team");
+    struct Caso {
+        const char* nombre;
+        QFont fuente;
+    };
+    QFont grande(QStringLiteral("DejaVu Sans"));
+    grande.setPixelSize(20);
+    // A monospaced font: its blank is as wide as a digit, not half.
+    QFont fija(QStringLiteral("DejaVu Sans Mono"));
+    fija.setPixelSize(12);
+    const Caso casos[] = {
+        {"the default font", QFont()},
+        {"a large font", grande},
+        {"blanks as wide as digits", fija},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TIxoStringGridView vista(3, 4, 0, 1);
+        vista.setFont(caso.fuente);
+        vista.SetColWidths(1, 60);
+        vista.Grid().SetCells(1, 0, QStringLiteral("Wage"));
+        vista.Grid().SetCells(1, 1, importe);
+        vista.Grid().SetCells(1, 2, largo);
+        vista.resize(600, 300);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+
+        const QFontMetrics medidas(vista.font());
+        const QRect celda = vista.CellRect(1, 1);
+        EXPECT_EQ(celda.width(), vista.AnchoEnPantalla(1));
+        EXPECT_LE(medidas.horizontalAdvance(importe) + 4, celda.width());
+        EXPECT_GE(celda.height(), medidas.height() + 2);
+        EXPECT_EQ(vista.ColWidths(1), 60) << "forms keep reading the design's width";
+
+        // The amount fits and needs no tooltip; the long name is cut and
+        // shows whole.
+        const QAbstractItemModel* modelo = vista.model();
+        EXPECT_FALSE(modelo->index(1, 1).data(Qt::ToolTipRole).isValid());
+        EXPECT_FALSE(modelo->index(0, 1).data(Qt::ToolTipRole).isValid());
+        const QString ayuda = modelo->index(2, 1).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(ayuda.contains(largo)) << ayuda.toStdString();
+    }
+}
+
+TEST(GridView, UnTextoCortadoSeMuestraEnteroYSinMarcas)
+{
+    TIxoStringGridView vista(2, 2, 0, 0);
+    vista.SetColWidths(0, 10);
+    vista.Grid().SetCells(0, 0, QStringLiteral("<b>Smith & Sons</b>"));
+    const QString ayuda = vista.model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(ayuda.contains(QStringLiteral("&lt;b&gt;Smith &amp; Sons&lt;/b&gt;"))) << ayuda.toStdString();
+    // A hint set by the form wins over the cell's text.
+    vista.SetHint(QStringLiteral("hint"));
+    EXPECT_EQ(vista.model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("hint"));
+}
+
+TEST(GridView, ArrastrarElBordeDeUnaCabeceraEnsanchaLaColumna)
+{
+    TIxoStringGridView vista(5, 6, 1, 1);
+    vista.resize(600, 300);
+    std::vector<std::pair<int, int>> pulsadas;
+    vista.OnMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        int col = -1;
+        int row = -1;
+        vista.MouseToCell(x, y, col, row);
+        pulsadas.emplace_back(col, row);
+    };
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+
+    struct Caso {
+        const char* nombre;
+        int col;
+        int vistaFija; // the view of the margin that holds the header cell
+        int arrastre;
+    };
+    const Caso casos[] = {
+        {"a data column, wider", 2, 1, 30},
+        {"a data column, narrower", 3, 1, -20},
+        {"the fixed column, wider", 0, 0, 25},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        pulsadas.clear();
+        QTableView* cabecera = vista.VistaFija(caso.vistaFija);
+        QWidget* zona = cabecera->viewport();
+        const int antes = vista.AnchoEnPantalla(caso.col);
+        const int siguiente = vista.CellRect(caso.col + 1, 1).left();
+        const int y = cabecera->rowViewportPosition(0) + 5;
+        const QPoint borde(cabecera->columnViewportPosition(caso.col) + cabecera->columnWidth(caso.col) - 1, y);
+        QTest::mousePress(zona, Qt::LeftButton, Qt::NoModifier, borde);
+        QTest::mouseMove(zona, borde + QPoint(caso.arrastre / 2, 0));
+        QTest::mouseMove(zona, borde + QPoint(caso.arrastre, 0));
+        QTest::mouseRelease(zona, Qt::LeftButton, Qt::NoModifier, borde + QPoint(caso.arrastre, 0));
+
+        EXPECT_EQ(vista.AnchoEnPantalla(caso.col), antes + caso.arrastre);
+        EXPECT_EQ(vista.CellRect(caso.col, 1).width(), antes + caso.arrastre);
+        EXPECT_EQ(vista.CellRect(caso.col + 1, 1).left(), siguiente + caso.arrastre) << "the next column moves along";
+        EXPECT_TRUE(pulsadas.empty()) << "a border drag is no click of the form's";
+    }
+
+    // A click inside a header cell is still the form's (a sort, say).
+    const QRect titulo = vista.CellRect(2, 0);
+    QTest::mouseClick(vista.VistaFija(1)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      vista.VistaFija(1)->viewport()->mapFrom(&vista, titulo.center()));
+    ASSERT_EQ(pulsadas.size(), 1u);
+    EXPECT_EQ(pulsadas[0], std::make_pair(2, 0));
+
+    // A press on a border between data cells is a click, not a drag.
+    const int antes = vista.AnchoEnPantalla(1);
+    const QRect dato = vista.CellRect(1, 2);
+    const QPoint bordeDato = vista.viewport()->mapFrom(&vista, QPoint(dato.right(), dato.center().y()));
+    QTest::mousePress(vista.viewport(), Qt::LeftButton, Qt::NoModifier, bordeDato);
+    QTest::mouseMove(vista.viewport(), bordeDato + QPoint(30, 0));
+    QTest::mouseRelease(vista.viewport(), Qt::LeftButton, Qt::NoModifier, bordeDato + QPoint(30, 0));
+    EXPECT_EQ(vista.AnchoEnPantalla(1), antes);
+
+    // A width set by code replaces the dragged one.
+    vista.SetColWidths(1, 40);
+    vista.SetColWidths(2, 40);
+    EXPECT_EQ(vista.AnchoEnPantalla(2), vista.AnchoEnPantalla(1));
 }
 
 } // namespace
