@@ -16,7 +16,8 @@ built on it. The scanner understands:
     or anywhere when a header declares them;
   - keys taken from an array of texts, or from a field of a table of rows
     ("for (const Row& r : kRows) ... r.clave", "kRows[i].clave");
-  - rows that name a language section and a key: {"Team", "LabelPlayers", ...};
+  - rows that name a language section and a key, read through one row
+    variable: {"Team", "LabelPlayers", "Players"} ... TextoIdioma(r[0], r[1], r[2]);
   - numbered keys: "Skill%1".arg(n), QStringLiteral("Skill") + QString::number(n),
     a prefix handed to a helper that appends a code, and
     TextoIdiomaNumero(text, "Skill", first, last). Their codes come from the
@@ -42,7 +43,7 @@ def _rango(a, b):
 CODIGOS = {
     ("General", "Skill"): _rango(0, 20),
     ("General", "SubSkill"): _rango(1, 4),
-    ("General", "AbbrSkill"): _rango(0, 20),
+    ("General", "AbbrSkill"): _rango(1, 20),
     ("General", "Speciality"): _rango(1, 6),
     ("General", "AbbrSpeciality"): _rango(1, 6),
     ("General", "TrainerType"): _rango(0, 2),
@@ -62,7 +63,7 @@ CODIGOS = {
     ("General", "Agreeability"): _rango(0, 5),
     ("General", "Aggressiveness"): _rango(0, 5),
     ("General", "Honesty"): _rango(0, 5),
-    ("Youth", "Role"): _rango(1, 7),
+    ("Youth", "Role"): _rango(1, 5),
 }
 
 ENVOLTURAS = r"(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8|QString|QStringView|u8|L)"
@@ -313,7 +314,7 @@ class Escaner:
                 partes = partir(fila)
                 if (cuenta is None and len(partes) > indice) or len(partes) == cuenta:
                     valor = self.texto(fuente, partes[indice])
-                    valores.append(valor if valor is not None and re.fullmatch(r"[A-Za-z_]\w*", valor) else None)
+                    valores.append(valor if valor is not None and re.fullmatch(r"[A-Za-z_][\w-]*", valor) else None)
         return valores or None
 
     def origen(self, fuente, variable, pos):
@@ -500,9 +501,6 @@ class Escaner:
                         continue  # a helper handing its parameters on: its callers are read
                     if not self.leer(fuente, lector, pos, args, seccion, clave):
                         self.dudas.append((fuente.ruta, fuente.linea(pos), ", ".join(args)))
-            for m in re.finditer(r"\{\s*" + LITERAL + r"\s*,\s*" + LITERAL, fuente.texto):
-                if m.group(1) in SECCIONES and re.fullmatch(r"\w+", m.group(2)):
-                    self.claves.add((m.group(1), m.group(2)))
 
     def pasa_parametros(self, fuente, pos, args, seccion, clave):
         for lista in self.parametros_alrededor(fuente, pos):
