@@ -182,7 +182,7 @@ def definiciones(texto):
         abre = apertura(texto, cierra)
         if abre < 0:
             continue
-        antes = texto[:abre]
+        antes = texto[max(0, abre - 300):abre]
         n = re.search(r"(?:\bauto\s+(\w+)\s*=\s*\[[^\]]*\]|\b(\w+))\s*$", antes)
         if not n:
             continue
@@ -198,6 +198,7 @@ class Fuente:
         self.listas = {}  # array name -> its literals
         self.tablas = {}  # table name -> (element type text, initializer text)
         self.estructuras = {}  # structure name -> (fields, text)
+        self.definiciones = None  # (name, parameters, body start, body end), worked out once
         for m in re.finditer(r"\b(\w+)\s*(?:\[\])?\s*(?:=\s*|\(|\{)\s*" + ENVOLTURAS + r"?\s*\(?\s*" + LITERAL
                              + r"\s*\)?\s*[)}]?\s*[;,]", self.texto):
             self.constantes.setdefault(m.group(1), m.group(2))
@@ -404,7 +405,9 @@ class Escaner:
         while nuevo:
             nuevo = False
             for fuente in self.fuentes:
-                for nombre, lista, abre, fin in definiciones(fuente.texto):
+                if fuente.definiciones is None:
+                    fuente.definiciones = list(definiciones(fuente.texto))
+                for nombre, lista, abre, fin in fuente.definiciones:
                     if nombre in PALABRAS_CLAVE or (nombre, fuente.ruta) in self.lectores or (nombre, None) in self.lectores:
                         continue
                     if nombre == "ReadString":
@@ -556,7 +559,9 @@ class Escaner:
 
     def parametros_alrededor(self, fuente, pos):
         """Parameter lists of the functions or lambdas that enclose `pos`."""
-        return [lista for _, lista, abre, fin in definiciones(fuente.texto) if abre < pos < fin]
+        if fuente.definiciones is None:
+            fuente.definiciones = list(definiciones(fuente.texto))
+        return [lista for _, lista, abre, fin in fuente.definiciones if abre < pos < fin]
 
 
 def main():
