@@ -176,18 +176,18 @@ def apertura(texto, fin):
 
 
 def definiciones(texto):
-    """(name, parameter list, body start, body end) of the functions and lambdas."""
+    """(name, parameter list, body start, body end, class) of the functions and lambdas."""
     for m in re.finditer(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:]+\s*)?\{", texto):
         cierra = m.start()
         abre = apertura(texto, cierra)
         if abre < 0:
             continue
         antes = texto[max(0, abre - 300):abre]
-        n = re.search(r"(?:\bauto\s+(\w+)\s*=\s*\[[^\]]*\]|\b(\w+))\s*$", antes)
+        n = re.search(r"(?:\bauto\s+(\w+)\s*=\s*\[[^\]]*\]|\b(?:(\w+)::)?(\w+))\s*$", antes)
         if not n:
             continue
         fin = cierre(texto, m.end() - 1, "{", "}")
-        yield n.group(1) or n.group(2), texto[abre + 1:cierra], m.end() - 1, fin
+        yield n.group(1) or n.group(3), texto[abre + 1:cierra], m.end() - 1, fin, n.group(2)
 
 
 class Fuente:
@@ -248,6 +248,7 @@ class Escaner:
         # ("prefijo", index), default is an index or None.
         self.lectores = {("TextoIdioma", None): (("par", 0), ("par", 1), 2)}
         self.claves = set()
+        self.familias = set()  # numbered keys whose codes this scanner does not know
         self.dudas = []
         self._cuerpo_actual = []
 
@@ -319,22 +320,28 @@ class Escaner:
         return valores or None
 
     def origen(self, fuente, variable, pos):
-        """(table, row type) a loop or reference variable comes from, before `pos`."""
-        previo = fuente.texto[:pos]
+        """(table, row type, place in a structured binding) a loop, reference or
+        parameter variable comes from, before `pos`."""
+        previo = fuente.texto[max(0, pos - 20000):pos]
         patrones = [
             (r"for\s*\(\s*(?:const\s+)?([\w:]+)\s*[&*]?\s*\b" + variable + r"\s*:\s*([\w.]+)", 2, 1),
-            (r"for\s*\(\s*(?:const\s+)?auto\s*&?\s*\[[^\]]*\b" + variable + r"\b[^\]]*\]\s*:\s*(\w+)", 1, None),
+            (r"for\s*\(\s*(?:const\s+)?auto\s*&?\s*\[([^\]]*\b" + variable + r"\b[^\]]*)\]\s*:\s*(\w+)", 2, None),
             (r"(?:const\s+)?([\w:]+)\s*[&*]\s*" + variable + r"\s*=\s*(\w*)", 2, 1),
+            (r"(?:const\s+)?([\w:]+)\s*[&*]\s*" + variable + r"\s*[,)]", None, 1),
         ]
         mejores = []
         for patron, g_tabla, g_tipo in patrones:
             for m in re.finditer(patron, previo):
                 tipo = m.group(g_tipo) if g_tipo else None
-                mejores.append((m.start(), m.group(g_tabla), None if tipo in ("auto", "char") else tipo))
+                indice = None
+                if g_tipo is None:
+                    nombres = [n.strip() for n in m.group(1).split(",")]
+                    indice = nombres.index(variable) if variable in nombres else None
+                mejores.append((m.start(), m.group(g_tabla) if g_tabla else None,
+                                None if tipo in ("auto", "char") else tipo, indice))
         if not mejores:
-            return None, None
-        _, tabla, tipo = max(mejores)
-        return tabla, tipo
+            return None, None, None
+        return max(mejores, key=lambda t: t[0])[1:]
 
     def tabla_de(self, fuente, variable, pos):
         return self.origen(fuente, variable, pos)[0]
@@ -345,15 +352,27 @@ class Escaner:
         m = re.fullmatch(r"(\w+)\s*\[[^\]]*\]\.(\w+)", expr)
         if m:
             return self.columna_tabla(fuente, m.group(1), None, m.group(2))
+        m = re.fullmatch(r"(\w+)\s*\[[^\]]*\]\s*\[\s*(\d+)\s*\]", expr)
+        if m and m.group(1) in fuente.tablas:
+            return self.columna_tabla(fuente, m.group(1), None, int(m.group(2)))
         m = re.fullmatch(r"(\w+)(?:\.|->)(\w+)", expr)
         if m:
             variable, campo = m.group(1), m.group(2)
+        elif re.fullmatch(r"\w+", expr):
+            tabla, _, indice = self.origen(fuente, expr, pos)
+            if tabla and indice is not None:
+                return self.columna_tabla(fuente, tabla, None, indice)
+            for clase in self.clases_alrededor(fuente, pos):
+                campos = fuente.estructuras[clase][0] if clase in fuente.estructuras else self.estructuras.get(clase, [])
+                if expr in campos:
+                    return self.columna_tabla(fuente, None, clase, expr)
+            return None
         else:
-            m = re.fullmatch(r"(\w+)\s*\[\s*(\d+)\s*\]", expr)
+            m = re.fullmatch(r"(\w+)(?:\s*\[[^\]]*\])?\s*\[\s*(\d+)\s*\]", expr)
             if not m or m.group(1) in fuente.listas:
                 return None
             variable, campo = m.group(1), int(m.group(2))
-        tabla, tipo = self.origen(fuente, variable, pos)
+        tabla, tipo, _ = self.origen(fuente, variable, pos)
         return self.columna_tabla(fuente, tabla, tipo, campo)
 
     def claves_de(self, fuente, expr, pos):
@@ -407,7 +426,7 @@ class Escaner:
             for fuente in self.fuentes:
                 if fuente.definiciones is None:
                     fuente.definiciones = list(definiciones(fuente.texto))
-                for nombre, lista, abre, fin in fuente.definiciones:
+                for nombre, lista, abre, fin, _ in fuente.definiciones:
                     if nombre in PALABRAS_CLAVE or (nombre, fuente.ruta) in self.lectores or (nombre, None) in self.lectores:
                         continue
                     if nombre == "ReadString":
@@ -446,7 +465,7 @@ class Escaner:
             nueva_clave = ("prefijo", parametro(trozos[0]))
         elif clave[0] == "prefijo" and parametro(expr_clave) is not None:
             nueva_clave = ("prefijo", parametro(expr_clave))
-        elif clave[0] == "par" and re.fullmatch(r"\w+\.\w+", expr_clave) and self.forma_tabla(parametros, expr_clave):
+        elif clave[0] == "par" and re.fullmatch(r"\w+(?:\.\w+)?", expr_clave) and self.forma_tabla(parametros, expr_clave):
             nueva_clave = self.forma_tabla(parametros, expr_clave)
         else:
             return None
@@ -469,7 +488,7 @@ class Escaner:
 
     def forma_tabla(self, parametros, expr):
         """("tabla", parameter, field) when a key is a field of rows handed in as a parameter."""
-        variable, campo = expr.split(".")
+        variable, campo = expr.split(".") if "." in expr else (expr, "")
         for lista in self._cuerpo_actual:
             m = re.search(r"for\s*\([^:;]*\b" + variable + r"\s*:\s*(\w+)\s*\)", lista)
             if m and m.group(1) in parametros:
@@ -479,7 +498,7 @@ class Escaner:
     def anadir_familia(self, fuente, pos, seccion, prefijo, codigos=None):
         codigos = codigos if codigos is not None else CODIGOS.get((seccion, prefijo))
         if codigos is None:
-            self.dudas.append((fuente.ruta, fuente.linea(pos), "numbered keys [%s] %s<n> without codes" % (seccion, prefijo)))
+            self.familias.add((seccion, prefijo))
             return
         for codigo in codigos:
             self.claves.add((seccion, prefijo + codigo))
@@ -516,10 +535,17 @@ class Escaner:
     def leer(self, fuente, lector, pos, args, seccion, clave):
         """Adds the keys one reader call reads; False when they cannot be told."""
         if clave[0] == "tabla":
-            filas = self.filas(fuente, desenvolver(args[clave[1]]), clave[2])
+            argumento = desenvolver(args[clave[1]])
+            if argumento.startswith("{"):
+                filas = [self.texto(fuente, p) for p in partir(argumento.strip("{}"))]
+                filas = [f for f in filas if f is not None]
+            else:
+                filas = self.filas(fuente, argumento, clave[2])
             nombre_seccion = seccion[1] if seccion[0] == "lit" else self.texto(fuente, args[seccion[1]])
             if not filas or nombre_seccion is None:
-                return False
+                # Rows built at run time (the keys of a translation step, say):
+                # their keys are read where they are named.
+                return clave[2] == ""
             for c in filas:
                 self.claves.add((nombre_seccion, c))
             return True
@@ -561,7 +587,13 @@ class Escaner:
         """Parameter lists of the functions or lambdas that enclose `pos`."""
         if fuente.definiciones is None:
             fuente.definiciones = list(definiciones(fuente.texto))
-        return [lista for _, lista, abre, fin in fuente.definiciones if abre < pos < fin]
+        return [lista for _, lista, abre, fin, _ in fuente.definiciones if abre < pos < fin]
+
+    def clases_alrededor(self, fuente, pos):
+        """The classes whose member functions enclose `pos`."""
+        if fuente.definiciones is None:
+            fuente.definiciones = list(definiciones(fuente.texto))
+        return [clase for _, _, abre, fin, clase in fuente.definiciones if clase and abre < pos < fin]
 
 
 def main():
@@ -574,6 +606,8 @@ def main():
     escaner.escanear()
     for seccion, clave in sorted(escaner.claves):
         print("%s\t%s" % (seccion, clave))
+    for seccion, prefijo in sorted(escaner.familias):
+        print("*\t%s\t%s" % (seccion, prefijo))
     for ruta, linea, expr in escaner.dudas:
         print("?\t%s:%d\t%s" % (ruta, linea, " ".join(expr.split())))
     return 0

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringConverter>
@@ -23,8 +24,9 @@ namespace {
 const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
 
 struct Inventario {
-    QList<QPair<QString, QString>> claves; // section, key
-    QStringList dudas;                     // reads whose key could not be told
+    QList<QPair<QString, QString>> claves;   // section, key
+    QList<QPair<QString, QString>> familias; // section, prefix of numbered keys of unknown codes
+    QStringList dudas;                       // reads whose key could not be told
     QString error;
 };
 
@@ -48,6 +50,8 @@ Inventario Escanear(const QString& carpeta)
         const QStringList campos = linea.split(QLatin1Char('\t'));
         if (campos.size() >= 2 && campos[0] == QLatin1String("?"))
             resultado.dudas << campos.mid(1).join(QLatin1Char(' '));
+        else if (campos.size() == 3 && campos[0] == QLatin1String("*"))
+            resultado.familias.append({campos[1], campos[2]});
         else if (campos.size() == 2)
             resultado.claves.append({campos[0], campos[1]});
     }
@@ -59,14 +63,21 @@ QString Linea(const QPair<QString, QString>& clave)
     return QLatin1Char('[') + clave.first + QStringLiteral("] ") + clave.second;
 }
 
-// The "[Section] Key" lines a language file lacks or leaves empty.
-QStringList Faltan(const QString& archivo, const QList<QPair<QString, QString>>& claves)
+// The "[Section] Key" lines a language file lacks or leaves empty; a family
+// of numbered keys whose codes the scanner does not know needs one key at least.
+QStringList Faltan(const QString& archivo, const Inventario& inventario)
 {
     const IniFile idioma(archivo);
     QStringList faltan;
-    for (const auto& clave : claves)
+    for (const auto& clave : inventario.claves)
         if (idioma.ReadString(clave.first, clave.second, QString()).isEmpty())
             faltan << Linea(clave);
+    for (const auto& familia : inventario.familias) {
+        const QRegularExpression numerada(QLatin1Char('^') + QRegularExpression::escape(familia.second)
+                                          + QStringLiteral("-?\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        if (idioma.ReadSection(familia.first).filter(numerada).isEmpty())
+            faltan << Linea(familia) + QStringLiteral("<n>");
+    }
     return faltan;
 }
 
@@ -83,7 +94,7 @@ TEST(LanguageKeys, EveryKeyTheProgramReadsIsInBothShippedFiles)
     ASSERT_TRUE(inventario.claves.contains(qMakePair(QStringLiteral("Events"), QStringLiteral("Goal"))));
 
     for (const char* archivo : {"dist/language/English.lng", "dist/language/Espanol.lng"}) {
-        const QStringList faltan = Faltan(kFuentes + QLatin1Char('/') + QLatin1String(archivo), inventario.claves);
+        const QStringList faltan = Faltan(kFuentes + QLatin1Char('/') + QLatin1String(archivo), inventario);
         EXPECT_TRUE(faltan.isEmpty()) << archivo << " lacks " << faltan.size() << " texts the program reads:\n"
                                       << qPrintable(faltan.join(QLatin1Char('\n')));
     }
@@ -132,7 +143,11 @@ TEST(LanguageKeys, ScannerFollowsEveryCallForm)
     escribir("tab/Helpers.cpp",
              "const QString kTab = QStringLiteral(\"Tools\");\n"
              "QString TextoTab(const QString& clave, const QString& porDefecto)\n"
-             "{\n    return TextoIdioma(kTab, clave, porDefecto);\n}\n");
+             "{\n    return TextoIdioma(kTab, clave, porDefecto);\n}\n"
+             "struct Posicion {\n    const char* seccion;\n    const char* clave;\n    QString Texto() const;\n};\n"
+             "constexpr Posicion kPosiciones[] = {{\"General\", \"Keeper\"}, {\"Transfers\", \"Role7\"}};\n"
+             "QString Posicion::Texto() const\n"
+             "{\n    return TextoIdioma(QLatin1String(seccion), QLatin1String(clave));\n}\n");
     escribir("tab/Form.cpp",
              "namespace {\n"
              "const QString kGeneral = QStringLiteral(\"General\");\n"
@@ -159,6 +174,11 @@ TEST(LanguageKeys, ScannerFollowsEveryCallForm)
              "    const auto& texto = pestanas[0].second;\n"
              "    l->setText(TextoIdioma(QLatin1String(texto[0]), QLatin1String(texto[1]), QLatin1String(texto[2])));\n"
              "    m->setText(TextoDe(raiz, {\"Team\", \"NotAKeyButAnXmlPath\"}));\n"
+             "    const std::pair<int, const char*> cabeceras[] = {{3, \"StringGridMM4\"}, {5, \"StringGridMM5\"}};\n"
+             "    for (const auto& [col, clave] : cabeceras)\n"
+             "        grid.SetCells(col, 0, TextoIdioma(QStringLiteral(\"Matches\"), QLatin1String(clave)));\n"
+             "    const auto cabecera = [](int n) { return TextoIdioma(QStringLiteral(\"Team\"), QStringLiteral(\"StringGrid%1\").arg(n)); };\n"
+             "    for (int c = 0; c < 47; ++c)\n        grid.SetCells(c, 0, cabecera(c));\n"
              "    const IniFile nuevo(ruta);\n"
              "    i->setText(nuevo.ReadString(QStringLiteral(\"Options\"), QStringLiteral(\"MessageFromFile\"), QString()));\n"
              "    j->setText(IniPrograma->ReadString(QStringLiteral(\"Opciones\"), QStringLiteral(\"NotALanguageKey\"), QString()));\n"
@@ -178,11 +198,14 @@ TEST(LanguageKeys, ScannerFollowsEveryCallForm)
         "[General] SelfConfidence4", "[General] SelfConfidence5", "[General] SelfConfidence6",
         "[General] SelfConfidence7", "[General] SelfConfidence8", "[General] SelfConfidence9",
         "[Events] Goal",            "[Events] Failed",            "[Matches] LabelPaired",
-        "[Options] MessageFromFile",
+        "[Options] MessageFromFile",  "[Matches] StringGridMM4",    "[Matches] StringGridMM5",
+        "[General] Keeper",           "[Transfers] Role7",
     };
     esperadas.sort();
     encontradas.sort();
     EXPECT_EQ(encontradas, esperadas);
+    // Numbered keys whose codes it cannot tell are listed as a family.
+    EXPECT_EQ(inventario.familias, (QList<QPair<QString, QString>>{{"Team", "StringGrid"}}));
     ASSERT_EQ(inventario.dudas.size(), 1) << qPrintable(inventario.dudas.join(QLatin1Char('\n')));
     EXPECT_TRUE(inventario.dudas[0].contains(QLatin1String("Form.cpp:"))) << qPrintable(inventario.dudas[0]);
     EXPECT_TRUE(inventario.dudas[0].contains(QLatin1String("algo()"))) << qPrintable(inventario.dudas[0]);
