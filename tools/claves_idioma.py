@@ -64,6 +64,7 @@ CODIGOS = {
     ("General", "Aggressiveness"): _rango(0, 5),
     ("General", "Honesty"): _rango(0, 5),
     ("Youth", "Role"): _rango(1, 5),
+    ("Team", "StringGrid"): _rango(0, 13) + _rango(15, 46),
 }
 
 ENVOLTURAS = r"(?:QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8|QString|QStringView|u8|L)"

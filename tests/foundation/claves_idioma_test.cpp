@@ -177,7 +177,7 @@ TEST(LanguageKeys, ScannerFollowsEveryCallForm)
              "    const std::pair<int, const char*> cabeceras[] = {{3, \"StringGridMM4\"}, {5, \"StringGridMM5\"}};\n"
              "    for (const auto& [col, clave] : cabeceras)\n"
              "        grid.SetCells(col, 0, TextoIdioma(QStringLiteral(\"Matches\"), QLatin1String(clave)));\n"
-             "    const auto cabecera = [](int n) { return TextoIdioma(QStringLiteral(\"Team\"), QStringLiteral(\"StringGrid%1\").arg(n)); };\n"
+             "    const auto cabecera = [](int n) { return TextoIdioma(QStringLiteral(\"Team\"), QStringLiteral(\"Column%1\").arg(n)); };\n"
              "    for (int c = 0; c < 47; ++c)\n        grid.SetCells(c, 0, cabecera(c));\n"
              "    const IniFile nuevo(ruta);\n"
              "    i->setText(nuevo.ReadString(QStringLiteral(\"Options\"), QStringLiteral(\"MessageFromFile\"), QString()));\n"
@@ -203,9 +203,10 @@ TEST(LanguageKeys, ScannerFollowsEveryCallForm)
     };
     esperadas.sort();
     encontradas.sort();
-    EXPECT_EQ(encontradas, esperadas);
+    EXPECT_EQ(encontradas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
     // Numbered keys whose codes it cannot tell are listed as a family.
-    EXPECT_EQ(inventario.familias, (QList<QPair<QString, QString>>{{"Team", "StringGrid"}}));
+    ASSERT_EQ(inventario.familias.size(), 1);
+    EXPECT_EQ(Linea(inventario.familias[0]), QStringLiteral("[Team] Column"));
     ASSERT_EQ(inventario.dudas.size(), 1) << qPrintable(inventario.dudas.join(QLatin1Char('\n')));
     EXPECT_TRUE(inventario.dudas[0].contains(QLatin1String("Form.cpp:"))) << qPrintable(inventario.dudas[0]);
     EXPECT_TRUE(inventario.dudas[0].contains(QLatin1String("algo()"))) << qPrintable(inventario.dudas[0]);
