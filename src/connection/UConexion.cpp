@@ -781,13 +781,13 @@ void TFConexion::LeerIdioma()
         Idioma(kConnection, QStringLiteral("OAuthDeleteKeys"), QStringLiteral("OAuth - Revoke authorization")));
     MemoOAuthRevoke->setPlainText(Idioma(
         kConnection, QStringLiteral("OAuthInfo1"),
-        QStringLiteral("Use this button if you have cancelled in Hattick th Dnv authorization to download data.")));
+        QStringLiteral("Use this button if you have cancelled in Hattrick the Dnv authorization to download data.")));
 
     // The authorisation page.
     LabelOAuthTitulo->setText(Idioma(kConnection, QStringLiteral("OAuth_Title"), QStringLiteral("CHPP ACCESS AUTHORIZATION")));
     MemoOAuthIntro->setPlainText(
         Idioma(kConnection, QStringLiteral("OAuth1"),
-               QStringLiteral("CHPP (\"Certified Hattrick Product Provider\") is a license that allows developers create "
+               QStringLiteral("CHPP (\"Certified Hattrick Product Provider\") is a license that allows developers to create "
                               "programs to interact with Hattrick."))
         + QLatin1Char(' ')
         + Idioma(kConnection, QStringLiteral("OAuth2"),
@@ -822,7 +822,7 @@ void TFConexion::LeerIdioma()
         + Idioma(kConnection, QStringLiteral("OAuthEnd3"),
                  QStringLiteral("If you revoke this authorization, you must delete your Dornavel keys in \"Connection\"."))
         + QStringLiteral("\n\n\n")
-        + Idioma(kConnection, QStringLiteral("OAuthEnd4"), QStringLiteral("Thank you for use Dornavel.")) + QLatin1Char('\n')
+        + Idioma(kConnection, QStringLiteral("OAuthEnd4"), QStringLiteral("Thank you for using Dornavel.")) + QLatin1Char('\n')
         + Idioma(kConnection, QStringLiteral("OAuthEnd5"), QStringLiteral("Best regards")) + QStringLiteral("\nVelmor"));
 
     // The news sub-pages.
@@ -1134,7 +1134,7 @@ void TFConexion::BitBtnOAuthCerrarClick()
                                         QStringLiteral("Dnv will close now to update team data."))
                                + QStringLiteral("\r\r")
                                + Idioma(kConnection, QStringLiteral("MessageFirstExecutionEnd2"),
-                                        QStringLiteral("After excecute Dnv again, download data in \"Connection\" section.")),
+                                        QStringLiteral("After running Dnv again, download data in \"Connection\" section.")),
                            TipoMensaje::Informacion);
         TerminarProgramaAhora();
         return;

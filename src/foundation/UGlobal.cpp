@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 std::unique_ptr<IniFile> IniPrograma;
@@ -146,9 +147,33 @@ QString FuenteIdioma(const QString& idioma)
     return idioma == QLatin1String("Persian") ? QStringLiteral("Tahoma") : QStringLiteral("MS Sans Serif");
 }
 
+namespace {
+
+// The English file beside the current language file, read once: a text that
+// another language's file lacks is shown in English rather than empty.
+std::unique_ptr<IniFile> IniIngles;
+
+const IniFile* IdiomaIngles(const IniFile& idioma)
+{
+    const QString ruta = QFileInfo(idioma.FileName()).absolutePath() + QLatin1Char('/')
+                         + FicheroIdioma(QString(), QStringLiteral("English")).section(QLatin1Char('/'), -1);
+    if (QFileInfo(idioma.FileName()).absoluteFilePath() == ruta)
+        return nullptr;
+    if (!IniIngles || IniIngles->FileName() != ruta)
+        IniIngles = std::make_unique<IniFile>(ruta);
+    return IniIngles.get();
+}
+
+} // namespace
+
 QString TextoIdioma(const QString& seccion, const QString& clave, const QString& porDefecto)
 {
-    return IniIdioma ? IniIdioma->ReadString(seccion, clave, porDefecto) : porDefecto;
+    if (!IniIdioma)
+        return porDefecto;
+    if (IniIdioma->ValueExists(seccion, clave))
+        return IniIdioma->ReadString(seccion, clave, porDefecto);
+    const IniFile* ingles = IdiomaIngles(*IniIdioma);
+    return ingles ? ingles->ReadString(seccion, clave, porDefecto) : porDefecto;
 }
 
 double LeerFactorMoneda(const IniFile& ini)
@@ -169,6 +194,7 @@ void AbrirConfiguracion(const QString& carpetaPrograma)
     RutaIdioma = FicheroIdioma(CarpetaPrograma, idioma);
     RutaIdiomaAnterior = FicheroIdioma(CarpetaPrograma, anterior);
     IniIdioma = std::make_unique<IniFile>(RutaIdioma);
+    IniIngles.reset();
     FuentePrograma = FuenteIdioma(idioma);
     PaisUsuario = IniPrograma->ReadString(opciones, QStringLiteral("Pais"), QStringLiteral("España"));
     FactorMoneda = LeerFactorMoneda(*IniPrograma);
@@ -186,5 +212,6 @@ void CerrarConfiguracion()
     IniTemporal.reset();
     IniIdiomaAnterior.reset();
     IniIdioma.reset();
+    IniIngles.reset();
     IniPrograma.reset();
 }

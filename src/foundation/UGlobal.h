@@ -101,8 +101,8 @@ QString IdiomaSistema();
 // The window falls back to the desktop's font when the font is missing.
 QString FuenteIdioma(const QString& idioma);
 
-// A language text by section and key; the default when the language file
-// or the key is missing.
+// A language text by section and key. A key the language file lacks is read
+// from the English file beside it; the default when neither has it.
 QString TextoIdioma(const QString& seccion, const QString& clave, const QString& porDefecto = QString());
 
 // ---------------------------------------------------------------------------

@@ -378,6 +378,19 @@ void TFEquipo::LeerIdioma()
         PageControlEquipo->setTabText(i, TextoIdioma(QLatin1String(texto[0]), QLatin1String(texto[1]),
                                                      QLatin1String(texto[2])));
     }
+
+    // Header rows of the players table and of the grid that shows it.
+    TIxoStringGrid& jugadores = IxoStringGridJugadores;
+    for (int col = 0; col <= 46; ++col)
+        jugadores.SetCells(col, 0, col == 14 ? TextoIdioma(kGeneral, QStringLiteral("LabelLastWeek"))
+                                             : TextoIdioma(kTeam, QStringLiteral("StringGrid%1").arg(col)));
+    TIxoStringGrid& visible = IxoStringGridJugaVisible->Grid();
+    for (int col = 0; col <= 25; ++col)
+        visible.SetCells(col, 0, jugadores.Cells(col, 0));
+    visible.SetCells(26, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrLoyalty")));
+    visible.SetCells(28, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrMotherClub")));
+    for (int col = 29; col <= 49; ++col)
+        visible.SetCells(col, 0, TextoIdioma(kTeam, QStringLiteral("StringGrid%1").arg(col - 3)));
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)

@@ -131,9 +131,7 @@ protected:
         InstalarServicioMensajes(&mensajes);
         EsPrimeraEjecucion = false;
         // The pristine tables of a new installation.
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerBytes(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
         carpeta.EscribirIdioma(kTextos);
         standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);

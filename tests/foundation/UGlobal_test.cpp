@@ -3,6 +3,8 @@
 
 #include "support/ProgramFolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,41 @@ TEST(Settings, MissingFilesGiveDefaults)
     EXPECT_EQ(TextoIdioma("Main", "TabTeam", "Team"), "Team");
     EXPECT_EQ(IdEquipo, "");
     EXPECT_DOUBLE_EQ(FactorMoneda, 1.0);
+}
+
+// A language file that lacks a key shows the English text of that key, not an
+// empty caption; a key present but empty stays empty, as its translator left it.
+TEST(Settings, AKeyMissingFromALanguageFileIsReadInEnglish)
+{
+    CarpetaProgramaTemporal programa;
+    programa.Escribir("Dornavel.ini", QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\n").toUtf8());
+    programa.Escribir("language/English.lng",
+                      "[General]\r\nSkill3=poor\r\nSkill4=weak\r\nSkill5=inadequate\r\n[Team]\r\nLabelPlayers=Players\r\n");
+    programa.Escribir("language/Espanol.lng", "[General]\r\nSkill3=pobre\r\nSkill5=\r\n");
+    programa.Reabrir();
+    struct Caso {
+        const char* seccion;
+        const char* clave;
+        const char* porDefecto;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"General", "Skill3", "", "pobre"},          // translated
+        {"General", "Skill4", "", "weak"},           // missing in Spanish: English
+        {"General", "Skill5", "", ""},               // present but empty
+        {"Team", "LabelPlayers", "Jugadores", "Players"}, // a whole section missing
+        {"Team", "LabelNowhere", "Default", "Default"},  // in neither file
+        {"Events", "Goal", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoIdioma(c.seccion, c.clave, QString::fromUtf8(c.porDefecto)), QString::fromUtf8(c.esperado))
+            << c.seccion << '/' << c.clave;
+
+    // Without an English file the program's own default remains.
+    QFile::remove(programa.Archivo("language/English.lng"));
+    programa.Reabrir();
+    EXPECT_EQ(TextoIdioma("General", "Skill4", "weak?"), "weak?");
+    EXPECT_EQ(TextoIdioma("General", "Skill3"), "pobre");
 }
 
 TEST(Settings, CipherKeyIsASettingWithTheBuiltInDefault)

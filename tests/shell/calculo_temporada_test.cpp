@@ -18,7 +18,7 @@ TEST(CalculoTemporada, TypedDatesGiveTheSeasonAndWeekOfTheCountry)
     CarpetaProgramaTemporal carpeta;
     // Cameroon's season 1 began on 2011-03-26; Spain's on 2001-05-26.
     carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nPais=Cameroon\r\n");
-    carpeta.EscribirIdioma({{QStringLiteral("General/LabelWeek"), QStringLiteral("Week")}});
+    carpeta.UsarIdiomaDistribuido();
     TFCalculoTemporada dialogo;
     EXPECT_EQ(dialogo.EditPais->text(), QStringLiteral("Cameroon"));
     EXPECT_EQ(dialogo.LabelPais->text(), QStringLiteral("Country:"));

@@ -285,14 +285,7 @@ TEST_F(OptionsTest, PercentageEditsTakeWholeNumbersUpTo100)
 
 TEST_F(OptionsTest, TrainingSliderOfATrainingName)
 {
-    carpeta.EscribirIdioma({{QStringLiteral("General/TrainingType1"), QStringLiteral("Stamina")},
-                            {QStringLiteral("General/TrainingType2"), QStringLiteral("Set pieces")},
-                            {QStringLiteral("General/TrainingType3"), QStringLiteral("Defending")},
-                            {QStringLiteral("General/TrainingType4"), QStringLiteral("Scoring")},
-                            {QStringLiteral("General/TrainingType5"), QStringLiteral("Crossing")},
-                            {QStringLiteral("General/TrainingType8"), QStringLiteral("Playmaking")},
-                            {QStringLiteral("General/TrainingType9"), QStringLiteral("Goaltending")},
-                            {QStringLiteral("General/TrainingType710"), QStringLiteral("Passing")}});
+    carpeta.UsarIdiomaDistribuido();
     TFOptions& f = Crear();
     EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Crossing")), f.TrackBarCrossPass);
     EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Playmaking")), f.TrackBarPlaymaking);

@@ -51,6 +51,32 @@ void CarpetaProgramaTemporal::EscribirIdioma(const QMap<QString, QString>& texto
     Reabrir();
 }
 
+namespace {
+
+QByteArray LeerFuente(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read a file of the source tree");
+    return archivo.readAll();
+}
+
+} // namespace
+
+void CarpetaProgramaTemporal::CopiarDatosPristinos() const
+{
+    const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+    for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+        Escribir(QStringLiteral("data/") + nombre, LeerFuente(pristinos.filePath(nombre)));
+}
+
+void CarpetaProgramaTemporal::UsarIdiomaDistribuido(const QString& archivo)
+{
+    Escribir(QStringLiteral("language/") + archivo,
+             LeerFuente(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + archivo));
+    Reabrir();
+}
+
 void CarpetaProgramaTemporal::Reabrir()
 {
     AbrirConfiguracion(Ruta());

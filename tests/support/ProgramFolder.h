@@ -23,6 +23,11 @@ public:
     // Writes language/English.lng with "[Section] key=value" entries given as
     // {"Section/Key", "Text"} and reopens the settings so IniIdioma reads it.
     void EscribirIdioma(const QMap<QString, QString>& textos);
+    // Copies the pristine tables of the source tree (data/*.dat) into data/.
+    void CopiarDatosPristinos() const;
+    // Copies a shipped language file (dist/language) into language/ and
+    // reopens the settings, so texts are read as a user reads them.
+    void UsarIdiomaDistribuido(const QString& archivo = QStringLiteral("English.lng"));
     // Reopens the settings of the folder (after writing Dornavel.ini).
     void Reabrir();
 
