@@ -1,6 +1,8 @@
 #include "TablasFormulario.h"
 
 #include "foundation/UGlobal.h"
+#include "platform/Errors.h"
+#include "shell/UTablas.h"
 
 #include <algorithm>
 
@@ -15,6 +17,19 @@ void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bo
         grid.LoadFromFile();
     }
     cargadas_.push_back(&grid);
+}
+
+bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
+{
+    try {
+        Cargar(grid, relativo, dimensionado);
+        return true;
+    } catch (const Exception& e) {
+        TFTablas::AnotarFalloCarga(relativo, e.Message());
+    } catch (const std::exception& e) {
+        TFTablas::AnotarFalloCarga(relativo, QString::fromUtf8(e.what()));
+    }
+    return false;
 }
 
 bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
