@@ -334,8 +334,12 @@ void TFEntrenamiento::FormCreate()
         {IxoStringGridMejoras, RutaEntrenamiento::TrainingLevelUp},
         {IxoStringGridEntrenador, RutaEntrenamiento::TrainingCoach},
     };
-    for (const auto& [tabla, ruta] : tablas)
-        tablas_.CargarInformando(tabla->Grid(), ruta);
+    for (const auto& [tabla, ruta] : tablas) {
+        // A table ends with its blank row, where a new row is written; the
+        // tables as first installed hold only their header row.
+        if (tablas_.CargarInformando(tabla->Grid(), ruta) && tabla->Grid().RowCount() < 2)
+            tabla->Grid().SetRowCount(2);
+    }
     TFTablas::InformarFallosTablas();
     try {
         LeerIdioma();
