@@ -451,7 +451,7 @@ void TFConexion::SituacionBaja(int fila)
         // His rows of the training table.
         try {
             const std::unique_ptr<TFEntrenamiento> entrenamiento = std::make_unique<TFEntrenamiento>();
-            TIxoStringGrid& entrenados = entrenamiento->IxoStringGridEntrenamiento->Grid();
+            TIxoStringGrid& entrenados = entrenamiento->IxoStringGridEntrenamiento;
             for (int r = 1; r < entrenados.RowCount(); ++r) {
                 if (entrenados.Cells(ColEntrenamiento::PlayerID, r) != id)
                     continue;

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
@@ -36,14 +37,6 @@ QLineEdit* EditSoloLectura(QWidget* padre, const QString& texto = QString())
     return edit;
 }
 
-TIxoStringGridView* TablaOculta(int columnas, QWidget* padre)
-{
-    auto* tabla = new TIxoStringGridView(columnas, 2, 0, 1, padre);
-    tabla->Grid().Encryption = false;
-    tabla->hide();
-    return tabla;
-}
-
 TIxoStringGridView* Tabla(int columnas, QWidget* padre)
 {
     auto* tabla = new TIxoStringGridView(columnas, 2, 0, 1, padre);
@@ -62,17 +55,15 @@ TFEntrenamiento::TFEntrenamiento(QWidget* parent) : QWidget(parent)
 
 TFEntrenamiento::~TFEntrenamiento() = default;
 
-TIxoStringGrid& TFEntrenamiento::Entrenados() { return IxoStringGridEntrenamiento->Grid(); }
-TIxoStringGrid& TFEntrenamiento::Semanal() { return IxoStringGridEntrenamientoSemanal->Grid(); }
-TIxoStringGrid& TFEntrenamiento::Subidas() { return IxoStringGridMejoras->Grid(); }
+TIxoStringGrid& TFEntrenamiento::Entrenados() { return IxoStringGridEntrenamiento; }
+TIxoStringGrid& TFEntrenamiento::Semanal() { return IxoStringGridEntrenamientoSemanal; }
+TIxoStringGrid& TFEntrenamiento::Subidas() { return IxoStringGridMejoras; }
 TIxoStringGrid& TFEntrenamiento::Entrenador() { return IxoStringGridEntrenador->Grid(); }
 
 void TFEntrenamiento::CrearControles()
 {
-    // Stored tables that are never shown.
-    IxoStringGridEntrenamiento = TablaOculta(ColEntrenamiento::Columnas, this);
-    IxoStringGridEntrenamientoSemanal = TablaOculta(ColSemanal::Columnas, this);
-    IxoStringGridMejoras = TablaOculta(8, this);
+    for (TIxoStringGrid* tabla : {&IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras})
+        tabla->Encryption = false;
 
     // Left: the tracked players with the chooser and the player buttons.
     PageControlEntrTablas = new QTabWidget(this);
@@ -321,6 +312,8 @@ void TFEntrenamiento::AnchosTablaJugadores()
 
 void TFEntrenamiento::FormCreate()
 {
+    // Every table is written once, when the creation ends.
+    TAplazarGuardado aplazar(*this);
     cargando_ = true;
     ButtonBorrarSemana->hide();
     SeleccionarPestana(PageControlEntrTablas, 0);
@@ -328,17 +321,17 @@ void TFEntrenamiento::FormCreate()
     SeleccionarPestana(PageControlBeneficios, 0);
     // Each table on its own: one that cannot be read stays out of every
     // save, the others work as usual.
-    const std::pair<TIxoStringGridView*, QString> tablas[] = {
-        {IxoStringGridEntrenamiento, RutaEntrenamiento::Training},
-        {IxoStringGridEntrenamientoSemanal, RutaEntrenamiento::TrainingWeek},
-        {IxoStringGridMejoras, RutaEntrenamiento::TrainingLevelUp},
-        {IxoStringGridEntrenador, RutaEntrenamiento::TrainingCoach},
+    const std::pair<TIxoStringGrid*, QString> tablas[] = {
+        {&IxoStringGridEntrenamiento, RutaEntrenamiento::Training},
+        {&IxoStringGridEntrenamientoSemanal, RutaEntrenamiento::TrainingWeek},
+        {&IxoStringGridMejoras, RutaEntrenamiento::TrainingLevelUp},
+        {&IxoStringGridEntrenador->Grid(), RutaEntrenamiento::TrainingCoach},
     };
     for (const auto& [tabla, ruta] : tablas) {
         // A table ends with its blank row, where a new row is written; the
         // tables as first installed hold only their header row.
-        if (tablas_.CargarInformando(tabla->Grid(), ruta) && tabla->Grid().RowCount() < 2)
-            tabla->Grid().SetRowCount(2);
+        if (tablas_.CargarInformando(*tabla, ruta) && tabla->RowCount() < 2)
+            tabla->SetRowCount(2);
     }
     TFTablas::InformarFallosTablas();
     try {
@@ -384,12 +377,17 @@ void TFEntrenamiento::GuardarDatos()
         IniPrograma->WriteString(kSeccion, QStringLiteral("Condicion"), EditPorcentajeCondicion->text());
         IniPrograma->WriteBool(kSeccion, QStringLiteral("EstaSemana"), CheckBoxEstaSemana->isChecked());
     }
+    if (aplazado_ > 0) {
+        pendiente_ = true;
+        return;
+    }
+    pendiente_ = false;
     // Every table is tried; the first failure is raised after the others.
     QString fallo;
-    for (TIxoStringGridView* tabla :
-         {IxoStringGridEntrenamiento, IxoStringGridEntrenamientoSemanal, IxoStringGridMejoras, IxoStringGridEntrenador}) {
+    for (TIxoStringGrid* tabla :
+         {&IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras, &IxoStringGridEntrenador->Grid()}) {
         try {
-            tablas_.Guardar(tabla->Grid());
+            tablas_.Guardar(*tabla);
         } catch (const Exception& e) {
             if (fallo.isEmpty())
                 fallo = e.Message();
@@ -397,6 +395,33 @@ void TFEntrenamiento::GuardarDatos()
     }
     if (!fallo.isEmpty())
         throw EInOutError(fallo);
+    for (const auto& traduccion : traducidas_)
+        traduccion->Confirmar();
+    traducidas_.clear();
+}
+
+void TFEntrenamiento::Salvar(TIxoStringGrid& grid)
+{
+    if (aplazado_ > 0)
+        pendiente_ = true;
+    else
+        tablas_.Guardar(grid);
+}
+
+TAplazarGuardado::TAplazarGuardado(TFEntrenamiento& formulario) : formulario_(formulario)
+{
+    ++formulario_.aplazado_;
+}
+
+TAplazarGuardado::~TAplazarGuardado()
+{
+    if (--formulario_.aplazado_ > 0 || !formulario_.pendiente_)
+        return;
+    try {
+        formulario_.GuardarDatos();
+    } catch (const Exception& e) {
+        MostrarError(QStringLiteral("Error. GuardarDatos. ") + e.Message());
+    }
 }
 
 void TFEntrenamiento::CompletarDatosEntrenamiento()
@@ -498,7 +523,7 @@ void TFEntrenamiento::CompletarEntrenador()
         }
     } catch (const Exception&) {
     }
-    tablas_.Guardar(t);
+    Salvar(t);
 }
 
 const TIxoStringGrid* TablaJugadoresEquipo()

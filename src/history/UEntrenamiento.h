@@ -16,11 +16,16 @@
 // level-ups, forecast and results; UEntrenamientoEdicion.cpp editing and
 // language texts.
 
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -80,11 +85,11 @@ public:
     explicit TFEntrenamiento(QWidget* parent = nullptr);
     ~TFEntrenamiento() override;
 
-    // --- the stored tables (hidden)
-    TIxoStringGridView* IxoStringGridEntrenamiento;        // data/Training.dat
-    TIxoStringGridView* IxoStringGridEntrenamientoSemanal; // data/TrainingWeek.dat
-    TIxoStringGridView* IxoStringGridMejoras;              // data/TrainingLevelUp.dat
-    TIxoStringGridView* IxoStringGridEntrenador;           // data/TrainingCoach.dat (shown)
+    // --- the stored tables; the first three are never shown
+    TIxoStringGrid IxoStringGridEntrenamiento{ColEntrenamiento::Columnas, 2, 0, 1};  // data/Training.dat
+    TIxoStringGrid IxoStringGridEntrenamientoSemanal{ColSemanal::Columnas, 2, 0, 1}; // data/TrainingWeek.dat
+    TIxoStringGrid IxoStringGridMejoras{8, 2, 0, 1};                                 // data/TrainingLevelUp.dat
+    TIxoStringGridView* IxoStringGridEntrenador;                                     // data/TrainingCoach.dat
 
     // --- tracked players, current and history pages
     QTabWidget* PageControlEntrTablas;
@@ -203,6 +208,8 @@ public:
 private:
     void CrearControles();
     void ConectarPintores();
+    // The rows of the weekly table of a player in the chosen training.
+    std::vector<int> FilasSemanales(const QString& idJugador);
     void AnchosTablaJugadores();
     void TraducirTablas();
     // The grid of a stored table.
@@ -213,12 +220,36 @@ private:
     // Selects again the player of the weekly list after an edit.
     void RestaurarSeleccion(const QString& idJugador, int col, int row);
 
+    // Saves a stored table now, or at the end of the work under way (see
+    // TAplazarGuardado).
+    void Salvar(TIxoStringGrid& grid);
+    friend class TAplazarGuardado;
+
     TTablasFormulario tablas_;
     // Set while code fills controls: the change handlers do nothing.
     bool cargando_ = false;
+    // Work under way that saves once at its end (creation, a match's
+    // minutes) rather than after every step; what was to be saved then.
+    int aplazado_ = 0;
+    bool pendiente_ = false;
+    // Translated tables whose new language is recorded once they are saved.
+    std::vector<std::unique_ptr<TTraduccionTabla>> traducidas_;
 };
 
 extern TFEntrenamiento* FEntrenamiento;
+
+// Defers the form's saves to the end of a piece of work: the tables are
+// written once, when the outermost guard ends.
+class TAplazarGuardado {
+public:
+    explicit TAplazarGuardado(TFEntrenamiento& formulario);
+    ~TAplazarGuardado();
+    TAplazarGuardado(const TAplazarGuardado&) = delete;
+    TAplazarGuardado& operator=(const TAplazarGuardado&) = delete;
+
+private:
+    TFEntrenamiento& formulario_;
+};
 
 // The Team tab's players table (null before the Team form exists).
 const TIxoStringGrid* TablaJugadoresEquipo();

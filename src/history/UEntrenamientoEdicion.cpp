@@ -225,7 +225,7 @@ void TFEntrenamiento::CambiarCeldaEntrenamiento(QLineEdit* sender)
     if (fila < 0)
         return;
     Semanal().SetCells(columna, fila, RellenarEspacios(texto, 2));
-    tablas_.Guardar(Semanal());
+    Salvar(Semanal());
     RestaurarSeleccion(id, col, row);
     ComboBoxEntrenamientoChange(this);
     RestaurarSeleccion(id, col, row);
@@ -249,7 +249,7 @@ void TFEntrenamiento::ComboBoxSubidaChange()
         const int fila = FilaSemanal(Semanal(), lista, row);
         if (fila >= 0) {
             Semanal().SetCells(ColSemanal::Marca, fila, texto);
-            tablas_.Guardar(Semanal());
+            Salvar(Semanal());
             RestaurarSeleccion(id, col, row);
         }
     }
@@ -363,30 +363,30 @@ void TFEntrenamiento::TraducirTablas()
 {
     // The level-up marks of the weeks.
     if (tablas_.Cargada(Semanal())) {
-        TTraduccionTabla traduccion(RutaEntrenamiento::TrainingWeek);
-        if (traduccion.Necesaria()) {
+        auto traduccion = std::make_unique<TTraduccionTabla>(RutaEntrenamiento::TrainingWeek);
+        if (traduccion->Necesaria()) {
             TIxoStringGrid& s = Semanal();
             for (int r = 1; r < s.RowCount() - 1; ++r)
                 s.SetCells(ColSemanal::Marca, r,
-                           traduccion.Traducir(s.Cells(ColSemanal::Marca, r), kGeneral,
-                                               {QStringLiteral("YES"), QStringLiteral("NO")}));
+                           traduccion->Traducir(s.Cells(ColSemanal::Marca, r), kGeneral,
+                                                {QStringLiteral("YES"), QStringLiteral("NO")}));
         }
-        tablas_.Guardar(Semanal());
-        traduccion.Confirmar();
+        traducidas_.push_back(std::move(traduccion));
     }
     // The trainings and coach levels of the coach table.
     if (tablas_.Cargada(Entrenador())) {
-        TTraduccionTabla traduccion(RutaEntrenamiento::TrainingCoach);
-        if (traduccion.Necesaria()) {
+        auto traduccion = std::make_unique<TTraduccionTabla>(RutaEntrenamiento::TrainingCoach);
+        if (traduccion->Necesaria()) {
             TIxoStringGrid& e = Entrenador();
             const QStringList tipos = ClavesNumeradas(QStringLiteral("TrainingType"), 0, 12);
             const QStringList niveles = ClavesNumeradas(QStringLiteral("Skill"), 1, 8);
             for (int r = 1; r < e.RowCount() - 1; ++r) {
-                e.SetCells(1, r, traduccion.Traducir(e.Cells(1, r), kGeneral, tipos, Qt::CaseInsensitive));
-                e.SetCells(3, r, traduccion.Traducir(e.Cells(3, r), kGeneral, niveles, Qt::CaseInsensitive));
+                e.SetCells(1, r, traduccion->Traducir(e.Cells(1, r), kGeneral, tipos, Qt::CaseInsensitive));
+                e.SetCells(3, r, traduccion->Traducir(e.Cells(3, r), kGeneral, niveles, Qt::CaseInsensitive));
             }
         }
-        tablas_.Guardar(Entrenador());
-        traduccion.Confirmar();
+        traducidas_.push_back(std::move(traduccion));
     }
+    // Saved with the creation's tables; their language is recorded then.
+    GuardarDatos();
 }

@@ -25,8 +25,8 @@ constexpr int kEdad = 4;
 constexpr int kPrecioCompra = 28;
 constexpr int kPlayerID = 46;
 
-// Set while a match's line-up is added: the tables are saved and the views
-// rebuilt once at its end rather than after every stint.
+// Set while a match's line-up is added: the views are rebuilt once at its
+// end rather than after every stint.
 bool gEnLote = false;
 
 } // namespace
@@ -59,6 +59,7 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido)
         TIxoStringGrid tramos(5, 1, 0, 0);
         tramos.Encryption = false;
         TFTablas::CargarAlineacionATabla(alineacion, idEquipo, tramos);
+        TAplazarGuardado aplazar(*this);
         gEnLote = true;
         bool anadido = false;
         for (int r = 0; r < tramos.RowCount(); ++r) {
@@ -161,18 +162,22 @@ void TFEntrenamiento::NuevoJugadorEntrenamiento(const QString& idJugador, const 
 void TFEntrenamiento::LlenarEntrenamientoSemana()
 {
     const TIxoStringGrid& e = Entrenados();
-    const TIxoStringGrid& lista = IxoStringGridEntrenamientoSemanal2->Grid();
     for (int r = 1; r < e.RowCount(); ++r) {
         if (e.Cells(ColEntrenamiento::Codigo, r).isEmpty() || !e.Cells(ColEntrenamiento::PrecioVenta, r).isEmpty())
             continue;
-        ImagenEntrenamientoSemanal2(e.Cells(ColEntrenamiento::PlayerID, r));
-        const QString id = BorrarEspacios(lista.Cells(ColSemanal::PlayerID, 1));
-        if (!id.isEmpty())
-            CompletarTemporadaSemanaEntrenamientoSemanal(id, e.Cells(ColEntrenamiento::Codigo, r),
-                                                         lista.Cells(ColSemanal::Semana, 1));
+        // The player's newest week in the chosen training, as the top row
+        // of his weekly list.
+        const QString id = e.Cells(ColEntrenamiento::PlayerID, r);
+        QString ultima;
+        for (const int fila : FilasSemanales(id)) {
+            const QString semana = Semanal().Cells(ColSemanal::Semana, fila);
+            if (ultima.isEmpty() || CompararTemporadaSemana(semana, ultima) > 0)
+                ultima = semana;
+        }
+        if (!ultima.isEmpty())
+            CompletarTemporadaSemanaEntrenamientoSemanal(id, e.Cells(ColEntrenamiento::Codigo, r), ultima);
     }
-    if (!gEnLote)
-        GuardarDatos();
+    GuardarDatos();
 }
 
 void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,

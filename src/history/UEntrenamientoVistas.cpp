@@ -293,27 +293,45 @@ void TFEntrenamiento::IxoStringGridEntrenamiento2Click()
     ButtonAdd->setEnabled(false);
 }
 
+std::vector<int> TFEntrenamiento::FilasSemanales(const QString& idJugador)
+{
+    std::vector<int> filas;
+    const QString id = BorrarEspacios(idJugador);
+    if (id.isEmpty() || id == QLatin1String("0"))
+        return filas;
+    // The codes whose name is the chosen training's.
+    const QString texto = ComboBoxEntrenamiento->currentText();
+    QStringList codigos;
+    for (const QString& codigo : ClavesNumeradas(QString(), 0, 12) + QStringList{QStringLiteral("710")})
+        if (NombreTipoEntrenamiento(codigo) == texto)
+            codigos << codigo;
+    const TIxoStringGrid& t = Semanal();
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cells(ColSemanal::PlayerID, r) == idJugador && codigos.contains(t.Cells(ColSemanal::Codigo, r)))
+            filas.push_back(r);
+    return filas;
+}
+
 void TFEntrenamiento::ImagenEntrenamientoSemanal2(const QString& idJugador)
 {
     TIxoStringGrid& lista = IxoStringGridEntrenamientoSemanal2->Grid();
-    Vaciar(lista);
-    const QString id = BorrarEspacios(idJugador);
-    if (id.isEmpty() || id == QLatin1String("0"))
-        return;
-    const QString texto = ComboBoxEntrenamiento->currentText();
+    const std::vector<int> filas = FilasSemanales(idJugador);
+    // Sized once, then filled: the view follows one change, not one per row.
+    lista.SetRowCount(int(filas.size()) + 2);
+    for (int c = 0; c < lista.ColCount(); ++c)
+        lista.SetCells(c, lista.RowCount() - 1, QString());
     const TIxoStringGrid& t = Semanal();
-    for (int r = 1; r < t.RowCount(); ++r) {
-        if (t.Cells(ColSemanal::PlayerID, r) != idJugador)
-            continue;
-        const QString nombre = NombreTipoEntrenamiento(t.Cells(ColSemanal::Codigo, r));
-        if (nombre != texto)
-            continue;
-        const int fila = NuevaFila(lista);
+    int fila = 1;
+    for (const int r : filas) {
         lista.SetCells(0, fila, idJugador);
-        lista.SetCells(1, fila, BorrarEspacios(nombre));
+        lista.SetCells(1, fila, BorrarEspacios(NombreTipoEntrenamiento(t.Cells(ColSemanal::Codigo, r))));
         for (int c = 2; c <= 5; ++c)
             lista.SetCells(c, fila, t.Cells(c, r));
+        ++fila;
     }
+    if (filas.empty())
+        for (int c = 0; c < lista.ColCount(); ++c)
+            lista.SetCells(c, 1, QString());
     OrdenarPorSemana(lista, ColSemanal::Semana, false);
 }
 

@@ -2,7 +2,10 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/SafeSave.h"
 #include "shell/UTablas.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -39,6 +42,15 @@ bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
 
 void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
 {
-    if (Cargada(grid))
-        grid.SaveToFile();
+    if (!Cargada(grid))
+        return;
+    // A table whose file already holds these very bytes is not written
+    // again: forms save often, and most saves change nothing.
+    const QByteArray contenido = grid.ContenidoArchivo();
+    if (!grid.Encryption) {
+        QFile actual(grid.Filename);
+        if (actual.size() == contenido.size() && actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido)
+            return;
+    }
+    GuardarArchivoSeguro(grid.Filename, contenido);
 }

@@ -24,7 +24,8 @@ public:
     // Whether the table's file was read.
     bool Cargada(const TIxoStringGrid& grid) const;
     // Saves a table to the file it was read from; a table not read is left
-    // alone. Raises EInOutError when the file cannot be written.
+    // alone, and a file that already holds what the save would write is not
+    // written again. Raises EInOutError when the file cannot be written.
     void Guardar(const TIxoStringGrid& grid) const;
 
 private:
