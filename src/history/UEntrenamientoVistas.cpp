@@ -65,12 +65,12 @@ QString NombreNivelCelda(const QString& celda)
     return TextoAEntero(BorrarEspacios(celda), nivel) && nivel >= 0 && nivel <= 20 ? NombreNivel(quint8(nivel)) : celda;
 }
 
+// An amount or level of a results row; an empty or garbled cell counts 0
+// rather than ending the refresh (which would leave the tables unsaved).
 qint64 Importe(const QString& celda)
 {
     qint64 valor = 0;
-    if (!TextoAEntero(BorrarEspacios(celda), valor))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(celda));
-    return valor;
+    return TextoAEntero(BorrarEspacios(celda), valor) ? valor : 0;
 }
 
 // An amount grouped in thousands, a loss with its sign before the digits.
@@ -187,7 +187,7 @@ void TFEntrenamiento::EdadJugadoresEntrenamiento()
 void TFEntrenamiento::ComboBoxEntrenamientoChange(QObject*)
 {
     const QString texto = ComboBoxEntrenamiento->currentText();
-    if (texto.isEmpty() || ComboBoxEntrenamiento->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (ComboBoxEntrenamiento->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         return;
     const bool parciales = EsTipo(texto, {"5", "8"});
     IxoStringGridEntrenamientoSemanal2->SetColWidths(2, parciales ? 88 : 100);

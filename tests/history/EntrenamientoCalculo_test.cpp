@@ -2,12 +2,16 @@
 // progress texts, trained weeks per level-up, whole forecast weeks and the
 // effective stamina training. Expected values worked out by hand.
 
+#include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
+#include "history/UCondicionEntreno.h"
 #include "history/UEntrenamientoCalculo.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Errors.h"
 
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace CalculoEntrenamiento;
@@ -139,4 +143,46 @@ TEST(CalculoEntrenamiento, EffectiveStaminaTraining)
     EXPECT_EQ(CondicionEfectiva(100, 20, 0, 10), 8);  // f = 0.4
     EXPECT_EQ(CondicionEfectiva(100, 20, 7, 10), 21); // f = 1.05
     EXPECT_EQ(CondicionEfectiva(90, 15, 6, 10), 14);  // f = 1: 13.5 rounds up
+}
+
+TEST(CondicionEntreno, WeeksOfTheCoachTableNewestFirst)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    TIxoStringGrid entrenador(6, 5, 0, 1);
+    const char* filas[][6] = {{"99-16", "Stamina", "100", "x", "Carl", "20"},
+                              {"100-01", "Stamina", "90", "x", "Carl", "15"},
+                              {"100-02", "Stamina", "100", "x", "Carl", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            entrenador.SetCells(c, r + 1, QString::fromLatin1(filas[r][c]));
+    // A level that matches no abbreviation counts as position 0: with a
+    // coach decrement of 10, f = 1 - 6 x 10 / 100 = 0.4.
+    const auto semanas = CondicionEntreno::SemanasCondicion(entrenador, 10);
+    ASSERT_EQ(semanas.size(), 2u); // the week without a stamina share is left out
+    EXPECT_EQ(semanas[0].semana, QStringLiteral("100-01"));
+    EXPECT_EQ(semanas[0].efectiva, 5); // 90 x 15 x 0.4 / 100 = 5.4
+    EXPECT_EQ(semanas[1].semana, QStringLiteral("99-16"));
+    EXPECT_EQ(semanas[1].efectiva, 8);
+    FijarSeparadorDecimal(QChar());
+}
+
+TEST(CondicionEntreno, AverageStaminaByAgeGroup)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("players_202903061200.xml"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<HattrickData><Team><PlayerList>"
+            "<Player><StaminaSkill>5</StaminaSkill><Age>19</Age></Player>"
+            "<Player><StaminaSkill>7</StaminaSkill><Age>23</Age></Player>"
+            "<Player><StaminaSkill>6</StaminaSkill><Age>24</Age></Player>"
+            "<Player><StaminaSkill>8</StaminaSkill><Age>0</Age></Player>"
+            "</PlayerList></Team></HattrickData>");
+    f.close();
+    // Squad 26 / 4; under 21 only the 19-year-old; 21 to 25 two players;
+    // no one of 26 or more; the player of age 0 in the squad only.
+    EXPECT_EQ(CondicionEntreno::MediasCondicion(archivo),
+              (std::array<QString, 5>{QStringLiteral("6.50"), QStringLiteral("5.00"), QStringLiteral("6.50"), QString(), QString()}));
+    FijarSeparadorDecimal(QChar());
 }

@@ -325,3 +325,59 @@ TEST_F(EntrenamientoTest, ExperiencePointsSinceTheLastIncrease)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EntrenamientoTest, ResultsOfPlayersWhoLeftGroupedByLevels)
+{
+    // Two scorers trained from level 5 and sold at 7, one sold at a loss
+    // from 6 to 6; one still in the squad.
+    TIxoStringGrid t(18, 6, 0, 1);
+    t.Encryption = false;
+    const auto fila = [&](int r, const char* id, const char* inicial, const char* final_, const char* compra,
+                          const char* venta, const char* beneficio) {
+        t.SetCells(0, r, QStringLiteral("4"));
+        t.SetCells(1, r, QStringLiteral("Scoring"));
+        t.SetCells(17, r, QString::fromLatin1(id));
+        t.SetCells(14, r, QString::fromLatin1(inicial));
+        t.SetCells(8, r, QString::fromLatin1(inicial));
+        if (*venta) {
+            t.SetCells(10, r, QStringLiteral("80-01"));
+            t.SetCells(11, r, QString::fromLatin1(compra));
+            t.SetCells(12, r, QString::fromLatin1(venta));
+            t.SetCells(13, r, QString::fromLatin1(beneficio));
+            t.SetCells(15, r, QString::fromLatin1(final_));
+        }
+    };
+    fila(1, "1", "5", "7", "500 000", "1 500 000", "1 000 000");
+    fila(2, "2", "5", "7", "1 000 000", "3 000 000", "2 000 000");
+    fila(3, "3", "6", "6", "2 000 000", "1 500 000", "-500 000");
+    fila(4, "4", "6", "", "", "", "");
+    carpeta.Escribir(QStringLiteral("data/Training.dat"), t.ContenidoArchivo());
+    TFEntrenamiento f;
+    ASSERT_EQ(f.ComboBoxEntrenamiento->currentText(), QStringLiteral("Scoring"));
+    const TIxoStringGrid& beneficios = f.IxoStringGridBeneficios->Grid();
+    ASSERT_EQ(beneficios.RowCount(), 4); // header, two groups, blank row
+    EXPECT_EQ(beneficios.Cells(0, 1), QStringLiteral("0507"));
+    EXPECT_EQ(beneficios.Cells(1, 1), QStringLiteral("inadequate"));
+    EXPECT_EQ(beneficios.Cells(3, 1), QStringLiteral("solid"));
+    EXPECT_EQ(beneficios.Cells(4, 1), QStringLiteral("2"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(6, 1)), QStringLiteral("1500000"));
+    EXPECT_EQ(beneficios.Cells(7, 1), QStringLiteral("2"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(8, 1)), QStringLiteral("750000"));
+    // Kept at his level: no average per level; a loss keeps its sign.
+    EXPECT_EQ(beneficios.Cells(0, 2), QStringLiteral("0606"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(6, 2)), QStringLiteral("-500000"));
+    EXPECT_EQ(beneficios.Cells(8, 2), QString());
+    EXPECT_EQ(f.LabelTotalBeneficios->text(), QStringLiteral("2 500 000"));
+    EXPECT_EQ(f.LabelTotalCompras->text(), QStringLiteral("3 500 000"));
+    EXPECT_EQ(f.LabelTotalVentas->text(), QStringLiteral("6 000 000"));
+    const TIxoStringGrid& ventas = f.IxoStringGridVentas->Grid();
+    EXPECT_EQ(ventas.Cells(0, 1), QStringLiteral("06"));
+    EXPECT_EQ(ventas.Cells(0, 2), QStringLiteral("07"));
+    EXPECT_EQ(BorrarEspacios(ventas.Cells(4, 2)), QStringLiteral("2250000"));
+    // The player still in the squad is listed on the current page only.
+    EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::PlayerID, 1), QStringLiteral("4"));
+}
+
+} // namespace
