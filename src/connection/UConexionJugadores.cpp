@@ -13,6 +13,7 @@
 #include "UConectar.h"
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
+#include "history/UEntrenamientoCalculo.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -451,7 +452,7 @@ void TFConexion::SituacionBaja(int fila)
         // His rows of the training table.
         try {
             const std::unique_ptr<TFEntrenamiento> entrenamiento = std::make_unique<TFEntrenamiento>();
-            TIxoStringGrid& entrenados = entrenamiento->IxoStringGridEntrenamiento->Grid();
+            TIxoStringGrid& entrenados = entrenamiento->IxoStringGridEntrenamiento;
             for (int r = 1; r < entrenados.RowCount(); ++r) {
                 if (entrenados.Cells(ColEntrenamiento::PlayerID, r) != id)
                     continue;
@@ -460,30 +461,20 @@ void TFConexion::SituacionBaja(int fila)
                 entrenados.SetCells(ColEntrenamiento::Beneficio, r,
                                     SepararMiles(QString::number(
                                         EnteroOCero(venta) - EnteroOCero(tabla.Cells(ColJugadores::PrecioCompra, fila)))));
-                const QString codigo = entrenados.Cells(ColEntrenamiento::Codigo, r);
-                int columna = -1;
-                if (codigo == QLatin1String("3"))
-                    columna = ColJugadores::Defensa;
-                else if (codigo == QLatin1String("4"))
-                    columna = ColJugadores::Anotacion;
-                else if (codigo == QLatin1String("5"))
-                    columna = ColJugadores::Lateral;
-                else if (codigo == QLatin1String("8"))
-                    columna = ColJugadores::Jugadas;
-                else if (codigo == QLatin1String("9"))
-                    columna = ColJugadores::Porteria;
-                else if (codigo == QLatin1String("710"))
-                    columna = ColJugadores::Pases;
-                QString nivel = columna < 0 ? QStringLiteral("0") : tabla.Cells(columna, fila);
-                if (nivel.contains(QLatin1Char(' ')))
-                    nivel = BorrarEspacios(nivel.left(2));
+                const int columna = CalculoEntrenamiento::ColumnaHabilidad(entrenados.Cells(ColEntrenamiento::Codigo, r));
+                const QString nivel =
+                    columna < 0 ? QStringLiteral("0") : CalculoEntrenamiento::NivelDeCelda(tabla.Cells(columna, fila));
                 entrenados.SetCells(ColEntrenamiento::NivelActual, r, nivel);
                 entrenados.SetCells(ColEntrenamiento::NivelesGanados, r,
                                     QString::number(EnteroDeTexto(BorrarEspacios(nivel))
                                                     - EnteroDeTexto(BorrarEspacios(
                                                         entrenados.Cells(ColEntrenamiento::NivelInicial, r)))));
             }
-            entrenamiento->ComboBoxEntrenamientoChange(this);
+            try {
+                entrenamiento->ComboBoxEntrenamientoChange(this);
+            } catch (...) {
+            }
+            entrenamiento->GuardarDatos();
         } catch (...) {
         }
 

@@ -1,19 +1,55 @@
 #pragma once
-// The Training tab: weekly training minutes and skill-increase forecasts.
-// Built each time its tab is entered and destroyed when the tab is left; the
-// download also builds one never shown to update the trained players.
+// The Training tab: the training of chosen players of the club. For every
+// tracked player and trained skill it keeps the minutes he played each week
+// in positions the club's training trains (data/TrainingWeek.dat), the
+// weeks his trained skill went up (data/TrainingLevelUp.dat) and, per
+// season-week, the club's training, intensity, coach and stamina share
+// (data/TrainingCoach.dat); from them it shows each player's progress to
+// his next level, a forecast of the levels after it and the results of
+// trained players who left.
+//
+// Built each time its tab is entered and destroyed when the tab is left;
+// the download also builds never-shown ones for the level-ups after the
+// players document, for a player who left, and for every new own match.
+// Concerns: UEntrenamiento.cpp creation, tables, settings and coach table;
+// UEntrenamientoMinutos.cpp weekly minutes; UEntrenamientoVistas.cpp views,
+// level-ups, forecast and results; UEntrenamientoEdicion.cpp editing and
+// language texts.
 
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class TIxoStringGridView;
 
 // Columns of the table of trained players (data/Training.dat).
 namespace ColEntrenamiento {
 inline constexpr int Codigo = 0;
+inline constexpr int Nombre = 1;
+inline constexpr int Jugador = 2;
+inline constexpr int Pais = 3;
+inline constexpr int Bandera = 4;
+inline constexpr int Edad = 5;
+inline constexpr int Porcentaje = 6;
+inline constexpr int Semanas = 7;
+inline constexpr int Nivel = 8;
+inline constexpr int SemanaInicio = 9;
 inline constexpr int SemanaVenta = 10;
+inline constexpr int PrecioCompra = 11;
 inline constexpr int PrecioVenta = 12;
 inline constexpr int Beneficio = 13;
 inline constexpr int NivelInicial = 14;
@@ -23,8 +59,24 @@ inline constexpr int PlayerID = 17;
 inline constexpr int Columnas = 18;
 } // namespace ColEntrenamiento
 
+// Columns of the weekly minutes (data/TrainingWeek.dat).
+namespace ColSemanal {
+inline constexpr int PlayerID = 0;
+inline constexpr int Codigo = 1;
+inline constexpr int Semana = 2;
+inline constexpr int Completos = 3;
+inline constexpr int Parciales = 4;
+inline constexpr int Marca = 5;
+inline constexpr int Columnas = 6;
+} // namespace ColSemanal
+
 namespace RutaEntrenamiento {
 inline const QString Training = QStringLiteral("data/Training.dat");
+inline const QString TrainingWeek = QStringLiteral("data/TrainingWeek.dat");
+inline const QString TrainingLevelUp = QStringLiteral("data/TrainingLevelUp.dat");
+inline const QString TrainingCoach = QStringLiteral("data/TrainingCoach.dat");
+inline const QString TrainingXml = QStringLiteral("data/Xml/training.xml");
+inline const QString ClubXml = QStringLiteral("data/Xml/club.xml");
 } // namespace RutaEntrenamiento
 
 class TFEntrenamiento : public QWidget {
@@ -33,21 +85,178 @@ public:
     explicit TFEntrenamiento(QWidget* parent = nullptr);
     ~TFEntrenamiento() override;
 
-    // The trained players: header row 0, one row per player and training.
-    TIxoStringGridView* IxoStringGridEntrenamiento;
+    // --- the stored tables; the first three are never shown
+    TIxoStringGrid IxoStringGridEntrenamiento{ColEntrenamiento::Columnas, 2, 0, 1};  // data/Training.dat
+    TIxoStringGrid IxoStringGridEntrenamientoSemanal{ColSemanal::Columnas, 2, 0, 1}; // data/TrainingWeek.dat
+    TIxoStringGrid IxoStringGridMejoras{8, 2, 0, 1};                                 // data/TrainingLevelUp.dat
+    TIxoStringGridView* IxoStringGridEntrenador;                                     // data/TrainingCoach.dat
 
+    // --- tracked players, current and history pages
+    QTabWidget* PageControlEntrTablas;
+    QWidget* TabSheetEntrenamientoActual;
+    QWidget* TabSheetHistorico;
+    TIxoStringGridView* IxoStringGridEntrenamiento2;
+    QComboBox* ComboBoxEntrenamiento;
+    QCheckBox* CheckBoxEstaSemana;
+    QComboBox* ComboBoxJugador;
+    QPushButton* ButtonAdd;
+    QPushButton* ButtonDelete;
+    QPushButton* ButtonBorrarSemana;
+
+    // --- the selected player's weeks, level-ups and forecast
+    QTabWidget* PageControlEntrValores;
+    QWidget* TabSheetEntrenos;
+    QWidget* TabSheetMejoras;
+    QWidget* TabSheetPrevision;
+    TIxoStringGridView* IxoStringGridEntrenamientoSemanal2;
+    TIxoStringGridView* IxoStringGridMejoras2;
+    TIxoStringGridView* IxoStringGridPrevision;
+    QLabel* LabelPartido;
+    QLineEdit* EditPrincipal;
+    QLabel* LabelSecundaria;
+    QLineEdit* EditSecundaria;
+    QLabel* LabelSubida;
+    QComboBox* ComboBoxSubida;
+
+    // --- the club's training values
+    QGroupBox* GroupBoxEntrenamiento;
+    QLabel* LabelTituloEntrenamiento;
+    QLineEdit* EditEntrenamiento;
+    QLineEdit* EditPorcentajeEntreno;
+    QLabel* LabelTituloEntrenador;
+    QLineEdit* EditEntrenador;
+    QLineEdit* EditEntrenadorID;
+    QLineEdit* EditNivel;
+    QLineEdit* EditMentalidad;
+    QLabel* LabelTituloAyudantes;
+    QLineEdit* EditEAuxiliares;
+    QLabel* LabelTituloCondicion;
+    QLineEdit* EditPorcentajeCondicion;
+
+    // --- the coach table and its week correction
+    QLabel* LabelEntrenador;
+    QComboBox* ComboBoxEntrenador;
+
+    // --- results of trained players who left
+    QLabel* Label6;
+    QTabWidget* PageControlBeneficios;
+    QWidget* TabSheetBeneficios;
+    QWidget* TabSheetCompras;
+    QWidget* TabSheetVentas;
+    TIxoStringGridView* IxoStringGridBeneficios;
+    TIxoStringGridView* IxoStringGridCompras;
+    TIxoStringGridView* IxoStringGridVentas;
+    QLabel* Label7;
+    QLabel* LabelTotalBeneficios;
+    QLabel* Label9;
+    QLabel* LabelTotalCompras;
+    QLabel* Label8;
+    QLabel* LabelTotalVentas;
+
+    // --- creation, tables and settings
     void FormCreate();
-    // Saves the training tables (those read at creation). Raises
-    // EInOutError when a file cannot be written.
+    // Writes the settings into the program ini and saves the four tables
+    // (those that were read). Raises EInOutError when a file cannot be
+    // written.
     void GuardarDatos();
-    void ComboBoxEntrenamientoChange(QObject* sender);
-    // The level-ups and ages of the trained players from the players
-    // document; kept by the tab's own pages.
+    void CompletarDatosEntrenamiento();
+    // Brings the coach table up to the current week and saves it.
+    void CompletarEntrenador();
+
+    // --- weekly minutes from matches
+    void EntrenamientoSemana(const QString& idPartido);
+    void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
+                                   const QString& semana);
+    void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
+    void LlenarEntrenamientoSemana();
+    void CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,
+                                                      const QString& ultimaSemana);
+
+    // --- level-ups and ages from the players document
     void SubidasEntrenoJugadores();
     void EdadJugadoresEntrenamiento();
 
+    // --- views
+    void ComboBoxEntrenamientoChange(QObject* sender = nullptr);
+    void ImagenEntrenamiento2();
+    void CalculoPorcentajeEntrenoTabla();
+    void IxoStringGridEntrenamiento2Click();
+    void ImagenEntrenamientoSemanal2(const QString& idJugador);
+    void ImagenMejoras2(const QString& idJugador);
+    void ImagenPrevision(const QString& idJugador);
+    void PageControlEntrTablasChange();
+    void CompletarBeneficios();
+    void CompletarCompras();
+    void CompletarVentas();
+
+    // --- editing and texts
+    void ComboBoxJugadorChange();
+    void ButtonAddClick();
+    void ButtonDeleteClick();
+    void IxoStringGridEntrenadorClick();
+    void ComboBoxEntrenadorChange();
+    void ComboBoxEntrenadorExit();
+    void IxoStringGridEntrenamientoSemanal2Click();
+    void CambiarCeldaEntrenamiento(QLineEdit* sender);
+    void EditPrincipalExit(QLineEdit* sender);
+    void ComboBoxSubidaChange();
+    void ComboBoxSubidaExit();
+    void CheckBoxEstaSemanaClick();
+    void EditPorcentajeCondicionChange();
+    void LeerIdioma();
+
 private:
+    void CrearControles();
+    void ConectarPintores();
+    // The rows of the weekly table of a player in the chosen training.
+    std::vector<int> FilasSemanales(const QString& idJugador);
+    void AnchosTablaJugadores();
+    void TraducirTablas();
+    // The grid of a stored table.
+    TIxoStringGrid& Entrenados();
+    TIxoStringGrid& Semanal();
+    TIxoStringGrid& Subidas();
+    TIxoStringGrid& Entrenador();
+    // Selects again the player of the weekly list after an edit.
+    void RestaurarSeleccion(const QString& idJugador, int col, int row);
+
+    // Saves a stored table now, or at the end of the work under way (see
+    // TAplazarGuardado).
+    void Salvar(TIxoStringGrid& grid);
+    friend class TAplazarGuardado;
+
     TTablasFormulario tablas_;
+    // Set while code fills controls: the change handlers do nothing.
+    bool cargando_ = false;
+    // Work under way that saves once at its end (creation, a match's
+    // minutes) rather than after every step; what was to be saved then.
+    int aplazado_ = 0;
+    bool pendiente_ = false;
+    // Translated tables whose new language is recorded once they are saved.
+    std::vector<std::unique_ptr<TTraduccionTabla>> traducidas_;
 };
 
 extern TFEntrenamiento* FEntrenamiento;
+
+// Defers the form's saves to the end of a piece of work: the tables are
+// written once, when the outermost guard ends.
+class TAplazarGuardado {
+public:
+    explicit TAplazarGuardado(TFEntrenamiento& formulario);
+    ~TAplazarGuardado();
+    TAplazarGuardado(const TAplazarGuardado&) = delete;
+    TAplazarGuardado& operator=(const TAplazarGuardado&) = delete;
+
+private:
+    TFEntrenamiento& formulario_;
+};
+
+// The Team tab's players table (null before the Team form exists).
+const TIxoStringGrid* TablaJugadoresEquipo();
+// Sorts a table's data rows by a season-week column, as numbers (season 100
+// after 99); rows with an empty cell there stay last.
+void OrdenarPorSemana(TIxoStringGrid& grid, int columna, bool ascendente);
+
+// The training code of a training name as the chooser shows it ("General"
+// texts "TrainingType3" … "TrainingType710"); "0" for any other text.
+QString CodigoDeNombreEntrenamiento(const QString& nombre);

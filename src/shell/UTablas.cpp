@@ -475,6 +475,11 @@ void TFTablas::TransformarFicheroJugadores(const QString& ruta)
     }
 }
 
+void TFTablas::AnotarFalloCarga(const QString& ruta, const QString& motivo)
+{
+    AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo);
+}
+
 void TFTablas::InformarFallosTablas()
 {
     RegistroFallos& registro = Registro();

@@ -100,6 +100,9 @@ public:
     // Shows in one message the tables whose load or save failed and that
     // were not reported yet; from then on failures are reported at once.
     static void InformarFallosTablas();
+    // Notes a table that could not be read, reported like the failures of
+    // CargarTabla (once, gathered at start).
+    static void AnotarFalloCarga(const QString& ruta, const QString& motivo);
     // Forgets what was reported and gathers again (a new run; tests).
     static void ReiniciarFallosTablas();
 };

@@ -1,6 +1,11 @@
 #include "TablasFormulario.h"
 
 #include "foundation/UGlobal.h"
+#include "platform/Errors.h"
+#include "platform/SafeSave.h"
+#include "shell/UTablas.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -17,6 +22,19 @@ void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bo
     cargadas_.push_back(&grid);
 }
 
+bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
+{
+    try {
+        Cargar(grid, relativo, dimensionado);
+        return true;
+    } catch (const Exception& e) {
+        TFTablas::AnotarFalloCarga(relativo, e.Message());
+    } catch (const std::exception& e) {
+        TFTablas::AnotarFalloCarga(relativo, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
 bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
 {
     return std::find(cargadas_.begin(), cargadas_.end(), &grid) != cargadas_.end();
@@ -24,6 +42,15 @@ bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
 
 void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
 {
-    if (Cargada(grid))
-        grid.SaveToFile();
+    if (!Cargada(grid))
+        return;
+    // A table whose file already holds these very bytes is not written
+    // again: forms save often, and most saves change nothing.
+    const QByteArray contenido = grid.ContenidoArchivo();
+    if (!grid.Encryption) {
+        QFile actual(grid.Filename);
+        if (actual.size() == contenido.size() && actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido)
+            return;
+    }
+    GuardarArchivoSeguro(grid.Filename, contenido);
 }

@@ -17,10 +17,15 @@ public:
     // keeps its rows and the file fills them. Raises what the grid's load
     // raises; the table then counts as not read.
     void Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
+    // As Cargar, raising nothing: a table that cannot be read is reported
+    // once through the table store and stays out of every save. True when
+    // it was read.
+    bool CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // Whether the table's file was read.
     bool Cargada(const TIxoStringGrid& grid) const;
     // Saves a table to the file it was read from; a table not read is left
-    // alone. Raises EInOutError when the file cannot be written.
+    // alone, and a file that already holds what the save would write is not
+    // written again. Raises EInOutError when the file cannot be written.
     void Guardar(const TIxoStringGrid& grid) const;
 
 private:

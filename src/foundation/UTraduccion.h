@@ -1,0 +1,51 @@
+#pragma once
+// Texts the program stores in its tables (level names, the YES and NO
+// marks, training and match-type names) are written in the language in use
+// when they were saved. After a change of language they are translated:
+// the stored text is looked up among the texts of the language the table
+// was saved in, and the text of the same key in the current language takes
+// its place.
+//
+// Each table remembers the language of its texts (program ini, section
+// "IdiomaTablas", one key per table file), so a table of a tab that was not
+// opened in the run of the change is still translated the next time it is
+// opened, however many runs later. A table with no record is in the
+// previous run's language, as the design has it.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class IniFile;
+
+class TTraduccionTabla {
+public:
+    // `tabla`: the table's file, relative to the program folder.
+    explicit TTraduccionTabla(const QString& tabla);
+    ~TTraduccionTabla();
+    TTraduccionTabla(const TTraduccionTabla&) = delete;
+    TTraduccionTabla& operator=(const TTraduccionTabla&) = delete;
+
+    // Whether the table's texts are in another language than the current
+    // one and that language's file could be read.
+    bool Necesaria() const { return origen_ != nullptr; }
+
+    // The current language's text of the first key (in the given order)
+    // whose text in the table's language equals `texto`; `texto` itself
+    // when none does, when no translation is needed, or when the current
+    // language has no text for that key (a stored text never becomes empty).
+    QString Traducir(const QString& texto, const QString& seccion, const QStringList& claves,
+                     Qt::CaseSensitivity mayusculas = Qt::CaseSensitive) const;
+
+    // Records that the table now holds texts of the current language; call
+    // after the translated table was saved.
+    void Confirmar();
+
+private:
+    QString clave_;
+    std::unique_ptr<IniFile> origen_;
+};
+
+// The keys "prefijo" + primero … "prefijo" + ultimo ("Skill1" … "Skill8").
+QStringList ClavesNumeradas(const QString& prefijo, int primero, int ultimo);

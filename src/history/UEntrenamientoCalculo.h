@@ -1,0 +1,109 @@
+#pragma once
+// The arithmetic of the Training tab, kept apart from its widgets: training
+// codes, weekly minutes, the weeks a tracked player still lacks, progress
+// texts, trained weeks per level-up, whole weeks of the forecast and the
+// effective stamina training of a week.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace CalculoEntrenamiento {
+
+// The code a training type is followed under: "3", "4", "5", "8", "9" or
+// "710" ("6" → "4", "11" → "3", "12" → "5", "7" and "10" → "710"); empty
+// for types 0, 1 and 2 and for anything that is no training type.
+QString CodigoDeTipo(const QString& tipo);
+
+// The players table's column of the skill a code trains (24 defending, 21
+// scoring, 20 winger, 19 playmaking, 22 keeper, 23 passing); -1 otherwise.
+int ColumnaHabilidad(const QString& codigo);
+// The players document's element of the skill a code trains; empty
+// otherwise.
+QString ElementoHabilidad(const QString& codigo);
+// A level cell of the players table: its first two characters without
+// blanks when it carries a change mark ("6 +1" → "6"), else the text.
+QString NivelDeCelda(const QString& celda);
+
+// Minutes of one stint of a line-up: minute off minus minute on, at most 90
+// (a negative difference counts 90, as an unsigned one would).
+int MinutosTramo(int entrada, int salida);
+
+// A week's minutes after a stint is added: full minutes (column 3) and
+// partial ones (column 4, empty when never written) as stored, two
+// characters wide. The full minutes never pass 90 and both together never
+// pass 90.
+struct MinutosSemana {
+    QString completos;
+    QString parciales;
+};
+MinutosSemana SumarMinutos(const QString& completos, const QString& parciales, int minutos, bool completo);
+
+// The season-weeks after `ultima` up to and including `actual`, oldest
+// first, as texts ("34-16", "35-01" … "100-01"); none when `ultima` is not
+// before `actual` or either is no season-week.
+QStringList SemanasPendientes(const QString& ultima, const QString& actual);
+
+// Progress cells of a tracked player: three blanks, the trained weeks with
+// one decimal, " / " and the needed weeks as given.
+QString TextoSemanas(double hechas, const QString& necesarias);
+// The share done, "    50 %" style: always eight characters for 0 to 999 so
+// the column sorts as text. Raises EConvertError when `necesarias` is 0 or
+// the result is not finite.
+QString TextoPorcentaje(double hechas, double necesarias);
+
+// Whole weeks of one forecast step and the carry into the next: the weeks
+// needed plus the carry, rounded to one decimal, then to a whole number
+// (halves away from zero); the carry is what that rounding left over.
+int SemanasEnteras(double semanas, double& arrastre);
+
+// One week of a tracked player's weekly list, newest first.
+struct SemanaEntrenada {
+    QString semana;     // season-week
+    QString completos;  // full minutes as stored
+    QString marca;      // level-up mark
+};
+// Trained weeks that led to each level-up of the level-ups list, newest
+// first: entry 0 is the level being trained, entry i the i-th level-up
+// before it. A week counts when it has full minutes and the coach table
+// shows the chosen training for it (or has no row for it); a week marked
+// with `si` (or unmarked, as the list's blank last row is) closes the
+// count. `entrenamientoDe` answers the coach table's training name of a
+// week, or a null QString when the table has no row for it.
+template <typename Consulta>
+std::vector<int> SemanasPorSubida(const std::vector<SemanaEntrenada>& semanas, const QString& si,
+                                  const QString& entrenamiento, Consulta entrenamientoDe);
+
+// Effective stamina training of a week: intensity × stamina share × f / 100
+// rounded, where f = 1 - (6 - k) × p / 100 (that product halved when k is
+// 7), k being the coach level's position among the level abbreviations and p
+// the Options tab's coach decrement.
+qint64 CondicionEfectiva(int intensidad, int porcentajeCondicion, int indiceNivelEntrenador, int porcentajeEntrenador);
+
+} // namespace CalculoEntrenamiento
+
+template <typename Consulta>
+std::vector<int> CalculoEntrenamiento::SemanasPorSubida(const std::vector<SemanaEntrenada>& semanas, const QString& si,
+                                                        const QString& entrenamiento, Consulta entrenamientoDe)
+{
+    std::vector<int> cuentas;
+    int cuenta = 0;
+    // The list ends with its blank row, which closes the oldest interval.
+    for (std::size_t i = 0; i <= semanas.size(); ++i) {
+        const SemanaEntrenada vacia;
+        const SemanaEntrenada& semana = i < semanas.size() ? semanas[i] : vacia;
+        const QString marca = semana.marca.trimmed();
+        if (marca.isEmpty() || marca == si.trimmed()) {
+            cuentas.push_back(cuenta);
+            cuenta = 0;
+        }
+        const QString completos = QString(semana.completos).remove(QLatin1Char(' '));
+        if (completos != QLatin1String("0")) {
+            const QString nombre = entrenamientoDe(semana.semana);
+            if (nombre.isNull() || nombre == entrenamiento)
+                ++cuenta;
+        }
+    }
+    return cuentas;
+}

@@ -1,0 +1,199 @@
+// The Training tab's weekly minutes: each new match of the club's senior
+// team adds the minutes its players stood in positions the club's training
+// trains, and the weeks a tracked player did not play are filled with zero
+// minutes up to the current week.
+
+#include "UEntrenamiento.h"
+
+#include "UEntrenamientoCalculo.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/Errors.h"
+#include "platform/XmlDocument.h"
+#include "shell/UTablas.h"
+#include "squad/UEquipo.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+
+namespace {
+
+// Columns of the players table read here.
+constexpr int kNombre = 1;
+constexpr int kPais = 2;
+constexpr int kEdad = 4;
+constexpr int kPrecioCompra = 28;
+constexpr int kPlayerID = 46;
+
+// Set while a match's line-up is added: the views are rebuilt once at its
+// end rather than after every stint.
+bool gEnLote = false;
+
+} // namespace
+
+void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido)
+{
+    if (EsPrimeraEjecucion)
+        return;
+    QString tipo;
+    QString semana;
+    const QString idEquipo = IdEquipo;
+    try {
+        if (!EsIdNumerico(idPartido) || !EsIdNumerico(idEquipo))
+            return;
+        XmlDocument entrenamiento;
+        entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
+        tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+        const QString alineacion = CarpetaPrograma + QStringLiteral("data/Xml/") + idEquipo
+                                   + QStringLiteral("/Matches/Lineup/") + idPartido + QLatin1Char('_') + idEquipo
+                                   + QStringLiteral(".xml");
+        if (QFileInfo::exists(alineacion)) {
+            XmlDocument documento;
+            documento.LoadFromFile(alineacion);
+            const QString fecha = documento.DocumentElement().Child(QStringLiteral("MatchDate")).Text().left(10);
+            semana = TemporadaSemanaHattrick(PaisOpciones(), fecha);
+        }
+        if (tipo.isEmpty() || semana.isEmpty())
+            return;
+        const std::array<QString, 15> roles = CodigosPosicionGrupo(tipo);
+        TIxoStringGrid tramos(5, 1, 0, 0);
+        tramos.Encryption = false;
+        TFTablas::CargarAlineacionATabla(alineacion, idEquipo, tramos);
+        TAplazarGuardado aplazar(*this);
+        gEnLote = true;
+        bool anadido = false;
+        for (int r = 0; r < tramos.RowCount(); ++r) {
+            const QString jugador = tramos.Cells(0, r);
+            const QString rol = tramos.Cells(1, r);
+            if (jugador.isEmpty() || rol.isEmpty())
+                continue;
+            const auto completo = std::find(roles.begin(), roles.begin() + 13, rol) != roles.begin() + 13;
+            const auto parcial = std::find(roles.begin() + 13, roles.end(), rol) != roles.end();
+            if (!completo && !parcial)
+                continue;
+            const int minutos = CalculoEntrenamiento::MinutosTramo(EnteroDeTexto(tramos.Cells(3, r), 0),
+                                                                   EnteroDeTexto(tramos.Cells(4, r), 0));
+            SumarMinutosEntrenamiento(tipo, completo, jugador, minutos, semana);
+            anadido = true;
+        }
+        gEnLote = false;
+        if (anadido) {
+            GuardarDatos();
+            ComboBoxEntrenamientoChange(this);
+        }
+    } catch (const Exception&) {
+        gEnLote = false;
+    }
+}
+
+void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador,
+                                                int minutos, const QString& semana)
+{
+    try {
+        const QString codigo = CalculoEntrenamiento::CodigoDeTipo(tipo);
+        if (codigo.isEmpty())
+            return;
+        TIxoStringGrid& t = Semanal();
+        int fila = t.RowCount() - 1;
+        for (int r = 1; r < t.RowCount(); ++r)
+            if (t.Cells(ColSemanal::PlayerID, r) == idJugador && t.Cells(ColSemanal::Codigo, r) == codigo
+                && t.Cells(ColSemanal::Semana, r) == semana) {
+                fila = r;
+                break;
+            }
+        const CalculoEntrenamiento::MinutosSemana nuevos = CalculoEntrenamiento::SumarMinutos(
+            t.Cells(ColSemanal::Completos, fila), t.Cells(ColSemanal::Parciales, fila), minutos, completo);
+        t.SetCells(ColSemanal::Completos, fila, nuevos.completos);
+        t.SetCells(ColSemanal::Parciales, fila, nuevos.parciales);
+        if (fila == t.RowCount() - 1) {
+            t.SetCells(ColSemanal::PlayerID, fila, idJugador);
+            t.SetCells(ColSemanal::Codigo, fila, codigo);
+            t.SetCells(ColSemanal::Semana, fila, semana);
+            t.SetCells(ColSemanal::Marca, fila, TextoIdioma(QStringLiteral("General"), QStringLiteral("NO"), QStringLiteral("NO")));
+            t.SetRowCount(t.RowCount() + 1);
+            bool seguido = false;
+            const TIxoStringGrid& e = Entrenados();
+            for (int r = 1; r < e.RowCount() && !seguido; ++r)
+                seguido = e.Cells(ColEntrenamiento::PlayerID, r) == idJugador
+                          && e.Cells(ColEntrenamiento::Codigo, r) == codigo;
+            if (!seguido)
+                NuevoJugadorEntrenamiento(idJugador, codigo, semana);
+        }
+        if (!gEnLote) {
+            GuardarDatos();
+            ComboBoxEntrenamientoChange(this);
+        }
+    } catch (const Exception&) {
+        // This stint is left out; the next ones are added.
+    }
+}
+
+void TFEntrenamiento::NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana)
+{
+    const TIxoStringGrid* jugadores = TablaJugadoresEquipo();
+    if (!jugadores)
+        return;
+    int fila = -1;
+    for (int r = 1; r < jugadores->RowCount(); ++r)
+        if (jugadores->Cells(kPlayerID, r) == idJugador) {
+            fila = r;
+            break;
+        }
+    if (fila < 0 || jugadores->Cells(kNombre, fila).isEmpty())
+        return;
+    TIxoStringGrid& t = Entrenados();
+    const int nueva = t.RowCount() - 1;
+    t.SetCells(ColEntrenamiento::Codigo, nueva, codigo);
+    t.SetCells(ColEntrenamiento::Nombre, nueva, NombreTipoEntrenamiento(codigo));
+    t.SetCells(ColEntrenamiento::PlayerID, nueva, idJugador);
+    t.SetCells(ColEntrenamiento::Jugador, nueva, jugadores->Cells(kNombre, fila));
+    t.SetCells(ColEntrenamiento::Pais, nueva, jugadores->Cells(kPais, fila));
+    t.SetCells(ColEntrenamiento::Edad, nueva, jugadores->Cells(kEdad, fila));
+    const int columna = CalculoEntrenamiento::ColumnaHabilidad(codigo);
+    if (columna >= 0)
+        t.SetCells(ColEntrenamiento::Nivel, nueva, CalculoEntrenamiento::NivelDeCelda(jugadores->Cells(columna, fila)));
+    t.SetCells(ColEntrenamiento::SemanaInicio, nueva, semana);
+    t.SetCells(ColEntrenamiento::PrecioCompra, nueva, jugadores->Cells(kPrecioCompra, fila));
+    t.SetCells(ColEntrenamiento::NivelInicial, nueva, t.Cells(ColEntrenamiento::Nivel, nueva));
+    t.SetRowCount(t.RowCount() + 1);
+    LlenarEntrenamientoSemana();
+}
+
+void TFEntrenamiento::LlenarEntrenamientoSemana()
+{
+    const TIxoStringGrid& e = Entrenados();
+    for (int r = 1; r < e.RowCount(); ++r) {
+        if (e.Cells(ColEntrenamiento::Codigo, r).isEmpty() || !e.Cells(ColEntrenamiento::PrecioVenta, r).isEmpty())
+            continue;
+        // The player's newest week in the chosen training, as the top row
+        // of his weekly list.
+        const QString id = e.Cells(ColEntrenamiento::PlayerID, r);
+        QString ultima;
+        for (const int fila : FilasSemanales(id)) {
+            const QString semana = Semanal().Cells(ColSemanal::Semana, fila);
+            if (ultima.isEmpty() || CompararTemporadaSemana(semana, ultima) > 0)
+                ultima = semana;
+        }
+        if (!ultima.isEmpty())
+            CompletarTemporadaSemanaEntrenamientoSemanal(id, e.Cells(ColEntrenamiento::Codigo, r), ultima);
+    }
+    GuardarDatos();
+}
+
+void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,
+                                                                   const QString& ultimaSemana)
+{
+    TIxoStringGrid& t = Semanal();
+    const QString no = TextoIdioma(QStringLiteral("General"), QStringLiteral("NO"), QStringLiteral("NO"));
+    const QString cero = QStringLiteral(" 0");
+    for (const QString& semana : CalculoEntrenamiento::SemanasPendientes(ultimaSemana, TemporadaSemanaOpciones())) {
+        const int fila = t.RowCount() - 1;
+        t.SetCells(ColSemanal::PlayerID, fila, idJugador);
+        t.SetCells(ColSemanal::Codigo, fila, codigo);
+        t.SetCells(ColSemanal::Semana, fila, semana);
+        t.SetCells(ColSemanal::Completos, fila, cero);
+        t.SetCells(ColSemanal::Parciales, fila, cero);
+        t.SetCells(ColSemanal::Marca, fila, no);
+        t.SetRowCount(t.RowCount() + 1);
+    }
+}

@@ -1,0 +1,188 @@
+// The Training tab's arithmetic: codes, weekly minutes, missing weeks,
+// progress texts, trained weeks per level-up, whole forecast weeks and the
+// effective stamina training. Expected values worked out by hand.
+
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UGlobal.h"
+#include "history/UCondicionEntreno.h"
+#include "history/UEntrenamientoCalculo.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Errors.h"
+
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace CalculoEntrenamiento;
+
+TEST(CalculoEntrenamiento, CodesOfTrainingTypes)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"0", ""},  {"1", ""},   {"2", ""},   {"3", "3"},    {"4", "4"},   {"5", "5"},  {"6", "4"},
+        {"7", "710"}, {"8", "8"}, {"9", "9"}, {"10", "710"}, {"11", "3"}, {"12", "5"}, {"x", ""}};
+    for (const auto& [tipo, codigo] : casos)
+        EXPECT_EQ(CodigoDeTipo(QString::fromLatin1(tipo)), QString::fromLatin1(codigo)) << tipo;
+    EXPECT_EQ(ColumnaHabilidad(QStringLiteral("710")), 23);
+    EXPECT_EQ(ElementoHabilidad(QStringLiteral("8")), QStringLiteral("PlaymakerSkill"));
+    EXPECT_EQ(NivelDeCelda(QStringLiteral("6 +1")), QStringLiteral("6"));
+    EXPECT_EQ(NivelDeCelda(QStringLiteral("11")), QStringLiteral("11"));
+}
+
+TEST(CalculoEntrenamiento, StintMinutes)
+{
+    EXPECT_EQ(MinutosTramo(0, 120), 90);  // played through
+    EXPECT_EQ(MinutosTramo(60, 120), 60); // on at 60, to the end
+    EXPECT_EQ(MinutosTramo(0, 45), 45);
+    EXPECT_EQ(MinutosTramo(70, 20), 90); // a negative difference counts 90
+}
+
+TEST(CalculoEntrenamiento, WeeklyMinutesOfTheWeek)
+{
+    struct Paso {
+        int minutos;
+        bool completo;
+        const char* completos;
+        const char* parciales;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Paso> pasos;
+    };
+    const Caso casos[] = {
+        {"forward plays the whole match", {{90, true, "90", " 0"}}},
+        {"two 60-minute matches in one week", {{60, true, "60", ""}, {60, true, "90", " 0"}}},
+        {"winger 60, then wing-back 45", {{60, true, "60", ""}, {45, false, "60", "30"}}},
+        {"wing-back 45, then winger 60", {{45, false, " 0", "45"}, {60, true, "60", "30"}}},
+        {"substitute on at 60", {{30, true, "30", ""}}},
+    };
+    for (const Caso& caso : casos) {
+        MinutosSemana semana;
+        for (const Paso& paso : caso.pasos) {
+            semana = SumarMinutos(semana.completos, semana.parciales, paso.minutos, paso.completo);
+            EXPECT_EQ(semana.completos, QString::fromLatin1(paso.completos)) << caso.nombre;
+            EXPECT_EQ(semana.parciales, QString::fromLatin1(paso.parciales)) << caso.nombre;
+        }
+    }
+}
+
+TEST(CalculoEntrenamiento, MissingWeeksUpToTheCurrentOne)
+{
+    const QStringList semanas = SemanasPendientes(QStringLiteral("34-15"), QStringLiteral("36-02"));
+    ASSERT_EQ(semanas.size(), 19); // 34-16, all of season 35, 36-01 and 36-02
+    EXPECT_EQ(semanas.first(), QStringLiteral("34-16"));
+    EXPECT_EQ(semanas.at(1), QStringLiteral("35-01"));
+    EXPECT_EQ(semanas.at(16), QStringLiteral("35-16"));
+    EXPECT_EQ(semanas.last(), QStringLiteral("36-02"));
+    EXPECT_EQ(SemanasPendientes(QStringLiteral("99-15"), QStringLiteral("100-01")),
+              (QStringList{QStringLiteral("99-16"), QStringLiteral("100-01")}));
+    EXPECT_EQ(SemanasPendientes(QStringLiteral("36-01"), QStringLiteral("36-03")),
+              (QStringList{QStringLiteral("36-02"), QStringLiteral("36-03")}));
+    EXPECT_TRUE(SemanasPendientes(QStringLiteral("36-02"), QStringLiteral("36-02")).isEmpty());
+    EXPECT_TRUE(SemanasPendientes(QStringLiteral("37-01"), QStringLiteral("36-02")).isEmpty());
+    EXPECT_TRUE(SemanasPendientes(QString(), QStringLiteral("36-02")).isEmpty());
+}
+
+TEST(CalculoEntrenamiento, ProgressTexts)
+{
+    FijarSeparadorDecimal(QLatin1Char(','));
+    EXPECT_EQ(TextoSemanas(2.5, QStringLiteral("5,0")), QStringLiteral("   2,5 / 5,0"));
+    const std::tuple<double, double, const char*> casos[] = {
+        {2.5, 5.0, "    50 %"}, {0.3, 6.0, "    05 %"}, {6.0, 5.0, "   120 %"}, {0, 5.0, "    00 %"}, {12.0, 1.0, "    1200 %"}};
+    for (const auto& [hechas, necesarias, texto] : casos)
+        EXPECT_EQ(TextoPorcentaje(hechas, necesarias), QString::fromLatin1(texto)) << hechas << " / " << necesarias;
+    EXPECT_THROW(TextoPorcentaje(2.0, 0), EConvertError);
+    FijarSeparadorDecimal(QChar());
+}
+
+TEST(CalculoEntrenamiento, WholeForecastWeeksCarryTheRoundingOnce)
+{
+    double arrastre = 0;
+    EXPECT_EQ(SemanasEnteras(3.4, arrastre), 3);
+    EXPECT_NEAR(arrastre, 0.4, 1e-9);
+    EXPECT_EQ(SemanasEnteras(3.4, arrastre), 4); // 3.8
+    EXPECT_NEAR(arrastre, -0.2, 1e-9);
+    // 3.5 rounds up to 4: the half week is taken now, so the next step gets
+    // half a week less (two steps of 3.5 weeks make 7 weeks, not 8).
+    arrastre = 0;
+    EXPECT_EQ(SemanasEnteras(3.5, arrastre), 4);
+    EXPECT_NEAR(arrastre, -0.5, 1e-9);
+    EXPECT_EQ(SemanasEnteras(3.5, arrastre), 3);
+    EXPECT_NEAR(arrastre, 0, 1e-9);
+}
+
+TEST(CalculoEntrenamiento, TrainedWeeksPerLevelUp)
+{
+    const QString si = QStringLiteral("YES");
+    const QString no = QStringLiteral("NO");
+    const QString entreno = QStringLiteral("Scoring");
+    const QHash<QString, QString> entrenador{{QStringLiteral("80-03"), QStringLiteral("Playmaking")}};
+    const auto consulta = [&](const QString& semana) {
+        return entrenador.contains(semana) ? entrenador.value(semana) : QString();
+    };
+    // Newest first: two weeks, the level-up week, two weeks.
+    const std::vector<SemanaEntrenada> semanas{{QStringLiteral("80-08"), QStringLiteral("90"), no},
+                                               {QStringLiteral("80-07"), QStringLiteral("45"), no},
+                                               {QStringLiteral("80-06"), QStringLiteral("90"), si},
+                                               {QStringLiteral("80-05"), QStringLiteral("90"), no},
+                                               {QStringLiteral("80-04"), QStringLiteral("90"), no}};
+    EXPECT_EQ(SemanasPorSubida(semanas, si, entreno, consulta), (std::vector<int>{2, 3}));
+    // A week the coach table shows with another training, and a week
+    // without full minutes, count nothing.
+    const std::vector<SemanaEntrenada> otras{{QStringLiteral("80-04"), QStringLiteral("90"), no},
+                                             {QStringLiteral("80-03"), QStringLiteral("90"), no},
+                                             {QStringLiteral("80-02"), QStringLiteral(" 0"), no}};
+    EXPECT_EQ(SemanasPorSubida(otras, si, entreno, consulta), (std::vector<int>{1}));
+    EXPECT_EQ(SemanasPorSubida({}, si, entreno, consulta), (std::vector<int>{0}));
+}
+
+TEST(CalculoEntrenamiento, EffectiveStaminaTraining)
+{
+    // f = 1 - (6 - k) x p / 100, halved product for k = 7.
+    EXPECT_EQ(CondicionEfectiva(100, 20, 5, 10), 18); // f = 0.9
+    EXPECT_EQ(CondicionEfectiva(100, 20, 0, 10), 8);  // f = 0.4
+    EXPECT_EQ(CondicionEfectiva(100, 20, 7, 10), 21); // f = 1.05
+    EXPECT_EQ(CondicionEfectiva(90, 15, 6, 10), 14);  // f = 1: 13.5 rounds up
+}
+
+TEST(CondicionEntreno, WeeksOfTheCoachTableNewestFirst)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    TIxoStringGrid entrenador(6, 5, 0, 1);
+    const char* filas[][6] = {{"99-16", "Stamina", "100", "x", "Carl", "20"},
+                              {"100-01", "Stamina", "90", "x", "Carl", "15"},
+                              {"100-02", "Stamina", "100", "x", "Carl", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            entrenador.SetCells(c, r + 1, QString::fromLatin1(filas[r][c]));
+    // A level that matches no abbreviation counts as position 0: with a
+    // coach decrement of 10, f = 1 - 6 x 10 / 100 = 0.4.
+    const auto semanas = CondicionEntreno::SemanasCondicion(entrenador, 10);
+    ASSERT_EQ(semanas.size(), 2u); // the week without a stamina share is left out
+    EXPECT_EQ(semanas[0].semana, QStringLiteral("100-01"));
+    EXPECT_EQ(semanas[0].efectiva, 5); // 90 x 15 x 0.4 / 100 = 5.4
+    EXPECT_EQ(semanas[1].semana, QStringLiteral("99-16"));
+    EXPECT_EQ(semanas[1].efectiva, 8);
+    FijarSeparadorDecimal(QChar());
+}
+
+TEST(CondicionEntreno, AverageStaminaByAgeGroup)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("players_202903061200.xml"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<HattrickData><Team><PlayerList>"
+            "<Player><StaminaSkill>5</StaminaSkill><Age>19</Age></Player>"
+            "<Player><StaminaSkill>7</StaminaSkill><Age>23</Age></Player>"
+            "<Player><StaminaSkill>6</StaminaSkill><Age>24</Age></Player>"
+            "<Player><StaminaSkill>8</StaminaSkill><Age>0</Age></Player>"
+            "</PlayerList></Team></HattrickData>");
+    f.close();
+    // Squad 26 / 4; under 21 only the 19-year-old; 21 to 25 two players;
+    // no one of 26 or more; the player of age 0 in the squad only.
+    EXPECT_EQ(CondicionEntreno::MediasCondicion(archivo),
+              (std::array<QString, 5>{QStringLiteral("6.50"), QStringLiteral("5.00"), QStringLiteral("6.50"), QString(), QString()}));
+    FijarSeparadorDecimal(QChar());
+}

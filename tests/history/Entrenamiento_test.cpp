@@ -1,0 +1,383 @@
+// The Training and Experience tabs on a temporary program folder with the
+// shipped English texts: weekly minutes from a match's line-up, tracking of
+// a new player, level-ups, the translation of stored texts, a damaged table
+// left alone, and the Experience tab's counts, points and shares.
+
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UTraduccion.h"
+#include "gui/GridView.h"
+#include "history/UEntrenamiento.h"
+#include "history/UExperiencia.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
+#include "squad/UEquipo.h"
+#include "support/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Alineacion(const QString& fecha, const QList<QPair<QString, QString>>& titulares,
+                      const QString& cambios = QString())
+{
+    QString texto = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Version>2.1</Version>"
+                                   "<MatchDate>%1 20:00:00</MatchDate><Team><TeamID>900101</TeamID><StartingLineup>")
+                        .arg(fecha);
+    for (const auto& [id, rol] : titulares)
+        texto += QStringLiteral("<Player><PlayerID>%1</PlayerID><RoleID>%2</RoleID><Behaviour>0</Behaviour></Player>")
+                     .arg(id, rol);
+    texto += QStringLiteral("</StartingLineup><Substitutions>") + cambios + QStringLiteral("</Substitutions></Team></HattrickData>");
+    return texto.toUtf8();
+}
+
+class EntrenamientoTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char('.'));
+        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        for (const char* idioma : {"English.lng", "Espanol.lng"})
+            carpeta.Escribir(QStringLiteral("language/") + QLatin1String(idioma),
+                             Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(idioma)));
+        // The settings of a new installation, with the demo club.
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/Dornavel.inn")));
+        carpeta.Reabrir();
+        IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("TeamID"), QStringLiteral("900101"));
+        IdEquipo = QStringLiteral("900101");
+        FOptions = new TFOptions();
+        FEquipo = new TFEquipo();
+        fecha = QStringLiteral("2026-11-10");
+        semana = TemporadaSemanaHattrick(PaisOpciones(), fecha);
+        const qsizetype guion = semana.indexOf(QLatin1Char('-'));
+        FOptions->LabelTemporada->setText(semana.left(guion));
+        FOptions->LabelSemana->setText(semana.mid(guion + 1));
+        // One forward of the squad, scoring 7, and a keeper.
+        TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+        jugadores.SetRowCount(4);
+        const auto jugador = [&](int fila, const char* id, const char* nombre, const char* goles) {
+            jugadores.SetCells(1, fila, QString::fromLatin1(nombre));
+            jugadores.SetCells(2, fila, QStringLiteral("5"));
+            jugadores.SetCells(4, fila, QStringLiteral("25"));
+            jugadores.SetCells(21, fila, QString::fromLatin1(goles));
+            jugadores.SetCells(28, fila, QStringLiteral("0"));
+            jugadores.SetCells(46, fila, QString::fromLatin1(id));
+        };
+        jugador(1, "1001", "Ann Forward", "7 +1");
+        jugador(2, "1002", "Ben Keeper", "1");
+        carpeta.Escribir(QStringLiteral("data/Xml/training.xml"),
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><TrainingType>4</TrainingType>"
+                         "<TrainingLevel>100</TrainingLevel><StaminaTrainingPart>10</StaminaTrainingPart>"
+                         "<Trainer><TrainerID>2000</TrainerID><TrainerName>Carl Coach</TrainerName></Trainer>"
+                         "</Team></HattrickData>");
+    }
+    void TearDown() override
+    {
+        delete FEquipo;
+        FEquipo = nullptr;
+        delete FOptions;
+        FOptions = nullptr;
+        FijarSeparadorDecimal(QChar());
+        InstalarServicioMensajes(nullptr);
+    }
+
+    void EscribirAlineacion(const QString& partido, const QByteArray& documento)
+    {
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/") + partido + QStringLiteral("_900101.xml"),
+                         documento);
+    }
+
+    TIxoStringGrid Tabla(const QString& ruta, int columnas)
+    {
+        TIxoStringGrid grid(columnas, 2, 0, 1);
+        grid.Encryption = false;
+        TFTablas::CargarTabla(grid, carpeta.Archivo(ruta));
+        return grid;
+    }
+
+    // The rows of a table whose first column is the player.
+    static QList<QStringList> Filas(const TIxoStringGrid& grid, const QString& id, int columnaId = 0)
+    {
+        QList<QStringList> filas;
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (grid.Cells(columnaId, r) == id) {
+                QStringList fila;
+                for (int c = 0; c < grid.ColCount(); ++c)
+                    fila << grid.Cells(c, r);
+                filas << fila;
+            }
+        return filas;
+    }
+
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+    QString fecha;
+    QString semana;
+};
+
+TEST_F(EntrenamientoTest, MatchMinutesStartTrackingAndAddUpWithinTheWeek)
+{
+    // Forward taken off at 60 for a substitute forward; the keeper earns
+    // nothing in scoring training.
+    EscribirAlineacion(QStringLiteral("5001"),
+                       Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}, {QStringLiteral("1002"), QStringLiteral("100")}},
+                                  QStringLiteral("<Substitution><TeamID>900101</TeamID><SubjectPlayerID>1001</SubjectPlayerID>"
+                                                 "<ObjectPlayerID>1003</ObjectPlayerID><NewPositionId>112</NewPositionId>"
+                                                 "<NewPositionBehaviour>0</NewPositionBehaviour><MatchMinute>60</MatchMinute>"
+                                                 "</Substitution>")));
+    EscribirAlineacion(QStringLiteral("5002"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("112")}}));
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    TIxoStringGrid semanal = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+    ASSERT_EQ(Filas(semanal, QStringLiteral("1001")),
+              (QList<QStringList>{{QStringLiteral("1001"), QStringLiteral("4"), semana, QStringLiteral("60"), QString(),
+                                   QStringLiteral("NO")}}));
+    // The substitute has his week, but is no squad player to track.
+    EXPECT_EQ(Filas(semanal, QStringLiteral("1003")).value(0).value(3), QStringLiteral("60"));
+    EXPECT_TRUE(Filas(semanal, QStringLiteral("1002")).isEmpty());
+    TIxoStringGrid seguidos = Tabla(QStringLiteral("data/Training.dat"), 18);
+    const QList<QStringList> ann = Filas(seguidos, QStringLiteral("1001"), 17);
+    ASSERT_EQ(ann.size(), 1);
+    EXPECT_EQ(ann[0][0], QStringLiteral("4"));
+    EXPECT_EQ(ann[0][1], QStringLiteral("Scoring"));
+    EXPECT_EQ(ann[0][2], QStringLiteral("Ann Forward"));
+    EXPECT_EQ(ann[0][8], QStringLiteral("7")); // the change mark is not part of the level
+    EXPECT_EQ(ann[0][9], semana);
+    EXPECT_EQ(ann[0][14], QStringLiteral("7"));
+    EXPECT_TRUE(Filas(seguidos, QStringLiteral("1003"), 17).isEmpty());
+
+    // A second match of the same week fills the week up to 90.
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5002"));
+        // The tab lists her with her progress and weeks.
+        const TIxoStringGrid& lista = f.IxoStringGridEntrenamiento2->Grid();
+        EXPECT_EQ(lista.Cells(ColEntrenamiento::Jugador, 1), QStringLiteral("Ann Forward"));
+        EXPECT_EQ(lista.Cells(ColEntrenamiento::Nivel, 1), QStringLiteral("solid"));
+        EXPECT_TRUE(lista.Cells(ColEntrenamiento::Porcentaje, 1).endsWith(QStringLiteral(" %")));
+        EXPECT_EQ(lista.Cells(ColEntrenamiento::Jugador, 0), QStringLiteral("Player"));
+    }
+    semanal = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+    const QList<QStringList> semanas = Filas(semanal, QStringLiteral("1001"));
+    ASSERT_EQ(semanas.size(), 1);
+    EXPECT_EQ(semanas[0][3], QStringLiteral("90"));
+    EXPECT_EQ(semanas[0][4], QStringLiteral(" 0"));
+}
+
+TEST_F(EntrenamientoTest, LevelUpMarksTheWeekAndIsRecordedOnce)
+{
+    EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    const QByteArray jugadores = "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><PlayerList>"
+                                 "<Player><PlayerID>1001</PlayerID><ScorerSkill>9</ScorerSkill><Age>26</Age></Player>"
+                                 "</PlayerList></Team></HattrickData>";
+    carpeta.Escribir(QStringLiteral("data/Xml/players.xml"), jugadores);
+    for (int descarga = 0; descarga < 2; ++descarga) {
+        TFEntrenamiento f;
+        f.SubidasEntrenoJugadores();
+        f.EdadJugadoresEntrenamiento();
+        f.GuardarDatos();
+    }
+    TIxoStringGrid seguidos = Tabla(QStringLiteral("data/Training.dat"), 18);
+    const QList<QStringList> ann = Filas(seguidos, QStringLiteral("1001"), 17);
+    ASSERT_EQ(ann.size(), 1);
+    EXPECT_EQ(ann[0][8], QStringLiteral("9"));
+    EXPECT_EQ(ann[0][5], QStringLiteral("26"));
+    EXPECT_EQ(Filas(Tabla(QStringLiteral("data/TrainingWeek.dat"), 6), QStringLiteral("1001")).value(0).value(5),
+              QStringLiteral("YES"));
+    // A jump of two levels is one row, with the age before the refresh.
+    EXPECT_EQ(Filas(Tabla(QStringLiteral("data/TrainingLevelUp.dat"), 8), QStringLiteral("1001")),
+              (QList<QStringList>{{QStringLiteral("1001"), QStringLiteral("4"), semana, QStringLiteral("7"),
+                                   QStringLiteral("->"), QStringLiteral("9"), QString(), QStringLiteral("25")}}));
+}
+
+TEST_F(EntrenamientoTest, StoredTextsFollowTheLanguageTheyWereSavedIn)
+{
+    EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    TIxoStringGrid coach = Tabla(QStringLiteral("data/TrainingCoach.dat"), 6);
+    ASSERT_EQ(coach.Cells(1, 1), QStringLiteral("Scoring"));
+
+    // The user switches to Spanish; the tab is opened only two runs later,
+    // when the previous language of the run is Spanish too.
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
+    IniPrograma->UpdateFile();
+    carpeta.Reabrir();
+    FOptions->LabelTemporada->setText(semana.left(semana.indexOf(QLatin1Char('-'))));
+    FOptions->LabelSemana->setText(semana.mid(semana.indexOf(QLatin1Char('-')) + 1));
+    {
+        TFEntrenamiento f;
+    }
+    const QString espanol = IniIdioma->ReadString(QStringLiteral("General"), QStringLiteral("TrainingType4"), QString());
+    ASSERT_FALSE(espanol.isEmpty());
+    coach = Tabla(QStringLiteral("data/TrainingCoach.dat"), 6);
+    EXPECT_EQ(coach.Cells(1, 1), espanol);
+    EXPECT_EQ(Filas(Tabla(QStringLiteral("data/TrainingWeek.dat"), 6), QStringLiteral("1001")).value(0).value(5),
+              IniIdioma->ReadString(QStringLiteral("General"), QStringLiteral("NO"), QString()));
+    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("IdiomaTablas"), QStringLiteral("data/TrainingCoach.dat"), QString()),
+              QStringLiteral("Espanol.lng"));
+}
+
+TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)
+{
+    const QByteArray danado = "not a table\r\n";
+    carpeta.Escribir(QStringLiteral("data/TrainingWeek.dat"), danado);
+    EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));
+    TFTablas::ReiniciarFallosTablas();
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))), danado);
+    EXPECT_EQ(mensajes.textos.filter(QStringLiteral("TrainingWeek.dat")).size(), 1);
+}
+
+TEST(TextosExperiencia, RightAlignedNumbers)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    EXPECT_EQ(TextosExperiencia::Cuenta(3).trimmed(), QStringLiteral("3"));
+    EXPECT_EQ(TextosExperiencia::Puntos(5.2, 6).trimmed(), QStringLiteral("5.2"));
+    // Points are not grouped: the grouping blank before the decimals is
+    // taken out again.
+    EXPECT_EQ(TextosExperiencia::Puntos(1234.5, 0).trimmed(), QStringLiteral("1234.5"));
+    EXPECT_EQ(TextosExperiencia::Porcentaje(18.57).trimmed(), QStringLiteral("19 %"));
+    FijarSeparadorDecimal(QChar());
+}
+
+TEST_F(EntrenamientoTest, ExperiencePointsSinceTheLastIncrease)
+{
+    // Players table: one player at passable experience.
+    TIxoStringGrid jugadores(51, 3, 0, 1);
+    jugadores.Encryption = false;
+    jugadores.SetCells(1, 1, QStringLiteral("Ann Forward"));
+    jugadores.SetCells(17, 1, QStringLiteral(" 6"));
+    jugadores.SetCells(46, 1, QStringLiteral("1001"));
+    TFTablas::SalvarTabla(jugadores, carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    // Her two last increases, newest first.
+    const QString ultima = semana;
+    const QString anterior = SemanaMenosX(semana, 5);
+    TIxoStringGrid cambios(5, 4, 0, 1);
+    cambios.Encryption = false;
+    cambios.SetCells(0, 1, ultima);
+    cambios.SetCells(1, 1, QStringLiteral("Ann Forward"));
+    cambios.SetCells(4, 1, QStringLiteral("passable"));
+    cambios.SetCells(0, 2, anterior);
+    cambios.SetCells(1, 2, QStringLiteral("Ann Forward"));
+    cambios.SetCells(4, 2, QStringLiteral("inadequate"));
+    TFTablas::SalvarTabla(cambios, carpeta.Archivo(QStringLiteral("data/ChangesExperience.dat")));
+    // Output rows, oldest added first: dates by days from the match date.
+    const QDate dia = QDate::fromString(fecha, Qt::ISODate);
+    const std::pair<int, const char*> partidos[] = {
+        {-35, "1"}, {-28, "3"}, {-14, "1"}, {0, "1"}, // between the increases, and the last increase's week
+        {7, "1"}, {8, "1"}, {14, "1"}, {15, "3"}, {16, "4"}, {17, "5"}}; // since the last increase
+    TIxoStringGrid salida(18, int(std::size(partidos)) + 1, 0, 0);
+    salida.Encryption = false;
+    int fila = 0;
+    for (const auto& [dias, tipo] : partidos) {
+        salida.SetCells(0, fila, QStringLiteral("1001"));
+        salida.SetCells(2, fila, dia.addDays(dias).toString(Qt::ISODate));
+        salida.SetCells(3, fila, QString::fromLatin1(tipo));
+        ++fila;
+    }
+    TFTablas::SalvarTabla(salida, carpeta.Archivo(QStringLiteral("data/Output.dat")));
+
+    TFExperiencia f;
+    const TIxoStringGrid& g = f.IxoStringGridExperiencia->Grid();
+    ASSERT_EQ(g.Cells(1, 1), QStringLiteral("Ann Forward"));
+    EXPECT_EQ(g.Cells(7, 1), ultima);
+    EXPECT_EQ(BorrarEspacios(g.Cells(10, 1)), QStringLiteral("3")); // league
+    EXPECT_EQ(BorrarEspacios(g.Cells(12, 1)), QStringLiteral("1")); // cup
+    EXPECT_EQ(BorrarEspacios(g.Cells(8, 1)), QStringLiteral("2"));  // friendlies
+    // Defaults: league 1.0, cup 2.0, friendly 0.1: 5.2 points, 19 % of 28.
+    EXPECT_EQ(BorrarEspacios(g.Cells(13, 1)), QStringLiteral("5.2"));
+    EXPECT_EQ(BorrarEspacios(g.Cells(14, 1)), QStringLiteral("19%"));
+    // The last increase took the matches from the week of the increase
+    // before up to the week before it: league, cup, league; the match of
+    // the last increase's own week counts for neither.
+    EXPECT_EQ(BorrarEspacios(g.Cells(15, 1)), QStringLiteral("4.0"));
+    EXPECT_EQ(g.Cells(0, 0), QString());
+    EXPECT_FALSE(g.Cells(1, 0).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EntrenamientoTest, ResultsOfPlayersWhoLeftGroupedByLevels)
+{
+    // Two scorers trained from level 5 and sold at 7, one sold at a loss
+    // from 6 to 6; one still in the squad.
+    TIxoStringGrid t(18, 6, 0, 1);
+    t.Encryption = false;
+    const auto fila = [&](int r, const char* id, const char* inicial, const char* final_, const char* compra,
+                          const char* venta, const char* beneficio) {
+        t.SetCells(0, r, QStringLiteral("4"));
+        t.SetCells(1, r, QStringLiteral("Scoring"));
+        t.SetCells(17, r, QString::fromLatin1(id));
+        t.SetCells(14, r, QString::fromLatin1(inicial));
+        t.SetCells(8, r, QString::fromLatin1(inicial));
+        if (*venta) {
+            t.SetCells(10, r, QStringLiteral("80-01"));
+            t.SetCells(11, r, QString::fromLatin1(compra));
+            t.SetCells(12, r, QString::fromLatin1(venta));
+            t.SetCells(13, r, QString::fromLatin1(beneficio));
+            t.SetCells(15, r, QString::fromLatin1(final_));
+        }
+    };
+    fila(1, "1", "5", "7", "500 000", "1 500 000", "1 000 000");
+    fila(2, "2", "5", "7", "1 000 000", "3 000 000", "2 000 000");
+    fila(3, "3", "6", "6", "2 000 000", "1 500 000", "-500 000");
+    fila(4, "4", "6", "", "", "", "");
+    carpeta.Escribir(QStringLiteral("data/Training.dat"), t.ContenidoArchivo());
+    TFEntrenamiento f;
+    ASSERT_EQ(f.ComboBoxEntrenamiento->currentText(), QStringLiteral("Scoring"));
+    const TIxoStringGrid& beneficios = f.IxoStringGridBeneficios->Grid();
+    ASSERT_EQ(beneficios.RowCount(), 4); // header, two groups, blank row
+    EXPECT_EQ(beneficios.Cells(0, 1), QStringLiteral("0507"));
+    EXPECT_EQ(beneficios.Cells(1, 1), QStringLiteral("inadequate"));
+    EXPECT_EQ(beneficios.Cells(3, 1), QStringLiteral("solid"));
+    EXPECT_EQ(beneficios.Cells(4, 1), QStringLiteral("2"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(6, 1)), QStringLiteral("1500000"));
+    EXPECT_EQ(beneficios.Cells(7, 1), QStringLiteral("2"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(8, 1)), QStringLiteral("750000"));
+    // Kept at his level: no average per level; a loss keeps its sign.
+    EXPECT_EQ(beneficios.Cells(0, 2), QStringLiteral("0606"));
+    EXPECT_EQ(BorrarEspacios(beneficios.Cells(6, 2)), QStringLiteral("-500000"));
+    EXPECT_EQ(beneficios.Cells(8, 2), QString());
+    EXPECT_EQ(f.LabelTotalBeneficios->text(), QStringLiteral("2 500 000"));
+    EXPECT_EQ(f.LabelTotalCompras->text(), QStringLiteral("3 500 000"));
+    EXPECT_EQ(f.LabelTotalVentas->text(), QStringLiteral("6 000 000"));
+    const TIxoStringGrid& ventas = f.IxoStringGridVentas->Grid();
+    EXPECT_EQ(ventas.Cells(0, 1), QStringLiteral("06"));
+    EXPECT_EQ(ventas.Cells(0, 2), QStringLiteral("07"));
+    EXPECT_EQ(BorrarEspacios(ventas.Cells(4, 2)), QStringLiteral("2250000"));
+    // The player still in the squad is listed on the current page only.
+    EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::PlayerID, 1), QStringLiteral("4"));
+}
+
+} // namespace
