@@ -60,6 +60,14 @@ void EscribirJugador(TIxoStringGrid& grid, int fila, const XmlNode& jugador)
     else
         poner(0, numero.size() == 1 ? QLatin1Char('0') + numero : numero);
     QString nombre = Hijo(jugador, "PlayerName");
+    if (nombre.isEmpty()) {
+        // Documents of the 2.x versions name a player by his parts.
+        QStringList partes;
+        for (const char* parte : {"FirstName", "NickName", "LastName"})
+            if (!Hijo(jugador, parte).isEmpty())
+                partes << Hijo(jugador, parte);
+        nombre = partes.join(QLatin1Char(' '));
+    }
     const qsizetype doble = nombre.indexOf(QLatin1String("  "));
     if (doble >= 0)
         nombre.remove(doble, 1);

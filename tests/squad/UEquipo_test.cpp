@@ -1,0 +1,224 @@
+// The Team tab's form run headless: creation with a damaged table, the
+// saves, the column boxes kept in the ini, the formula panel and the
+// direction of header clicks.
+
+#include "squad/UEquipo.h"
+
+#include "connection/UConexion.h"
+#include "gui/GridView.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "shell/UDataModule1.h"
+#include "shell/UOptions.h"
+#include "squad/ApoyoEquipo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EquipoTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char(','));
+        EsPrimeraEjecucion = false;
+        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\n");
+        IdiomaDistribuido(carpeta);
+        DataModule1 = new TDataModule1();
+        FOptions = new TFOptions();
+    }
+    void TearDown() override
+    {
+        Cerrar();
+        delete FOptions;
+        FOptions = nullptr;
+        delete DataModule1;
+        DataModule1 = nullptr;
+        InstalarServicioMensajes(nullptr);
+        FijarSeparadorDecimal(QChar());
+    }
+    void Abrir()
+    {
+        Cerrar();
+        FEquipo = new TFEquipo();
+    }
+    void Cerrar()
+    {
+        delete FEquipo;
+        FEquipo = nullptr;
+    }
+    // A players table of two players and the spare row.
+    void DosJugadores()
+    {
+        TIxoStringGrid tabla(51, 4, 2, 1);
+        tabla.Encryption = false;
+        const std::pair<int, const char*> ana[] = {{1, "Ana"}, {7, "CD  3,00"}, {16, "6 +1"}, {17, "5"}, {18, "7"},
+                                                   {19, "8"},  {20, "4"},         {21, "3"},    {22, "1"}, {23, "6"},
+                                                   {24, "9"},  {25, "2"},         {46, "11"},   {49, "x"}, {50, "True"}};
+        for (const auto& [col, texto] : ana)
+            tabla.SetCells(col, 1, QString::fromUtf8(texto));
+        tabla.SetCells(1, 2, QStringLiteral("Bo"));
+        tabla.SetCells(46, 2, QStringLiteral("12"));
+        tabla.SetCells(17, 2, QStringLiteral("3"));
+        tabla.Filename = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+        tabla.SaveToFile();
+    }
+
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
+{
+    const QByteArray danado = "TIxoStringGrid\r\n1\r\n";
+    carpeta.Escribir(QStringLiteral("data/ChangesForm.dat"), danado);
+    DosJugadores();
+    Abrir();
+    // The rest of the tab is there: texts, the other tables, the saves.
+    EXPECT_EQ(FEquipo->PageControlEquipo->tabText(0), QStringLiteral("Players"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana"));
+    EXPECT_TRUE(FEquipo->TablaCargada(FEquipo->IxoStringGridStaff->Grid()));
+    EXPECT_FALSE(FEquipo->TablaCargada(FEquipo->IxoStringGridCambiosForma->Grid()));
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("data/ChangesForm.dat")));
+
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat"))), danado);
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))),
+              FEquipo->IxoStringGridJugadores.ContenidoArchivo());
+    EXPECT_EQ(mensajes.textos.size(), 1);
+}
+
+TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCompleto)
+{
+    DosJugadores();
+    Abrir();
+    // A table whose file cannot be written: the others are still saved, the
+    // failure is reported once, and its old file is not lost.
+    QFile::remove(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
+    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+    FEquipo->IxoStringGridJugadores.SetCells(1, 2, QStringLiteral("Bob"));
+    FEquipo->IxoStringGridCambiosHabilidades->Grid().SetCells(0, 0, QStringLiteral("x"));
+    mensajes.textos.clear();
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_EQ(mensajes.textos.size(), 1);
+    for (const TIxoStringGrid* grid : FEquipo->TablasGuardadas()) {
+        if (grid == &FEquipo->IxoStringGridVentas->Grid())
+            continue;
+        EXPECT_EQ(Leer(grid->Filename), grid->ContenidoArchivo()) << grid->Filename.toStdString();
+    }
+    // Once it can be written again it is saved like the rest.
+    QDir(carpeta.Archivo(QStringLiteral("data/Sales.dat"))).removeRecursively();
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Sales.dat"))),
+              FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+    // A file changed behind the form's back is written again.
+    carpeta.Escribir(QStringLiteral("data/Output.dat"), "TIxoStringGrid\r\n");
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Output.dat"))),
+              FEquipo->IxoStringGridRendimiento.ContenidoArchivo());
+}
+
+TEST_F(EquipoTest, LasCasillasDeColumnasSeConservanAlReiniciar)
+{
+    DosJugadores();
+    Abrir();
+    const auto casilla = [](const char* nombre) { return FEquipo->findChild<QCheckBox*>(QLatin1String(nombre)); };
+    ASSERT_NE(casilla("CheckBoxTSI"), nullptr);
+    EXPECT_EQ(FEquipo->CasillasColumnas.size(), 34u);
+    EXPECT_TRUE(casilla("CheckBoxTSI")->isChecked());
+    casilla("CheckBoxTSI")->setChecked(false);
+    casilla("CheckBoxEntrenador")->setChecked(false);
+    EXPECT_EQ(FEquipo->IxoStringGridJugaVisible->ColWidths(29), 0);
+    EXPECT_GT(FEquipo->IxoStringGridJugaVisible->ColWidths(30), 0);
+
+    Cerrar();
+    carpeta.Reabrir();
+    Abrir();
+    EXPECT_FALSE(casilla("CheckBoxTSI")->isChecked());
+    EXPECT_FALSE(casilla("CheckBoxEntrenador")->isChecked());
+    EXPECT_TRUE(casilla("CheckBoxSalario")->isChecked());
+    for (int col : {29, 41, 42})
+        EXPECT_EQ(FEquipo->IxoStringGridJugaVisible->ColWidths(col), 0) << col;
+    EXPECT_GT(FEquipo->IxoStringGridJugaVisible->ColWidths(30), 0);
+}
+
+TEST_F(EquipoTest, PanelDeFormulasDelJugadorElegido)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    ASSERT_EQ(visible.RowCount(), 4);
+    EXPECT_EQ(visible.Cells(49, 1), QStringLiteral("11"));
+    visible.SetCurrentCell(3, 1);
+    FEquipo->IxoStringGridJugaVisibleClick();
+    // An unreadable loyalty leaves its box empty; the rest follows Ana.
+    EXPECT_EQ(FEquipo->ComboBoxFidelidad->currentIndex(), -1);
+    EXPECT_EQ(FEquipo->ComboBoxExperiencia->currentIndex(), 5);
+    EXPECT_EQ(FEquipo->ComboBoxFormaReal->currentIndex(), 5); // form 6
+    EXPECT_EQ(FEquipo->ComboBoxDefensa->currentIndex(), 9);
+    EXPECT_EQ(FEquipo->LabelClubOrigenE->text(), QStringLiteral("True"));
+    EXPECT_EQ(FEquipo->ComboBoxPosicionPreferida->currentText(), QStringLiteral(" "));
+    EXPECT_FALSE(FEquipo->LabelPosicion->text().isEmpty());
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), FEquipo->LabelPosicion->text());
+
+    // Fixing a role stores it with "-" and saves the table.
+    FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("Reserve"));
+    FEquipo->ComboBoxPosicionPreferidaChange();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), QStringLiteral("** Reserve  -"));
+    EXPECT_TRUE(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))).contains("** Reserve  -"));
+    // Fixing a position stores its rating from the panel.
+    FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("WB t M"));
+    FEquipo->ComboBoxPosicionPreferidaChange();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1),
+              QStringLiteral("** WB t M  ") + FEquipo->LabelsRating[5]->text());
+    FEquipo->IxoStringGridJugadoresClick();
+    EXPECT_EQ(FEquipo->ComboBoxPosicionPreferida->currentText(), QStringLiteral("WB t M"));
+
+    // Changing a box re-rates without touching the table.
+    const QString antes = FEquipo->IxoStringGridJugadores.Cells(7, 1);
+    PesosPosiciones[0] = {0, 0, 0, 0, 100, 0, 0, 0}; // the keeper rates by goaltending alone
+    FEquipo->ComboBoxExperienciaChange();
+    const QString porteroAntes = FEquipo->LabelsRating[0]->text();
+    FEquipo->ComboBoxPorteria->setCurrentIndex(20);
+    FEquipo->ComboBoxExperienciaChange();
+    EXPECT_NE(FEquipo->LabelsRating[0]->text(), porteroAntes);
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), antes);
+}
+
+TEST_F(EquipoTest, CabecerasAlternanElSentidoYLasNoListadasNoLoCambian)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    OrdenAscendente = false;
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    EXPECT_FALSE(FEquipo->OrdenarCabecera(visible, 32, true));
+    EXPECT_FALSE(OrdenAscendente);
+    EXPECT_TRUE(FEquipo->OrdenarCabecera(visible, 1, true)); // descending first
+    EXPECT_EQ(Columna(visible, 1), (QStringList{"Bo", "Ana", ""}));
+    EXPECT_TRUE(OrdenAscendente);
+    EXPECT_TRUE(FEquipo->OrdenarCabecera(visible, 17, true));
+    EXPECT_EQ(Columna(visible, 17), (QStringList{"3", "5", ""}));
+    EXPECT_FALSE(OrdenAscendente);
+}
+
+} // namespace
