@@ -177,8 +177,16 @@ void TFEquipo::CrearControles()
     // Line-up builder: weather and goal pages.
     PageControlEventos = new QTabWidget(TabSheetLineUp);
     auto* lineUp = Caja(TabSheetLineUp, QBoxLayout::LeftToRight);
+    IxoStringGridLineUp = NuevaTabla(1, 0, 0, TabSheetLineUp);
+    IxoStringGridLineUp->SetColWidths(0, 170);
+    IxoStringGridLineUp->setMaximumWidth(200);
+    lineUp->addWidget(IxoStringGridLineUp);
     lineUp->addStretch(1);
     lineUp->addWidget(PageControlEventos);
+    connect(PageControlEquipo, &QTabWidget::tabBarClicked, this, [this](int indice) {
+        if (indice == PageControlEquipo->indexOf(TabSheetHistorico))
+            EjecutarManejador([this] { MostrarHistorico(); });
+    });
     TabSheetClima = NuevaPagina(PageControlEventos);
     TabSheetGol = NuevaPagina(PageControlEventos);
 }
@@ -438,6 +446,7 @@ void TFEquipo::FormCreate()
     CargarTablas(tablasFallidas);
     Paso(fallos, "CompletarListaDiferencias",
          [&] { CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias); });
+    Paso(fallos, "CompletarListaAlineaciones", [&] { CompletarListaAlineaciones(); });
     Paso(fallos, "CompletarNiveles", [&] { CompletarNiveles(); });
     Paso(fallos, "CompletarLesionesActuales", [&] { CompletarLesionesActuales(); });
     Paso(fallos, "CompletarLesionesJugadores", [&] { CompletarLesionesJugadores(); });

@@ -223,6 +223,8 @@ public:
     TIxoStringGridView* IxoStringGridEspiritu;
     TIxoStringGridView* IxoStringGridConfianza;
     TIxoStringGridView* IxoStringGridStaff;
+    // The saved line-ups, the next match's first (line-up sheet).
+    TIxoStringGridView* IxoStringGridLineUp;
 
     // --- players sheet: snapshot list and totals
     QLabel* LabelDiferencias;
@@ -391,6 +393,10 @@ public:
     void IxoStringGridDiferencias2Click(QObject* sender = nullptr);
     void ButtonDiferenciasClick(QObject* sender = nullptr);
     void TablaJugadoresDeFicheroXml(TIxoStringGrid& grid, const QString& ruta);
+    void CompletarListaAlineaciones();
+    // The history sheet lists the players sheet's snapshots and shows the
+    // newest when the user opens it.
+    void MostrarHistorico();
     // The file of a snapshot list text; empty when the text names none.
     static QString ArchivoInstantanea(const QString& textoLista);
     // The list text of a snapshot file (its name and the file's date).

@@ -179,3 +179,46 @@ void TFEquipo::TablaJugadoresDeFicheroXml(TIxoStringGrid& grid, const QString& r
     if (!error.isEmpty())
         ShowMessage(QStringLiteral("Error. TablaJugadoresDeFicheroXml. ") + error);
 }
+
+void TFEquipo::MostrarHistorico()
+{
+    const TIxoStringGrid& origen = IxoStringGridDiferencias->Grid();
+    TIxoStringGrid& lista = IxoStringGridDiferencias2->Grid();
+    lista.SetRowCount(origen.RowCount());
+    for (int fila = 0; fila < origen.RowCount(); ++fila)
+        lista.SetCells(0, fila, origen.Cells(0, fila));
+    IxoStringGridDiferencias2->SetRow(0);
+    IxoStringGridDiferencias2Click(this);
+}
+
+void TFEquipo::CompletarListaAlineaciones()
+{
+    const QString carpeta = CarpetaPrograma + QStringLiteral("data/Xml/LineUp");
+    if (!QDir().mkpath(carpeta))
+        ShowMessage(QStringLiteral("Error. Directory \"LineUp\" creation"));
+    try {
+        TIxoStringGrid& lista = IxoStringGridLineUp->Grid();
+        for (int fila = 0; fila < lista.RowCount(); ++fila)
+            lista.SetCells(0, fila, QString());
+        lista.SetRowCount(1);
+        // The first entry stands for the line-up of the next match.
+        lista.SetCells(0, 0,
+                       QLatin1Char('"') + TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelNextMatch"),
+                                                      QStringLiteral("Next match"))
+                           + QLatin1Char('"'));
+        lista.SetRowCount(2);
+        const QFileInfoList archivos = QDir(carpeta).entryInfoList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+        for (const QFileInfo& archivo : archivos) {
+            const int fila = lista.RowCount() - 1;
+            QString nombre = archivo.fileName();
+            const qsizetype punto = nombre.indexOf(QLatin1Char('.'));
+            nombre.remove(punto, 4);
+            lista.SetCells(0, fila, nombre);
+            lista.SetRowCount(fila + 2);
+        }
+        lista.BlanksDown = true;
+        lista.SortByColumn(0, true);
+        IxoStringGridLineUp->SetRow(0);
+    } catch (...) {
+    }
+}

@@ -221,4 +221,38 @@ TEST_F(EquipoTest, CabecerasAlternanElSentidoYLasNoListadasNoLoCambian)
     EXPECT_FALSE(OrdenAscendente);
 }
 
+TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
+{
+    const QByteArray real =
+        Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/fixtures/chpp-real/scoreboard/club-2385695/players.xml"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201410251200.xml"), real);
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201411011936.xml"), real);
+    carpeta.Escribir(QStringLiteral("data/Xml/LineUp/bob.dat"), "x");
+    carpeta.Escribir(QStringLiteral("data/Xml/LineUp/Ana.dat"), "x");
+    DosJugadores();
+    Abrir();
+    EXPECT_EQ(Columna(FEquipo->IxoStringGridLineUp->Grid(), 0),
+              (QStringList{"Ana", "bob", ""}));
+    EXPECT_EQ(FEquipo->IxoStringGridLineUp->Grid().Cells(0, 0), QStringLiteral("\"Next match\""));
+
+    const TIxoStringGrid& lista = FEquipo->IxoStringGridDiferencias->Grid();
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_TRUE(lista.Cells(0, 0).startsWith(QStringLiteral("2014-11-01 19:36, ")));
+    EXPECT_EQ(lista.Row(), 1);
+
+    // The history sheet shows the newest snapshot as a players grid.
+    FEquipo->MostrarHistorico();
+    const TIxoStringGrid& historico = FEquipo->IxoStringGridJugadoresHistorico->Grid();
+    EXPECT_EQ(historico.RowCount(), 24 + 2);
+    EXPECT_TRUE(FEquipo->PanelWeek->text().endsWith(lista.Cells(0, 0)));
+    EXPECT_FALSE(historico.Cells(7, 1).isEmpty());
+
+    // Deleting the chosen older snapshot, after the user confirms.
+    mensajes.respuestas = {Respuesta::Ok};
+    FEquipo->ButtonDiferenciasClick();
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201410251200.xml"))));
+    EXPECT_TRUE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201411011936.xml"))));
+    EXPECT_EQ(lista.RowCount(), 2);
+}
+
 } // namespace
