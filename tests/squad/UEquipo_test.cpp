@@ -5,6 +5,7 @@
 #include "squad/UEquipo.h"
 
 #include "connection/UConexion.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
@@ -15,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -253,6 +256,80 @@ TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201410251200.xml"))));
     EXPECT_TRUE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201411011936.xml"))));
     EXPECT_EQ(lista.RowCount(), 2);
+}
+
+TEST_F(EquipoTest, ColoresDeLasCeldasDeJugadores)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    visible.SetCurrentCell(3, 2); // Bo's row is the selected one
+    struct Caso {
+        int col;
+        int fila;
+        const char* texto;
+        quint32 bgr; // 0: no fill of the painter
+    };
+    const Caso casos[] = {
+        {16, 1, "6 +1", 0xDDFFDD}, {16, 1, "6 -1", 0xDDDDFF}, {16, 1, "6", 0xFFAA88},
+        {21, 1, "7,4", 0xDBFF69},  {22, 1, "7,4", 0xDBFF69},  {21, 1, "7", 0xF0CAA6},
+        {22, 1, "7", 0xFFDDDD},    {29, 1, "1 000", 0xFFFFFF}, {29, 1, "1 000 +50", 0xDDFFDD},
+        {31, 1, "5 000", 0xC0DCC0}, {40, 1, "solid", 0xF0FBFF}, {26, 1, "12", 0xFFAA88},
+        {41, 1, "", 0},            {41, 1, "solid", 0x00FFFF}, {17, 2, "3", 0xBBEEFF},
+        {1, 2, "Bo", 0xFFFFFF},    {16, 3, "6 +1", 0},          // the spare row
+    };
+    for (const Caso& c : casos) {
+        visible.SetCells(c.col, c.fila, QString::fromUtf8(c.texto));
+        QImage imagen(40, 20, QImage::Format_RGB32);
+        imagen.fill(Qt::magenta);
+        {
+            QPainter pintor(&imagen);
+            FEquipo->IxoStringGridJugaVisibleDrawCell(pintor, c.col, c.fila, imagen.rect(), {});
+        }
+        const QColor esperado = c.bgr ? ColorDesdeBGR(c.bgr) : QColor(Qt::magenta);
+        EXPECT_EQ(imagen.pixelColor(38, 18), esperado) << c.col << " " << c.fila << " " << c.texto;
+    }
+}
+
+TEST_F(EquipoTest, PosicionYEstrellasDeLosUltimosPartidos)
+{
+    const auto partido = [](const char* id, const char* fecha, const char* estado, const char* origen) {
+        return QStringLiteral("<Match><MatchID>%1</MatchID><MatchDate>%2 15:00:00</MatchDate><SourceSystem>%3"
+                              "</SourceSystem><Status>%4</Status></Match>")
+            .arg(QLatin1String(id), QLatin1String(fecha), QLatin1String(origen), QLatin1String(estado));
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"),
+                     (QStringLiteral("<HattrickData><Team><MatchList>") + partido("3", "2024-03-09", "FINISHED", "Hattrick")
+                      + partido("5", "2024-03-16", "UPCOMING", "Hattrick") + partido("4", "2024-03-12", "FINISHED", "HTOIntegrated")
+                      + partido("1", "2024-03-02", "FINISHED", "Hattrick") + partido("9", "2024-02-24", "FINISHED", "Hattrick")
+                      + QStringLiteral("</MatchList></Team></HattrickData>"))
+                         .toUtf8());
+    const auto alineacion = [&](const char* partidoId, const QString& entradas) {
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/%1_900101.xml").arg(QLatin1String(partidoId)),
+                         (QStringLiteral("<HattrickData><Team><Lineup>") + entradas + QStringLiteral("</Lineup></Team></HattrickData>")).toUtf8());
+    };
+    const auto entrada = [](const char* rol, const char* jugador, const char* conducta, const char* estrellas) {
+        return QStringLiteral("<Player><RoleID>%1</RoleID><PlayerID>%2</PlayerID><Behaviour>%3</Behaviour>"
+                              "<RatingStars>%4</RatingStars></Player>")
+            .arg(QLatin1String(rol), QLatin1String(jugador), QLatin1String(conducta), QLatin1String(estrellas));
+    };
+    // Match 1 (older) and 3 (newer) are the two latest finished ones.
+    alineacion("1", entrada("100", "11", "0", "3") + entrada("106", "12", "1", "4,5"));
+    alineacion("3", entrada("103", "11", "0", "5") + entrada("114", "12", "0", "1") + entrada("x", "12", "0", "2"));
+    alineacion("4", entrada("113", "11", "0", "9"));
+    alineacion("9", entrada("113", "12", "0", "9"));
+    DosJugadores();
+    Abrir();
+    FEquipo->CompletarPartidoUltimaSemana(QStringLiteral("900101"), FEquipo->IxoStringGridJugadores);
+    const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    EXPECT_EQ(tabla.Cells(14, 1), QStringLiteral("CD"));     // newer match: central defender
+    EXPECT_EQ(tabla.Cells(15, 1), QStringLiteral("5"));
+    EXPECT_EQ(tabla.Cells(14, 2), QStringLiteral("W off")); // only the older match counts for him
+    EXPECT_EQ(tabla.Cells(15, 2), QStringLiteral("4,5"));
+    // An id that is not digits reaches no path and changes nothing.
+    FEquipo->CompletarPartidoUltimaSemana(QStringLiteral("../900101"), FEquipo->IxoStringGridJugadores);
+    EXPECT_EQ(tabla.Cells(15, 1), QStringLiteral("5"));
 }
 
 } // namespace
