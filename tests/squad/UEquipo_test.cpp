@@ -8,6 +8,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UDataModule1.h"
 #include "shell/UOptions.h"
@@ -330,6 +331,34 @@ TEST_F(EquipoTest, PosicionYEstrellasDeLosUltimosPartidos)
     // An id that is not digits reaches no path and changes nothing.
     FEquipo->CompletarPartidoUltimaSemana(QStringLiteral("../900101"), FEquipo->IxoStringGridJugadores);
     EXPECT_EQ(tabla.Cells(15, 1), QStringLiteral("5"));
+}
+
+TEST(EquipoIdiomas, ElInglesYElEspanolTienenLosTextosDeLaPestana)
+{
+    QStringList claves;
+    for (int n = 0; n <= 46; ++n)
+        claves << QStringLiteral("Team/StringGrid%1").arg(n);
+    for (int n = 0; n <= 20; ++n)
+        claves << QStringLiteral("General/Skill%1").arg(n);
+    for (const char* prefijo : {"Agreeability", "Aggressiveness", "Honesty"})
+        for (int n = 0; n <= 5; ++n)
+            claves << QStringLiteral("General/%1%2").arg(QLatin1String(prefijo)).arg(n);
+    for (const char* clave :
+         {"Team/LabelAbbrLoyalty", "Team/LabelAbbrMotherClub", "Team/LabelDifferences", "Team/LabelDeleteDifferences",
+          "Team/LabelNPlayers", "Team/LabelAverageAge", "Team/LabelPlayerRecords", "Team/MessageStaffBad",
+          "Team/MessageTablesNotRead", "Team/LabelWarned", "Team/LabelNextMatch", "General/LabelBestPosition",
+          "General/LabelSelectedPosition", "General/LabelColumns", "General/Monday", "General/Sunday",
+          "General/Behaviour5", "General/Behaviour7", "General/AbbrWingbackDefensive", "General/Keeper",
+          "General/MessageDeleteConfirmationTitle", "Transfers/Role7", "Transfers/Role8", "Matches/LabelInjuries"})
+        claves << QLatin1String(clave);
+    for (const char* archivo : {"English.lng", "Espanol.lng"}) {
+        const IniFile idioma(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(archivo));
+        for (const QString& clave : claves) {
+            const qsizetype barra = clave.indexOf(QLatin1Char('/'));
+            EXPECT_FALSE(idioma.ReadString(clave.left(barra), clave.mid(barra + 1), QString()).isEmpty())
+                << archivo << " " << clave.toStdString();
+        }
+    }
 }
 
 } // namespace
