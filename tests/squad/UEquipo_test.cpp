@@ -208,6 +208,25 @@ TEST_F(EquipoTest, PanelDeFormulasDelJugadorElegido)
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), antes);
 }
 
+TEST_F(EquipoTest, PistasDeLaTablaVisible)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    visible.SetCells(20, 1, QStringLiteral("12 +1"));
+    visible.SetCells(21, 1, QStringLiteral("7,4"));
+    visible.SetCells(22, 1, QStringLiteral("-"));
+    visible.SetCells(5, 1, QStringLiteral("2"));
+    const std::pair<int, const char*> casos[] = {
+        {20, "magnificent"}, {21, ""}, {22, ""}, {26, ""}, // "7,", "-" and "x" are no levels
+        {28, "Mother club"}, {6, "Quick"},  {30, ""},
+    };
+    for (const auto& [col, pista] : casos)
+        EXPECT_EQ(FEquipo->HintJugaVisible(col, 1), QString::fromUtf8(pista)) << col;
+    EXPECT_EQ(FEquipo->HintJugaVisible(28, 2), QString());
+}
+
 TEST_F(EquipoTest, CabecerasAlternanElSentidoYLasNoListadasNoLoCambian)
 {
     DosJugadores();
