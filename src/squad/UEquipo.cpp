@@ -432,14 +432,13 @@ void TFEquipo::FormCreate()
                                     PageControlJugador2, PageControlCambios, PageControlVentasDatos,
                                     PageControlPosiciones, PageControlEventos, PageControlPartidoOrdenes})
             SeleccionarPestana(paginas, 0);
-        const int altura = IniPrograma ? IniPrograma->ReadInteger(kEquipo, QStringLiteral("GridAltura"), 200) : 200;
-        Splitter1->setSizes({std::max(altura, 0), 500});
-        const int panel1 = IniPrograma ? IniPrograma->ReadInteger(kEquipo, QStringLiteral("DetallesPanel1"), 340) : 340;
-        const int panel2 = IniPrograma ? IniPrograma->ReadInteger(kEquipo, QStringLiteral("DetallesPanel2"), 168) : 168;
-        const int panel3 = IniPrograma ? IniPrograma->ReadInteger(kEquipo, QStringLiteral("DetallesPanel3"), 168) : 168;
-        Splitter2->setSizes({std::max(panel1, 0), 340});
-        Splitter3->setSizes({std::max(panel2, 0), 168});
-        Splitter4->setSizes({std::max(panel3, 0), 168});
+        const char* const claves[] = {"GridAltura", "DetallesPanel1", "DetallesPanel2", "DetallesPanel3"};
+        QSplitter* divisores[] = {Splitter1, Splitter2, Splitter3, Splitter4};
+        for (size_t i = 0; i < alturas_.size(); ++i) {
+            if (IniPrograma)
+                alturas_[i] = std::max(0, IniPrograma->ReadInteger(kEquipo, QLatin1String(claves[i]), alturas_[i]));
+            divisores[i]->setSizes({alturas_[i], i == 0 ? 500 : alturas_[i]});
+        }
     });
     GrupoEditable = true;
     PrimeraVisualizacion = true;
@@ -730,16 +729,20 @@ std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
 
 void TFEquipo::Splitter1Moved()
 {
+    QSplitter* divisores[] = {Splitter1, Splitter2, Splitter3, Splitter4};
+    for (size_t i = 0; i < alturas_.size(); ++i)
+        if (divisores[i]->isVisible() && !divisores[i]->sizes().isEmpty())
+            alturas_[i] = divisores[i]->sizes().constFirst();
     GuardarDatos();
 }
 
 bool TFEquipo::GuardarDatos()
 {
     if (IniPrograma) {
-        IniPrograma->WriteInteger(kEquipo, QStringLiteral("GridAltura"), Splitter1->sizes().value(0, 200));
-        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel1"), Splitter2->sizes().value(0, 340));
-        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel2"), Splitter3->sizes().value(0, 168));
-        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel3"), Splitter4->sizes().value(0, 168));
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("GridAltura"), alturas_[0]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel1"), alturas_[1]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel2"), alturas_[2]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel3"), alturas_[3]);
     }
     // Every table is tried on its own; each save goes through a temporary
     // file, so a failure leaves that table's previous file whole. A table

@@ -431,6 +431,10 @@ private:
     ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;
 
     TTablasFormulario tablas_;
+    // Heights of PanelPosicion, Panel19, Panel21 and Panel24 as the ini
+    // keeps them; a splitter the user moves updates them (a splitter never
+    // shown reports no sizes worth keeping).
+    std::array<int, 4> alturas_{200, 340, 168, 168};
     // What each table looked like at its last save: its change count and
     // its file's size and time, so an unchanged table is not written again.
     struct Guardado {

@@ -140,6 +140,18 @@ TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCom
               FEquipo->IxoStringGridRendimiento.ContenidoArchivo());
 }
 
+TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Equipo]\r\nGridAltura=260\r\n");
+    carpeta.Reabrir();
+    DosJugadores();
+    Abrir(); // never shown, as the download's forms
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("GridAltura"), 0), 260);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("DetallesPanel1"), 0), 340);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("DetallesPanel3"), 0), 168);
+}
+
 TEST_F(EquipoTest, LasCasillasDeColumnasSeConservanAlReiniciar)
 {
     DosJugadores();
