@@ -7,13 +7,16 @@
 // Timed: creating the start-up forms (the main window's start-up steps,
 // the data module, the Options, Connection, Info, Team, Matches and Serie
 // forms and the tables form) and showing the main window until its first
-// paint. Not timed: destroying them again.
+// paint. Not timed: destroying them again. A second benchmark times the
+// Team tab's save after a click on a player.
 
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "gui/GridView.h"
 #include "shell/UMain.h"
+#include "squad/UEquipo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,6 +184,42 @@ BENCHMARK(BM_ArranqueHastaLaPrimeraVentana)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// The Team tab's save after a click on a player (the formula panel shows
+// him and saves the tab), on the same ten-season folder: the players table
+// changed, the weekly history tables did not.
+void BM_GuardarDatosTrasUnClic(benchmark::State& state)
+{
+    CarpetaPesada carpeta;
+    MensajesGrabados mensajes;
+    InstalarServicioMensajes(&mensajes);
+    CrearFormulariosInicio(carpeta.Ruta());
+    FMain->show();
+    QCoreApplication::processEvents();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    int fila = 1;
+    for (auto _ : state) {
+        FEquipo->IxoStringGridJugadores.SetCells(ColJugadores::MejorPosicion, fila, QString::number(fila));
+        visible.SetCurrentCell(3, fila);
+        const auto inicio = std::chrono::steady_clock::now();
+        FEquipo->IxoStringGridJugaVisibleClick();
+        const auto fin = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(fin - inicio).count());
+        fila = fila % std::max(1, visible.RowCount() - 2) + 1;
+    }
+    state.counters["history rows"] = double(FEquipo->IxoStringGridCambiosHabilidades->Grid().RowCount());
+    DestruirFormulariosInicio();
+    CerrarConfiguracion();
+    InstalarServicioMensajes(nullptr);
+}
+
+BENCHMARK(BM_GuardarDatosTrasUnClic)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 

@@ -128,6 +128,7 @@ TIxoStringGrid::TIxoStringGrid(int colCount, int rowCount, int fixedCols, int fi
 
 void TIxoStringGrid::Inicio()
 {
+    ++cambios_;
     if (observador_)
         observador_->InicioCambio(*this);
 }
@@ -185,7 +186,11 @@ void TIxoStringGrid::SetCells(int col, int row, const QString& texto)
 {
     if (col < 0 || row < 0 || col >= colCount_ || row >= RowCount())
         return;
-    rows_[size_t(row)][size_t(col)] = texto;
+    QString& celda = rows_[size_t(row)][size_t(col)];
+    if (celda == texto)
+        return;
+    celda = texto;
+    ++cambios_;
     if (observador_)
         observador_->CeldaCambiada(*this, col, row);
 }
@@ -335,6 +340,7 @@ void TIxoStringGrid::ExchangeRows(int i, int j)
 {
     if (i == j)
         return;
+    ++cambios_;
     auto& a = rows_[size_t(i)];
     auto& b = rows_[size_t(j)];
     if (SortByFixedCol || fixedCols_ == 0) {

@@ -142,6 +142,11 @@ public:
     // Swaps two rows as the sort does (fixed columns only with SortByFixedCol).
     void ExchangeRows(int i, int j);
 
+    // Grows with every change of a cell, of the sizes or of the row order
+    // (writing a cell its own text changes nothing), so a form can tell
+    // whether a table changed since it last saved it.
+    quint64 Cambios() const { return cambios_; }
+
 private:
     // A sort key: the text of the sort column and the row it came from.
     struct Clave {
@@ -168,4 +173,5 @@ private:
     int col_ = 0;
     int row_ = 0;
     ObservadorGrid* observador_ = nullptr;
+    quint64 cambios_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "UEquipo.h"
 
+#include "UltimosPartidos.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -10,11 +11,17 @@
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <array>
@@ -48,6 +55,7 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 const QString kTeam = QStringLiteral("Team");
+const QString kEquipo = QStringLiteral("Equipo");
 
 QWidget* NuevaPagina(QTabWidget* paginas)
 {
@@ -56,15 +64,29 @@ QWidget* NuevaPagina(QTabWidget* paginas)
     return pagina;
 }
 
-TIxoStringGridView* NuevaTabla(int columnas, int filasFijas, int columnasFijas, QWidget* padre, const QRect& lugar)
+TIxoStringGridView* NuevaTabla(int columnas, int filasFijas, int columnasFijas, QWidget* padre)
 {
     auto* vista = new TIxoStringGridView(columnas, filasFijas + 1, columnasFijas, filasFijas, padre);
     vista->Grid().Encryption = false;
-    vista->setGeometry(lugar);
     return vista;
 }
 
-// Hides columns and sets the widths of others (pixels).
+QLabel* NuevaEtiqueta(QWidget* padre, const QString& texto = QString())
+{
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setTextFormat(Qt::PlainText);
+    return etiqueta;
+}
+
+// A page holding widgets one under the other (or side by side).
+QBoxLayout* Caja(QWidget* pagina, QBoxLayout::Direction direccion = QBoxLayout::TopToBottom)
+{
+    auto* caja = new QBoxLayout(direccion, pagina);
+    caja->setContentsMargins(4, 4, 4, 4);
+    return caja;
+}
+
+// Hides columns and sets the widths of others (design pixels).
 void Disposicion(TIxoStringGridView* vista, std::initializer_list<int> ocultas,
                  std::initializer_list<std::pair<int, int>> anchos)
 {
@@ -80,129 +102,17 @@ void DisposicionRango(TIxoStringGridView* vista, int desde, int hasta, int ancho
         vista->SetColWidths(col, ancho);
 }
 
-// A level as the players grids hold it: the first two characters without
-// blanks, else the first one; 1 when neither is a number.
-int LeerNivel(const QString& celda)
+// Runs one step of the creation; a failure is noted and the next step runs.
+void Paso(QStringList& fallos, const char* nombre, const std::function<void()>& paso)
 {
-    int nivel = 0;
-    if (TextoAEntero(BorrarEspacios(celda.left(2)), nivel))
-        return nivel;
-    if (TextoAEntero(BorrarEspacios(celda.left(1)), nivel))
-        return nivel;
-    return 1;
-}
-
-// A level of the sales layout: the first two characters without blanks must
-// be a number.
-int LeerNivelVentas(const QString& celda)
-{
-    return EnteroDeTexto(BorrarEspacios(celda.left(2)));
-}
-
-// A position that can be fixed by hand: its code, its language text and the
-// rating shown beside it (index into TPosiciones, 0 for the roles, which show
-// "-"). In the order the cells are tested: each variant of a position before
-// the plain position, so a plain abbreviation inside a variant's does not
-// capture it.
-struct PosicionFija {
-    const char* codigo;
-    const char* seccion;
-    const char* clave;
-    int rating;
-};
-constexpr PosicionFija kPosicionesFijas[] = {
-    {"**01", "General", "Keeper", 1},
-    {"**03", "General", "AbbrCentralDefenderTowardsWing", 3},
-    {"**04", "General", "AbbrCentralDefenderOffensive", 4},
-    {"**02", "General", "AbbrCentralDefense", 2},
-    {"**06", "General", "AbbrWingbackTowardsMiddle", 6},
-    {"**07", "General", "AbbrWingbackOffensive", 7},
-    {"**08", "General", "AbbrWingbackDefensive", 8},
-    {"**05", "General", "AbbrWingback", 5},
-    {"**10", "General", "AbbrMidfieldTowardsWing", 10},
-    {"**11", "General", "AbbrMidfieldOffensive", 11},
-    {"**12", "General", "AbbrMidfieldDefensive", 12},
-    {"**09", "General", "AbbrMidfield", 9},
-    {"**14", "General", "AbbrWingTowardsMiddle", 14},
-    {"**15", "General", "AbbrWingOffensive", 15},
-    {"**16", "General", "AbbrWingDefensive", 16},
-    {"**13", "General", "AbbrWing", 13},
-    {"**18", "General", "AbbrForwardDefensive", 18},
-    {"**19", "General", "AbbrForwardTowardsWing", 19},
-    {"**17", "General", "AbbrForward", 17},
-    {"**30", "Transfers", "Role8", 0},
-    {"**31", "Transfers", "Role7", 0},
-};
-
-// The best-position cell after rating a player: the computed best position,
-// or the position fixed by hand with its rating brought up to date.
-QString TextoMejorPosicion(const QString& celda, const TPosiciones& posiciones)
-{
-    if (!celda.contains(QLatin1String("**")))
-        return posiciones.MejorPosicion;
-    for (const PosicionFija& p : kPosicionesFijas) {
-        const QString texto = TextoIdioma(QLatin1String(p.seccion), QLatin1String(p.clave));
-        if (!celda.contains(QLatin1String(p.codigo)) && (texto.isEmpty() || !celda.contains(texto)))
-            continue;
-        return QStringLiteral("** ") + texto + QStringLiteral("  ")
-               + (p.rating > 0 ? posiciones.Texto(p.rating) : QStringLiteral("-"));
+    try {
+        paso();
+    } catch (const Exception& e) {
+        fallos << QLatin1String(nombre) + QStringLiteral(": ") + e.Message();
+    } catch (const std::exception& e) {
+        fallos << QLatin1String(nombre) + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }
-    return posiciones.MejorPosicion;
 }
-
-// Group and position code of the sort by position, in the order the texts
-// are sought.
-struct ClaveOrden {
-    const char* seccion;
-    const char* clave;
-    const char* grupo;
-    const char* codigo;
-};
-constexpr ClaveOrden kClavesOrden[] = {
-    {"General", "Keeper", "01", "01"},
-    {"General", "AbbrCentralDefenderTowardsWing", "02", "03"},
-    {"General", "AbbrCentralDefenderOffensive", "04", "04"},
-    {"General", "AbbrCentralDefense", "02", "02"},
-    {"General", "AbbrWingbackTowardsMiddle", "02", "06"},
-    {"General", "AbbrWingbackOffensive", "08", "07"},
-    {"General", "AbbrWingbackDefensive", "02", "08"},
-    {"General", "AbbrWingback", "08", "05"},
-    {"General", "AbbrMidfield", "10", "09"},
-    {"General", "AbbrMidfieldTowardsWing", "10", "10"},
-    {"General", "AbbrMidfieldOffensive", "10", "11"},
-    {"General", "AbbrMidfieldDefensive", "10", "12"},
-    {"General", "AbbrWing", "15", "13"},
-    {"General", "AbbrWingTowardsMiddle", "14", "14"},
-    {"General", "AbbrWingOffensive", "15", "15"},
-    {"General", "AbbrWingDefensive", "15", "16"},
-    {"General", "AbbrForwardDefensive", "17", "18"},
-    {"General", "AbbrForwardTowardsWing", "19", "19"},
-    {"General", "AbbrForward", "18", "17"},
-    {"Transfers", "Role8", "30", "30"},
-    {"Transfers", "Role7", "31", "31"},
-};
-
-// The sort key of a best-position cell: group, the rating with two integer
-// digits, position code.
-QString ClavePosicion(QString celda)
-{
-    if (celda.isEmpty())
-        return celda;
-    if (celda.contains(QLatin1String("** ")))
-        celda += QStringLiteral("**");
-    const qsizetype doble = celda.indexOf(QLatin1String("  "));
-    QString diez = celda.mid(doble < 0 ? 0 : doble, 10);
-    if (diez.size() < 4 || !diez[3].isDigit())
-        diez.insert(std::min<qsizetype>(2, diez.size()), QLatin1Char('0'));
-    for (const ClaveOrden& c : kClavesOrden) {
-        const QString texto = TextoIdioma(QLatin1String(c.seccion), QLatin1String(c.clave));
-        if (!texto.isEmpty() && celda.contains(texto + QLatin1Char(' ')))
-            return QLatin1String(c.grupo) + diez + QLatin1String(c.codigo);
-    }
-    return QStringLiteral("20") + diez + QStringLiteral("20");
-}
-
-const char* const kDiasSemana[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 } // namespace
 
@@ -224,8 +134,10 @@ TFEquipo::~TFEquipo() = default;
 
 void TFEquipo::CrearControles()
 {
+    auto* principal = Caja(this);
+    principal->setContentsMargins(0, 0, 0, 0);
     PageControlEquipo = new QTabWidget(this);
-    PageControlEquipo->setGeometry(0, 0, 1010, 700);
+    principal->addWidget(PageControlEquipo);
     TabSheetJugadores = NuevaPagina(PageControlEquipo);
     TabSheetDetalles = NuevaPagina(PageControlEquipo);
     TabSheetPosiciones = NuevaPagina(PageControlEquipo);
@@ -239,89 +151,336 @@ void TFEquipo::CrearControles()
     TabSheetAlineacion = NuevaPagina(PageControlEquipo);
     TabSheetLineUp = NuevaPagina(PageControlEquipo);
 
-    IxoStringGridJugaVisible = NuevaTabla(52, 1, 2, TabSheetJugadores, QRect(5, 210, 990, 450));
-    IxoStringGridJugaVisible->Grid().SortByFixedCol = true;
-    IxoStringGridDiferencias = NuevaTabla(1, 0, 0, TabSheetJugadores, QRect(800, 5, 195, 200));
+    CrearHojaJugadores();
+    CrearHojaDetalles();
+    CrearHojasHistorial();
+
+    // Output sheet: one page control per compared player.
+    auto* rendimiento = Caja(TabSheetRendimiento, QBoxLayout::LeftToRight);
+    PageControlJugador1 = new QTabWidget(TabSheetRendimiento);
+    PageControlJugador2 = new QTabWidget(TabSheetRendimiento);
+    rendimiento->addWidget(PageControlJugador1);
+    rendimiento->addWidget(PageControlJugador2);
+    TabSheetJugador11 = NuevaPagina(PageControlJugador1);
+    TabSheetJugador12 = NuevaPagina(PageControlJugador1);
+    TabSheetJugador13 = NuevaPagina(PageControlJugador1);
+    TabSheetJugador21 = NuevaPagina(PageControlJugador2);
+    TabSheetJugador22 = NuevaPagina(PageControlJugador2);
+    TabSheetJugador23 = NuevaPagina(PageControlJugador2);
+
+    // Next match: line-up and orders.
+    PageControlPartidoOrdenes = new QTabWidget(TabSheetAlineacion);
+    Caja(TabSheetAlineacion)->addWidget(PageControlPartidoOrdenes);
+    TabSheetPartido1 = NuevaPagina(PageControlPartidoOrdenes);
+    TabSheetPartido2 = NuevaPagina(PageControlPartidoOrdenes);
+
+    // Line-up builder: weather and goal pages.
+    PageControlEventos = new QTabWidget(TabSheetLineUp);
+    auto* lineUp = Caja(TabSheetLineUp, QBoxLayout::LeftToRight);
+    IxoStringGridLineUp = NuevaTabla(1, 0, 0, TabSheetLineUp);
+    IxoStringGridLineUp->SetColWidths(0, 170);
+    IxoStringGridLineUp->setMaximumWidth(200);
+    lineUp->addWidget(IxoStringGridLineUp);
+    lineUp->addStretch(1);
+    lineUp->addWidget(PageControlEventos);
+    connect(PageControlEquipo, &QTabWidget::tabBarClicked, this, [this](int indice) {
+        if (indice == PageControlEquipo->indexOf(TabSheetHistorico))
+            EjecutarManejador([this] { MostrarHistorico(); });
+    });
+    TabSheetClima = NuevaPagina(PageControlEventos);
+    TabSheetGol = NuevaPagina(PageControlEventos);
+}
+
+void TFEquipo::CrearHojaJugadores()
+{
+    auto* hoja = Caja(TabSheetJugadores);
+    Splitter1 = new QSplitter(Qt::Vertical, TabSheetJugadores);
+    hoja->addWidget(Splitter1);
+
+    PanelPosicion = new QWidget(Splitter1);
+    auto* arriba = Caja(PanelPosicion, QBoxLayout::LeftToRight);
+    arriba->setContentsMargins(0, 0, 0, 0);
+    PageControlPosiciones = new QTabWidget(PanelPosicion);
+    TabSheetFormulas = NuevaPagina(PageControlPosiciones);
+    TabSheetColumnas = NuevaPagina(PageControlPosiciones);
+    arriba->addWidget(PageControlPosiciones, 1);
+    CrearPaginaFormulas();
+    CrearPaginaColumnas();
+
+    // Totals of the squad.
+    auto* totales = new QWidget(PanelPosicion);
+    auto* rejilla = new QGridLayout(totales);
+    QLabel** titulos[] = {&Label17, &Label18, &Label19, &Label20, &Label21, &Label22, &Label23, &Label24};
+    QLabel** valores[] = {&LabelTotalJugadores, &LabelTotalTSI,   &LabelMediaTSI,         &LabelTotalSalario,
+                          &LabelMediaSalario,   &LabelMediaForma, &LabelMediaExperiencia, &LabelMediaEdad};
+    for (int i = 0; i < 8; ++i) {
+        *titulos[i] = NuevaEtiqueta(totales);
+        *valores[i] = NuevaEtiqueta(totales);
+        (*valores[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rejilla->addWidget(*titulos[i], i, 0);
+        rejilla->addWidget(*valores[i], i, 1);
+    }
+    LabelMoneda1 = NuevaEtiqueta(totales);
+    LabelMoneda2 = NuevaEtiqueta(totales);
+    rejilla->addWidget(LabelMoneda1, 3, 2);
+    rejilla->addWidget(LabelMoneda2, 4, 2);
+    rejilla->setRowStretch(8, 1);
+    arriba->addWidget(totales);
+
+    // The snapshots to compare with.
+    auto* fotos = new QWidget(PanelPosicion);
+    auto* columnaFotos = Caja(fotos);
+    columnaFotos->setContentsMargins(0, 0, 0, 0);
+    LabelDiferencias = NuevaEtiqueta(fotos);
+    IxoStringGridDiferencias = NuevaTabla(1, 0, 0, fotos);
     IxoStringGridDiferencias->SetColWidths(0, 170);
+    IxoStringGridDiferencias->setMinimumWidth(190);
     IxoStringGridDiferencias->OnClick = [this] {
         if (!rellenandoLista_)
             IxoStringGridDiferenciasClick(this);
     };
+    ButtonDiferencias = new QPushButton(fotos);
+    AlPulsar(ButtonDiferencias, [this] { ButtonDiferenciasClick(ButtonDiferencias); });
+    columnaFotos->addWidget(LabelDiferencias);
+    columnaFotos->addWidget(IxoStringGridDiferencias, 1);
+    columnaFotos->addWidget(ButtonDiferencias);
+    arriba->addWidget(fotos);
+
+    IxoStringGridJugaVisible = NuevaTabla(52, 1, 2, Splitter1);
+    IxoStringGridJugaVisible->Grid().SortByFixedCol = true;
+    IxoStringGridJugaVisible->SetRowSelect(false);
+    IxoStringGridJugaVisible->OnClick = [this] { IxoStringGridJugaVisibleClick(IxoStringGridJugaVisible); };
+    IxoStringGridJugaVisible->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        IxoStringGridJugaVisibleMouseUp(x, y);
+    };
+    IxoStringGridJugaVisible->OnMouseMove = [this](Qt::KeyboardModifiers shift, int x, int y) {
+        IxoStringGridJugaVisibleMouseMove(shift, x, y);
+    };
+    IxoStringGridJugaVisible->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                                                  QStyle::State state) {
+        IxoStringGridJugaVisibleDrawCell(canvas, col, row, rect, state);
+    };
+    Splitter1->setStretchFactor(1, 1);
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { Splitter1Moved(); }); });
+}
+
+void TFEquipo::CrearHojaDetalles()
+{
+    auto* hoja = Caja(TabSheetDetalles, QBoxLayout::LeftToRight);
+    Splitter2 = new QSplitter(Qt::Vertical, TabSheetDetalles);
+    hoja->addWidget(Splitter2, 1);
+    Panel19 = new QWidget(Splitter2);
+    auto* inferior = new QWidget(Splitter2);
+    Splitter3 = new QSplitter(Qt::Vertical, Panel19);
+    Caja(Panel19)->addWidget(Splitter3);
+    Splitter4 = new QSplitter(Qt::Vertical, inferior);
+    Caja(inferior)->addWidget(Splitter4);
+    Panel21 = new QWidget(Splitter3);
+    Panel24 = new QWidget(Splitter4);
 
     TIxoStringGridView** grupos[] = {&IxoStringGridJugador1, &IxoStringGridJugador2, &IxoStringGridJugador3,
                                      &IxoStringGridJugador4};
+    QWidget* padres[] = {Panel21, Splitter3, Panel24, Splitter4};
     for (int i = 0; i < 4; ++i) {
         TIxoStringGridView*& grupo = *grupos[i];
-        grupo = NuevaTabla(61, 1, 2, TabSheetDetalles, QRect(5 + (i % 2) * 500, 5 + (i / 2) * 340, 495, 330));
+        grupo = NuevaTabla(61, 1, 2, padres[i]);
         grupo->Grid().SortByFixedCol = true;
+        if (i % 2 == 0)
+            Caja(padres[i])->addWidget(grupo);
+        TIxoStringGridView* vista = grupo;
+        grupo->OnMouseUp = [this, vista](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            IxoStringGridJugadoresMouseUp(vista, x, y);
+        };
+        grupo->OnDrawCell = [this, vista](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State state) {
+            IxoStringGridJugadoresDrawCell(vista, canvas, col, row, rect, state);
+        };
     }
+    for (QSplitter* divisor : {Splitter2, Splitter3, Splitter4})
+        connect(divisor, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { Splitter1Moved(); }); });
+}
 
-    IxoStringGridCompras = NuevaTabla(ColTraspasos::Columnas, 1, 0, TabSheetCompras, QRect(5, 5, 990, 650));
-    IxoStringGridVentas = NuevaTabla(ColTraspasos::Columnas, 1, 0, TabSheetVentas, QRect(5, 5, 990, 650));
-    IxoStringGridCambiosHabilidades = NuevaTabla(7, 1, 0, TabSheetVariaciones, QRect(5, 5, 400, 650));
-    IxoStringGridCambiosForma = NuevaTabla(5, 1, 0, TabSheetVariaciones, QRect(410, 5, 290, 650));
-    IxoStringGridCambiosExperiencia = NuevaTabla(5, 1, 0, TabSheetVariaciones, QRect(705, 5, 290, 650));
-
-    TIxoStringGridView** club[] = {&IxoStringGridAficionados, &IxoStringGridPopularidadAficionados,
-                                   &IxoStringGridPopularidadPatrocinadores, &IxoStringGridEspiritu,
-                                   &IxoStringGridConfianza};
-    for (int i = 0; i < 5; ++i) {
-        *club[i] = NuevaTabla(4, 1, 0, TabSheetClub, QRect(5 + i * 200, 5, 195, 300));
-        (*club[i])->Grid().BlanksDown = true;
+void TFEquipo::CrearHojasHistorial()
+{
+    // History: the team as a snapshot showed it, and the season statistics.
+    PageControlHistoricoSub = new QTabWidget(TabSheetHistorico);
+    Caja(TabSheetHistorico)->addWidget(PageControlHistoricoSub);
+    TabSheetHistoricoSubEquipo = NuevaPagina(PageControlHistoricoSub);
+    TabSheetHistoricoSubEstadisticas = NuevaPagina(PageControlHistoricoSub);
+    auto* equipo = Caja(TabSheetHistoricoSubEquipo, QBoxLayout::LeftToRight);
+    auto* lista = new QVBoxLayout;
+    LabelDiferencias2 = NuevaEtiqueta(TabSheetHistoricoSubEquipo);
+    IxoStringGridDiferencias2 = NuevaTabla(1, 0, 0, TabSheetHistoricoSubEquipo);
+    IxoStringGridDiferencias2->SetColWidths(0, 170);
+    IxoStringGridDiferencias2->setMinimumWidth(190);
+    IxoStringGridDiferencias2->OnClick = [this] { IxoStringGridDiferencias2Click(IxoStringGridDiferencias2); };
+    lista->addWidget(LabelDiferencias2);
+    lista->addWidget(IxoStringGridDiferencias2, 1);
+    auto* totales = new QGridLayout;
+    for (int i = 0; i < 8; ++i) {
+        LabelTotalesHistorico[size_t(i)] = NuevaEtiqueta(TabSheetHistoricoSubEquipo);
+        totales->addWidget(LabelTotalesHistorico[size_t(i)], i, 1);
     }
-    IxoStringGridStaff = NuevaTabla(9, 1, 0, TabSheetClub, QRect(5, 340, 700, 300));
+    lista->addLayout(totales);
+    equipo->addLayout(lista);
+    auto* derecha = new QVBoxLayout;
+    PanelWeek = NuevaEtiqueta(TabSheetHistoricoSubEquipo);
+    IxoStringGridJugadoresHistorico = NuevaTabla(51, 1, 2, TabSheetHistoricoSubEquipo);
+    IxoStringGridJugadoresHistorico->Grid().SortByFixedCol = true;
+    IxoStringGridJugadoresHistorico->Grid().SetRowCount(2);
+    Disposicion(IxoStringGridJugadoresHistorico, {2, 5, 8, 9, 12, 14, 15, 28, 29, 30, 31, 32, 36, 40, 47, 49}, {});
+    DisposicionRango(IxoStringGridJugadoresHistorico, 16, 25, 29);
+    IxoStringGridJugadoresHistorico->OnClick = [this] { IxoStringGridJugadoresHistorico->Invalidar(); };
+    IxoStringGridJugadoresHistorico->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        IxoStringGridJugadoresMouseUp(IxoStringGridJugadoresHistorico, x, y);
+    };
+    IxoStringGridJugadoresHistorico->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                                                         QStyle::State state) {
+        IxoStringGridJugadoresDrawCell(IxoStringGridJugadoresHistorico, canvas, col, row, rect, state);
+    };
+    derecha->addWidget(PanelWeek);
+    derecha->addWidget(IxoStringGridJugadoresHistorico, 1);
+    equipo->addLayout(derecha, 1);
+
+    // Changes: history, stamina, TSI, last training.
+    PageControlCambios = new QTabWidget(TabSheetVariaciones);
+    Caja(TabSheetVariaciones)->addWidget(PageControlCambios);
+    TabSheetCambios1 = NuevaPagina(PageControlCambios);
+    TabSheetCondicion = NuevaPagina(PageControlCambios);
+    TabSheetCambiosTSI = NuevaPagina(PageControlCambios);
+    TabSheetCambios2 = NuevaPagina(PageControlCambios);
+    auto* cambios = Caja(TabSheetCambios1);
+    ComboBoxJugadorCambios = new QComboBox(TabSheetCambios1);
+    cambios->addWidget(ComboBoxJugadorCambios, 0, Qt::AlignLeft);
+    auto* registros = new QHBoxLayout;
+    IxoStringGridCambiosHabilidades = NuevaTabla(7, 1, 0, TabSheetCambios1);
+    IxoStringGridCambiosForma = NuevaTabla(5, 1, 0, TabSheetCambios1);
+    IxoStringGridCambiosExperiencia = NuevaTabla(5, 1, 0, TabSheetCambios1);
+    registros->addWidget(IxoStringGridCambiosHabilidades, 4);
+    registros->addWidget(IxoStringGridCambiosForma, 3);
+    registros->addWidget(IxoStringGridCambiosExperiencia, 3);
+    cambios->addLayout(registros, 1);
+    auto* tsi = Caja(TabSheetCambiosTSI);
+    RadioGroupCambiosTSI = new TGrupoRadio(TabSheetCambiosTSI);
+    IxoStringGridCambiosTSI = NuevaTabla(10, 1, 0, TabSheetCambiosTSI);
+    tsi->addWidget(RadioGroupCambiosTSI, 0, Qt::AlignLeft);
+    tsi->addWidget(IxoStringGridCambiosTSI, 1);
+
+    // Club: fans, chart, staff.
+    PageControlClub = new QTabWidget(TabSheetClub);
+    Caja(TabSheetClub)->addWidget(PageControlClub);
+    TabSheetClub1 = NuevaPagina(PageControlClub);
+    TabSheetClub2 = NuevaPagina(PageControlClub);
+    TabSheetClub3 = NuevaPagina(PageControlClub);
+    IxoStringGridAficionados = NuevaTabla(4, 1, 0, TabSheetClub1);
+    Caja(TabSheetClub1)->addWidget(IxoStringGridAficionados);
+    auto* grafico = Caja(TabSheetClub2, QBoxLayout::LeftToRight);
+    TIxoStringGridView** club[] = {&IxoStringGridPopularidadAficionados, &IxoStringGridPopularidadPatrocinadores,
+                                   &IxoStringGridEspiritu, &IxoStringGridConfianza};
+    for (TIxoStringGridView** vista : club) {
+        *vista = NuevaTabla(4, 1, 0, TabSheetClub2);
+        grafico->addWidget(*vista);
+    }
+    IxoStringGridAficionados->Grid().BlanksDown = true;
+    for (TIxoStringGridView** vista : club)
+        (*vista)->Grid().BlanksDown = true;
+    auto* personal = Caja(TabSheetClub3, QBoxLayout::LeftToRight);
+    IxoStringGridStaff = NuevaTabla(9, 1, 0, TabSheetClub3);
     IxoStringGridStaff->Grid().BlanksDown = true;
+    personal->addWidget(IxoStringGridStaff, 1);
+    auto* contadores = new QVBoxLayout;
     QLabel** staff[] = {&LabelStaffR1, &LabelStaffR2, &LabelStaffR3, &LabelStaffR4,
                         &LabelStaffR5, &LabelStaffR6, &LabelStaffR7};
-    for (int i = 0; i < 7; ++i) {
-        *staff[i] = new QLabel(QStringLiteral("0"), TabSheetClub);
-        (*staff[i])->setTextFormat(Qt::PlainText);
-        (*staff[i])->setGeometry(720, 340 + i * 22, 60, 20);
+    for (QLabel** etiqueta : staff) {
+        *etiqueta = NuevaEtiqueta(TabSheetClub3, QStringLiteral("0"));
+        contadores->addWidget(*etiqueta);
     }
+    contadores->addStretch(1);
+    personal->addLayout(contadores);
     LabelStaffR1->hide();
     LabelStaffR5->hide();
+
+    // Purchases and sales.
+    IxoStringGridCompras = NuevaTabla(ColTraspasos::Columnas, 1, 0, TabSheetCompras);
+    Caja(TabSheetCompras)->addWidget(IxoStringGridCompras);
+    PageControlVentasDatos = new QTabWidget(TabSheetVentas);
+    auto* ventas = Caja(TabSheetVentas);
+    IxoStringGridVentas = NuevaTabla(ColTraspasos::Columnas, 1, 0, TabSheetVentas);
+    ventas->addWidget(IxoStringGridVentas, 2);
+    ventas->addWidget(PageControlVentasDatos, 1);
+    TabSheetVentasGrafico = NuevaPagina(PageControlVentasDatos);
+    TabSheetVentasDatos = NuevaPagina(PageControlVentasDatos);
+}
+
+void TFEquipo::Cargar(TIxoStringGrid& grid, const QString& relativo, QStringList& fallidas, bool dimensionado)
+{
+    try {
+        tablas_.Cargar(grid, relativo, dimensionado);
+    } catch (const Exception& e) {
+        fallidas << relativo + QStringLiteral(" (") + e.Message() + QLatin1Char(')');
+    }
 }
 
 void TFEquipo::FormCreate()
 {
-    try {
-        SeleccionarPestana(PageControlEquipo, 0);
-        PrimeraVisualizacion = true;
-        CargarTablas();
-        CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias);
-        CompletarNiveles();
-        CompletarLesionesActuales();
-        CompletarLesionesJugadores();
-        CompletarSumaVentas();
-        CompletarGraficoVentas();
-        Club3();
-        CompletarProximosPartidos();
-        LeerIdioma();
-        PartidoJugadoEstaSemana();
-        CeldaPartidoAlineado();
-        CompletarTablasDetallesJugadores();
-        GuardarDatos();
-    } catch (...) {
-        // The creation ends at the failing step; what was done stays.
-    }
+    // Each step is guarded on its own: a table that cannot be read stays out
+    // of the saves, and the steps after it (texts, translation, the first
+    // save) still run. What failed is reported once at the end.
+    QStringList fallos;
+    QStringList tablasFallidas;
+    Paso(fallos, "Pages", [&] {
+        for (QTabWidget* paginas : {PageControlEquipo, PageControlClub, PageControlHistoricoSub, PageControlJugador1,
+                                    PageControlJugador2, PageControlCambios, PageControlVentasDatos,
+                                    PageControlPosiciones, PageControlEventos, PageControlPartidoOrdenes})
+            SeleccionarPestana(paginas, 0);
+        const char* const claves[] = {"GridAltura", "DetallesPanel1", "DetallesPanel2", "DetallesPanel3"};
+        QSplitter* divisores[] = {Splitter1, Splitter2, Splitter3, Splitter4};
+        for (size_t i = 0; i < alturas_.size(); ++i) {
+            if (IniPrograma)
+                alturas_[i] = std::max(0, IniPrograma->ReadInteger(kEquipo, QLatin1String(claves[i]), alturas_[i]));
+            divisores[i]->setSizes({alturas_[i], i == 0 ? 500 : alturas_[i]});
+        }
+    });
+    GrupoEditable = true;
+    PrimeraVisualizacion = true;
+    CargarTablas(tablasFallidas);
+    Paso(fallos, "CompletarListaDiferencias",
+         [&] { CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias); });
+    Paso(fallos, "CompletarListaAlineaciones", [&] { CompletarListaAlineaciones(); });
+    Paso(fallos, "CompletarNiveles", [&] { CompletarNiveles(); });
+    Paso(fallos, "CompletarLesionesActuales", [&] { CompletarLesionesActuales(); });
+    Paso(fallos, "CompletarLesionesJugadores", [&] { CompletarLesionesJugadores(); });
+    Paso(fallos, "CompletarSumaVentas", [&] { CompletarSumaVentas(); });
+    Paso(fallos, "CompletarGraficoVentas", [&] { CompletarGraficoVentas(); });
+    Paso(fallos, "Club3", [&] { Club3(); });
+    Paso(fallos, "CompletarProximosPartidos", [&] { CompletarProximosPartidos(); });
+    Paso(fallos, "LeerIdioma", [&] { LeerIdioma(); });
+    Paso(fallos, "PartidoJugadoEstaSemana", [&] { PartidoJugadoEstaSemana(); });
+    Paso(fallos, "CeldaPartidoAlineado", [&] { CeldaPartidoAlineado(); });
+    Paso(fallos, "CompletarTablasDetallesJugadores", [&] { CompletarTablasDetallesJugadores(); });
+    if (!tablasFallidas.isEmpty())
+        MostrarError(TextoIdioma(kTeam, QStringLiteral("MessageTablesNotRead"),
+                                 QStringLiteral("These tables could not be read; they are left as they are on disk "
+                                                "and will not be saved:"))
+                     + QLatin1Char('\n') + tablasFallidas.join(QLatin1Char('\n')));
+    for (const QString& fallo : fallos)
+        MostrarError(QStringLiteral("Error. TFEquipo. ") + fallo);
+    Paso(fallos, "GuardarDatos", [&] { GuardarDatos(); });
 }
 
-void TFEquipo::CargarTablas()
+void TFEquipo::CargarTablas(QStringList& fallidas)
 {
-    tablas_.Cargar(IxoStringGridJugadores, QString(Ruta::Players));
-    Disposicion(IxoStringGridJugaVisible, {2, 5, 8, 12, 27, 32, 33, 34, 35, 39, 43, 50, 51},
-                {{0, 25}, {1, 120}, {3, 26}, {4, 20}, {6, 18}, {7, 80}, {9, 34}, {10, 25}, {11, 15},
-                 {13, 25}, {14, 60}, {15, 25}, {28, 16}, {29, 100}, {30, 100}, {31, 62}, {36, 65},
-                 {37, 70}, {38, 60}, {40, 62}, {41, 62}, {42, 55}, {44, 45}, {45, 45}, {46, 70},
-                 {47, 60}, {48, 55}, {49, 65}});
-    DisposicionRango(IxoStringGridJugaVisible, 16, 26, 29);
+    Cargar(IxoStringGridJugadores, QString(Ruta::Players), fallidas);
+    CargandoDatos = true;
+    CargarColumnasJugaVisible();
+    CargandoDatos = false;
+    ActualizarColumnasJugaVisible();
 
     const QLatin1StringView grupos[] = {Ruta::PlayersGroupA, Ruta::PlayersGroupB, Ruta::PlayersGroupC,
                                         Ruta::PlayersGroupD};
     TIxoStringGridView* vistas[] = {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
                                     IxoStringGridJugador4};
     for (int i = 0; i < 4; ++i) {
-        tablas_.Cargar(vistas[i]->Grid(), QString(grupos[i]));
+        Cargar(vistas[i]->Grid(), QString(grupos[i]), fallidas);
         Disposicion(vistas[i], {0, 2, 4, 8, 12, 14, 50, 52, 54, 56, 57, 59},
                     {{1, 80}, {5, 38}, {7, 67}, {15, 23}, {25, 17}, {49, 26}, {51, 16}, {53, 16}, {55, 16},
                      {58, 16}, {60, 16}});
@@ -330,21 +489,42 @@ void TFEquipo::CargarTablas()
         DisposicionRango(vistas[i], 26, 48, 0);
     }
 
-    tablas_.Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases);
-    IxoStringGridCompras->Grid().SortByColumn(ColTraspasos::Fecha, false);
+    CargandoDatos = true;
+    RadioGroupCambiosTSI->SetItems({TextoIdioma(kGeneral, QStringLiteral("LabelAll"), QStringLiteral("All")),
+                                    TextoIdioma(kGeneral, QStringLiteral("Monday"), QStringLiteral("Monday"))
+                                        + QLatin1Char('/')
+                                        + TextoIdioma(kGeneral, QStringLiteral("Tuesday"), QStringLiteral("Tuesday"))});
+    RadioGroupCambiosTSI->SetItemIndex(0);
+    CargandoDatos = false;
+    Disposicion(IxoStringGridCambiosTSI, {0, 5, 8}, {});
+
+    Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases, fallidas);
+    if (TablaCargada(IxoStringGridCompras->Grid()))
+        IxoStringGridCompras->Grid().SortByColumn(ColTraspasos::Fecha, false);
     Disposicion(IxoStringGridCompras, {2, 5, 9, 10}, {});
     DisposicionRango(IxoStringGridCompras, 12, 21, 23);
-    tablas_.Cargar(IxoStringGridVentas->Grid(), RutaEquipo::Sales);
+    Cargar(IxoStringGridVentas->Grid(), RutaEquipo::Sales, fallidas);
     Disposicion(IxoStringGridVentas, {2, 5}, {});
     DisposicionRango(IxoStringGridVentas, 12, 21, 23);
 
-    tablas_.Cargar(IxoStringGridMatchOrders, RutaEquipo::MatchOrders, false);
-    tablas_.Cargar(IxoStringGridCambiosForma->Grid(), RutaEquipo::ChangesForm);
-    tablas_.Cargar(IxoStringGridCambiosExperiencia->Grid(), RutaEquipo::ChangesExperience);
-    tablas_.Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill);
+    Cargar(IxoStringGridMatchOrders, RutaEquipo::MatchOrders, fallidas, false);
+    Cargar(IxoStringGridCambiosForma->Grid(), RutaEquipo::ChangesForm, fallidas);
+    Cargar(IxoStringGridCambiosExperiencia->Grid(), RutaEquipo::ChangesExperience, fallidas);
+    Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill, fallidas);
     IxoStringGridCambiosHabilidades->SetColWidths(5, 0);
-    tablas_.Cargar(IxoStringGridRendimiento, RutaEquipo::Output);
-    tablas_.Cargar(IxoStringGridLesiones, RutaEquipo::Injuries);
+
+    // The player chooser of the changes page, in byte order of the names.
+    ComboBoxJugadorCambios->clear();
+    QStringList nombres;
+    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
+        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
+    std::sort(nombres.begin(), nombres.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    ComboBoxJugadorCambios->addItems(nombres);
+    ComboBoxJugadorCambios->setCurrentIndex(-1);
+
+    Cargar(IxoStringGridRendimiento, RutaEquipo::Output, fallidas);
+    Cargar(IxoStringGridLesiones, RutaEquipo::Injuries, fallidas);
     const std::pair<TIxoStringGridView*, const QString*> club[] = {
         {IxoStringGridAficionados, &RutaEquipo::ClubSupporters},
         {IxoStringGridPopularidadAficionados, &RutaEquipo::ClubSupportersPopularity},
@@ -354,43 +534,139 @@ void TFEquipo::CargarTablas()
         {IxoStringGridStaff, &RutaEquipo::ClubStaff},
     };
     for (const auto& [vista, ruta] : club)
-        tablas_.Cargar(vista->Grid(), *ruta);
+        Cargar(vista->Grid(), *ruta, fallidas);
 }
 
 void TFEquipo::LeerIdioma()
 {
-    const std::pair<const char*, std::array<const char*, 3>> pestanas[] = {
-        {"TabSheetJugadores", {"Team", "LabelPlayers", "Players"}},
-        {"TabSheetDetalles", {"Economy", "LabelDetails", "Details"}},
-        {"TabSheetPosiciones", {"Team", "LabelPositions", "Positions"}},
-        {"TabSheetHistorico", {"Team", "LabelHistory", "History"}},
-        {"TabSheetVariaciones", {"Team", "LabelChanges", "Changes"}},
-        {"TabSheetLesiones", {"Matches", "LabelInjuries", "Injuries"}},
-        {"TabSheetClub", {"Team", "LabelClub", "Club"}},
-        {"TabSheetCompras", {"Team", "LabelPurchases", "Purchases"}},
-        {"TabSheetVentas", {"Team", "LabelSales", "Sales"}},
-        {"TabSheetRendimiento", {"Team", "LabelOutput", "Output"}},
-        {"TabSheetAlineacion", {"Team", "LabelNextMatch", "Next match"}},
-        {"TabSheetLineUp", {"Team", "LabelLineUp", "LineUp"}},
+    const std::pair<QWidget*, std::array<const char*, 3>> pestanas[] = {
+        {TabSheetJugadores, {"Team", "LabelPlayers", "Players"}},
+        {TabSheetDetalles, {"Economy", "LabelDetails", "Details"}},
+        {TabSheetPosiciones, {"Team", "LabelPositions", "Positions"}},
+        {TabSheetHistorico, {"Team", "LabelHistory", "History"}},
+        {TabSheetVariaciones, {"Team", "LabelChanges", "Changes"}},
+        {TabSheetLesiones, {"Matches", "LabelInjuries", "Injuries"}},
+        {TabSheetClub, {"Team", "LabelClub", "Club"}},
+        {TabSheetCompras, {"Team", "LabelPurchases", "Purchases"}},
+        {TabSheetVentas, {"Team", "LabelSales", "Sales"}},
+        {TabSheetRendimiento, {"Team", "LabelOutput", "Output"}},
+        {TabSheetAlineacion, {"Team", "LabelNextMatch", "Next match"}},
+        {TabSheetLineUp, {"Team", "LabelLineUp", "LineUp"}},
+        {TabSheetJugador11, {"Matches", "TabRatings", "Ratings"}},
+        {TabSheetJugador21, {"Matches", "TabRatings", "Ratings"}},
+        {TabSheetJugador12, {"Matches", "TabEvents", "Events"}},
+        {TabSheetJugador22, {"Matches", "TabEvents", "Events"}},
+        {TabSheetJugador13, {"Team", "LabelPositions", "Positions"}},
+        {TabSheetJugador23, {"Team", "LabelPositions", "Positions"}},
+        {TabSheetClub1, {"Arena", "StringGrid17", "Fans"}},
+        {TabSheetClub2, {"Team", "LabelChart", "Chart"}},
+        {TabSheetClub3, {"Team", "LabelStaff", "Staff"}},
+        {TabSheetFormulas, {"Team", "LabelPositions", ""}},
+        {TabSheetColumnas, {"General", "LabelColumns", ""}},
+        {TabSheetHistoricoSubEquipo, {"General", "LabelTeam", "Team"}},
+        {TabSheetHistoricoSubEstadisticas, {"General", "LabelStatistics", "Statistics"}},
+        {TabSheetPartido1, {"Matches", "TabLineup", "Lineup"}},
+        {TabSheetPartido2, {"Matches", "TabOrders", "Orders"}},
+        {TabSheetClima, {"Matches", "StringGridDetails64", ""}},
+        {TabSheetGol, {"General", "LabelGoal", ""}},
+        {TabSheetVentasGrafico, {"Team", "LabelChart", "Chart"}},
+        {TabSheetVentasDatos, {"General", "LabelData", "Data"}},
+        {TabSheetCambios1, {"Team", "LabelHistory", "History"}},
+        {TabSheetCondicion, {"General", "TrainingType1", "Stamina"}},
+        {TabSheetCambiosTSI, {"General", "LabelTSI", "TSI"}},
+        {TabSheetCambios2, {"General", "LabelLastTraining", "Last training"}},
     };
-    for (int i = 0; i < PageControlEquipo->count(); ++i) {
-        const auto& texto = pestanas[i].second;
-        PageControlEquipo->setTabText(i, TextoIdioma(QLatin1String(texto[0]), QLatin1String(texto[1]),
-                                                     QLatin1String(texto[2])));
+    for (const auto& [hoja, texto] : pestanas) {
+        auto* paginas = qobject_cast<QTabWidget*>(hoja->parentWidget() ? hoja->parentWidget()->parentWidget() : nullptr);
+        if (!paginas)
+            continue;
+        paginas->setTabText(paginas->indexOf(hoja), TextoIdioma(QLatin1String(texto[0]), QLatin1String(texto[1]),
+                                                                QLatin1String(texto[2])));
     }
 
-    // Header rows of the players table and of the grid that shows it.
+    // Header rows of the players grids.
+    const auto cabecera = [](int n) { return TextoIdioma(kTeam, QStringLiteral("StringGrid%1").arg(n)); };
     TIxoStringGrid& jugadores = IxoStringGridJugadores;
     for (int col = 0; col <= 46; ++col)
-        jugadores.SetCells(col, 0, col == 14 ? TextoIdioma(kGeneral, QStringLiteral("LabelLastWeek"))
-                                             : TextoIdioma(kTeam, QStringLiteral("StringGrid%1").arg(col)));
+        jugadores.SetCells(col, 0, col == 14 ? TextoIdioma(kGeneral, QStringLiteral("LabelLastWeek")) : cabecera(col));
     TIxoStringGrid& visible = IxoStringGridJugaVisible->Grid();
     for (int col = 0; col <= 25; ++col)
         visible.SetCells(col, 0, jugadores.Cells(col, 0));
     visible.SetCells(26, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrLoyalty")));
     visible.SetCells(28, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrMotherClub")));
     for (int col = 29; col <= 49; ++col)
-        visible.SetCells(col, 0, TextoIdioma(kTeam, QStringLiteral("StringGrid%1").arg(col - 3)));
+        visible.SetCells(col, 0, cabecera(col - 3));
+    for (TIxoStringGridView* grupo : {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
+                                      IxoStringGridJugador4}) {
+        TIxoStringGrid& g = grupo->Grid();
+        for (int col = 0; col <= 47; ++col)
+            g.SetCells(col, 0, jugadores.Cells(col, 0));
+        g.SetCells(5, 0, TextoIdioma(kGeneral, QStringLiteral("LabelAge"), QStringLiteral("Age")));
+        g.SetCells(49, 0, TextoIdioma(kTeam, QStringLiteral("LabelLineUp")));
+        g.SetCells(58, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrLoyalty")));
+        g.SetCells(60, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrMotherClub")));
+    }
+    TIxoStringGrid& historico = IxoStringGridJugadoresHistorico->Grid();
+    for (int col = 0; col <= 46; ++col)
+        historico.SetCells(col, 0, jugadores.Cells(col, 0));
+    historico.SetCells(48, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrLoyalty")));
+    historico.SetCells(50, 0, TextoIdioma(kTeam, QStringLiteral("LabelAbbrMotherClub")));
+
+    // Players sheet.
+    LabelDiferencias->setText(TextoIdioma(kTeam, QStringLiteral("LabelDifferences")) + QLatin1Char(':'));
+    ButtonDiferencias->setText(TextoIdioma(kTeam, QStringLiteral("LabelDeleteDifferences")));
+    const char* const totales[] = {"LabelNPlayers",       "LabelTotalTSI",   "LabelAverageTSI",
+                                   "LabelTotalSalary",    "LabelAverageSalary", "LabelAverageForm",
+                                   "LabelAverageExperience", "LabelAverageAge"};
+    QLabel* titulos[] = {Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24};
+    for (int i = 0; i < 8; ++i) {
+        titulos[i]->setText(TextoIdioma(kTeam, QLatin1String(totales[i])));
+        LabelTotalesHistorico[size_t(i)]->setText(QString());
+    }
+    const QString moneda = FOptions ? FOptions->EditMoneda->text() : QString();
+    LabelMoneda1->setText(moneda);
+    LabelMoneda2->setText(moneda);
+    LabelDiferencias2->setText(TextoIdioma(kTeam, QStringLiteral("LabelPlayerRecords")) + QLatin1Char(':'));
+
+    // Formula page.
+    const std::pair<QLabel*, const char*> niveles[] = {
+        {LabelClubOrigen, "LabelMotherClub"}, {LabelFidelidad, "LabelLoyalty"},   {LabelExperiencia, "LabelExperience"},
+        {LabelForma, "LabelForm"},             {LabelCondicion, "LabelStamina"},   {LabelJugadas, "LabelPlaymaking"},
+        {LabelLateral, "LabelWinger"},         {LabelAnotacion, "LabelScoring"},   {LabelPorteria, "LabelGoaltending"},
+        {LabelPases, "LabelPassing"},          {LabelDefensa, "LabelDefending"},   {LabelBalonParado, "LabelSetPieces"},
+    };
+    for (const auto& [etiqueta, clave] : niveles)
+        etiqueta->setText(TextoIdioma(kGeneral, QLatin1String(clave)));
+    LabelBestPosition->setText(TextoIdioma(kGeneral, QStringLiteral("LabelBestPosition")));
+    LabelPosMejor->setText(TextoIdioma(kGeneral, QStringLiteral("LabelSelectedPosition")));
+    const auto posiciones = PosicionesEnOrden();
+    for (int i = 0; i < NumeroPosiciones; ++i)
+        LabelsPosicion[size_t(i)]->setText(posiciones[size_t(i)].Texto());
+    RellenarCombosNiveles();
+
+    // Columns page.
+    const std::array<std::array<const char*, 3>, 34> casillas = {{
+        {"General", "LabelNumber", "Number"},        {"General", "LabelNationality", "Nationality"},
+        {"General", "LabelAge", "Age"},              {"General", "LabelSpeciality", "Speciality"},
+        {"Team", "StringGrid7", "Best position"},    {"Team", "StringGrid9", "Week"},
+        {"Matches", "LabelInjuries", "Injuries"},    {"Team", "LabelWarned", "Warned"},
+        {"General", "LabelLastWeek", "Last week"},   {"General", "LabelForm", "Form"},
+        {"General", "LabelExperience", "Experience"}, {"General", "LabelStamina", "Stamina"},
+        {"General", "LabelPlaymaking", "Playmaking"}, {"General", "LabelWinger", "Winger"},
+        {"General", "LabelScoring", "Scoring"},      {"General", "LabelGoaltending", "Goaltending"},
+        {"General", "LabelPassing", "Passing"},      {"General", "LabelDefending", "Defending"},
+        {"General", "LabelSetPieces", "SetPieces"},  {"General", "LabelLoyalty", "Loyalty"},
+        {"General", "LabelMotherClub", "MotherClub"}, {"Team", "StringGrid26", "TSI"},
+        {"Team", "StringGrid27", "Salary"},          {"Team", "StringGrid28", "Purchase price"},
+        {"Team", "StringGrid33", "Agreeability"},    {"Team", "StringGrid34", "Aggressiveness"},
+        {"Team", "StringGrid35", "Honesty"},         {"Team", "StringGrid37", "Leadership"},
+        {"Team", "StringGrid38", "Trainer"},         {"Team", "StringGrid41", ""},
+        {"Team", "StringGrid42", ""},                {"Team", "StringGrid43", ""},
+        {"Team", "StringGrid44", ""},                {"Team", "StringGrid45", ""},
+    }};
+    for (size_t i = 0; i < casillas.size() && i < CasillasColumnas.size(); ++i)
+        CasillasColumnas[i]->setText(TextoIdioma(QLatin1String(casillas[i][0]), QLatin1String(casillas[i][1]),
+                                                 QLatin1String(casillas[i][2])));
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)
@@ -403,6 +679,13 @@ void TFEquipo::FormShow()
 {
     CeldaMejorPosicion(IxoStringGridJugadores, ColJugadores::MejorPosicion);
     CeldaMejorPosicionVentas();
+    CompletarPartidoUltimaSemana(FOptions ? FOptions->EditTeamID->text() : IdEquipo, IxoStringGridJugadores);
+    IxoStringGridJugadoresClick(this);
+    TIxoStringGrid& habilidades = IxoStringGridCambiosHabilidades->Grid();
+    for (int fila = 1; fila < habilidades.RowCount(); ++fila) {
+        const int habilidad = EnteroDeTexto(habilidades.Cells(5, fila), 0);
+        habilidades.SetCells(6, fila, habilidad >= 0 && habilidad <= 255 ? NombreHabilidad(quint8(habilidad)) : QString());
+    }
     if (!PrimeraVisualizacion)
         return;
     // The staff check of the first showing: at most eleven of each kind,
@@ -417,9 +700,12 @@ void TFEquipo::FormShow()
     CompletarJugaVisible();
 }
 
-void TFEquipo::GuardarDatos()
+// ---------------------------------------------------------------------------
+// Saving
+
+std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
 {
-    const TIxoStringGrid* orden[] = {
+    return {
         &IxoStringGridJugadores,
         &IxoStringGridMatchOrders,
         &IxoStringGridVentas->Grid(),
@@ -439,74 +725,79 @@ void TFEquipo::GuardarDatos()
         &IxoStringGridJugador3->Grid(),
         &IxoStringGridJugador4->Grid(),
     };
-    for (const TIxoStringGrid* grid : orden)
-        tablas_.Guardar(*grid);
+}
+
+void TFEquipo::Splitter1Moved()
+{
+    QSplitter* divisores[] = {Splitter1, Splitter2, Splitter3, Splitter4};
+    for (size_t i = 0; i < alturas_.size(); ++i)
+        if (divisores[i]->isVisible() && !divisores[i]->sizes().isEmpty())
+            alturas_[i] = divisores[i]->sizes().constFirst();
+    GuardarDatos();
+}
+
+bool TFEquipo::GuardarDatos()
+{
+    if (IniPrograma) {
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("GridAltura"), alturas_[0]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel1"), alturas_[1]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel2"), alturas_[2]);
+        IniPrograma->WriteInteger(kEquipo, QStringLiteral("DetallesPanel3"), alturas_[3]);
+    }
+    // Every table is tried on its own; each save goes through a temporary
+    // file, so a failure leaves that table's previous file whole. A table
+    // unchanged since its last save, whose file is still the one written
+    // then, is not written again: its file already holds what a save
+    // would write.
+    QStringList fallos;
+    QStringList nuevos;
+    for (const TIxoStringGrid* grid : TablasGuardadas()) {
+        if (!tablas_.Cargada(*grid))
+            continue;
+        const auto previo = guardados_.find(grid);
+        if (previo != guardados_.end() && previo->second.cambios == grid->Cambios()) {
+            const QFileInfo archivo(grid->Filename);
+            if (archivo.exists() && archivo.size() == previo->second.tamano
+                && archivo.lastModified() == previo->second.escritura)
+                continue;
+        }
+        try {
+            tablas_.Guardar(*grid);
+            const QFileInfo archivo(grid->Filename);
+            guardados_[grid] = {grid->Cambios(), archivo.size(), archivo.lastModified()};
+        } catch (const Exception& e) {
+            guardados_.erase(grid);
+            const QString fallo = grid->Filename + QStringLiteral(": ") + e.Message();
+            fallos << fallo;
+            if (!fallosReportados_.contains(fallo))
+                nuevos << fallo;
+        }
+    }
+    fallosReportados_ = fallos;
+    if (!nuevos.isEmpty())
+        MostrarError(QStringLiteral("Error. GuardarDatos. ") + nuevos.join(QLatin1Char('\n')));
+    return fallos.isEmpty();
 }
 
 // ---------------------------------------------------------------------------
-// Players table
+// Best positions
 
-void TFEquipo::CompletarJugaVisible()
+ColumnasFidelidad TFEquipo::FidelidadDe(const TIxoStringGrid& grid) const
 {
-    try {
-        TIxoStringGrid& visible = IxoStringGridJugaVisible->Grid();
-        for (int fila = 1; fila < visible.RowCount(); ++fila)
-            for (int col = 0; col < visible.ColCount(); ++col)
-                visible.SetCells(col, fila, QString());
-        visible.SetRowCount(2);
-        const TIxoStringGrid& tabla = IxoStringGridJugadores;
-        for (int fila = 1; fila <= tabla.RowCount() - 2; ++fila) {
-            for (int col = 0; col <= 25; ++col)
-                visible.SetCells(col, fila, tabla.Cells(col, fila));
-            visible.SetCells(26, fila, tabla.Cells(ColJugadores::Fidelidad, fila));
-            visible.SetCells(27, fila, tabla.Cells(ColJugadores::ClubOrigen, fila));
-            for (int col = 26; col <= 48; ++col)
-                visible.SetCells(col + 3, fila, tabla.Cells(col, fila));
-            visible.SetRowCount(visible.RowCount() + 1);
-        }
-    } catch (...) {
-    }
+    if (&grid == &IxoStringGridJugadores)
+        return kFidelidadJugadores;
+    if (&grid == &IxoStringGridJugaVisible->Grid())
+        return kFidelidadVisible;
+    for (const TIxoStringGridView* grupo : {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
+                                            IxoStringGridJugador4})
+        if (&grid == &grupo->Grid())
+            return kFidelidadGrupos;
+    return kFidelidadInstantanea;
 }
 
 void TFEquipo::CeldaMejorPosicion(TIxoStringGrid& grid, int columna)
 {
-    // Where loyalty and the home-grown flag stand in each layout.
-    int fidelidad = 48;
-    int clubOrigen = 49;
-    if (&grid == &IxoStringGridJugadores) {
-        fidelidad = ColJugadores::Fidelidad;
-        clubOrigen = ColJugadores::ClubOrigen;
-    } else if (&grid == &IxoStringGridJugaVisible->Grid()) {
-        fidelidad = 26;
-        clubOrigen = 27;
-    } else {
-        for (TIxoStringGridView* grupo : {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
-                                          IxoStringGridJugador4})
-            if (&grid == &grupo->Grid()) {
-                fidelidad = 58;
-                clubOrigen = 59;
-            }
-    }
-    for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
-        try {
-            if (grid.Cells(ColJugadores::Nombre, fila).isEmpty())
-                continue;
-            const QString experiencia = grid.Cells(ColJugadores::Experiencia, fila);
-            if (experiencia.isEmpty() || !experiencia[0].isDigit())
-                continue;
-            const auto nivel = [&](int col) { return LeerNivel(grid.Cells(col, fila)); };
-            TPosiciones posiciones;
-            CalcularPosiciones(nivel(ColJugadores::Experiencia), nivel(ColJugadores::Forma),
-                               nivel(ColJugadores::Condicion), nivel(ColJugadores::Jugadas),
-                               nivel(ColJugadores::Lateral), nivel(ColJugadores::Anotacion),
-                               nivel(ColJugadores::Porteria), nivel(ColJugadores::Pases),
-                               nivel(ColJugadores::Defensa), nivel(ColJugadores::BalonParado), nivel(fidelidad),
-                               grid.Cells(clubOrigen, fila), posiciones);
-            grid.SetCells(columna, fila, TextoMejorPosicion(grid.Cells(columna, fila), posiciones));
-        } catch (...) {
-            // The row keeps its cell.
-        }
-    }
+    RellenarMejorPosicion(grid, columna, FidelidadDe(grid));
 }
 
 void TFEquipo::CeldaMejorPosicionVentas()
@@ -516,48 +807,7 @@ void TFEquipo::CeldaMejorPosicionVentas()
 
 void TFEquipo::CeldaMejorPosicionVentas(TIxoStringGrid& grid)
 {
-    for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
-        try {
-            const auto nivel = [&](int k) { return LeerNivelVentas(grid.Cells(ColTraspasos::PrimerNivel + k, fila)); };
-            TPosiciones posiciones;
-            CalcularPosiciones(nivel(1), nivel(0), nivel(2), nivel(3), nivel(4), nivel(5), nivel(6), nivel(7),
-                               nivel(8), nivel(9), 0, QString(), posiciones);
-            grid.SetCells(ColTraspasos::MejorPosicion, fila,
-                          TextoMejorPosicion(grid.Cells(ColTraspasos::MejorPosicion, fila), posiciones));
-        } catch (...) {
-        }
-    }
-}
-
-void TFEquipo::CorregirFilaBlanco(TIxoStringGrid& grid)
-{
-    try {
-        for (int fila = 1; fila < grid.RowCount(); ++fila) {
-            if (!grid.Cells(ColJugadores::PlayerID, fila).isEmpty() && !grid.Cells(ColJugadores::Nombre, fila).isEmpty())
-                continue;
-            for (int col = 0; col < grid.ColCount(); ++col)
-                grid.SetCells(col, fila, QString());
-        }
-    } catch (...) {
-    }
-}
-
-void TFEquipo::OrdenarPorPosicion(TIxoStringGrid& grid, int columna)
-{
-    for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
-        try {
-            grid.SetCells(columna, fila, ClavePosicion(grid.Cells(columna, fila)));
-        } catch (...) {
-        }
-    }
-    try {
-        grid.SortByColumn(columna, OrdenAscendente);
-        if (&grid == &IxoStringGridVentas->Grid() || &grid == &IxoStringGridCompras->Grid())
-            CeldaMejorPosicionVentas(grid);
-        else
-            CeldaMejorPosicion(grid, columna);
-    } catch (...) {
-    }
+    RellenarMejorPosicionVentas(grid);
 }
 
 // The group tables, the next match and its orders and the levels panel are
@@ -568,102 +818,7 @@ void TFEquipo::CompletarProximosPartidos() {}
 void TFEquipo::PartidoJugadoEstaSemana() {}
 void TFEquipo::CeldaPartidoAlineado() {}
 
-// ---------------------------------------------------------------------------
-// Snapshots
-
-QString TFEquipo::TextoListaInstantanea(const QString& archivo)
+void TFEquipo::CompletarPartidoUltimaSemana(const QString& idEquipo, TIxoStringGrid& grid)
 {
-    const QFileInfo info(archivo);
-    QString digitos = info.fileName().mid(RutaEquipo::PrefijoInstantanea.size());
-    digitos.chop(4); // ".xml"
-    QString texto = digitos;
-    texto.insert(10, QLatin1Char(':'));
-    texto.insert(8, QLatin1Char(' '));
-    texto.insert(6, QLatin1Char('-'));
-    texto.insert(4, QLatin1Char('-'));
-    const int dia = info.lastModified().date().dayOfWeek();
-    return texto + QStringLiteral(", ") + TextoIdioma(kGeneral, QLatin1String(kDiasSemana[qBound(1, dia, 7) - 1]));
-}
-
-QString TFEquipo::ArchivoInstantanea(const QString& textoLista)
-{
-    QString texto = BorrarEspacios(textoLista).left(15);
-    if (texto.size() < 15)
-        return QString();
-    texto.remove(12, 1);
-    texto.remove(7, 1);
-    texto.remove(4, 1);
-    if (!EsIdNumerico(texto) || texto.size() != 12)
-        return QString();
-    return CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + RutaEquipo::PrefijoInstantanea + texto
-           + QStringLiteral(".xml");
-}
-
-namespace {
-
-// Fills a list grid with the snapshots of a folder, newest first, then one
-// empty row; the file name goes into the second column when there is one.
-void ListarInstantaneas(const QString& carpeta, TIxoStringGrid& grid)
-{
-    for (int fila = 0; fila < grid.RowCount(); ++fila)
-        for (int col = 0; col < grid.ColCount(); ++col)
-            grid.SetCells(col, fila, QString());
-    grid.SetRowCount(1);
-    const QFileInfoList archivos =
-        QDir(carpeta).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& archivo : archivos) {
-        const int fila = grid.RowCount() - 1;
-        grid.SetCells(0, fila, TFEquipo::TextoListaInstantanea(archivo.filePath()));
-        grid.SetCells(1, fila, archivo.fileName());
-        grid.SetRowCount(fila + 2);
-    }
-    grid.SortByColumn(0, false);
-}
-
-} // namespace
-
-void TFEquipo::FicheroListaDiferencias()
-{
-    try {
-        TIxoStringGrid lista(2, 1, 0, 0);
-        lista.Encryption = false;
-        ListarInstantaneas(CarpetaPrograma + RutaEquipo::Instantaneas, lista);
-        lista.Filename = CarpetaPrograma + RutaEquipo::PlayersFilesList;
-        lista.SaveToFile();
-    } catch (...) {
-    }
-}
-
-void TFEquipo::CompletarListaDiferencias(const QString& carpeta, TIxoStringGridView* grid)
-{
-    if (!QDir().mkpath(carpeta))
-        ShowMessage(QStringLiteral("Error. Directory \"Players\" creation"));
-    rellenandoLista_ = true;
-    try {
-        ListarInstantaneas(carpeta, grid->Grid());
-        if (grid->Grid().RowCount() > 1)
-            grid->SetRow(1);
-    } catch (...) {
-        rellenandoLista_ = false;
-        throw;
-    }
-    rellenandoLista_ = false;
-}
-
-void TFEquipo::IxoStringGridDiferenciasClick(QObject*)
-{
-    try {
-        const TIxoStringGrid& lista = IxoStringGridDiferencias->Grid();
-        const QString texto = lista.Cells(lista.Col(), lista.Row());
-        if (texto.isEmpty())
-            return;
-        const QString archivo = ArchivoInstantanea(texto);
-        if (archivo.isEmpty() || !QFile::exists(archivo))
-            return;
-        const QString anterior = CarpetaPrograma + RutaEquipo::PlayersOldXml;
-        CopiarArchivo(archivo, anterior);
-        CambiosJugadores(CarpetaPrograma + RutaEquipo::PlayersXml, anterior, IxoStringGridJugadores);
-        CompletarJugaVisible();
-    } catch (...) {
-    }
+    AplicarUltimosPartidos(CarpetaPrograma, idEquipo, grid);
 }

@@ -5,17 +5,34 @@
 // club's weekly figures). Created at start and kept for the whole run; the
 // download writes into its grids and saves them through GuardarDatos.
 //
-// The squad side lives in UEquipo.cpp, the history side in
-// history/UEquipoHistorial.cpp.
+// The squad side lives in UEquipo.cpp (creation, showing, saving),
+// UEquipoColumnas.cpp, UEquipoOrden.cpp, UEquipoPintar.cpp,
+// UEquipoFormulas.cpp and UEquipoFotos.cpp; the pure logic in
+// OrdenJugadores, MejorPosicion and InstantaneasJugadores; the history side
+// in history/UEquipoHistorial.cpp.
 
+#include "MejorPosicion.h"
 #include "TablasFormulario.h"
 #include "foundation/IxoStringGrid.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
+#include <array>
+#include <map>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QPainter;
+class QPushButton;
+class QSplitter;
 class QTabWidget;
+class TGrupoRadio;
 class TIxoStringGridView;
 
 // Direction of the next sort of a players grid by a header click; shared by
@@ -119,6 +136,7 @@ public:
     explicit TFEquipo(QWidget* parent = nullptr);
     ~TFEquipo() override;
 
+    // --- sheets (UEquipo.cpp lays them out)
     QTabWidget* PageControlEquipo;
     QWidget* TabSheetJugadores;
     QWidget* TabSheetDetalles;
@@ -132,6 +150,48 @@ public:
     QWidget* TabSheetRendimiento;
     QWidget* TabSheetAlineacion;
     QWidget* TabSheetLineUp;
+    // Pages within the sheets.
+    QTabWidget* PageControlPosiciones; // players sheet: formulas, columns
+    QWidget* TabSheetFormulas;
+    QWidget* TabSheetColumnas;
+    QTabWidget* PageControlHistoricoSub;
+    QWidget* TabSheetHistoricoSubEquipo;
+    QWidget* TabSheetHistoricoSubEstadisticas;
+    QTabWidget* PageControlCambios;
+    QWidget* TabSheetCambios1;
+    QWidget* TabSheetCondicion;
+    QWidget* TabSheetCambiosTSI;
+    QWidget* TabSheetCambios2;
+    QTabWidget* PageControlClub;
+    QWidget* TabSheetClub1;
+    QWidget* TabSheetClub2;
+    QWidget* TabSheetClub3;
+    QTabWidget* PageControlVentasDatos;
+    QWidget* TabSheetVentasGrafico;
+    QWidget* TabSheetVentasDatos;
+    QTabWidget* PageControlJugador1;
+    QWidget* TabSheetJugador11;
+    QWidget* TabSheetJugador12;
+    QWidget* TabSheetJugador13;
+    QTabWidget* PageControlJugador2;
+    QWidget* TabSheetJugador21;
+    QWidget* TabSheetJugador22;
+    QWidget* TabSheetJugador23;
+    QTabWidget* PageControlPartidoOrdenes;
+    QWidget* TabSheetPartido1;
+    QWidget* TabSheetPartido2;
+    QTabWidget* PageControlEventos; // line-up sheet: weather, goal
+    QWidget* TabSheetClima;
+    QWidget* TabSheetGol;
+    // Panels whose heights the ini keeps, and the splitters between them.
+    QWidget* PanelPosicion; // above the players grid
+    QWidget* Panel19;       // upper half of the group grids
+    QWidget* Panel21;       // group A
+    QWidget* Panel24;       // group C
+    QSplitter* Splitter1;
+    QSplitter* Splitter2;
+    QSplitter* Splitter3;
+    QSplitter* Splitter4;
 
     // --- hidden tables
     // The players table: 51 columns, the first two fixed, header row 0, one
@@ -146,6 +206,8 @@ public:
     // --- shown grids
     TIxoStringGridView* IxoStringGridJugaVisible;
     TIxoStringGridView* IxoStringGridDiferencias;
+    TIxoStringGridView* IxoStringGridDiferencias2;
+    TIxoStringGridView* IxoStringGridJugadoresHistorico;
     TIxoStringGridView* IxoStringGridJugador1;
     TIxoStringGridView* IxoStringGridJugador2;
     TIxoStringGridView* IxoStringGridJugador3;
@@ -161,7 +223,77 @@ public:
     TIxoStringGridView* IxoStringGridEspiritu;
     TIxoStringGridView* IxoStringGridConfianza;
     TIxoStringGridView* IxoStringGridStaff;
+    // The saved line-ups, the next match's first (line-up sheet).
+    TIxoStringGridView* IxoStringGridLineUp;
 
+    // --- players sheet: snapshot list and totals
+    QLabel* LabelDiferencias;
+    QPushButton* ButtonDiferencias;
+    QLabel* Label17; // captions of the totals, Label17 to Label24
+    QLabel* Label18;
+    QLabel* Label19;
+    QLabel* Label20;
+    QLabel* Label21;
+    QLabel* Label22;
+    QLabel* Label23;
+    QLabel* Label24;
+    QLabel* LabelTotalJugadores;
+    QLabel* LabelTotalTSI;
+    QLabel* LabelMediaTSI;
+    QLabel* LabelTotalSalario;
+    QLabel* LabelMediaSalario;
+    QLabel* LabelMediaForma;
+    QLabel* LabelMediaExperiencia;
+    QLabel* LabelMediaEdad;
+    QLabel* LabelMoneda1;
+    QLabel* LabelMoneda2;
+    // History sheet: the snapshot shown and its totals.
+    QLabel* LabelDiferencias2;
+    QLabel* PanelWeek;
+    std::array<QLabel*, 8> LabelTotalesHistorico{}; // Label105 to Label112
+
+    // --- players sheet: rating-formula page
+    QComboBox* ComboBoxFidelidad;
+    QComboBox* ComboBoxExperiencia;
+    QComboBox* ComboBoxFormaReal;
+    QComboBox* ComboBoxCondicion;
+    QComboBox* ComboBoxJugadas;
+    QComboBox* ComboBoxLateral;
+    QComboBox* ComboBoxAnotacion;
+    QComboBox* ComboBoxPorteria;
+    QComboBox* ComboBoxPases;
+    QComboBox* ComboBoxDefensa;
+    QComboBox* ComboBoxBalonParado;
+    QComboBox* ComboBoxPosicionPreferida;
+    QLabel* LabelClubOrigen;
+    QLabel* LabelFidelidad;
+    QLabel* LabelExperiencia;
+    QLabel* LabelForma;
+    QLabel* LabelCondicion;
+    QLabel* LabelJugadas;
+    QLabel* LabelLateral;
+    QLabel* LabelAnotacion;
+    QLabel* LabelPorteria;
+    QLabel* LabelPases;
+    QLabel* LabelDefensa;
+    QLabel* LabelBalonParado;
+    QLabel* LabelClubOrigenE; // hidden: the home-grown text
+    QLabel* ImageClubOrigen;
+    QLabel* LabelBestPosition;
+    QLabel* LabelPosicion;
+    QLabel* LabelPosMejor;
+    QLabel* LabelPosicionPreferida;
+    // Caption and rating label of each position, in TPosiciones order
+    // (LabelPortero1 / LabelPorteroE, LabelDC1 / LabelDC, ...).
+    std::array<QLabel*, NumeroPosiciones> LabelsPosicion{};
+    std::array<QLabel*, NumeroPosiciones> LabelsRating{};
+    // --- players sheet: the 34 column boxes, named after their ini keys
+    std::vector<QCheckBox*> CasillasColumnas;
+
+    // --- other sheets' controls the history side reads
+    QComboBox* ComboBoxJugadorCambios;
+    TGrupoRadio* RadioGroupCambiosTSI;
+    TIxoStringGridView* IxoStringGridCambiosTSI;
     // Staff counts of the club document: R2 assistant trainers, R3
     // psychologists, R4 press spokesmen, R6 physiotherapists, R7 doctors;
     // R1 and R5 keep their "0".
@@ -176,34 +308,98 @@ public:
     // True until the tab's first showing of the run, which checks the staff
     // counts; the download sets it again so the next showing checks anew.
     bool PrimeraVisualizacion = true;
+    // True while code fills controls: their change handlers do nothing.
+    bool CargandoDatos = false;
+    // Group moves are the user's only.
+    bool GrupoEditable = true;
 
-    // --- creation, showing, saving
+    // --- creation, showing, saving (UEquipo.cpp)
     void FormCreate();
     void FormShow();
     void LeerIdioma();
-    // Saves the Team tab's tables (those that were read at creation).
-    // Raises EInOutError when a file cannot be written.
-    void GuardarDatos();
+    // Saves the panel heights into the program ini and the Team tab's
+    // tables that were read at creation, each through a safe save; a table
+    // unchanged since its last save is not written again. Every table is
+    // tried; a failure is reported once and never stops the others. False
+    // when a table could not be written.
+    bool GuardarDatos();
+    void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
     bool TablaCargada(const TIxoStringGrid& grid) const { return tablas_.Cargada(grid); }
+    // The tables GuardarDatos saves, in its order.
+    std::vector<const TIxoStringGrid*> TablasGuardadas();
 
-    // --- players table (squad side)
+    // --- players table and visible grid (UEquipoColumnas.cpp)
     void CompletarJugaVisible();
+    void CargarColumnasJugaVisible();
+    void GuardarColumnasJugaVisible();
+    void ActualizarColumnasJugaVisible();
+    void CheckBoxNumeroClick(QObject* sender = nullptr);
+    void IxoStringGridJugaVisibleClick(QObject* sender = nullptr);
+    void IxoStringGridJugaVisibleMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // The hint of a visible-grid cell.
+    QString HintJugaVisible(int col, int row) const;
+
+    // --- best positions and last matches
     void CeldaMejorPosicion(TIxoStringGrid& grid, int columna);
     void CeldaMejorPosicionVentas(TIxoStringGrid& grid);
     void CeldaMejorPosicionVentas();
+    void CompletarPartidoUltimaSemana(const QString& idEquipo, TIxoStringGrid& grid);
+
+    // --- sorting (UEquipoOrden.cpp); every sort reads OrdenAscendente
     void CorregirFilaBlanco(TIxoStringGrid& grid);
     void OrdenarPorPosicion(TIxoStringGrid& grid, int columna);
+    void OrdenarPorPosicionJugada(TIxoStringGrid& grid, int columna);
+    void OrdenarPorHabilidad(TIxoStringGrid& grid, int columna);
+    void OrdenarPorCaracter(TIxoStringGrid& grid, int columna);
+    void OrdenarPorAgresividad(TIxoStringGrid& grid, int columna);
+    void OrdenarPorHonestidad(TIxoStringGrid& grid, int columna);
+    void OrdenarPorLiderazgo(TIxoStringGrid& grid, int columna);
+    void OrdenarPorPlayerID(TIxoStringGrid& grid, int columna);
+    void OrdenarPorEstrellas(TIxoStringGrid& grid, int columna);
+    void OrdenarPorEstrellas2(TIxoStringGrid& grid, int columna);
+    void OrdenarConNegativos(TIxoStringGrid& grid, int columna);
+    // Header clicks: on a players-layout grid (the group, history and
+    // national grids), on the visible grid.
+    void IxoStringGridJugadoresMouseUp(TIxoStringGridView* vista, int x, int y);
+    void IxoStringGridJugaVisibleMouseUp(int x, int y);
+    // Header click on a season statistics grid (0 name, 1 player id,
+    // 5 best stars right-aligned, 6 position of that match).
+    void IxoStringGridHistoricoEstadisticasMouseUp(TIxoStringGridView* vista, int x, int y);
+    // What a header click on a column does, by column (false: nothing).
+    bool OrdenarCabecera(TIxoStringGrid& grid, int columna, bool visible);
+
+    // --- painting (UEquipoPintar.cpp)
+    void IxoStringGridJugadoresDrawCell(TIxoStringGridView* vista, QPainter& canvas, int col, int row,
+                                        const QRect& rect, QStyle::State state);
+    void IxoStringGridJugaVisibleDrawCell(QPainter& canvas, int col, int row, const QRect& rect,
+                                          QStyle::State state);
+
+    // --- rating-formula panel (UEquipoFormulas.cpp)
+    void IxoStringGridJugadoresClick(QObject* sender = nullptr);
+    void ComboBoxExperienciaChange(QObject* sender = nullptr);
+    void ComboBoxPosicionPreferidaChange(QObject* sender = nullptr);
+    void HallarFormulas();
+    void RellenarCombosNiveles();
+
+    // --- group tables and other pages, filled by their own pages
     void CompletarTablasDetallesJugadores();
     void CompletarNiveles();
     void CompletarProximosPartidos();
     void PartidoJugadoEstaSemana();
     void CeldaPartidoAlineado();
 
-    // --- snapshots of the players document
+    // --- snapshots of the players document (UEquipoFotos.cpp)
     void FicheroListaDiferencias();
     void CompletarListaDiferencias(const QString& carpeta, TIxoStringGridView* grid);
     void IxoStringGridDiferenciasClick(QObject* sender = nullptr);
+    void IxoStringGridDiferencias2Click(QObject* sender = nullptr);
+    void ButtonDiferenciasClick(QObject* sender = nullptr);
+    void TablaJugadoresDeFicheroXml(TIxoStringGrid& grid, const QString& ruta);
+    void CompletarListaAlineaciones();
+    // The history sheet lists the players sheet's snapshots and shows the
+    // newest when the user opens it.
+    void MostrarHistorico();
     // The file of a snapshot list text; empty when the text names none.
     static QString ArchivoInstantanea(const QString& textoLista);
     // The list text of a snapshot file (its name and the file's date).
@@ -227,9 +423,31 @@ protected:
 
 private:
     void CrearControles();
-    void CargarTablas();
+    void CrearHojaJugadores();
+    void CrearPaginaFormulas();
+    void CrearPaginaColumnas();
+    void CrearHojaDetalles();
+    void CrearHojasHistorial();
+    void CargarTablas(QStringList& fallidas);
+    void Cargar(TIxoStringGrid& grid, const QString& relativo, QStringList& fallidas, bool dimensionado = true);
+    // The columns of loyalty and the home-grown flag of a players grid.
+    ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;
 
     TTablasFormulario tablas_;
+    // Heights of PanelPosicion, Panel19, Panel21 and Panel24 as the ini
+    // keeps them; a splitter the user moves updates them (a splitter never
+    // shown reports no sizes worth keeping).
+    std::array<int, 4> alturas_{200, 340, 168, 168};
+    // What each table looked like at its last save: its change count and
+    // its file's size and time, so an unchanged table is not written again.
+    struct Guardado {
+        quint64 cambios;
+        qint64 tamano;
+        QDateTime escritura;
+    };
+    std::map<const TIxoStringGrid*, Guardado> guardados_;
+    // Save failures already reported, so a lasting one is reported once.
+    QStringList fallosReportados_;
     // True while the snapshot list is filled, when selecting its row is no
     // choice of the user.
     bool rellenandoLista_ = false;

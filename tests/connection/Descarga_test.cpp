@@ -401,6 +401,28 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     }
     EXPECT_EQ(Instantaneas().size(), 2);
     {
+        // The Team tab shows the squad with its best positions and lists
+        // both snapshots, the second one chosen for the changes.
+        const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+        ASSERT_EQ(visible.RowCount(), 10);
+        for (int fila = 1; fila <= 8; ++fila) {
+            EXPECT_FALSE(visible.Cells(1, fila).isEmpty()) << fila;
+            EXPECT_TRUE(visible.Cells(7, fila).contains(QStringLiteral("  "))) << fila;
+            EXPECT_TRUE(EsIdNumerico(visible.Cells(49, fila))) << fila;
+        }
+        const TIxoStringGrid& lista = FEquipo->IxoStringGridDiferencias->Grid();
+        ASSERT_EQ(lista.RowCount(), 3);
+        EXPECT_EQ(lista.Row(), 1);
+        QStringList listadas;
+        for (int fila = 0; fila < 2; ++fila)
+            listadas << QFileInfo(FEquipo->ArchivoInstantanea(lista.Cells(0, fila))).fileName();
+        listadas.sort();
+        QStringList guardadas = Instantaneas();
+        guardadas.sort();
+        EXPECT_EQ(listadas, guardadas);
+        EXPECT_TRUE(FEquipo->ButtonDiferencias->isEnabled());
+    }
+    {
         const auto compras = Tabla(QStringLiteral("data/Purchases.dat"), 23);
         ASSERT_EQ(compras->RowCount(), 8);
         EXPECT_EQ(compras->Cells(22, 1), QStringLiteral("500000008"));

@@ -1,0 +1,399 @@
+// The Team tab's form run headless: creation with a damaged table, the
+// saves, the column boxes kept in the ini, the formula panel and the
+// direction of header clicks.
+
+#include "squad/UEquipo.h"
+
+#include "connection/UConexion.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "shell/UDataModule1.h"
+#include "shell/UOptions.h"
+#include "squad/ApoyoEquipo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class EquipoTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char(','));
+        EsPrimeraEjecucion = false;
+        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\n");
+        IdiomaDistribuido(carpeta);
+        DataModule1 = new TDataModule1();
+        FOptions = new TFOptions();
+    }
+    void TearDown() override
+    {
+        Cerrar();
+        delete FOptions;
+        FOptions = nullptr;
+        delete DataModule1;
+        DataModule1 = nullptr;
+        InstalarServicioMensajes(nullptr);
+        FijarSeparadorDecimal(QChar());
+    }
+    void Abrir()
+    {
+        Cerrar();
+        FEquipo = new TFEquipo();
+    }
+    void Cerrar()
+    {
+        delete FEquipo;
+        FEquipo = nullptr;
+    }
+    // A players table of two players and the spare row.
+    void DosJugadores()
+    {
+        TIxoStringGrid tabla(51, 4, 2, 1);
+        tabla.Encryption = false;
+        const std::pair<int, const char*> ana[] = {{1, "Ana"}, {7, "CD  3,00"}, {16, "6 +1"}, {17, "5"}, {18, "7"},
+                                                   {19, "8"},  {20, "4"},         {21, "3"},    {22, "1"}, {23, "6"},
+                                                   {24, "9"},  {25, "2"},         {46, "11"},   {49, "x"}, {50, "True"}};
+        for (const auto& [col, texto] : ana)
+            tabla.SetCells(col, 1, QString::fromUtf8(texto));
+        tabla.SetCells(1, 2, QStringLiteral("Bo"));
+        tabla.SetCells(46, 2, QStringLiteral("12"));
+        tabla.SetCells(17, 2, QStringLiteral("3"));
+        tabla.Filename = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+        tabla.SaveToFile();
+    }
+
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
+{
+    const QByteArray danado = "TIxoStringGrid\r\n1\r\n";
+    carpeta.Escribir(QStringLiteral("data/ChangesForm.dat"), danado);
+    DosJugadores();
+    Abrir();
+    // The rest of the tab is there: texts, the other tables, the saves.
+    EXPECT_EQ(FEquipo->PageControlEquipo->tabText(0), QStringLiteral("Players"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana"));
+    EXPECT_TRUE(FEquipo->TablaCargada(FEquipo->IxoStringGridStaff->Grid()));
+    EXPECT_FALSE(FEquipo->TablaCargada(FEquipo->IxoStringGridCambiosForma->Grid()));
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("data/ChangesForm.dat")));
+
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat"))), danado);
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))),
+              FEquipo->IxoStringGridJugadores.ContenidoArchivo());
+    EXPECT_EQ(mensajes.textos.size(), 1);
+}
+
+TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCompleto)
+{
+    DosJugadores();
+    Abrir();
+    // A table whose file cannot be written: the others are still saved, the
+    // failure is reported once, and its old file is not lost.
+    QFile::remove(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
+    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+    FEquipo->IxoStringGridJugadores.SetCells(1, 2, QStringLiteral("Bob"));
+    FEquipo->IxoStringGridCambiosHabilidades->Grid().SetCells(0, 0, QStringLiteral("x"));
+    mensajes.textos.clear();
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_EQ(mensajes.textos.size(), 1);
+    for (const TIxoStringGrid* grid : FEquipo->TablasGuardadas()) {
+        if (grid == &FEquipo->IxoStringGridVentas->Grid())
+            continue;
+        EXPECT_EQ(Leer(grid->Filename), grid->ContenidoArchivo()) << grid->Filename.toStdString();
+    }
+    // Once it can be written again it is saved like the rest.
+    QDir(carpeta.Archivo(QStringLiteral("data/Sales.dat"))).removeRecursively();
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Sales.dat"))),
+              FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+    // A file changed behind the form's back is written again.
+    carpeta.Escribir(QStringLiteral("data/Output.dat"), "TIxoStringGrid\r\n");
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Output.dat"))),
+              FEquipo->IxoStringGridRendimiento.ContenidoArchivo());
+}
+
+TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Equipo]\r\nGridAltura=260\r\n");
+    carpeta.Reabrir();
+    DosJugadores();
+    Abrir(); // never shown, as the download's forms
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("GridAltura"), 0), 260);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("DetallesPanel1"), 0), 340);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Equipo"), QStringLiteral("DetallesPanel3"), 0), 168);
+}
+
+TEST_F(EquipoTest, LasCasillasDeColumnasSeConservanAlReiniciar)
+{
+    DosJugadores();
+    Abrir();
+    const auto casilla = [](const char* nombre) { return FEquipo->findChild<QCheckBox*>(QLatin1String(nombre)); };
+    ASSERT_NE(casilla("CheckBoxTSI"), nullptr);
+    EXPECT_EQ(FEquipo->CasillasColumnas.size(), 34u);
+    EXPECT_TRUE(casilla("CheckBoxTSI")->isChecked());
+    casilla("CheckBoxTSI")->setChecked(false);
+    casilla("CheckBoxEntrenador")->setChecked(false);
+    EXPECT_EQ(FEquipo->IxoStringGridJugaVisible->ColWidths(29), 0);
+    EXPECT_GT(FEquipo->IxoStringGridJugaVisible->ColWidths(30), 0);
+
+    Cerrar();
+    carpeta.Reabrir();
+    Abrir();
+    EXPECT_FALSE(casilla("CheckBoxTSI")->isChecked());
+    EXPECT_FALSE(casilla("CheckBoxEntrenador")->isChecked());
+    EXPECT_TRUE(casilla("CheckBoxSalario")->isChecked());
+    for (int col : {29, 41, 42})
+        EXPECT_EQ(FEquipo->IxoStringGridJugaVisible->ColWidths(col), 0) << col;
+    EXPECT_GT(FEquipo->IxoStringGridJugaVisible->ColWidths(30), 0);
+}
+
+TEST_F(EquipoTest, PanelDeFormulasDelJugadorElegido)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    ASSERT_EQ(visible.RowCount(), 4);
+    EXPECT_EQ(visible.Cells(49, 1), QStringLiteral("11"));
+    visible.SetCurrentCell(3, 1);
+    FEquipo->IxoStringGridJugaVisibleClick();
+    // An unreadable loyalty leaves its box empty; the rest follows Ana.
+    EXPECT_EQ(FEquipo->ComboBoxFidelidad->currentIndex(), -1);
+    EXPECT_EQ(FEquipo->ComboBoxExperiencia->currentIndex(), 5);
+    EXPECT_EQ(FEquipo->ComboBoxFormaReal->currentIndex(), 5); // form 6
+    EXPECT_EQ(FEquipo->ComboBoxDefensa->currentIndex(), 9);
+    EXPECT_EQ(FEquipo->LabelClubOrigenE->text(), QStringLiteral("True"));
+    EXPECT_EQ(FEquipo->ComboBoxPosicionPreferida->currentText(), QStringLiteral(" "));
+    EXPECT_FALSE(FEquipo->LabelPosicion->text().isEmpty());
+    // The empty loyalty box counts as level 0, not as a level of 255: no
+    // rating goes past what levels up to 20 can give.
+    for (const QLabel* rating : FEquipo->LabelsRating)
+        EXPECT_LT(DecimalDeTexto(rating->text(), 99), 25.0) << rating->text().toStdString();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), FEquipo->LabelPosicion->text());
+
+    // Fixing a role stores it with "-" and saves the table.
+    FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("Reserve"));
+    FEquipo->ComboBoxPosicionPreferidaChange();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), QStringLiteral("** Reserve  -"));
+    EXPECT_TRUE(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))).contains("** Reserve  -"));
+    // Fixing a position stores its rating from the panel.
+    FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("WB t M"));
+    FEquipo->ComboBoxPosicionPreferidaChange();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1),
+              QStringLiteral("** WB t M  ") + FEquipo->LabelsRating[5]->text());
+    FEquipo->IxoStringGridJugadoresClick();
+    EXPECT_EQ(FEquipo->ComboBoxPosicionPreferida->currentText(), QStringLiteral("WB t M"));
+
+    // Changing a box re-rates without touching the table.
+    const QString antes = FEquipo->IxoStringGridJugadores.Cells(7, 1);
+    PesosPosiciones[0] = {0, 0, 0, 0, 100, 0, 0, 0}; // the keeper rates by goaltending alone
+    FEquipo->ComboBoxExperienciaChange();
+    const QString porteroAntes = FEquipo->LabelsRating[0]->text();
+    FEquipo->ComboBoxPorteria->setCurrentIndex(20);
+    FEquipo->ComboBoxExperienciaChange();
+    EXPECT_NE(FEquipo->LabelsRating[0]->text(), porteroAntes);
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), antes);
+}
+
+TEST_F(EquipoTest, PistasDeLaTablaVisible)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    visible.SetCells(20, 1, QStringLiteral("12 +1"));
+    visible.SetCells(21, 1, QStringLiteral("7,4"));
+    visible.SetCells(22, 1, QStringLiteral("-"));
+    visible.SetCells(5, 1, QStringLiteral("2"));
+    const std::pair<int, const char*> casos[] = {
+        {20, "magnificent"}, {21, ""}, {22, ""}, {26, ""}, // "7,", "-" and "x" are no levels
+        {28, "Mother club"}, {6, "Quick"},  {30, ""},
+    };
+    for (const auto& [col, pista] : casos)
+        EXPECT_EQ(FEquipo->HintJugaVisible(col, 1), QString::fromUtf8(pista)) << col;
+    EXPECT_EQ(FEquipo->HintJugaVisible(28, 2), QString());
+}
+
+TEST_F(EquipoTest, CabecerasAlternanElSentidoYLasNoListadasNoLoCambian)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    OrdenAscendente = false;
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    EXPECT_FALSE(FEquipo->OrdenarCabecera(visible, 32, true));
+    EXPECT_FALSE(OrdenAscendente);
+    EXPECT_TRUE(FEquipo->OrdenarCabecera(visible, 1, true)); // descending first
+    EXPECT_EQ(Columna(visible, 1), (QStringList{"Bo", "Ana", ""}));
+    EXPECT_TRUE(OrdenAscendente);
+    EXPECT_TRUE(FEquipo->OrdenarCabecera(visible, 17, true));
+    EXPECT_EQ(Columna(visible, 17), (QStringList{"3", "5", ""}));
+    EXPECT_FALSE(OrdenAscendente);
+}
+
+TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
+{
+    const QByteArray real =
+        Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/fixtures/chpp-real/scoreboard/club-2385695/players.xml"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201410251200.xml"), real);
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201411011936.xml"), real);
+    carpeta.Escribir(QStringLiteral("data/Xml/LineUp/bob.dat"), "x");
+    carpeta.Escribir(QStringLiteral("data/Xml/LineUp/Ana.dat"), "x");
+    DosJugadores();
+    Abrir();
+    EXPECT_EQ(Columna(FEquipo->IxoStringGridLineUp->Grid(), 0),
+              (QStringList{"Ana", "bob", ""}));
+    EXPECT_EQ(FEquipo->IxoStringGridLineUp->Grid().Cells(0, 0), QStringLiteral("\"Next match\""));
+
+    const TIxoStringGrid& lista = FEquipo->IxoStringGridDiferencias->Grid();
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_TRUE(lista.Cells(0, 0).startsWith(QStringLiteral("2014-11-01 19:36, ")));
+    EXPECT_EQ(lista.Row(), 1);
+
+    // The history sheet shows the newest snapshot as a players grid.
+    FEquipo->MostrarHistorico();
+    const TIxoStringGrid& historico = FEquipo->IxoStringGridJugadoresHistorico->Grid();
+    EXPECT_EQ(historico.RowCount(), 24 + 2);
+    EXPECT_TRUE(FEquipo->PanelWeek->text().endsWith(lista.Cells(0, 0)));
+    EXPECT_FALSE(historico.Cells(7, 1).isEmpty());
+
+    // Deleting the chosen older snapshot, after the user confirms.
+    mensajes.respuestas = {Respuesta::Ok};
+    FEquipo->ButtonDiferenciasClick();
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201410251200.xml"))));
+    EXPECT_TRUE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/Players/players_201411011936.xml"))));
+    EXPECT_EQ(lista.RowCount(), 2);
+}
+
+TEST_F(EquipoTest, ColoresDeLasCeldasDeJugadores)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    visible.SetCurrentCell(3, 2); // Bo's row is the selected one
+    struct Caso {
+        int col;
+        int fila;
+        const char* texto;
+        quint32 bgr; // 0: no fill of the painter
+    };
+    const Caso casos[] = {
+        {16, 1, "6 +1", 0xDDFFDD}, {16, 1, "6 -1", 0xDDDDFF}, {16, 1, "6", 0xFFAA88},
+        {21, 1, "7,4", 0xDBFF69},  {22, 1, "7,4", 0xDBFF69},  {21, 1, "7", 0xF0CAA6},
+        {22, 1, "7", 0xFFDDDD},    {29, 1, "1 000", 0xFFFFFF}, {29, 1, "1 000 +50", 0xDDFFDD},
+        {31, 1, "5 000", 0xC0DCC0}, {40, 1, "solid", 0xF0FBFF}, {26, 1, "12", 0xFFAA88},
+        {41, 1, "", 0},            {41, 1, "solid", 0x00FFFF}, {17, 2, "3", 0xBBEEFF},
+        {1, 2, "Bo", 0xFFFFFF},    {16, 3, "6 +1", 0},          // the spare row
+    };
+    for (const Caso& c : casos) {
+        visible.SetCells(c.col, c.fila, QString::fromUtf8(c.texto));
+        QImage imagen(40, 20, QImage::Format_RGB32);
+        imagen.fill(Qt::magenta);
+        {
+            QPainter pintor(&imagen);
+            FEquipo->IxoStringGridJugaVisibleDrawCell(pintor, c.col, c.fila, imagen.rect(), {});
+        }
+        const QColor esperado = c.bgr ? ColorDesdeBGR(c.bgr) : QColor(Qt::magenta);
+        EXPECT_EQ(imagen.pixelColor(38, 18), esperado) << c.col << " " << c.fila << " " << c.texto;
+    }
+}
+
+TEST_F(EquipoTest, PosicionYEstrellasDeLosUltimosPartidos)
+{
+    const auto partido = [](const char* id, const char* fecha, const char* estado, const char* origen) {
+        return QStringLiteral("<Match><MatchID>%1</MatchID><MatchDate>%2 15:00:00</MatchDate><SourceSystem>%3"
+                              "</SourceSystem><Status>%4</Status></Match>")
+            .arg(QLatin1String(id), QLatin1String(fecha), QLatin1String(origen), QLatin1String(estado));
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"),
+                     (QStringLiteral("<HattrickData><Team><MatchList>") + partido("3", "2024-03-09", "FINISHED", "Hattrick")
+                      + partido("5", "2024-03-16", "UPCOMING", "Hattrick") + partido("4", "2024-03-12", "FINISHED", "HTOIntegrated")
+                      + partido("1", "2024-03-02", "FINISHED", "Hattrick") + partido("9", "2024-02-24", "FINISHED", "Hattrick")
+                      + QStringLiteral("</MatchList></Team></HattrickData>"))
+                         .toUtf8());
+    const auto alineacion = [&](const char* partidoId, const QString& entradas) {
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/%1_900101.xml").arg(QLatin1String(partidoId)),
+                         (QStringLiteral("<HattrickData><Team><Lineup>") + entradas + QStringLiteral("</Lineup></Team></HattrickData>")).toUtf8());
+    };
+    const auto entrada = [](const char* rol, const char* jugador, const char* conducta, const char* estrellas) {
+        return QStringLiteral("<Player><RoleID>%1</RoleID><PlayerID>%2</PlayerID><Behaviour>%3</Behaviour>"
+                              "<RatingStars>%4</RatingStars></Player>")
+            .arg(QLatin1String(rol), QLatin1String(jugador), QLatin1String(conducta), QLatin1String(estrellas));
+    };
+    // Match 1 (older) and 3 (newer) are the two latest finished ones.
+    alineacion("1", entrada("100", "11", "0", "3") + entrada("106", "12", "1", "4,5"));
+    alineacion("3", entrada("103", "11", "0", "5") + entrada("114", "12", "0", "1") + entrada("x", "12", "0", "2"));
+    alineacion("4", entrada("113", "11", "0", "9"));
+    alineacion("9", entrada("113", "12", "0", "9"));
+    DosJugadores();
+    Abrir();
+    FEquipo->CompletarPartidoUltimaSemana(QStringLiteral("900101"), FEquipo->IxoStringGridJugadores);
+    const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    EXPECT_EQ(tabla.Cells(14, 1), QStringLiteral("CD"));     // newer match: central defender
+    EXPECT_EQ(tabla.Cells(15, 1), QStringLiteral("5"));
+    EXPECT_EQ(tabla.Cells(14, 2), QStringLiteral("W off")); // only the older match counts for him
+    EXPECT_EQ(tabla.Cells(15, 2), QStringLiteral("4,5"));
+    // An id that is not digits reaches no path and changes nothing.
+    FEquipo->CompletarPartidoUltimaSemana(QStringLiteral("../900101"), FEquipo->IxoStringGridJugadores);
+    EXPECT_EQ(tabla.Cells(15, 1), QStringLiteral("5"));
+}
+
+TEST(EquipoIdiomas, ElInglesYElEspanolTienenLosTextosDeLaPestana)
+{
+    QStringList claves;
+    for (int n = 0; n <= 46; ++n)
+        claves << QStringLiteral("Team/StringGrid%1").arg(n);
+    for (int n = 0; n <= 20; ++n)
+        claves << QStringLiteral("General/Skill%1").arg(n);
+    for (const char* prefijo : {"Agreeability", "Aggressiveness", "Honesty"})
+        for (int n = 0; n <= 5; ++n)
+            claves << QStringLiteral("General/%1%2").arg(QLatin1String(prefijo)).arg(n);
+    for (const char* clave :
+         {"Team/LabelAbbrLoyalty", "Team/LabelAbbrMotherClub", "Team/LabelDifferences", "Team/LabelDeleteDifferences",
+          "Team/LabelNPlayers", "Team/LabelAverageAge", "Team/LabelPlayerRecords", "Team/MessageStaffBad",
+          "Team/MessageTablesNotRead", "Team/LabelWarned", "Team/LabelNextMatch", "General/LabelBestPosition",
+          "General/LabelSelectedPosition", "General/LabelColumns", "General/Monday", "General/Sunday",
+          "General/Behaviour5", "General/Behaviour7", "General/AbbrWingbackDefensive", "General/Keeper",
+          "General/MessageDeleteConfirmationTitle", "Transfers/Role7", "Transfers/Role8", "Matches/LabelInjuries"})
+        claves << QLatin1String(clave);
+    for (const char* archivo : {"English.lng", "Espanol.lng"}) {
+        const IniFile idioma(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(archivo));
+        for (const QString& clave : claves) {
+            const qsizetype barra = clave.indexOf(QLatin1Char('/'));
+            EXPECT_FALSE(idioma.ReadString(clave.left(barra), clave.mid(barra + 1), QString()).isEmpty())
+                << archivo << " " << clave.toStdString();
+        }
+    }
+}
+
+} // namespace
