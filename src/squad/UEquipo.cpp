@@ -346,6 +346,7 @@ void TFEquipo::CrearHojasHistorial()
     Caja(TabSheetVariaciones)->addWidget(PageControlCambios);
     TabSheetCambios1 = NuevaPagina(PageControlCambios);
     TabSheetCondicion = NuevaPagina(PageControlCambios);
+    CrearPaginaCondicion();
     TabSheetCambiosTSI = NuevaPagina(PageControlCambios);
     TabSheetCambios2 = NuevaPagina(PageControlCambios);
     auto* cambios = Caja(TabSheetCambios1);
@@ -667,6 +668,7 @@ void TFEquipo::LeerIdioma()
     for (size_t i = 0; i < casillas.size() && i < CasillasColumnas.size(); ++i)
         CasillasColumnas[i]->setText(TextoIdioma(QLatin1String(casillas[i][0]), QLatin1String(casillas[i][1]),
                                                  QLatin1String(casillas[i][2])));
+    LeerIdiomaCondicion();
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)

@@ -28,6 +28,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QChartView;
+class QLineSeries;
 class QPainter;
 class QPushButton;
 class QSplitter;
@@ -417,6 +419,19 @@ public:
     void Club2();
     void Club3();
     void DescargaAficionados();
+
+    // --- the stamina page (history/UEquipoCondicion.cpp)
+    TIxoStringGridView* IxoStringGridEntrenoCondicion = nullptr;
+    QLabel* Label157 = nullptr;
+    QChartView* ChartCondicionEvolucion = nullptr;
+    std::array<QLineSeries*, 6> SeriesCondicion{};
+    // Week, effective stamina training and the five averages, oldest first.
+    TIxoStringGrid IxoStringGridCondicionEvolucion{7, 1, 0, 0};
+    void CrearPaginaCondicion();
+    void TabSheetCondicionShow();
+    void CargarCondicionEntreno();
+    void CargarCondicionEvolucion();
+    void LeerIdiomaCondicion();
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,6 +379,52 @@ TEST_F(EntrenamientoTest, ResultsOfPlayersWhoLeftGroupedByLevels)
     EXPECT_EQ(BorrarEspacios(ventas.Cells(4, 2)), QStringLiteral("2250000"));
     // The player still in the squad is listed on the current page only.
     EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::PlayerID, 1), QStringLiteral("4"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EntrenamientoTest, StaminaPageFromTheCoachTableAndTheSnapshots)
+{
+    // Two coach weeks, the newer without a snapshot.
+    const QString anterior = SemanaAnterior(semana);
+    TIxoStringGrid entrenador(6, 4, 0, 1);
+    entrenador.Encryption = false;
+    const auto fila = [&](int r, const QString& s, const char* intensidad, const char* porcentaje) {
+        entrenador.SetCells(0, r, s);
+        entrenador.SetCells(1, r, QStringLiteral("Stamina"));
+        entrenador.SetCells(2, r, QString::fromLatin1(intensidad));
+        entrenador.SetCells(3, r, QStringLiteral("x"));
+        entrenador.SetCells(5, r, QString::fromLatin1(porcentaje));
+    };
+    fila(1, semana, "100", "20");
+    fila(2, anterior, "50", "10");
+    carpeta.Escribir(QStringLiteral("data/TrainingCoach.dat"), entrenador.ContenidoArchivo());
+    const QDate dia = QDate::fromString(fecha, Qt::ISODate).addDays(-7);
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_") + dia.toString(QStringLiteral("yyyyMMdd"))
+                         + QStringLiteral("1200.xml"),
+                     "<HattrickData><Team><PlayerList><Player><StaminaSkill>6</StaminaSkill><Age>22</Age></Player>"
+                     "<Player><StaminaSkill>8</StaminaSkill><Age>30</Age></Player></PlayerList></Team></HattrickData>");
+    FEquipo->TabSheetCondicionShow();
+    const TIxoStringGrid& g = FEquipo->IxoStringGridEntrenoCondicion->Grid();
+    // Newest first; the coach decrement of a new installation is 10 and an
+    // unknown coach level counts as position 0: f = 0.4.
+    EXPECT_EQ(g.Cells(0, 1), semana);
+    EXPECT_EQ(g.Cells(4, 1), QStringLiteral("8"));
+    EXPECT_EQ(g.Cells(0, 2), anterior);
+    EXPECT_EQ(g.Cells(4, 2), QStringLiteral("2"));
+    EXPECT_FALSE(g.Cells(4, 0).isEmpty());
+    // The chart runs oldest first: the older week has its averages, the
+    // newer one none (drawn as 0).
+    const TIxoStringGrid& evolucion = FEquipo->IxoStringGridCondicionEvolucion;
+    EXPECT_EQ(evolucion.Cells(0, 0), anterior);
+    EXPECT_EQ(evolucion.Cells(2, 0), QStringLiteral("7.00"));
+    EXPECT_EQ(evolucion.Cells(3, 0), QString());
+    EXPECT_EQ(evolucion.Cells(4, 0), QStringLiteral("6.00"));
+    EXPECT_EQ(evolucion.Cells(5, 0), QStringLiteral("8.00"));
+    EXPECT_EQ(evolucion.Cells(2, 1), QString());
+    EXPECT_EQ(FEquipo->SeriesCondicion[0]->count(), 2);
 }
 
 } // namespace
