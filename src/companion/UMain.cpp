@@ -373,6 +373,8 @@ void TFMain::PrepararHttp()
     http_.SetTiempoConexion(AjusteEntero(kWeb, QStringLiteral("TiempoConexion"), ClienteHttp::kTiempoConexionPorDefecto));
     http_.SetTiempoInactividad(
         AjusteEntero(kWeb, QStringLiteral("TiempoInactividad"), ClienteHttp::kTiempoInactividadPorDefecto));
+    http_.SetVelocidadMinima(
+        AjusteEntero(kWeb, QStringLiteral("VelocidadMinima"), ClienteHttp::kVelocidadMinimaPorDefecto));
     const QString ca = Ajuste(kWeb, QStringLiteral("CertificadoCA"), QString());
     http_.SetCertificadosCA(ca.isEmpty() ? QString() : QDir(CarpetaPropia).absoluteFilePath(ca));
 }
@@ -430,7 +432,7 @@ void TFMain::DescargarDatosWeb()
         }
         http_.SetTamanoMaximo(kTamanoMaximoPrecios);
         const RespuestaHttp respuesta = http_.GetArchivo(Sitio() + RutaTarsimo::PaginaPrecios, temporal);
-        http_.SetTamanoMaximo(0);
+        http_.SetTamanoMaximo(ClienteHttp::kTamanoMaximoPorDefecto);
         if (!respuesta.ok) {
             fallo(respuesta.error);
             return;

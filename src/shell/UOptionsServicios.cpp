@@ -175,10 +175,9 @@ void TFOptions::CargarIxoStringGrid(TIxoStringGrid& grid, const QString& ruta)
 {
     if (!QFileInfo(QDir(CarpetaPrograma).absoluteFilePath(ruta)).isFile())
         return;
-    // The grid keeps the relative path: it is saved later from the program
-    // folder as the current folder.
-    QDir::setCurrent(CarpetaPrograma);
-    grid.CargarDimensionado(ruta);
+    // The grid keeps the file's absolute path, so a later save reaches it
+    // without the process's working folder being changed.
+    grid.CargarDimensionado(QDir(CarpetaPrograma).absoluteFilePath(ruta));
 }
 
 void TFOptions::CargarComboBoxSkills(QComboBox* combo, int nivelMaximo)

@@ -1,29 +1,31 @@
 #include "TablasFormulario.h"
 
 #include "foundation/UGlobal.h"
-
-#include <algorithm>
+#include "shell/UTablas.h"
 
 void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
-    std::erase(cargadas_, &grid);
     const QString ruta = CarpetaPrograma + relativo;
-    if (dimensionado) {
-        grid.CargarDimensionado(ruta);
-    } else {
-        grid.Filename = ruta;
-        grid.LoadFromFile();
+    try {
+        if (dimensionado) {
+            grid.CargarDimensionado(ruta);
+        } else {
+            grid.Filename = ruta;
+            grid.LoadFromFile();
+        }
+        TFTablas::OlvidarFalloTabla(ruta);
+    } catch (const Exception& e) {
+        TFTablas::InformarFalloCarga(ruta, e.Message());
+        throw;
     }
-    cargadas_.push_back(&grid);
-}
-
-bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
-{
-    return std::find(cargadas_.begin(), cargadas_.end(), &grid) != cargadas_.end();
 }
 
 void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
 {
-    if (Cargada(grid))
-        grid.SaveToFile();
+    if (!grid.Cargado()) {
+        if (grid.CargaFallida())
+            TFTablas::InformarGuardadoRechazado(grid.Filename);
+        return;
+    }
+    grid.SaveToFile();
 }

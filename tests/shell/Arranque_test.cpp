@@ -9,6 +9,7 @@
 #include "gui/InstanciaUnica.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -21,6 +22,21 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// A folder copied with its subfolders (the program's own folder copy works
+// only below its program folder).
+bool CopiarArbol(const QString& origen, const QString& destino)
+{
+    const QDir desde(origen);
+    bool todo = QDir().mkpath(destino);
+    QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QString copia = QDir(destino).filePath(desde.relativeFilePath(ruta));
+        todo = (it.fileInfo().isDir() ? QDir().mkpath(copia) : QFile::copy(ruta, copia)) && todo;
+    }
+    return todo;
+}
 
 class Arranque : public testing::Test {
 protected:
@@ -37,7 +53,7 @@ protected:
                 continue;
             const QString destino = carpeta + entrada.fileName();
             if (entrada.isDir())
-                ASSERT_TRUE(CopiarCarpeta(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
+                ASSERT_TRUE(CopiarArbol(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
             else
                 ASSERT_TRUE(QFile::copy(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
         }

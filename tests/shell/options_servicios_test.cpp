@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
                  EInOutError);
 }
 
-TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndKeepsTheRelativePath)
+TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndLeavesTheWorkingFolder)
 {
     CarpetaProgramaTemporal carpeta;
     QByteArray contenido = "TIxoStringGrid\r\n1\r\n0\r\n0\r\n";
@@ -62,11 +63,13 @@ TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndKeepsTheRelativePath)
     carpeta.Escribir(QStringLiteral("data/Tabla.dat"), contenido);
     carpeta.Escribir(QStringLiteral("data/Corta.dat"), "TIxoStringGrid\r\n1\r\n");
 
+    const QString trabajo = QDir::currentPath();
     TIxoStringGrid grid(10, 5, 1, 1);
     grid.Encryption = false;
     TFOptions::CargarIxoStringGrid(grid, QStringLiteral("data/Tabla.dat"));
     EXPECT_EQ(grid.RowCount(), 3);
-    EXPECT_EQ(grid.Filename, QStringLiteral("data/Tabla.dat"));
+    EXPECT_EQ(grid.Filename, carpeta.Archivo(QStringLiteral("data/Tabla.dat"))) << "saved later where it was read";
+    EXPECT_EQ(QDir::currentPath(), trabajo);
     EXPECT_EQ(grid.Cells(9, 2), QStringLiteral("c29"));
 
     // A missing file changes nothing; a broken one raises.
