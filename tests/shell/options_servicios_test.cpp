@@ -31,7 +31,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
     TIxoStringGrid grid(2, 3, 1, 1);
     grid.SetCells(0, 0, QStringLiteral("abc"));
     grid.SetCells(1, 0, QStringLiteral("x"));
-    grid.SetCells(1, 2, QStringLiteral("é"));
+    grid.SetCells(1, 2, QStringLiteral("é€ŁЖ"));
     const QString ruta = carpeta.Archivo(QStringLiteral("libro.xls"));
 
     EXPECT_TRUE(TFOptions::SaveAsExcelFile(grid, ruta));
@@ -42,10 +42,11 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
         "04 02 0B 00 00 00 00 00 00 00 03 00 61 62 63"
         "04 02 08 00 01 00 00 00 00 00 00 00"
         "04 02 08 00 02 00 00 00 00 00 00 00"
-        // column 1: rows 0, 1, 2 (the accented letter is two UTF-8 bytes)
+        // column 1: rows 0, 1, 2 (Western code page: é E9, € 80, the
+        // Polish and Cyrillic letters it lacks "?")
         "04 02 09 00 00 00 01 00 00 00 01 00 78"
         "04 02 08 00 01 00 01 00 00 00 00 00"
-        "04 02 0A 00 02 00 01 00 00 00 02 00 C3 A9"
+        "04 02 0C 00 02 00 01 00 00 00 04 00 E9 80 3F 3F"
         "0A 00 00 00");
     EXPECT_EQ(LeerArchivo(ruta).toHex(' '), esperado.toHex(' '));
 
