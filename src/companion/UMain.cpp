@@ -328,6 +328,12 @@ void TFMain::CargarIni()
         LastUpload = Ini->ReadString(kOpciones, kLastUpload, QString());
         LastServerUpdate = Ini->ReadString(kOpciones, kLastServerUpdate, QString());
         FactorMoneda = Ini->ReadFloat(kOpciones, kFactorMoneda, 10);
+        // The user's currency can change between runs (a club set up again):
+        // Dornavel's current factor wins whenever it holds a positive one.
+        const IniFile dornavel(CarpetaPrincipal + Ruta::IniPrograma);
+        const double actual = dornavel.ReadFloat(kOpciones, kFactorMoneda, 0);
+        if (actual > 0)
+            FactorMoneda = actual;
     } catch (const Exception& e) {
         Registrar(QStringLiteral("the settings could not be read: ") + e.Message());
     }
