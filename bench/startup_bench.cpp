@@ -18,6 +18,8 @@
 #include "shell/UMain.h"
 #include "squad/UEquipo.h"
 
+#include "../tests/support/CopiaArbol.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -129,9 +131,9 @@ public:
     CarpetaPesada()
     {
         const QString programa = QStringLiteral(DORNAVEL_PROGRAM_DIR) + QLatin1Char('/');
-        CopiarCarpeta(programa + QStringLiteral("language"), Ruta() + QStringLiteral("language"));
-        CopiarCarpeta(programa + Ruta::InstalarData, Ruta() + Ruta::InstalarData);
-        CopiarCarpeta(programa + Ruta::InstalarData, Ruta() + Ruta::Data);
+        CopiarArbol(programa + QStringLiteral("language"), Ruta() + QStringLiteral("language"));
+        CopiarArbol(programa + Ruta::InstalarData, Ruta() + Ruta::InstalarData);
+        CopiarArbol(programa + Ruta::InstalarData, Ruta() + Ruta::Data);
         quint32 semilla = 4011;
         for (const QLatin1StringView nombre : Ruta::ArchivosDatos) {
             const auto filas = kFilas.find(QString(nombre));

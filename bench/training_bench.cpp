@@ -18,6 +18,8 @@
 #include "shell/UTablas.h"
 #include "squad/UEquipo.h"
 
+#include "../tests/support/CopiaArbol.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,8 +49,8 @@ public:
     CarpetaEntrenamiento()
     {
         const QString programa = QStringLiteral(DORNAVEL_PROGRAM_DIR) + QLatin1Char('/');
-        CopiarCarpeta(programa + QStringLiteral("language"), Ruta() + QStringLiteral("language"));
-        CopiarCarpeta(programa + Ruta::InstalarData, Ruta() + Ruta::Data);
+        CopiarArbol(programa + QStringLiteral("language"), Ruta() + QStringLiteral("language"));
+        CopiarArbol(programa + Ruta::InstalarData, Ruta() + Ruta::Data);
         QFile inn(programa + QStringLiteral("Dornavel.inn"));
         Escribir(Ruta() + Ruta::IniPrograma, inn.open(QIODevice::ReadOnly) ? inn.readAll() : QByteArray());
         AbrirConfiguracion(Ruta());

@@ -332,6 +332,12 @@ void TFMain::CargarIni()
         LastUpload = Ini->ReadString(kOpciones, kLastUpload, QString());
         LastServerUpdate = Ini->ReadString(kOpciones, kLastServerUpdate, QString());
         FactorMoneda = Ini->ReadFloat(kOpciones, kFactorMoneda, 10);
+        // The user's currency can change between runs (a club set up again):
+        // Dornavel's current factor wins whenever it holds a positive one.
+        const IniFile dornavel(CarpetaPrincipal + Ruta::IniPrograma);
+        const double actual = dornavel.ReadFloat(kOpciones, kFactorMoneda, 0);
+        if (actual > 0)
+            FactorMoneda = actual;
     } catch (const Exception& e) {
         Registrar(QStringLiteral("the settings could not be read: ") + e.Message());
     }
@@ -377,6 +383,8 @@ void TFMain::PrepararHttp()
     http_.SetTiempoConexion(AjusteEntero(kWeb, QStringLiteral("TiempoConexion"), ClienteHttp::kTiempoConexionPorDefecto));
     http_.SetTiempoInactividad(
         AjusteEntero(kWeb, QStringLiteral("TiempoInactividad"), ClienteHttp::kTiempoInactividadPorDefecto));
+    http_.SetVelocidadMinima(
+        AjusteEntero(kWeb, QStringLiteral("VelocidadMinima"), ClienteHttp::kVelocidadMinimaPorDefecto));
     const QString ca = Ajuste(kWeb, QStringLiteral("CertificadoCA"), QString());
     http_.SetCertificadosCA(ca.isEmpty() ? QString() : QDir(CarpetaPropia).absoluteFilePath(ca));
 }
@@ -434,7 +442,7 @@ void TFMain::DescargarDatosWeb()
         }
         http_.SetTamanoMaximo(kTamanoMaximoPrecios);
         const RespuestaHttp respuesta = http_.GetArchivo(Sitio() + RutaTarsimo::PaginaPrecios, temporal);
-        http_.SetTamanoMaximo(0);
+        http_.SetTamanoMaximo(ClienteHttp::kTamanoMaximoPorDefecto);
         if (!respuesta.ok) {
             fallo(respuesta.error);
             return;

@@ -144,6 +144,8 @@ void ConfigurarClienteHttp(ClienteHttp& cliente)
     cliente.SetCertificadosCA(ca.isEmpty() ? QString() : QDir(CarpetaPrograma).absoluteFilePath(ca));
     cliente.SetTiempoConexion(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoConexion, QString()).toInt());
     cliente.SetTiempoInactividad(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoInactividad, QString()).toInt());
+    cliente.SetVelocidadMinima(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::VelocidadMinima, QString()).toInt());
+    cliente.SetTamanoMaximo(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TamanoMaximo, QString()).toLongLong());
 }
 
 ClienteHttp& ClienteHttpPrograma()

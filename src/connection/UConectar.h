@@ -29,6 +29,11 @@ inline const QString CertificadoCA = QStringLiteral("CertificadoCA");
 // Seconds to open a connection, and seconds a transfer may stall.
 inline const QString TiempoConexion = QStringLiteral("TiempoConexion");
 inline const QString TiempoInactividad = QStringLiteral("TiempoInactividad");
+// Bytes per second a transfer must average over that window (about 1 KB/s).
+inline const QString VelocidadMinima = QStringLiteral("VelocidadMinima");
+// Largest answer accepted, in bytes (16 MiB; the largest document of the
+// service is under 1 MB).
+inline const QString TamanoMaximo = QStringLiteral("TamanoMaximo");
 // The game's CHPP service.
 inline const QString DireccionPorDefecto = QStringLiteral("https://chpp.hattrick.org");
 } // namespace AjusteCHPP

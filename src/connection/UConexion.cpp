@@ -535,9 +535,18 @@ void TFConexion::FormCreate()
     CompletarProxy();
     proxyCargado_ = true;
     CargarProxy();
-    if (!TokenAcceso.isEmpty()) {
+    const bool sinClub = IdEquipo.isEmpty() || IdEquipo == QLatin1String("0");
+    if (!TokenAcceso.isEmpty() && !sinClub) {
         SeleccionarPestana(PageControlConexion, PaginaConexion);
         PageControlConexion->setTabVisible(PaginaOAuth, false);
+    } else if (!TokenAcceso.isEmpty()) {
+        // Authorised, but the program ended before a club was chosen: the
+        // club choice again, from the list saved then or a fresh one.
+        SeleccionarPestana(PageControlConexion, PaginaOAuth);
+        PageControlConexion->setTabVisible(PaginaConexion, false);
+        if (ClubesGuardados().isEmpty())
+            DescargarFicheroXML(Peticion::TeamDetailsClubes, Archivo(Ruta::TeamDetails));
+        MostrarEleccionClub();
     } else {
         // Not authorised yet: the authorisation page alone, with the proxy
         // settings, so a proxy can be set before authorising.
@@ -965,6 +974,11 @@ void TFConexion::BitBtnDoneInWebClick()
     } catch (...) {
     }
     DescargarFicheroXML(Peticion::TeamDetailsClubes, Archivo(Ruta::TeamDetails));
+    MostrarEleccionClub();
+}
+
+QStringList TFConexion::ClubesGuardados() const
+{
     QStringList clubes;
     try {
         XmlDocument documento;
@@ -974,6 +988,12 @@ void TFConexion::BitBtnDoneInWebClick()
             clubes << equipos.Child(i).Child(QStringLiteral("TeamID")).Text();
     } catch (...) {
     }
+    return clubes;
+}
+
+void TFConexion::MostrarEleccionClub()
+{
+    const QStringList clubes = ClubesGuardados();
     RadioGroupElegirTeam->SetItems(clubes);
     if (!clubes.isEmpty())
         RadioGroupElegirTeam->SetItemIndex(0);
@@ -1030,73 +1050,119 @@ void TFConexion::BitBtnElegirTeamIDClick()
         PanelElegirTeamID->show();
         return;
     }
-    IdEquipo = elegido;
+    // Everything is read and checked first; the Options form and the ini
+    // change only when every step succeeded, so a failed set-up leaves the
+    // previous identity whole and the choice open.
+    struct Identidad {
+        QString usuario, usuarioId, equipo, equipoId, estadio, juveniles, juvenilesId, pais, moneda;
+        bool conFecha = false;
+        QString fecha, temporada, semana;
+        double factor = 0;
+    } nueva;
+    QString fallo;
+    try {
+        XmlDocument detalles;
+        detalles.LoadFromFile(Archivo(Ruta::TeamDetails));
+        const XmlNode raiz = detalles.DocumentElement();
+        const XmlNode usuario = raiz.Child(QStringLiteral("User"));
+        const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
+        nueva.usuario = usuario.Child(QStringLiteral("Loginname")).Text();
+        nueva.usuarioId = usuario.Child(QStringLiteral("UserID")).Text();
+        nueva.equipo = equipo.Child(QStringLiteral("TeamName")).Text();
+        nueva.equipoId = equipo.Child(QStringLiteral("TeamID")).Text();
+        nueva.estadio = equipo.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
+        nueva.juveniles = equipo.Child(QStringLiteral("YouthTeamName")).Text();
+        nueva.juvenilesId = equipo.Child(QStringLiteral("YouthTeamID")).Text();
+        if (nueva.juvenilesId.isEmpty())
+            nueva.juvenilesId = QStringLiteral("0");
+        nueva.pais = equipo.Child(QStringLiteral("League")).Child(QStringLiteral("LeagueName")).Text();
+        if (nueva.equipoId != elegido)
+            fallo = QStringLiteral("The club's details name another club.");
+        else if (!EsIdNumerico(nueva.estadio) || !EsIdNumerico(nueva.juvenilesId))
+            fallo = QStringLiteral("The club's details hold an arena or youth team id that is not a number.");
 
-    if (FOptions) {
-        try {
-            XmlDocument detalles;
-            detalles.LoadFromFile(Archivo(Ruta::TeamDetails));
-            const XmlNode raiz = detalles.DocumentElement();
-            const XmlNode usuario = raiz.Child(QStringLiteral("User"));
-            const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
-            FOptions->EditUsuario->setText(usuario.Child(QStringLiteral("Loginname")).Text());
-            FOptions->EditUsuarioID->setText(usuario.Child(QStringLiteral("UserID")).Text());
-            FOptions->EditTeam->setText(equipo.Child(QStringLiteral("TeamName")).Text());
-            FOptions->EditTeamID->setText(equipo.Child(QStringLiteral("TeamID")).Text());
-            IdEstadio = equipo.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
-            FOptions->EditJuvenilesTeam->setText(equipo.Child(QStringLiteral("YouthTeamName")).Text());
-            const QString juveniles = equipo.Child(QStringLiteral("YouthTeamID")).Text();
-            FOptions->EditJuvenilesTeamID->setText(juveniles.isEmpty() ? QStringLiteral("0") : juveniles);
-            FOptions->EditPais->setText(equipo.Child(QStringLiteral("League")).Child(QStringLiteral("LeagueName")).Text());
+        if (fallo.isEmpty() && usuario.HasChild(QStringLiteral("ActivationDate"))) {
+            nueva.conFecha = true;
+            nueva.fecha = usuario.Child(QStringLiteral("ActivationDate")).Text().left(10);
+            const QString temporadaSemana = TemporadaSemanaHattrick(nueva.pais, nueva.fecha);
+            const qsizetype guion = temporadaSemana.indexOf(QLatin1Char('-'));
+            nueva.temporada = temporadaSemana.left(guion);
+            nueva.semana = temporadaSemana.mid(guion + 1);
+        }
 
-            if (usuario.HasChild(QStringLiteral("ActivationDate"))) {
-                const QString fecha = usuario.Child(QStringLiteral("ActivationDate")).Text().left(10);
-                const QString temporadaSemana = TemporadaSemanaHattrick(FOptions->EditPais->text(), fecha);
-                const qsizetype guion = temporadaSemana.indexOf(QLatin1Char('-'));
-                FOptions->LabelInicioFecha->setText(fecha);
-                FOptions->LabelInicioTemporada->setText(temporadaSemana.left(guion));
-                FOptions->LabelInicioSemana->setText(temporadaSemana.mid(guion + 1));
-            }
-
+        if (fallo.isEmpty()) {
             XmlDocument mundo;
             mundo.LoadFromFile(Archivo(Ruta::WorldDetailsLeagues));
             const XmlNode ligas = mundo.DocumentElement().Child(QStringLiteral("LeagueList"));
-            for (int i = 0; i < ligas.ChildCount(); ++i) {
+            bool encontrada = false;
+            for (int i = 0; i < ligas.ChildCount() && !encontrada; ++i) {
                 const XmlNode liga = ligas.Child(i);
-                if (liga.Child(QStringLiteral("LeagueName")).Text() != FOptions->EditPais->text())
+                if (liga.Child(QStringLiteral("LeagueName")).Text() != nueva.pais)
                     continue;
+                encontrada = true;
                 const XmlNode pais = liga.Child(QStringLiteral("Country"));
-                FOptions->EditMoneda->setText(pais.Child(QStringLiteral("CurrencyName")).Text());
-                FactorMoneda = DecimalDeTexto(ComprobarDecimal(pais.Child(QStringLiteral("CurrencyRate")).Text()));
-                break;
+                nueva.moneda = pais.Child(QStringLiteral("CurrencyName")).Text();
+                nueva.factor = DecimalDeTexto(ComprobarDecimal(pais.Child(QStringLiteral("CurrencyRate")).Text()), 0);
             }
-
-            if (IniPrograma) {
-                IniPrograma->WriteFloat(kOpciones, QStringLiteral("FactorMoneda"), FactorMoneda);
-                const std::pair<const char*, QWidget*> claves[] = {
-                    {"Usuario", FOptions->EditUsuario},
-                    {"UsuarioID", FOptions->EditUsuarioID},
-                    {"Team", FOptions->EditTeam},
-                    {"TeamID", FOptions->EditTeamID},
-                    {"YouthTeam", FOptions->EditJuvenilesTeam},
-                    {"YouthTeamID", FOptions->EditJuvenilesTeamID},
-                    {"Pais", FOptions->EditPais},
-                    {"Moneda", FOptions->EditMoneda},
-                    {"LabelInicioFecha", FOptions->LabelInicioFecha},
-                    {"LabelInicioTemporada", FOptions->LabelInicioTemporada},
-                    {"LabelInicioSemana", FOptions->LabelInicioSemana},
-                };
-                for (const auto& [clave, control] : claves) {
-                    const QString texto = qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control)->text()
-                                                                            : qobject_cast<QLabel*>(control)->text();
-                    IniPrograma->WriteString(kOpciones, QLatin1String(clave), texto);
-                }
-                IniPrograma->WriteString(kOpciones, QStringLiteral("ArenaID"), IdEstadio);
-                IniPrograma->UpdateFile();
-            }
-        } catch (...) {
-            // The rest of the club's identity is skipped.
+            if (!encontrada)
+                fallo = QStringLiteral("The club's country is not in the world's league list.");
+            else if (!(nueva.factor > 0))
+                fallo = QStringLiteral("The currency rate of the club's country is not a positive number.");
         }
+    } catch (...) {
+        fallo = MensajeExcepcionActual();
+        if (fallo.isEmpty())
+            fallo = QStringLiteral("The club's documents could not be read.");
+    }
+    if (fallo.isEmpty() && FOptions && IniPrograma) {
+        IdEquipo = elegido;
+        IdEstadio = nueva.estadio;
+        FactorMoneda = nueva.factor;
+        FOptions->EditUsuario->setText(nueva.usuario);
+        FOptions->EditUsuarioID->setText(nueva.usuarioId);
+        FOptions->EditTeam->setText(nueva.equipo);
+        FOptions->EditTeamID->setText(nueva.equipoId);
+        FOptions->EditJuvenilesTeam->setText(nueva.juveniles);
+        FOptions->EditJuvenilesTeamID->setText(nueva.juvenilesId);
+        FOptions->EditPais->setText(nueva.pais);
+        FOptions->EditMoneda->setText(nueva.moneda);
+        if (nueva.conFecha) {
+            FOptions->LabelInicioFecha->setText(nueva.fecha);
+            FOptions->LabelInicioTemporada->setText(nueva.temporada);
+            FOptions->LabelInicioSemana->setText(nueva.semana);
+        }
+        IniPrograma->WriteFloat(kOpciones, QStringLiteral("FactorMoneda"), FactorMoneda);
+        const std::pair<const char*, QWidget*> claves[] = {
+            {"Usuario", FOptions->EditUsuario},
+            {"UsuarioID", FOptions->EditUsuarioID},
+            {"Team", FOptions->EditTeam},
+            {"TeamID", FOptions->EditTeamID},
+            {"YouthTeam", FOptions->EditJuvenilesTeam},
+            {"YouthTeamID", FOptions->EditJuvenilesTeamID},
+            {"Pais", FOptions->EditPais},
+            {"Moneda", FOptions->EditMoneda},
+            {"LabelInicioFecha", FOptions->LabelInicioFecha},
+            {"LabelInicioTemporada", FOptions->LabelInicioTemporada},
+            {"LabelInicioSemana", FOptions->LabelInicioSemana},
+        };
+        for (const auto& [clave, control] : claves) {
+            const QString texto = qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control)->text()
+                                                                    : qobject_cast<QLabel*>(control)->text();
+            IniPrograma->WriteString(kOpciones, QLatin1String(clave), texto);
+        }
+        IniPrograma->WriteString(kOpciones, QStringLiteral("ArenaID"), IdEstadio);
+        try {
+            IniPrograma->UpdateFile();
+        } catch (const Exception& e) {
+            fallo = e.Message();
+        }
+    } else if (fallo.isEmpty()) {
+        fallo = QStringLiteral("The Options tab is not open.");
+    }
+    if (!fallo.isEmpty()) {
+        ShowMessage(QStringLiteral("Error. The club could not be set up. Try again.\r") + fallo);
+        PanelElegirTeamID->show();
+        return;
     }
 
     const QString club = FOptions ? FOptions->EditTeamID->text() : QString();
@@ -1209,8 +1275,14 @@ void TFConexion::BajarDetallesEquipo()
         documento.LoadFromFile(Archivo(Ruta::TeamDetails));
         const XmlNode equipo = documento.DocumentElement().Child(QStringLiteral("Team"));
         const QString nombre = equipo.Child(QStringLiteral("TeamName")).Text();
-        const QString juveniles = equipo.Child(QStringLiteral("YouthTeamID")).Text();
-        IdEstadio = equipo.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
+        // The ids name folders and requests later: digits only. A youth
+        // team id that is not one reads as no youth team; an arena id that is
+        // not one leaves the known arena.
+        const QString youthId = equipo.Child(QStringLiteral("YouthTeamID")).Text();
+        const QString juveniles = EsIdNumerico(youthId) ? youthId : QString();
+        const QString estadio = equipo.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
+        if (EsIdNumerico(estadio))
+            IdEstadio = estadio;
         if (FOptions) {
             FOptions->EditTeam->setText(nombre);
             FOptions->EditJuvenilesTeamID->setText(juveniles);

@@ -225,6 +225,10 @@ public:
     bool WB_GetHTMLCode(TNavegadorWeb& navegador, QStringList& lineas);
     void BitBtnDoneInWebClick();
     void RadioGroupElegirTeamClick();
+    // The club choice of the authorisation page, filled from the list of
+    // the user's clubs saved in data/Xml/teamDetails.xml.
+    void MostrarEleccionClub();
+    QStringList ClubesGuardados() const;
     void BitBtnElegirTeamIDClick();
     void BitBtnOAuthCerrarClick();
 

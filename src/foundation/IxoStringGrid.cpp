@@ -3,6 +3,7 @@
 #include "platform/SafeSave.h"
 
 #include <QByteArrayView>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringView>
 
@@ -213,6 +214,8 @@ QString TIxoStringGrid::DecryptText(const QString& texto)
 
 void TIxoStringGrid::LoadFromFile()
 {
+    cargado_ = false;
+    cargaFallida_ = true; // until the whole file was read
     CargarContenido(LeerArchivo(Filename));
 }
 
@@ -224,6 +227,8 @@ qsizetype TIxoStringGrid::ContarLineas(const QByteArray& datos)
 
 void TIxoStringGrid::CargarDimensionado(const QString& ruta)
 {
+    cargado_ = false;
+    cargaFallida_ = true;
     const QByteArray datos = LeerArchivo(ruta);
     Filename = ruta;
     SetRowCount(int((ContarLineas(datos) - 4) / colCount_));
@@ -232,6 +237,8 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
 
 void TIxoStringGrid::CargarContenido(const QByteArray& datos)
 {
+    cargado_ = false;
+    cargaFallida_ = true;
     LectorLineas lector(datos);
     for (int i = 0; i < 4; ++i)
         if (!lector.Siguiente())
@@ -251,8 +258,10 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
 
     for (auto& fila : rows_) {
         for (auto& celda : fila) {
-            if (!lector.Siguiente())
+            if (!lector.Siguiente()) {
+                MarcarCargado(); // a shorter file: every line was read
                 return;
+            }
             const QByteArrayView linea = lector.Linea();
             if (Encryption)
                 celda = linea.isEmpty() ? QString()
@@ -265,6 +274,7 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
     }
     if (lector.Siguiente())
         throw ETooSmallGrid();
+    MarcarCargado();
 }
 
 QByteArray TIxoStringGrid::ContenidoArchivo() const
@@ -298,6 +308,8 @@ QByteArray TIxoStringGrid::ContenidoArchivo() const
 
 void TIxoStringGrid::SaveToFile() const
 {
+    if (cargaFallida_ && QFileInfo::exists(Filename))
+        throw ETableNotRead(Filename);
     GuardarArchivoSeguro(Filename, ContenidoArchivo());
 }
 

@@ -29,6 +29,16 @@ public:
     ETooSmallGrid() : Exception(QStringLiteral("Grid too small. Could not load all data")) {}
 };
 
+// A save over a table file that the grid did not read: what the grid holds
+// is not that file's table, and writing it would lose what the file holds.
+class ETableNotRead : public Exception {
+public:
+    explicit ETableNotRead(const QString& archivo)
+        : Exception(QStringLiteral("The table was not read, so it is not saved over its file: ") + archivo)
+    {
+    }
+};
+
 class EWrongCol : public Exception {
 public:
     EWrongCol()
@@ -97,8 +107,23 @@ public:
     // enciphered line that is not hexadecimal).
     void LoadFromFile();
     // Writes the whole grid to Filename through a temporary file renamed
-    // over the old one. Raises EInOutError.
+    // over the old one. Raises EInOutError, and ETableNotRead when the
+    // grid's last load failed (CargaFallida) and Filename exists: a table
+    // whose file failed to load never replaces that file.
     void SaveToFile() const;
+    // Whether the grid holds a whole table read from a file: set by a load
+    // that read every line (LoadFromFile, CargarDimensionado,
+    // CargarContenido). CargaFallida: the last load was tried and failed, so
+    // the grid holds part of a table or none. A grid filled in code that was
+    // never loaded is neither, and saves freely. Code that rebuilds a whole
+    // table in a grid whose load failed marks it with MarcarCargado.
+    bool Cargado() const { return cargado_; }
+    bool CargaFallida() const { return cargaFallida_; }
+    void MarcarCargado()
+    {
+        cargado_ = true;
+        cargaFallida_ = false;
+    }
     // Sorts the data rows by the text of one column; raises EWrongCol.
     virtual void SortByColumn(int col, bool ascending);
     virtual ~TIxoStringGrid() = default;
@@ -172,6 +197,8 @@ private:
     bool editorMode_ = false;
     int col_ = 0;
     int row_ = 0;
+    bool cargado_ = false;
+    bool cargaFallida_ = false;
     ObservadorGrid* observador_ = nullptr;
     quint64 cambios_ = 0;
 };

@@ -188,6 +188,7 @@ void AbrirConfiguracion(const QString& carpetaPrograma)
     if (!CarpetaPrograma.endsWith(QLatin1Char('/')))
         CarpetaPrograma += QLatin1Char('/');
     IniPrograma = std::make_unique<IniFile>(CarpetaPrograma + Ruta::IniPrograma);
+    IniPrograma->SetPrivado(true);
     const QString opciones = QStringLiteral("Opciones");
     const QString idioma = IniPrograma->ReadString(opciones, QStringLiteral("Language"), QStringLiteral("English"));
     const QString anterior = IniPrograma->ReadString(opciones, QStringLiteral("LanguageOld"), QStringLiteral("English"));

@@ -166,8 +166,12 @@ void BorrarFilaGrid(TIxoStringGrid& grid, quint16 fila);
 int BuscarFilaGrid(const TIxoStringGrid& grid, quint16 columna, const QString& texto);
 void ListarCarpeta(const QString& carpeta, const QString& mascara, TIxoStringGrid& grid, quint8 primeraFila,
                    quint8 columna);
-// Moves a folder with its contents to the desktop's trash. Refuses (false)
-// an empty path, the program folder itself and anything outside it.
+// Folder operations below the program folder only: each refuses (false) an
+// empty path, the program folder itself and anything outside it.
+// BorrarCarpeta moves a folder with its contents to the desktop's trash;
+// VaciarCarpeta deletes a folder's files and then the folder, when empty;
+// CopiarCarpeta copies a folder's contents into another (created with its
+// parents), never into itself.
 bool BorrarCarpeta(const QString& carpeta);
 bool VaciarCarpeta(const QString& carpeta);
 bool CopiarCarpeta(const QString& origen, const QString& destino);

@@ -189,15 +189,39 @@ void ListarCarpeta(const QString& carpeta, const QString& mascara, TIxoStringGri
     }
 }
 
+namespace {
+
+// The path resolved (links and ".." followed where it exists) when it lies
+// strictly below the program folder; empty for an empty path, the program
+// folder itself and anything outside it.
+QString DentroDeCarpetaPrograma(const QString& ruta)
+{
+    if (ruta.trimmed().isEmpty() || CarpetaPrograma.isEmpty())
+        return QString();
+    const QString programa = QFileInfo(CarpetaPrograma).canonicalFilePath();
+    if (programa.isEmpty())
+        return QString();
+    QString objetivo = QFileInfo(ruta).canonicalFilePath();
+    if (objetivo.isEmpty()) {
+        // Not there yet: its nearest existing folder decides.
+        const QString limpia = QDir::cleanPath(QDir(CarpetaPrograma).absoluteFilePath(ruta));
+        QString existente = limpia;
+        while (!existente.isEmpty() && !QFileInfo::exists(existente))
+            existente = QFileInfo(existente).path() == existente ? QString() : QFileInfo(existente).path();
+        const QString base = QFileInfo(existente).canonicalFilePath();
+        if (base.isEmpty())
+            return QString();
+        objetivo = base + limpia.mid(existente.size());
+    }
+    return objetivo.startsWith(programa + QLatin1Char('/')) ? objetivo : QString();
+}
+
+} // namespace
+
 bool BorrarCarpeta(const QString& carpeta)
 {
-    if (carpeta.trimmed().isEmpty() || CarpetaPrograma.isEmpty())
-        return false;
-    const QString programa = QFileInfo(CarpetaPrograma).canonicalFilePath();
-    const QString objetivo = QFileInfo(carpeta).canonicalFilePath();
-    if (programa.isEmpty() || objetivo.isEmpty() || !QFileInfo(objetivo).isDir())
-        return false;
-    if (!objetivo.startsWith(programa + QLatin1Char('/')))
+    const QString objetivo = DentroDeCarpetaPrograma(carpeta);
+    if (objetivo.isEmpty() || !QFileInfo(objetivo).isDir())
         return false; // the program folder itself, or outside it
     if (QFile::moveToTrash(objetivo))
         return true;
@@ -207,7 +231,10 @@ bool BorrarCarpeta(const QString& carpeta)
 
 bool VaciarCarpeta(const QString& carpeta)
 {
-    QDir dir(carpeta);
+    const QString objetivo = DentroDeCarpetaPrograma(carpeta);
+    if (objetivo.isEmpty())
+        return false;
+    QDir dir(objetivo);
     if (!dir.exists())
         return false;
     bool todo = true;
@@ -217,9 +244,13 @@ bool VaciarCarpeta(const QString& carpeta)
     return QDir().rmdir(dir.absolutePath()) && todo;
 }
 
-bool CopiarCarpeta(const QString& origen, const QString& destino)
+bool CopiarCarpeta(const QString& origen, const QString& destinoPedido)
 {
-    const QDir desde(origen);
+    const QString fuente = DentroDeCarpetaPrograma(origen);
+    const QString destino = DentroDeCarpetaPrograma(destinoPedido);
+    if (fuente.isEmpty() || destino.isEmpty() || destino == fuente || destino.startsWith(fuente + QLatin1Char('/')))
+        return false; // outside the program folder, or into itself
+    const QDir desde(fuente);
     if (!desde.exists() || !QDir().mkpath(destino))
         return false;
     bool todo = true;

@@ -52,10 +52,15 @@ void DialogosQt::Mostrar(const QString& texto, TipoMensaje tipo)
 
 Respuesta DialogosQt::Preguntar(const QString& texto, Respuesta porDefecto)
 {
+    return PreguntarConTitulo(QApplication::applicationDisplayName(), texto, porDefecto);
+}
+
+Respuesta DialogosQt::PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto)
+{
     const bool okCancel = porDefecto == Respuesta::Ok || porDefecto == Respuesta::Cancel;
     const QMessageBox::StandardButtons botones =
         okCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : (QMessageBox::Yes | QMessageBox::No);
-    QMessageBox caja(QMessageBox::Question, QApplication::applicationDisplayName(), texto, botones,
+    QMessageBox caja(QMessageBox::Question, titulo, texto, botones,
                      QApplication::activeWindow());
     caja.setTextFormat(Qt::PlainText);
     caja.setDefaultButton(Boton(porDefecto));

@@ -15,4 +15,5 @@ public:
     // answer is one of those; the default answer's button is the default
     // button, and closing the box gives the default answer.
     Respuesta Preguntar(const QString& texto, Respuesta porDefecto) override;
+    Respuesta PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto) override;
 };

@@ -1,12 +1,14 @@
 #include "Http.h"
 
 #include <QIODevice>
+#include <QUrl>
 
 #include <curl/curl.h>
 
 #include <mutex>
 
 struct ClienteHttp::Destino {
+    void* curl = nullptr;
     QByteArray* memoria = nullptr;
     QIODevice* dispositivo = nullptr;
     qint64 escritos = 0;
@@ -34,6 +36,11 @@ size_t ClienteHttp::EscribirCuerpo(char* datos, size_t tamano, size_t cuenta, vo
 {
     auto* destino = static_cast<Destino*>(usuario);
     const qint64 n = qint64(tamano * cuenta);
+    // The body of a redirect is not the answer: it is dropped.
+    long estado = 0;
+    curl_easy_getinfo(Curl(destino->curl), CURLINFO_RESPONSE_CODE, &estado);
+    if (estado >= 300 && estado <= 399)
+        return size_t(n);
     if (destino->maximo > 0 && destino->escritos + n > destino->maximo) {
         destino->demasiadoGrande = true;
         return 0; // ends the transfer with a write error
@@ -75,6 +82,11 @@ void ClienteHttp::SetTiempoInactividad(int segundos)
     tiempoInactividad_ = segundos > 0 ? segundos : kTiempoInactividadPorDefecto;
 }
 
+void ClienteHttp::SetVelocidadMinima(int bytesPorSegundo)
+{
+    velocidadMinima_ = bytesPorSegundo > 0 ? bytesPorSegundo : kVelocidadMinimaPorDefecto;
+}
+
 void ClienteHttp::SetCertificadosCA(const QString& ruta)
 {
     certificadosCA_ = ruta.toLocal8Bit();
@@ -82,7 +94,7 @@ void ClienteHttp::SetCertificadosCA(const QString& ruta)
 
 void ClienteHttp::SetTamanoMaximo(qint64 bytes)
 {
-    tamanoMaximo_ = bytes > 0 ? bytes : 0;
+    tamanoMaximo_ = bytes > 0 ? bytes : kTamanoMaximoPorDefecto;
 }
 
 void ClienteHttp::SetCabeceras(const QStringList& cabeceras)
@@ -112,6 +124,9 @@ RespuestaHttp ClienteHttp::Get(const QString& url)
     Destino destino;
     destino.memoria = &respuesta.cuerpo;
     RespuestaHttp resultado = Ejecutar(url, destino);
+    // A refused oversized answer keeps nothing of what arrived.
+    if (destino.demasiadoGrande)
+        respuesta.cuerpo = QByteArray();
     resultado.cuerpo = std::move(respuesta.cuerpo);
     return resultado;
 }
@@ -132,6 +147,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         return respuesta;
     }
     destino.maximo = tamanoMaximo_;
+    destino.curl = curl;
 
     curl_easy_reset(curl);
     char errores[CURL_ERROR_SIZE] = {};
@@ -142,14 +158,15 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed here, one by one, so each target is checked.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tamanoMaximo_));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificadosCA_.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, certificadosCA_.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(tiempoConexion_));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(velocidadMinima_));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(tiempoInactividad_));
     if (!agente_.isEmpty())
         curl_easy_setopt(curl, CURLOPT_USERAGENT, agente_.constData());
@@ -176,16 +193,41 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &EscribirCuerpo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &destino);
 
-    const CURLcode codigo = curl_easy_perform(curl);
+    CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
+    QString actual = url;
+    QByteArray siguiente;
+    bool redireccionRechazada = false;
+    for (int saltos = 0; codigo == CURLE_OK && respuesta.estado >= 300 && respuesta.estado <= 399; ++saltos) {
+        char* destinoRedireccion = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &destinoRedireccion);
+        if (!destinoRedireccion)
+            break; // a 3xx without a target: it fails as any other status
+        const QString hacia = QString::fromUtf8(destinoRedireccion);
+        if (saltos >= kRedireccionesMaximas || !RedireccionPermitida(actual, hacia)) {
+            redireccionRechazada = true;
+            break;
+        }
+        actual = hacia;
+        siguiente = hacia.toUtf8();
+        curl_easy_setopt(curl, CURLOPT_URL, siguiente.constData());
+        codigo = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
+    }
     // The options point into this frame: leave none of them behind.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(cabeceras);
 
+    if (redireccionRechazada) {
+        respuesta.error = QStringLiteral("A redirect to another host, from https to http or past %1 steps was "
+                                         "refused.")
+                              .arg(kRedireccionesMaximas);
+        return respuesta;
+    }
     if (codigo != CURLE_OK) {
-        if (destino.demasiadoGrande)
+        if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED)
             respuesta.error = QStringLiteral("The answer is larger than %1 bytes.").arg(tamanoMaximo_);
         else if (destino.fallaEscritura)
             respuesta.error = QStringLiteral("The answer could not be written: %1")
@@ -202,4 +244,16 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     }
     respuesta.ok = true;
     return respuesta;
+}
+
+bool ClienteHttp::RedireccionPermitida(const QString& desde, const QString& hacia)
+{
+    const QUrl origen(desde);
+    const QUrl destino(hacia);
+    const QString esquema = destino.scheme().toLower();
+    if (!destino.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        return false;
+    if (origen.scheme().toLower() == QLatin1String("https") && esquema != QLatin1String("https"))
+        return false;
+    return !destino.host().isEmpty() && origen.host().compare(destino.host(), Qt::CaseInsensitive) == 0;
 }

@@ -3,11 +3,15 @@
 //
 // - TLS certificates and host names are always verified (the system's
 //   certificate store, or a CA bundle set with SetCertificadosCA).
-// - A connect time-out and a stalled-transfer time-out bound every request:
-//   a transfer is given up only when it moves less than one byte per second
-//   for the whole stall time, so a slow download that still moves data is
-//   never cut off.
-// - Only http and https are spoken, also after a redirect.
+// - A connect time-out and a slow-transfer time-out bound every request:
+//   a transfer that averages less than the minimum speed (about 1 KB/s)
+//   over the whole window (a minute) is given up, so a server that trickles
+//   a byte now and then cannot hold a request for ever, while a slow
+//   download that still moves data is not cut off.
+// - An answer larger than the size cap (16 MiB unless set) is refused while
+//   it arrives, before it fills memory or a disk.
+// - Only http and https are spoken. A redirect is followed only to the same
+//   host, and never from https to http.
 // - The caller sets the user agent.
 //
 // One object keeps one connection cache, so requests to the same host reuse
@@ -45,13 +49,16 @@ public:
     void SetUserAgent(const QString& agente);
     // Seconds allowed to open the connection (TLS handshake included).
     void SetTiempoConexion(int segundos);
-    // Seconds a transfer may stall (less than one byte per second) before it
-    // is given up.
+    // The slow-transfer window: a transfer that moves less than the minimum
+    // speed on average over this many seconds is given up.
     void SetTiempoInactividad(int segundos);
+    // The minimum speed, in bytes per second (below 1: the default).
+    void SetVelocidadMinima(int bytesPorSegundo);
     // A file of trusted certificate authorities (PEM) used instead of the
     // system's store; empty: the system's store.
     void SetCertificadosCA(const QString& ruta);
-    // Largest body accepted, in bytes; a longer answer fails. 0: no limit.
+    // Largest body accepted, in bytes; a longer answer fails as soon as it
+    // passes the cap. 0 or below: the default cap.
     void SetTamanoMaximo(qint64 bytes);
     // Extra request headers, each "Name: value" (replace the previous set).
     void SetCabeceras(const QStringList& cabeceras);
@@ -70,8 +77,16 @@ public:
     // temporary file and keep it only when the answer is ok.
     RespuestaHttp GetArchivo(const QString& url, QIODevice& destino);
 
+    // Whether a redirect from one address to another may be followed: the
+    // same host (letter case ignored), http or https, and never from https
+    // to http.
+    static bool RedireccionPermitida(const QString& desde, const QString& hacia);
+
     static constexpr int kTiempoConexionPorDefecto = 30;
     static constexpr int kTiempoInactividadPorDefecto = 60;
+    static constexpr int kVelocidadMinimaPorDefecto = 1024;
+    static constexpr qint64 kTamanoMaximoPorDefecto = 16 * 1024 * 1024;
+    static constexpr int kRedireccionesMaximas = 5;
 
 private:
     struct Destino;
@@ -84,7 +99,8 @@ private:
     QByteArray certificadosCA_;
     int tiempoConexion_ = kTiempoConexionPorDefecto;
     int tiempoInactividad_ = kTiempoInactividadPorDefecto;
-    qint64 tamanoMaximo_ = 0;
+    int velocidadMinima_ = kVelocidadMinimaPorDefecto;
+    qint64 tamanoMaximo_ = kTamanoMaximoPorDefecto;
     QList<QByteArray> cabeceras_;
     bool cookies_ = false;
     bool proxyFijado_ = false;

@@ -5,6 +5,7 @@
 #include "TextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -225,7 +226,11 @@ QString IniFile::Texto() const
 
 void IniFile::UpdateFile()
 {
-    GuardarArchivoSeguro(ruta_, Texto().toUtf8());
+    const QFileInfo actual(ruta_);
+    const bool yaPrivado =
+        actual.exists() && !(actual.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    GuardarArchivoSeguro(ruta_, Texto().toUtf8(),
+                         privado_ || yaPrivado ? Privacidad::SoloPropietario : Privacidad::Normal);
 }
 
 void IniFile::Escrito()

@@ -41,6 +41,10 @@ public:
 
     // Writes the in-memory copy to the file (safe save). Raises EInOutError.
     void UpdateFile();
+    // A file that holds a secret (the program ini holds the consumer
+    // secret) is written with mode 0600. A file that is private already
+    // stays private.
+    void SetPrivado(bool privado) { privado_ = privado; }
     // Reads the file again, dropping unsaved changes. A missing file reads empty.
     void Reload();
 
@@ -62,6 +66,7 @@ private:
 
     QString ruta_;
     Modo modo_;
+    bool privado_ = false;
     QList<Seccion> secciones_;
     QHash<QString, qsizetype> indice_; // lower-case section -> position
 };

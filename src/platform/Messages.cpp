@@ -47,6 +47,12 @@ void MensajesGrabados::Mostrar(const QString& texto, TipoMensaje)
     textos << texto;
 }
 
+Respuesta MensajesGrabados::PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto)
+{
+    titulos << titulo;
+    return Preguntar(texto, porDefecto);
+}
+
 Respuesta MensajesGrabados::Preguntar(const QString& texto, Respuesta porDefecto)
 {
     textos << texto;

@@ -18,6 +18,12 @@ public:
     virtual void Mostrar(const QString& texto, TipoMensaje tipo) = 0;
     // A yes/no question; `porDefecto` is the answer a headless run takes.
     virtual Respuesta Preguntar(const QString& texto, Respuesta porDefecto) = 0;
+    // The same question under a title of its own (the program's name when
+    // a service shows no titles).
+    virtual Respuesta PreguntarConTitulo(const QString& /*titulo*/, const QString& texto, Respuesta porDefecto)
+    {
+        return Preguntar(texto, porDefecto);
+    }
 };
 
 // The active service (never null).
@@ -36,7 +42,9 @@ class MensajesGrabados : public ServicioMensajes {
 public:
     void Mostrar(const QString& texto, TipoMensaje tipo) override;
     Respuesta Preguntar(const QString& texto, Respuesta porDefecto) override;
+    Respuesta PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto) override;
 
     QStringList textos;
+    QStringList titulos; // the titles of the questions that had one
     QList<Respuesta> respuestas; // answered in order; empty: the default
 };

@@ -8,3 +8,8 @@
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
 // dropped), otherwise Windows-1252.
 QString TextoDesdeBytes(const QByteArray& bytes);
+
+// The text in the Windows Western code page (1252), one byte per character,
+// as older spreadsheet programs read their files; a character the code page
+// lacks becomes "?".
+QByteArray BytesWindows1252(const QString& texto);

@@ -203,7 +203,13 @@ QByteArray XmlDocument::SaveToBytes() const
 
 void XmlDocument::SaveToFile(const QString& ruta) const
 {
-    GuardarArchivoSeguro(ruta, SaveToBytes());
+    // What is written must read again: a declaration naming an encoding the
+    // writer cannot keep would otherwise replace a good file with one that
+    // never loads.
+    const QByteArray bytes = SaveToBytes();
+    XmlDocument prueba;
+    prueba.LoadFromBytes(bytes);
+    GuardarArchivoSeguro(ruta, bytes);
 }
 
 void XmlDocument::SetActive(bool activo)

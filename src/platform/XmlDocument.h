@@ -58,6 +58,8 @@ public:
     void LoadFromText(const QString& texto);
 
     // Safe save in the encoding the declaration names (UTF-8 without one).
+    // Raises EXmlError, leaving the file as it was, when the bytes to be
+    // written would not load again; EInOutError when they cannot be written.
     void SaveToFile(const QString& ruta) const;
     QByteArray SaveToBytes() const;
 

@@ -230,6 +230,7 @@ void TFMain::FormCreate()
     const QString rutaIni = carpeta + Ruta::IniPrograma;
     try {
         IniTemporal = std::make_unique<IniFile>(rutaIni, IniFile::Modo::Directo);
+        IniTemporal->SetPrivado(true);
         const QString idioma = IniTemporal->ReadString(kOpciones, QStringLiteral("Language"), QStringLiteral("English"));
         const QString anterior =
             IniTemporal->ReadString(kOpciones, QStringLiteral("LanguageOld"), QStringLiteral("English"));

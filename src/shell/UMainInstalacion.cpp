@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <exception>
 #include <functional>
@@ -23,6 +24,12 @@ const QString kMigracionDesde = QStringLiteral("MigracionDesde");
 const QString kMigracionesHechas = QStringLiteral("MigracionesHechas");
 const QString kConexion = QStringLiteral("Conexion");
 const QString kPassword = QStringLiteral("Password");
+
+// Keys this program added to sections of the design's ini, which the
+// design's copy list does not name.
+const std::pair<QString, QString> ClavesPropiasEnSeccionesDiseno[] = {
+    {kConexion, QStringLiteral("ClaveCifrado")},
+};
 
 QString ConBarra(const QString& carpeta)
 {
@@ -240,6 +247,7 @@ void RecargarPesos(const QString& carpeta)
     } restaurar;
     CarpetaPrograma = carpeta;
     IniPrograma = std::make_unique<IniFile>(carpeta + Ruta::IniPrograma);
+    IniPrograma->SetPrivado(true);
     for (int fila = 0; fila < NumeroFilasPesos; ++fila)
         LeerFormulasPorDefecto(fila, SeccionesPesos[size_t(fila)]);
 }
@@ -388,9 +396,9 @@ void BackUp(const QString& carpeta)
             if (copia.ValueExists(kConexion, kPassword)) {
                 // The legacy password is not kept anywhere.
                 copia.DeleteKey(kConexion, kPassword);
-                GuardarArchivoSeguro(backup + Ruta::IniPrograma, copia.Texto().toUtf8());
+                GuardarArchivoSeguro(backup + Ruta::IniPrograma, copia.Texto().toUtf8(), Privacidad::SoloPropietario);
             } else {
-                CopiarArchivo(ini, backup + Ruta::IniPrograma);
+                GuardarArchivoSeguro(backup + Ruta::IniPrograma, LeerArchivo(ini), Privacidad::SoloPropietario);
             }
         }
         const QFileInfoList archivos = data.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
@@ -420,10 +428,20 @@ TResultadoInstalacion Instalacion(const QString& carpeta)
             hechas = viejo.ReadString(kVersion, kMigracionesHechas, QString());
         for (const ClaveCopia& c : ClavesCopia())
             fusion.WriteString(c.seccion, c.clave, viejo.ReadString(c.seccion, c.clave, c.porDefecto));
-        // The service settings the user entered (CHPP host, consumer key and
-        // secret, the program site) are his: an upgrade keeps every one.
-        for (const QString& seccion : {QStringLiteral("CHPP"), QStringLiteral("Web")})
+        // The settings this program added to the design's ini (the service
+        // settings of [CHPP] and [Web], the cipher's key, any section of its
+        // own) are the user's: an upgrade keeps every one.
+        QSet<QString> seccionesDiseno{kVersion, QStringLiteral("JuvenilesPosiciones")};
+        for (const ClaveCopia& c : ClavesCopia())
+            seccionesDiseno.insert(c.seccion);
+        for (const QString& seccion : viejo.ReadSections()) {
+            if (seccionesDiseno.contains(seccion))
+                continue;
             for (const QString& clave : viejo.ReadSection(seccion))
+                fusion.WriteString(seccion, clave, viejo.ReadString(seccion, clave, QString()));
+        }
+        for (const auto& [seccion, clave] : ClavesPropiasEnSeccionesDiseno)
+            if (viejo.ValueExists(seccion, clave))
                 fusion.WriteString(seccion, clave, viejo.ReadString(seccion, clave, QString()));
     }
     fusion.DeleteKey(kConexion, kPassword);
@@ -437,7 +455,7 @@ TResultadoInstalacion Instalacion(const QString& carpeta)
     // The merged ini takes the old one's place in one step; until then the
     // old ini and the new default ini stay as they were.
     try {
-        GuardarArchivoSeguro(programa, fusion.Texto().toUtf8());
+        GuardarArchivoSeguro(programa, fusion.Texto().toUtf8(), Privacidad::SoloPropietario);
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. ") + e.Message());
         return resultado;

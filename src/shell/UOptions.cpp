@@ -737,7 +737,8 @@ bool TFOptions::PreguntarRestaurar() const
     // The message service shows the question in its own confirmation box.
     const QString texto = Texto(kGeneral, "MessageRestoreConfirmationText1") + QLatin1Char('\n')
                           + Texto(kGeneral, "MessageRestoreConfirmationText2", "Sure?");
-    const Respuesta respuesta = Mensajes().Preguntar(texto, Respuesta::Cancel);
+    const Respuesta respuesta = Mensajes().PreguntarConTitulo(
+        Texto(kGeneral, "MessageRestoreConfirmationTitle", "Confirmation"), texto, Respuesta::Cancel);
     return respuesta == Respuesta::Ok || respuesta == Respuesta::Yes;
 }
 

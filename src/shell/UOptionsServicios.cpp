@@ -12,6 +12,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
+#include "platform/TextCodec.h"
 #include "platform/XmlDocument.h"
 
 #include <QAudioDevice>
@@ -175,10 +176,9 @@ void TFOptions::CargarIxoStringGrid(TIxoStringGrid& grid, const QString& ruta)
 {
     if (!QFileInfo(QDir(CarpetaPrograma).absoluteFilePath(ruta)).isFile())
         return;
-    // The grid keeps the relative path: it is saved later from the program
-    // folder as the current folder.
-    QDir::setCurrent(CarpetaPrograma);
-    grid.CargarDimensionado(ruta);
+    // The grid keeps the file's absolute path, so a later save reaches it
+    // without the process's working folder being changed.
+    grid.CargarDimensionado(QDir(CarpetaPrograma).absoluteFilePath(ruta));
 }
 
 void TFOptions::CargarComboBoxSkills(QComboBox* combo, int nivelMaximo)
@@ -224,14 +224,10 @@ void TFOptions::CargarComboBoxPosicionesPartido(QComboBox* combo)
 
 void TFOptions::XlsWriteCellLabel(QByteArray& flujo, quint16 columna, const QString& texto, quint16 fila)
 {
-    QByteArray bytes = texto.toUtf8();
-    if (bytes.size() > kTextoMaximo) {
-        // Longer than a record can hold: cut at a character boundary.
-        qsizetype corte = kTextoMaximo;
-        while (corte > 0 && (quint8(bytes[corte]) & 0xC0) == 0x80)
-            --corte;
-        bytes.truncate(corte);
-    }
+    // Labels are 8-bit text in the Western code page, one byte a character.
+    QByteArray bytes = BytesWindows1252(texto);
+    if (bytes.size() > kTextoMaximo)
+        bytes.truncate(kTextoMaximo); // longer than a record can hold
     const auto largo = quint16(bytes.size());
     EscribirPalabras(flujo, {kRegistroEtiqueta, quint16(8 + largo), fila, columna, 0, largo});
     flujo.append(bytes);

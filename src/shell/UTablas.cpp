@@ -205,6 +205,24 @@ void TFTablas::CargarMemos()
     CargarMemo(MemoAcademiaEntrenamientoComentarios, CarpetaPrograma + Ruta::AcademyTrainingComments);
 }
 
+void TFTablas::InformarFalloCarga(const QString& ruta, const QString& motivo)
+{
+    AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo);
+}
+
+void TFTablas::OlvidarFalloTabla(const QString& ruta)
+{
+    OlvidarFallo(kCargar, RutaAbsoluta(ruta));
+}
+
+void TFTablas::InformarGuardadoRechazado(const QString& ruta)
+{
+    // One report per table: the failed load already said it.
+    AnotarFallo(kCargar, RutaAbsoluta(ruta),
+                TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableNotSaved"),
+                            QStringLiteral("The table was not read, so it is not saved over its file.")));
+}
+
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {
     const QString archivo = RutaAbsoluta(ruta);
@@ -230,6 +248,8 @@ bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)
         grid.SaveToFile();
         OlvidarFallo(kGuardar, archivo);
         return true;
+    } catch (const ETableNotRead&) {
+        InformarGuardadoRechazado(archivo);
     } catch (const Exception& e) {
         AnotarFallo(kGuardar, archivo, e.Message());
     } catch (const std::exception& e) {
@@ -473,11 +493,6 @@ void TFTablas::TransformarFicheroJugadores(const QString& ruta)
     } catch (const std::exception&) {
         // The document stays as it was on disk.
     }
-}
-
-void TFTablas::AnotarFalloCarga(const QString& ruta, const QString& motivo)
-{
-    AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo);
 }
 
 void TFTablas::InformarFallosTablas()

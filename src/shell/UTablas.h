@@ -97,12 +97,17 @@ public:
     // PlayerName element (first name, nickname and last name) and saves it.
     static void TransformarFicheroJugadores(const QString& ruta);
 
+    // Reports a table file that could not be read (once until it loads
+    // again), and forgets that report after a load that succeeded.
+    static void InformarFalloCarga(const QString& ruta, const QString& motivo);
+    static void OlvidarFalloTabla(const QString& ruta);
+    // Reports a save refused because the table was not read from its file;
+    // nothing more is told when that file's failed load was told already.
+    static void InformarGuardadoRechazado(const QString& ruta);
+
     // Shows in one message the tables whose load or save failed and that
     // were not reported yet; from then on failures are reported at once.
     static void InformarFallosTablas();
-    // Notes a table that could not be read, reported like the failures of
-    // CargarTabla (once, gathered at start).
-    static void AnotarFalloCarga(const QString& ruta, const QString& motivo);
     // Forgets what was reported and gathers again (a new run; tests).
     static void ReiniciarFallosTablas();
 };

@@ -7,43 +7,41 @@
 
 #include <QFile>
 
-#include <algorithm>
-
 void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
-    std::erase(cargadas_, &grid);
     const QString ruta = CarpetaPrograma + relativo;
-    if (dimensionado) {
-        grid.CargarDimensionado(ruta);
-    } else {
-        grid.Filename = ruta;
-        grid.LoadFromFile();
+    try {
+        if (dimensionado) {
+            grid.CargarDimensionado(ruta);
+        } else {
+            grid.Filename = ruta;
+            grid.LoadFromFile();
+        }
+        TFTablas::OlvidarFalloTabla(ruta);
+    } catch (const Exception& e) {
+        TFTablas::InformarFalloCarga(ruta, e.Message());
+        throw;
     }
-    cargadas_.push_back(&grid);
 }
 
 bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
+    // Cargar reports a failure itself.
     try {
         Cargar(grid, relativo, dimensionado);
         return true;
-    } catch (const Exception& e) {
-        TFTablas::AnotarFalloCarga(relativo, e.Message());
-    } catch (const std::exception& e) {
-        TFTablas::AnotarFalloCarga(relativo, QString::fromUtf8(e.what()));
+    } catch (const std::exception&) {
+        return false;
     }
-    return false;
-}
-
-bool TTablasFormulario::Cargada(const TIxoStringGrid& grid) const
-{
-    return std::find(cargadas_.begin(), cargadas_.end(), &grid) != cargadas_.end();
 }
 
 void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
 {
-    if (!Cargada(grid))
+    if (!grid.Cargado()) {
+        if (grid.CargaFallida())
+            TFTablas::InformarGuardadoRechazado(grid.Filename);
         return;
+    }
     // A table whose file already holds these very bytes is not written
     // again: forms save often, and most saves change nothing.
     const QByteArray contenido = grid.ContenidoArchivo();

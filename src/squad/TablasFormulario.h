@@ -1,33 +1,30 @@
 #pragma once
 // The tables a form loads when it is created and saves with its data. A
-// table is saved only when its file was read: a table whose file was missing
-// or damaged stays in memory as the form designed it, and saving that over
-// the file would lose what the file held.
+// table is saved only when its file was read (the grid's Cargado): a table
+// whose file was missing or damaged stays in memory as the form designed it,
+// and saving that over the file would lose what the file held. Both the
+// failed load and the refused save are reported once, through the table
+// store's report of table failures.
 
 #include "foundation/IxoStringGrid.h"
 
 #include <QString>
-
-#include <vector>
 
 class TTablasFormulario {
 public:
     // Loads a table from a path relative to the program folder. Sized: the
     // row count comes from the file (CargarDimensionado); unsized: the grid
     // keeps its rows and the file fills them. Raises what the grid's load
-    // raises; the table then counts as not read.
+    // raises, after reporting it; the table then counts as not read.
     void Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // As Cargar, raising nothing: a table that cannot be read is reported
     // once through the table store and stays out of every save. True when
     // it was read.
     bool CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // Whether the table's file was read.
-    bool Cargada(const TIxoStringGrid& grid) const;
+    bool Cargada(const TIxoStringGrid& grid) const { return grid.Cargado(); }
     // Saves a table to the file it was read from; a table not read is left
-    // alone, and a file that already holds what the save would write is not
+    // alone (reported once), and a file that already holds what the save would write is not
     // written again. Raises EInOutError when the file cannot be written.
     void Guardar(const TIxoStringGrid& grid) const;
-
-private:
-    std::vector<const TIxoStringGrid*> cargadas_;
 };

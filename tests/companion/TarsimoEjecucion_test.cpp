@@ -79,6 +79,23 @@ TEST_F(EjecucionTarsimo, PrimeraInstalacionTomaElFactorDeDornavel)
     }
 }
 
+// Every run takes Dornavel's current factor (the club may have changed);
+// without a positive one there, its own stays.
+TEST_F(EjecucionTarsimo, CadaEjecucionTomaElFactorActualDeDornavel)
+{
+    carpeta_.EscribirIni({{"Opciones/FactorMoneda", "10"}});
+    const struct {
+        const char* dornavel;
+        double factor;
+    } casos[] = {{"[Opciones]\nFactorMoneda=0,5\n", 0.5}, {"[Opciones]\nFactorMoneda=0\n", 10.0}, {"", 10.0}};
+    for (const auto& c : casos) {
+        apoyo::Escribir(carpeta_.Principal() + QStringLiteral("Dornavel.ini"), c.dornavel);
+        TFMain tarsimo(carpeta_.Propia());
+        tarsimo.CargarIni();
+        EXPECT_DOUBLE_EQ(tarsimo.FactorMoneda, c.factor) << c.dornavel;
+    }
+}
+
 TEST_F(EjecucionTarsimo, PuertaSemanal)
 {
     const struct {

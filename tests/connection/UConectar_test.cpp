@@ -108,6 +108,13 @@ TEST(Respuestas, SalvarSoloDocumentosBienFormados)
     EXPECT_TRUE(guardado.contains("<TeamName>Buros FC</TeamName>"));
     EXPECT_FALSE(SalvarFicheroXML("<HattrickData>", archivo));
     EXPECT_EQ(LeerBytes(archivo), guardado);
+    // Declarations whose encoding the saved bytes could not be read back in.
+    for (const QByteArray& declaracion : {QByteArray("<?xml encoding=\"t\"?>"),
+                                         QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such\"?>")}) {
+        EXPECT_FALSE(SalvarFicheroXML(declaracion + "<HattrickData><TeamID>1</TeamID></HattrickData>", archivo))
+            << declaracion.constData();
+        EXPECT_EQ(LeerBytes(archivo), guardado);
+    }
     EXPECT_FALSE(SalvarFicheroXML(Fixture("scoreboard/models/clubs/club.xml"),
                                   carpeta.Archivo(QStringLiteral("no/existe/club.xml"))));
 }

@@ -232,6 +232,7 @@ TEST_F(ConexionTest, ElArchivoDeProxyEntregadoDejaElProxyApagado)
 TEST_F(ConexionTest, ArchivoDeProxyCifradoSoloParaElPropietario)
 {
     EscribirProxy({"0", "", "", "", "", "", "", "TOKEN-A", "SECRETO-B"});
+    IdEquipo = QStringLiteral("900101");
     TFConexion& f = Crear();
     EXPECT_EQ(TokenAcceso, QStringLiteral("TOKEN-A"));
     EXPECT_EQ(TokenAccesoSecreto, QStringLiteral("SECRETO-B"));
@@ -563,6 +564,51 @@ TEST_F(ConexionTest, ClubSinDocumentosNoSeDaPorConfigurado)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_GE(f.GroupBoxProxy->geometry().top(), f.Gauge1->geometry().bottom());
     EXPECT_LE(f.GroupBoxProxy->geometry().bottom(), f.IxoStringGridHorario->geometry().top());
+}
+
+// A set-up step that fails (a currency rate of 0) changes nothing and
+// leaves the choice open; a program that ended during the club choice
+// offers it again at the next start, with the stored token.
+TEST_F(ConexionTest, EleccionDeClubFallidaYRetomadaAlArrancar)
+{
+    if (!StandIn())
+        GTEST_SKIP() << "python3 and openssl are needed for the stand-in";
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Configurar(carpeta);
+    Crear();
+    conexion_->BitBtnRequestTokenClick();
+    conexion_->EditVerifier->setText(NavegadorOAuth().Aprobar());
+    conexion_->BitBtnDoneInWebClick();
+    ASSERT_FALSE(TokenAcceso.isEmpty());
+
+    standIn_->Modo(QStringLiteral("fail=worlddetails:zerorate"));
+    conexion_->BitBtnElegirTeamIDClick();
+    ASSERT_FALSE(mensajes.textos.isEmpty());
+    EXPECT_TRUE(mensajes.textos.last().startsWith(QStringLiteral("Error. The club could not be set up.")))
+        << mensajes.textos.last().toStdString();
+    EXPECT_TRUE(mensajes.textos.last().contains(QStringLiteral("currency rate")));
+    EXPECT_TRUE(conexion_->PanelConectado->isHidden());
+    EXPECT_FALSE(conexion_->PanelElegirTeamID->isHidden());
+    EXPECT_TRUE(IdEquipo.isEmpty());
+    EXPECT_TRUE(FOptions->EditTeamID->text().isEmpty()) << "nothing half-made";
+    EXPECT_TRUE(FOptions->EditTeam->text().isEmpty());
+    EXPECT_FALSE(LeerBytes(carpeta.Archivo(QStringLiteral("Dornavel.ini"))).contains("TeamID=900101"));
+
+    // The program ends here; the next start finds the token without a club.
+    const QString token = TokenAcceso;
+    conexion_.reset();
+    opciones_.reset();
+    TokenAcceso.clear();
+    standIn_->Modo(QStringLiteral("fail="));
+    TFConexion& f = Crear();
+    EXPECT_EQ(TokenAcceso, token);
+    EXPECT_EQ(f.PageControlConexion->currentIndex(), TFConexion::PaginaOAuth);
+    EXPECT_FALSE(f.PanelElegirTeamID->isHidden());
+    EXPECT_EQ(f.RadioGroupElegirTeam->Items(), (QStringList{"900101", "900102"}));
+    f.BitBtnElegirTeamIDClick();
+    EXPECT_EQ(IdEquipo, QStringLiteral("900101"));
+    EXPECT_DOUBLE_EQ(FactorMoneda, 10.0);
+    EXPECT_FALSE(f.PanelConectado->isHidden());
 }
 
 TEST_F(ConexionTest, TokenRechazadoYClavesRevocadas)

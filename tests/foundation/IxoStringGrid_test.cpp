@@ -156,6 +156,56 @@ TEST_F(GridFile, SaveWritesHeaderCellsAndCrLf)
     EXPECT_EQ(r.Cells(1, 1), "z");
 }
 
+// A grid whose load failed never replaces its file; a complete load, a
+// grid never loaded and a file that is not there save as before.
+TEST_F(GridFile, ATableThatFailedToLoadIsNeverSavedOverItsFile)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList celdas;
+        int cabeceras;
+    };
+    const Caso danados[] = {
+        {"short header", {}, 3},
+        {"surplus lines", {"a", "b", "c"}, 4},
+    };
+    for (const Caso& c : danados) {
+        SCOPED_TRACE(c.nombre);
+        Escribir(c.celdas, c.cabeceras);
+        const QByteArray antes = LeerArchivo(Ruta());
+        TIxoStringGrid g = Plano(2, 1);
+        EXPECT_ANY_THROW(g.CargarDimensionado(Ruta()));
+        EXPECT_FALSE(g.Cargado());
+        EXPECT_TRUE(g.CargaFallida());
+        g.SetCells(0, 0, "new row only");
+        EXPECT_THROW(g.SaveToFile(), ETableNotRead);
+        EXPECT_EQ(LeerArchivo(Ruta()), antes);
+        // Code that rebuilt the whole table says so, and may save.
+        g.MarcarCargado();
+        EXPECT_NO_THROW(g.SaveToFile());
+    }
+
+    // A complete load, then a failed one of the same grid.
+    Escribir({"a", "b"});
+    TIxoStringGrid g = Plano(2, 1);
+    g.CargarDimensionado(Ruta());
+    EXPECT_TRUE(g.Cargado());
+    EXPECT_NO_THROW(g.SaveToFile());
+    QFile::remove(Ruta(QStringLiteral("other.dat")));
+    g.Filename = Ruta(QStringLiteral("other.dat"));
+    EXPECT_ANY_THROW(g.LoadFromFile());
+    EXPECT_TRUE(g.CargaFallida());
+    EXPECT_NO_THROW(g.SaveToFile()) << "no file there: nothing to lose";
+    g.Filename = Ruta();
+    EXPECT_THROW(g.SaveToFile(), ETableNotRead);
+
+    // A grid built in code was never loaded: it saves freely.
+    TIxoStringGrid nueva = Plano(1, 1);
+    nueva.Filename = Ruta();
+    EXPECT_FALSE(nueva.CargaFallida());
+    EXPECT_NO_THROW(nueva.SaveToFile());
+}
+
 TEST_F(GridFile, FailedSaveLeavesThePreviousFileIntact)
 {
     TIxoStringGrid g = Plano(1, 1);

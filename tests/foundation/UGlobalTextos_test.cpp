@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,6 +172,31 @@ TEST_F(Folders, VaciarAndCopiarCarpeta)
     EXPECT_EQ(f.readAll(), QByteArray("1"));
     EXPECT_TRUE(CopiarCarpeta(programa_.Archivo("c/"), programa_.Archivo("new/parents/here")));
     EXPECT_FALSE(CopiarCarpeta(programa_.Archivo("nothing/"), programa_.Archivo("x")));
+
+    // Nothing outside the program folder, nor the folder itself.
+    QTemporaryDir fuera;
+    {
+        QFile k(fuera.filePath("k.dat"));
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    }
+    struct Caso {
+        QString origen, destino;
+    };
+    const Caso copias[] = {{QString(), programa_.Archivo("y")},
+                           {programa_.Archivo("c"), QString()},
+                           {fuera.path(), programa_.Archivo("y")},
+                           {programa_.Archivo("c"), fuera.filePath("copia")},
+                           {programa_.Archivo("c"), programa_.Archivo("c/sub/again")},
+                           {programa_.Archivo("c"), programa_.Archivo("../escape")},
+                           {CarpetaPrograma, programa_.Archivo("y")}};
+    for (const Caso& c : copias)
+        EXPECT_FALSE(CopiarCarpeta(c.origen, c.destino)) << qPrintable(c.origen) << " -> " << qPrintable(c.destino);
+    EXPECT_FALSE(QFile::exists(fuera.filePath("copia")));
+    EXPECT_FALSE(QFile::exists(programa_.Archivo("y")));
+    for (const QString& carpeta : {QString(), fuera.path(), CarpetaPrograma, programa_.Archivo("c/..")})
+        EXPECT_FALSE(VaciarCarpeta(carpeta)) << qPrintable(carpeta);
+    EXPECT_TRUE(QFile::exists(fuera.filePath("k.dat")));
+    EXPECT_TRUE(QFile::exists(programa_.Archivo("c/x.dat")));
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
+#include "support/CopiaArbol.h"
 #include "support/ProgramaReal.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,7 +36,7 @@ protected:
                 continue;
             const QString destino = carpeta + entrada.fileName();
             if (entrada.isDir())
-                ASSERT_TRUE(CopiarCarpeta(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
+                ASSERT_TRUE(CopiarArbol(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
             else
                 ASSERT_TRUE(QFile::copy(entrada.filePath(), destino)) << qPrintable(entrada.fileName());
         }

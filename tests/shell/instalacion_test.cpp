@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,40 @@ TEST_F(InstalacionTest, UpgradeMergesTheOldSettingsAndBacksUp)
     EXPECT_EQ(copia.ReadString(QStringLiteral("Opciones"), QStringLiteral("TeamID"), QString()), QStringLiteral("1234"));
     EXPECT_FALSE(copia.ValueExists(QStringLiteral("Conexion"), QStringLiteral("Password")));
     EXPECT_FALSE(Leer(QStringLiteral("backup/Dornavel.ini")).contains("secreto"));
+}
+
+// The settings this program added to the ini outlive an upgrade: a folder
+// whose tables are enciphered with its own key reads its proxy file after
+// the upgrade, and the merged ini, which holds the consumer secret, is
+// private like its back-up.
+TEST_F(InstalacionTest, UpgradeKeepsTheCipherKeyAndTheProgramsOwnSettings)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Version]\r\nVersion=0400000\r\n"
+                                                     "[Conexion]\r\nClaveCifrado=ZQXWVUTS\r\n"
+                                                     "[CHPP]\r\nConsumerSecret=mysecret\r\n"
+                                                     "[Tarsimo]\r\nPropio=1\r\n");
+    carpeta.Escribir(QStringLiteral("Dornavel.inn"), kNuevo);
+    EstablecerClaveCifrado(QStringLiteral("ZQXWVUTS"));
+    TIxoStringGrid proxy(1, 11, 0, 0);
+    proxy.SetCells(0, 7, QStringLiteral("TOKEN-A"));
+    carpeta.Escribir(QStringLiteral("data/ProxyConfig.dat"), proxy.ContenidoArchivo());
+    EstablecerClaveCifrado(QString());
+
+    EjecutarInstalacion(carpeta.Ruta());
+    const IniFile ini = Ini();
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Conexion"), QStringLiteral("ClaveCifrado"), QString()), QStringLiteral("ZQXWVUTS"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Tarsimo"), QStringLiteral("Propio"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("CHPP"), QStringLiteral("ConsumerSecret"), QString()), QStringLiteral("mysecret"));
+    for (const char* privado : {"Dornavel.ini", "backup/Dornavel.ini"})
+        EXPECT_EQ(QFileInfo(Ruta(QString::fromLatin1(privado))).permissions()
+                      & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                  QFileDevice::Permissions())
+            << privado << " is readable by others";
+
+    // The program starts with the merged ini's key and reads the token.
+    EstablecerClaveCifrado(ini.ReadString(QStringLiteral("Conexion"), QStringLiteral("ClaveCifrado"), QString()));
+    EXPECT_EQ(Grid(QStringLiteral("data/ProxyConfig.dat"), 1, true).Cells(0, 7), QStringLiteral("TOKEN-A"));
+    EstablecerClaveCifrado(QString());
 }
 
 TEST_F(InstalacionTest, OldIniStaysWhenTheMergedIniCannotBeWritten)

@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
     TIxoStringGrid grid(2, 3, 1, 1);
     grid.SetCells(0, 0, QStringLiteral("abc"));
     grid.SetCells(1, 0, QStringLiteral("x"));
-    grid.SetCells(1, 2, QStringLiteral("é"));
+    grid.SetCells(1, 2, QStringLiteral("é€ŁЖ"));
     const QString ruta = carpeta.Archivo(QStringLiteral("libro.xls"));
 
     EXPECT_TRUE(TFOptions::SaveAsExcelFile(grid, ruta));
@@ -41,10 +42,11 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
         "04 02 0B 00 00 00 00 00 00 00 03 00 61 62 63"
         "04 02 08 00 01 00 00 00 00 00 00 00"
         "04 02 08 00 02 00 00 00 00 00 00 00"
-        // column 1: rows 0, 1, 2 (the accented letter is two UTF-8 bytes)
+        // column 1: rows 0, 1, 2 (Western code page: é E9, € 80, the
+        // Polish and Cyrillic letters it lacks "?")
         "04 02 09 00 00 00 01 00 00 00 01 00 78"
         "04 02 08 00 01 00 01 00 00 00 00 00"
-        "04 02 0A 00 02 00 01 00 00 00 02 00 C3 A9"
+        "04 02 0C 00 02 00 01 00 00 00 04 00 E9 80 3F 3F"
         "0A 00 00 00");
     EXPECT_EQ(LeerArchivo(ruta).toHex(' '), esperado.toHex(' '));
 
@@ -53,7 +55,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
                  EInOutError);
 }
 
-TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndKeepsTheRelativePath)
+TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndLeavesTheWorkingFolder)
 {
     CarpetaProgramaTemporal carpeta;
     QByteArray contenido = "TIxoStringGrid\r\n1\r\n0\r\n0\r\n";
@@ -62,11 +64,13 @@ TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndKeepsTheRelativePath)
     carpeta.Escribir(QStringLiteral("data/Tabla.dat"), contenido);
     carpeta.Escribir(QStringLiteral("data/Corta.dat"), "TIxoStringGrid\r\n1\r\n");
 
+    const QString trabajo = QDir::currentPath();
     TIxoStringGrid grid(10, 5, 1, 1);
     grid.Encryption = false;
     TFOptions::CargarIxoStringGrid(grid, QStringLiteral("data/Tabla.dat"));
     EXPECT_EQ(grid.RowCount(), 3);
-    EXPECT_EQ(grid.Filename, QStringLiteral("data/Tabla.dat"));
+    EXPECT_EQ(grid.Filename, carpeta.Archivo(QStringLiteral("data/Tabla.dat"))) << "saved later where it was read";
+    EXPECT_EQ(QDir::currentPath(), trabajo);
     EXPECT_EQ(grid.Cells(9, 2), QStringLiteral("c29"));
 
     // A missing file changes nothing; a broken one raises.

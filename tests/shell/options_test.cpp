@@ -224,6 +224,8 @@ TEST_F(OptionsTest, RestoringTheWeightsAsksFirst)
 
         ASSERT_EQ(mensajes.textos.size(), 1);
         EXPECT_TRUE(mensajes.textos[0].endsWith(QStringLiteral("Sure?")));
+        EXPECT_EQ(mensajes.titulos.value(0), QStringLiteral("Confirmation")) << "the title's own key";
+        mensajes.titulos.clear();
         EXPECT_EQ(PesosPosiciones[0][4], caso.porteria);
         EXPECT_EQ(PesoForma, caso.forma);
         EXPECT_EQ(PesoExperiencia, caso.experiencia);

@@ -96,6 +96,25 @@ TEST_F(TablasTest, FailedLoadsAndSavesAreReportedOnce)
     EXPECT_TRUE(mensajes.textos[1].startsWith(QStringLiteral("Error. Saving table ")));
 }
 
+// A damaged table is reported once and never replaced by what the program
+// added to the grid afterwards.
+TEST_F(TablasTest, ADamagedTableIsReportedOnceAndNeverOverwritten)
+{
+    carpeta.Escribir(QStringLiteral("data/PurchasesTransfers.dat"), "TIxoStringGrid\r\n1\r\n");
+    const QByteArray antes = Leer(QStringLiteral("data/PurchasesTransfers.dat"));
+    TIxoStringGrid grid(7, 1, 0, 0);
+    grid.Encryption = false;
+    EXPECT_FALSE(TFTablas::CargarTabla(grid, QStringLiteral("data/PurchasesTransfers.dat")));
+    TFTablas::InformarFallosTablas();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    grid.SetCells(0, 0, QStringLiteral("500000001"));
+    grid.SetRowCount(2);
+    EXPECT_FALSE(TFTablas::SalvarTabla(grid, QStringLiteral("data/PurchasesTransfers.dat")));
+    EXPECT_FALSE(TFTablas::SalvarTabla(grid, QStringLiteral("data/PurchasesTransfers.dat")));
+    EXPECT_EQ(Leer(QStringLiteral("data/PurchasesTransfers.dat")), antes);
+    EXPECT_EQ(mensajes.textos.size(), 1) << "the failed load said it";
+}
+
 TEST_F(TablasTest, SalvarTablaAndCrearFicheroTablaWriteGridTableFiles)
 {
     TIxoStringGrid grid(2, 2, 0, 0);

@@ -65,6 +65,8 @@ Control (tests), each parameter optional; answers "ok":
                                                    another club
                                         empty      (players) the club's
                                                    document without players
+                                        zerorate   (worlddetails) every
+                                                   CurrencyRate is 0
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -79,6 +81,7 @@ import hashlib
 import hmac
 import json
 import os
+import re
 import secrets
 import sys
 import tempfile
@@ -107,7 +110,7 @@ USER_TEAMS = ("900101", "900102")
 YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
-FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty")
+FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate")
 WEEKS = (1, 2)
 
 
@@ -397,6 +400,9 @@ class ChppService:
         document = self._document(q, week)
         if answer == "empty" and document.status == 200:
             document.body = without_players(document.body)
+        if answer == "zerorate" and document.status == 200:
+            document.body = re.sub(rb"<CurrencyRate>[^<]*</CurrencyRate>", b"<CurrencyRate>0</CurrencyRate>",
+                                   document.body)
         if answer == "truncated" and document.status == 200:
             document.truncate_at = len(document.body) // 2
         return document

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""A loopback HTTP server that misbehaves on purpose, for the HTTP client's
+tests. It prints its port on the first line of its output.
+
+  /trickle        a body announced as 100 000 bytes, sent 20 bytes a second
+  /big            a body far larger than any cap, sent fast, length announced
+  /big-unknown    the same with no length announced (the connection ends it)
+  /redirect?to=U  a 302 to the address U
+  /ok             a small document
+"""
+import argparse
+import http.server
+import sys
+import time
+import urllib.parse
+
+
+class Manejador(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        url = urllib.parse.urlsplit(self.path)
+        try:
+            if url.path == "/trickle":
+                self.send_response(200)
+                self.send_header("Content-Length", "100000")
+                self.end_headers()
+                for _ in range(100000):
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            elif url.path in ("/big", "/big-unknown"):
+                self.send_response(200)
+                if url.path == "/big":
+                    self.send_header("Content-Length", str(300 * 1024 * 1024))
+                else:
+                    self.send_header("Connection", "close")
+                self.end_headers()
+                bloque = b"y" * 65536
+                for _ in range(300 * 16):
+                    self.wfile.write(bloque)
+            elif url.path == "/redirect":
+                destino = urllib.parse.parse_qs(url.query).get("to", [""])[0]
+                self.send_response(302)
+                self.send_header("Location", destino)
+                self.send_header("Content-Length", "5")
+                self.end_headers()
+                self.wfile.write(b"moved")
+            elif url.path == "/ok":
+                cuerpo = b"<HattrickData>ok</HattrickData>"
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(cuerpo)))
+                self.end_headers()
+                self.wfile.write(cuerpo)
+            else:
+                self.send_error(404)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+
+def main():
+    opciones = argparse.ArgumentParser()
+    opciones.add_argument("--port", type=int, default=0)
+    argumentos = opciones.parse_args()
+    servidor = http.server.ThreadingHTTPServer(("127.0.0.1", argumentos.port), Manejador)
+    servidor.daemon_threads = True
+    print(servidor.server_address[1], flush=True)
+    sys.stdout.flush()
+    servidor.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
