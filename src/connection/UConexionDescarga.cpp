@@ -550,18 +550,10 @@ void TFConexion::NodosFicheroXml(const QString& archivo, const QString& tipo)
 }
 
 // ---------------------------------------------------------------------------
-// Steps whose documents the other tabs convert. The program update, the
-// league, matches, youth, opponents', national-team and transfers downloads
-// are the work of those tabs; the sequence calls them at their places.
+// Steps whose documents the other tabs convert. The league, matches, youth,
+// opponents' and national-team downloads are the work of those tabs; the
+// sequence calls them at their places.
 
-void TFConexion::ComprobarNuevaVersion(QString& resultado)
-{
-    // The version page is not read yet: the check reports no answer.
-    resultado = QStringLiteral("No");
-}
-
-void TFConexion::CompletarDatosActualizar() {}
-void TFConexion::DescargarDnvNews() {}
 void TFConexion::DescargarLiga() {}
 void TFConexion::DescargarRivDatosGenerales() {}
 bool TFConexion::BajarPartidos(const QString&, bool)
@@ -576,4 +568,3 @@ void TFConexion::BajarPartidosRivales() {}
 void TFConexion::BajarLigaRivales() {}
 void TFConexion::BajarPartidosSeleccion() {}
 void TFConexion::BajarDatosSeleccion() {}
-void TFConexion::BajarTransferencias() {}

@@ -7,12 +7,24 @@
 #include <mutex>
 
 struct ClienteHttp::Destino {
+    ClienteHttp* cliente = nullptr;
     QByteArray* memoria = nullptr;
     QIODevice* dispositivo = nullptr;
     qint64 escritos = 0;
     qint64 maximo = 0;
     bool demasiadoGrande = false;
     bool fallaEscritura = false;
+
+    // libcurl's progress callback: asks the client's progress function.
+    static int Progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t)
+    {
+        ClienteHttp* cliente = static_cast<Destino*>(usuario)->cliente;
+        if (cliente->progreso_ && !cliente->progreso_(qint64(recibidos), qint64(total))) {
+            cliente->cancelado_ = true;
+            return 1; // ends the transfer
+        }
+        return 0;
+    }
 };
 
 namespace {
@@ -106,6 +118,11 @@ void ClienteHttp::SetProxy(const QString& servidor, int puerto, const QString& u
     proxyClave_ = clave.toUtf8();
 }
 
+void ClienteHttp::SetProgreso(TProgreso progreso)
+{
+    progreso_ = std::move(progreso);
+}
+
 RespuestaHttp ClienteHttp::Get(const QString& url)
 {
     RespuestaHttp respuesta;
@@ -175,17 +192,27 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &EscribirCuerpo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &destino);
+    cancelado_ = false;
+    if (progreso_) {
+        destino.cliente = this;
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Destino::Progreso);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
     // The options point into this frame: leave none of them behind.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(cabeceras);
 
     if (codigo != CURLE_OK) {
-        if (destino.demasiadoGrande)
+        if (cancelado_)
+            respuesta.error = QStringLiteral("Cancelled.");
+        else if (destino.demasiadoGrande)
             respuesta.error = QStringLiteral("The answer is larger than %1 bytes.").arg(tamanoMaximo_);
         else if (destino.fallaEscritura)
             respuesta.error = QStringLiteral("The answer could not be written: %1")
