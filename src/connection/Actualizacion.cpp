@@ -14,6 +14,18 @@ const QString kSeparadorVersiones = QStringLiteral("---------------");
 
 } // namespace
 
+QString CuerpoHtml(const QString& pagina)
+{
+    const qsizetype cuerpo = pagina.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+    if (cuerpo < 0)
+        return pagina;
+    const qsizetype inicio = pagina.indexOf(QLatin1Char('>'), cuerpo);
+    if (inicio < 0)
+        return QString();
+    const qsizetype fin = pagina.indexOf(QLatin1String("</body"), inicio, Qt::CaseInsensitive);
+    return pagina.mid(inicio + 1, fin < 0 ? -1 : fin - inicio - 1);
+}
+
 bool EsCodigoVersion(const QString& codigo)
 {
     if (codigo.size() != 7)
@@ -27,10 +39,11 @@ bool EsCodigoVersion(const QString& codigo)
 QString ResultadoPaginaVersion(const QString& pagina, const QString& codigoAjustes, QString& codigo)
 {
     codigo.clear();
-    const qsizetype igual = pagina.indexOf(QLatin1Char('='));
-    if (igual < 7 || pagina.mid(igual - 7, 7) != QLatin1String("Version"))
+    const QString cuerpo = CuerpoHtml(pagina);
+    const qsizetype igual = cuerpo.indexOf(QLatin1Char('='));
+    if (igual < 7 || cuerpo.mid(igual - 7, 7) != QLatin1String("Version"))
         return QStringLiteral("No");
-    const QString leido = pagina.mid(igual + 1, 7);
+    const QString leido = cuerpo.mid(igual + 1, 7);
     // The code names a file and an address: seven digits or nothing.
     if (!EsCodigoVersion(leido))
         return QStringLiteral("No");

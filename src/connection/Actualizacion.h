@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// The HTML inside a page's body element (the whole text when it has none).
+QString CuerpoHtml(const QString& pagina);
 // "New", "Old" or "No" for a version page's HTML and the version code of
-// the settings: the page's first "=" must follow the word "Version" and be
+// the settings: the first "=" of the page's body must follow the word "Version" and be
 // followed by a code of exactly seven digits ("No" otherwise); a code
 // greater than the settings' one, compared as text, is "New". The code read
 // goes to `codigo` (empty for "No").
