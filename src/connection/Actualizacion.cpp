@@ -61,9 +61,11 @@ QString EtiquetaVersion(const QString& codigo)
 QStringList NotasVersion(const QString& historia, const QString& etiqueta)
 {
     QString s = historia;
+    // A page without the separators is not a history page.
     const qsizetype inicio = s.indexOf(kSeparadorVersiones);
-    if (inicio >= 0)
-        s.remove(0, inicio + 1);
+    if (inicio < 0)
+        return QStringList();
+    s.remove(0, inicio + 1);
     if (!etiqueta.isEmpty()) {
         const qsizetype version = s.indexOf(etiqueta);
         if (version >= 0)

@@ -22,7 +22,8 @@ bool EsCodigoVersion(const QString& codigo);
 QString EtiquetaVersion(const QString& codigo);
 // The release notes of the version with that label in a history page:
 // versions are separated by a line of 15 dashes, lines by "<BR>"; the text
-// after the last "<BR>" of the section is not a line.
+// after the last "<BR>" of the section is not a line. A page without any
+// separator gives no lines.
 QStringList NotasVersion(const QString& historia, const QString& etiqueta);
 // The setup file's SHA-256 published on the version page ("SHA256=" and 64
 // hexadecimal digits), in lower case; empty when the page publishes none.

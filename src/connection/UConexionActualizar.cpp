@@ -279,9 +279,14 @@ void TFConexion::CompletarDatosActualizar()
     LabelVersion2->setText(etiqueta);
     try {
         QString historia;
+        QStringList notas;
         if (LeerPagina(PaginasEnEspanol() ? RutaWeb::HistoriaEspanol : RutaWeb::HistoriaIngles, historia))
-            for (const QString& linea : NotasVersion(historia, etiqueta))
-                MemoNovedades->appendPlainText(linea);
+            notas = NotasVersion(historia, etiqueta);
+        if (notas.isEmpty())
+            notas << Texto(kConnection, "MessageNoReleaseNotes",
+                           QStringLiteral("The release notes could not be read from the program's site."));
+        for (const QString& linea : std::as_const(notas))
+            MemoNovedades->appendPlainText(linea);
     } catch (...) {
     }
     const QString copias = CarpetaCopias(CarpetaPrograma);
