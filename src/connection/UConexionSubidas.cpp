@@ -116,6 +116,22 @@ int ValorCambio(const QString& celda)
     return valor;
 }
 
+// The title of a changed column: the players table's own, or the name of
+// the skill when the table has none.
+QString TituloColumna(const TIxoStringGrid& jugadores, int col)
+{
+    const QString titulo = jugadores.Cells(col, 0);
+    if (!titulo.trimmed().isEmpty())
+        return titulo;
+    static const char* const kEtiquetas[] = {"LabelForm",       "LabelExperience", "LabelStamina",   "LabelPlaymaking",
+                                             "LabelWinger",     "LabelScoring",    "LabelGoaltending", "LabelPassing",
+                                             "LabelDefending",  "LabelSetPieces"};
+    static const char* const kDefectos[] = {"Form",    "Experience",  "Stamina", "Playmaking", "Winger",
+                                            "Scoring", "Goaltending", "Passing", "Defending",  "Set pieces"};
+    const int i = col - ColJugadores::Forma;
+    return i >= 0 && i < 10 ? General(kEtiquetas[i], QLatin1String(kDefectos[i])) : titulo;
+}
+
 } // namespace
 
 void TFConexion::CrearPaginaSubidas()
@@ -289,7 +305,7 @@ void TFConexion::MostrarSubidasJugadores()
                 pasos.Agregar([&listado, tsi] { listado.SetCells(2, listado.RowCount() - 1, tsi); }, 0);
             filaHabilidad = true;
             pasos.Agregar({}, kEsperaCelda);
-            escribir(3, jugadores.Cells(c, 0));
+            escribir(3, TituloColumna(jugadores, c));
             escribir(4, celda);
             anadirFila();
         }
