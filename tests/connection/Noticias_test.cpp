@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 void PrintTo(const QString& texto, std::ostream* os)
 {
@@ -510,6 +511,53 @@ TEST_F(NoticiasTest, NovedadesDeJuvenilesYTraspasosDeLosQueSeFueron)
     EXPECT_EQ(gael.Child(QStringLiteral("PlayerNumber")).Text(), QStringLiteral("18"));
     EXPECT_EQ(BorrarEspacios(gael.Child(QStringLiteral("Transfers")).Child(0).Child(QStringLiteral("Price")).Text()),
               QStringLiteral("45500"));
+}
+
+TEST_F(NoticiasTest, TraspasosDeVendidosYHistoriasQueNoLleganConservanLoAnterior)
+{
+    Descargar(2);
+    TFConexion& c = *FConexion;
+    // Two players bought and later sold, on the second and third data rows
+    // of the sales table, after a home-grown one sold (nothing paid for him).
+    TIxoStringGrid& ventas = FEquipo->IxoStringGridVentas->Grid();
+    ASSERT_EQ(ventas.RowCount(), 2);
+    for (const auto& [id, nombre, precio] : {std::tuple{"500000007", "Gael Cantera", "0"},
+                                            std::tuple{"500000008", "Hugo Fichaje", "640 000"},
+                                            std::tuple{"500000010", "Julen Veterano", "25 000"}}) {
+        const int fila = ventas.RowCount() - 1;
+        ventas.SetCells(1, fila, QLatin1String(nombre));
+        ventas.SetCells(8, fila, QLatin1String(precio));
+        ventas.SetCells(22, fila, QLatin1String(id));
+        ventas.SetRowCount(fila + 2);
+    }
+    const auto jugadores = [this] {
+        XmlDocument documento;
+        documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/transfersLong.xml")));
+        QStringList lista;
+        const XmlNode l = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+        for (int i = 0; i < l.ChildCount(); ++i)
+            lista << l.Child(i).Attribute(QStringLiteral("Index")) + QLatin1Char(':')
+                         + l.Child(i).Child(QStringLiteral("PlayerID")).Text() + QLatin1Char(':')
+                         + l.Child(i).Child(QStringLiteral("PlayerNumber")).Text() + QLatin1Char(':')
+                         + QString::number(l.Child(i).Child(QStringLiteral("Transfers")).ChildCount());
+        return lista;
+    };
+    c.MemoErrores->clear();
+    c.BajarTransferencias();
+    const QStringList esperados = {"0:500000010:100:3", "1:500000007:18:1", "102:500000008::2", "103:500000010::3"};
+    EXPECT_EQ(jugadores(), esperados);
+    EXPECT_EQ(c.MemoErrores->toPlainText(), QString());
+    // The sales table reached its file on the way.
+    EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Sales.dat"))).contains("500000008"));
+
+    // Every history refused: the players stay, each with the transfers the
+    // previous document held for him, and the error memo says why.
+    standIn_->Fallos({{QStringLiteral("transfersplayer"), QStringLiteral("chpperror")}});
+    c.BajarTransferencias();
+    EXPECT_EQ(jugadores(), esperados);
+    const QString errores = c.MemoErrores->toPlainText();
+    EXPECT_EQ(errores.count(QStringLiteral("Error. BajarTransferencias. ")), 4) << errores.toStdString();
+    EXPECT_TRUE(errores.contains(QStringLiteral("500000008: the transfer history was not downloaded")));
 }
 
 } // namespace
