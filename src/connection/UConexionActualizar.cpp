@@ -305,8 +305,12 @@ void TFConexion::CompletarDatosActualizar()
 void TFConexion::DescargarDnvNews()
 {
     try {
-        WebBrowserDnvNovedades->Navegar(DireccionSitioWeb()
-                                        + (PaginasEnEspanol() ? RutaWeb::NoticiasEspanol : RutaWeb::NoticiasIngles));
+        // The browser shows the page only when the site answers a plain
+        // request for it, so a site that is down costs no browser start.
+        const QString ruta = PaginasEnEspanol() ? RutaWeb::NoticiasEspanol : RutaWeb::NoticiasIngles;
+        QString pagina;
+        if (LeerPagina(ruta, pagina))
+            WebBrowserDnvNovedades->Navegar(DireccionSitioWeb() + ruta);
     } catch (...) {
     }
 }
