@@ -377,8 +377,11 @@ void TFConexion::BitBtnDescargaClick()
         const QFileInfo destino(EditFicheroDestino->text().trimmed());
         if (!direccion.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
             throw Exception(QStringLiteral("The address is not an http or https address."));
-        if (destino.fileName().isEmpty() || destino.isDir())
-            throw Exception(QStringLiteral("The destination is not a file name."));
+        // Only a setup archive's name: a mistyped destination never replaces
+        // some other file of the user's.
+        if (destino.isDir() || !destino.fileName().endsWith(RutaWeb::ExtensionInstalador))
+            throw Exception(QStringLiteral("The destination must be a file ending in %1.")
+                                .arg(RutaWeb::ExtensionInstalador));
         if (sumaInstalador_.isEmpty())
             throw Exception(Texto(kConnection, "MessageNoChecksum",
                                   QStringLiteral("The program's site publishes no checksum for this version over a "

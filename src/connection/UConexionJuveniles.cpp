@@ -97,7 +97,7 @@ void TFConexion::CrearPaginaJuveniles()
     IxoStringGridSubidasJuveniles.Encryption = false;
     IxoStringGridMostrarSubidasJuveniles = new TIxoStringGridView(8, 2, 0, 1, p);
     IxoStringGridMostrarSubidasJuveniles->Grid().Encryption = false;
-    const int anchos[] = {79, 126, 80, 21, 70, 70, 70, 70};
+    const int anchos[] = {79, 126, 90, 24, 90, 90, 90, 90};
     for (int c = 0; c < 8; ++c)
         IxoStringGridMostrarSubidasJuveniles->SetColWidths(c, anchos[c]);
     ButtonPausaJugadoresJuveniles = new QPushButton(p);

@@ -83,11 +83,16 @@ QColor ColorCambio(const QString& celda)
     return QColor(255, 255, 255);
 }
 
+// Fills the cell and draws its text: amounts (padded with blanks to line
+// up) to the right, words and levels to the left.
 void PintarCeldaColor(QPainter& lienzo, const QRect& rect, const QColor& fondo, const QString& texto)
 {
     lienzo.fillRect(rect, fondo);
     lienzo.setPen(Qt::black);
-    lienzo.drawText(rect.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop, texto);
+    const QString limpio = texto.trimmed();
+    const bool importe = texto.startsWith(QLatin1Char(' ')) && !limpio.isEmpty()
+                         && (limpio[0].isDigit() || limpio[0] == QLatin1Char('+') || limpio[0] == QLatin1Char('-'));
+    lienzo.drawText(rect.adjusted(2, 2, -3, -2), (importe ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, limpio);
 }
 
 TIxoStringGridView* NuevaTabla(int columnas, std::initializer_list<int> anchos, QWidget* padre)
@@ -137,10 +142,12 @@ QString TituloColumna(const TIxoStringGrid& jugadores, int col)
 void TFConexion::CrearPaginaSubidas()
 {
     QWidget* p = TabSheetJugadores;
-    IxoStringGridMostrarSubidas = NuevaTabla(5, {69, 142, 85, 69, 53}, p);
-    IxoStringGridResumen1 = NuevaTabla(3, {70, 58, 58}, p);
-    IxoStringGridResumen2 = NuevaTabla(3, {70, 58, 58}, p);
-    IxoStringGridResumenSubidas = NuevaTabla(2, {70, 58}, p);
+    // The design's widths, widened where amounts of seven digits and their
+    // change must fit.
+    IxoStringGridMostrarSubidas = NuevaTabla(5, {80, 142, 120, 90, 70}, p);
+    IxoStringGridResumen1 = NuevaTabla(3, {90, 58, 80}, p);
+    IxoStringGridResumen2 = NuevaTabla(3, {90, 58, 80}, p);
+    IxoStringGridResumenSubidas = NuevaTabla(2, {90, 80}, p);
     ButtonPausa = new QPushButton(p);
     ButtonGuardar = new QPushButton(p);
     ButtonGuardar->setEnabled(false);
@@ -398,8 +405,15 @@ void TFConexion::MostrarResumenSubidas()
         const auto firmar = [](TIxoStringGrid& grid, int col, QChar signo) {
             for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
                 const QString texto = grid.Cells(col, fila);
-                if (!texto.contains(QLatin1Char('-')) && BorrarEspacios(texto) != QLatin1String("0"))
-                    grid.SetCells(col, fila, SepararMiles(QString(signo) + BorrarEspacios(texto)));
+                if (texto.contains(QLatin1Char('-')) || BorrarEspacios(texto) == QLatin1String("0"))
+                    continue;
+                // The grouped amount with its sign just before the digits.
+                QString marcado = SepararMiles(texto);
+                qsizetype primero = 0;
+                while (primero < marcado.size() && marcado[primero] == QLatin1Char(' '))
+                    ++primero;
+                marcado.insert(primero, signo);
+                grid.SetCells(col, fila, marcado);
             }
         };
         firmar(totales, 1, QLatin1Char('+'));

@@ -284,7 +284,7 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     const auto color = [](TIxoStringGridView* vista, int col, int fila) {
         const QImage imagen = vista->grab().toImage();
         const QRect celda = vista->CellRect(col, fila);
-        return imagen.pixelColor(celda.bottomRight() - QPoint(3, 3));
+        return imagen.pixelColor(celda.bottomLeft() + QPoint(3, -3));
     };
     const QColor verde(221, 255, 221);
     const QColor rojo(255, 221, 221);
