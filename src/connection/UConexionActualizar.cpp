@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -323,7 +324,10 @@ void TFConexion::BitBtnBackupClick()
         if (!NombreCarpetaValido(subcarpeta))
             throw Exception(QStringLiteral("Invalid backup name"));
         const QString destino = QDir(EditInstallDirectorio->text()).filePath(subcarpeta) + QLatin1Char('/');
-        if (CopiarCarpeta(CarpetaPrograma, destino)) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool copiada = CopiarCarpeta(CarpetaPrograma, destino);
+        QGuiApplication::restoreOverrideCursor();
+        if (copiada) {
             PanelBackup->hide();
             Mensajes().Mostrar(Texto(kConnection, "MessageDone", QStringLiteral("Done")), TipoMensaje::Informacion);
         } else {

@@ -153,7 +153,7 @@ void TFConexion::CrearPaginaCanterano()
         const char* porDefecto;
     };
     const auto columna = [p](QGridLayout* rejilla, std::initializer_list<Linea> lineas) {
-        int fila = 0;
+        int fila = rejilla->rowCount() > 1 ? rejilla->rowCount() : 0;
         for (const Linea& l : lineas) {
             *l.valor = Valor(p);
             rejilla->addWidget(Leyenda(p, l.seccion, l.clave, l.porDefecto, QStringLiteral(":")), fila, 0);
@@ -161,7 +161,8 @@ void TFConexion::CrearPaginaCanterano()
             ++fila;
         }
     };
-    auto* rasgos = new QGridLayout;
+    // The traits line up with the header's values.
+    QGridLayout* rasgos = cabecera;
     columna(rasgos, {{&LabelCEspecialidad, "General", "LabelSpeciality", "Speciality"},
                      {&LabelCAgresividad, "Team", "StringGrid34", "Aggressiveness"},
                      {&LabelCHonestidad, "Team", "StringGrid35", "Honesty"},
@@ -234,7 +235,6 @@ void TFConexion::CrearPaginaCanterano()
 
     auto* tarjeta = new QVBoxLayout;
     tarjeta->addLayout(cabecera);
-    tarjeta->addLayout(rasgos);
     tarjeta->addWidget(cajaHabilidades);
     tarjeta->addWidget(cajaDinero);
     tarjeta->addStretch(1);
