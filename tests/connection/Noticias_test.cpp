@@ -389,6 +389,8 @@ TEST_F(NoticiasTest, TarjetaDelCanteranoEnSuOrden)
     EXPECT_EQ(IniFile(carpeta.Archivo(QStringLiteral("Dornavel.ini")))
                   .ReadString(QStringLiteral("Canteranos"), QStringLiteral("Delay1"), QString()),
               QStringLiteral("7"));
+    c.ButtonCerrarCanterano->click();
+    EXPECT_FALSE(PaginaVisible(c.TabSheetCanterano));
 }
 
 TEST_F(NoticiasTest, NovedadesDelClubPrimeraYSegundaDescarga)
@@ -447,9 +449,11 @@ TEST_F(NoticiasTest, NovedadesDelClubPrimeraYSegundaDescarga)
               (QList<QStringList>{{"500000006", "FermínGoleador", "", "0", "", "1"}}));
 
     // Closing the last page hides the sheet.
-    for (QWidget* pagina : {c.TabSheetJugadores, c.TabSheetClub, c.TabSheetCanterano, c.TabSheetJugadoresJuveniles})
-        if (PaginaVisible(pagina))
-            c.CerrarPaginaNovedades(pagina);
+    c.ButtonCerrarClub->click();
+    EXPECT_FALSE(PaginaVisible(c.TabSheetClub));
+    EXPECT_TRUE(c.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
+    c.ButtonCerrar->click();
+    c.ButtonCerrarCanterano->click();
     EXPECT_FALSE(c.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
 }
 
@@ -472,6 +476,8 @@ TEST_F(NoticiasTest, NovedadesDeJuvenilesYTraspasosDeLosQueSeFueron)
                   {"800000002", "Nico Nuevo", "Keeper", "", "", "wretched", "", ""},
                   {"800000002", "Nico Nuevo", "Keeper", "", "", "", "", "weak"},
               }));
+    c.ButtonCerrarJugadoresJuveniles->click();
+    EXPECT_FALSE(PaginaVisible(c.TabSheetJugadoresJuveniles));
 
     // The transfers document: the two former players of the week (one
     // without a shirt number), their histories, the priceless transfer
@@ -558,6 +564,40 @@ TEST_F(NoticiasTest, TraspasosDeVendidosYHistoriasQueNoLleganConservanLoAnterior
     const QString errores = c.MemoErrores->toPlainText();
     EXPECT_EQ(errores.count(QStringLiteral("Error. BajarTransferencias. ")), 4) << errores.toStdString();
     EXPECT_TRUE(errores.contains(QStringLiteral("500000008: the transfer history was not downloaded")));
+}
+
+TEST_F(NoticiasTest, TreintaCaidasDeFormaSinCambiosDeTSI)
+{
+    carpeta.Reabrir();
+    ejecucion_ = std::make_unique<Ejecucion>();
+    TFConexion& c = *FConexion;
+    // Thirty players whose form fell by one, nothing else changed.
+    TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+    jugadores.SetRowCount(32);
+    for (int r = 1; r <= 30; ++r) {
+        for (int col = 0; col < jugadores.ColCount(); ++col)
+            jugadores.SetCells(col, r, QString());
+        jugadores.SetCells(1, r, QStringLiteral("Player %1").arg(r));
+        jugadores.SetCells(16, r, QStringLiteral("5 -1"));
+        jugadores.SetCells(26, r, QStringLiteral("   1 000"));
+        jugadores.SetCells(46, r, QString::number(600000000 + r));
+    }
+    c.MostrarPanelSubidas();
+    c.ButtonPausa->click();
+    ASSERT_TRUE(Hasta([&c] { return !c.ButtonPausa->isEnabled(); }));
+    const TIxoStringGrid& listado = c.IxoStringGridMostrarSubidas->Grid();
+    ASSERT_EQ(listado.RowCount(), 32);
+    // Past the 25th row the newest row is the current one, so it is in view.
+    EXPECT_EQ(c.IxoStringGridMostrarSubidas->Row(), 31);
+    EXPECT_EQ(listado.Cells(2, 30), QStringLiteral("   1 000"));
+    const QString forma = jugadores.Cells(16, 0).trimmed().isEmpty() ? QStringLiteral("Form") : jugadores.Cells(16, 0);
+    // No TSI rose or fell: empty counts and lone signs.
+    EXPECT_EQ(Filas(c.IxoStringGridResumenSubidas->Grid(), true),
+              (QList<QStringList>{{"TSI", "0"}, {"Salary", "+"}, {BorrarEspacios(forma), "-30"}}));
+    EXPECT_EQ(Filas(c.IxoStringGridResumen1->Grid(), true),
+              (QList<QStringList>{{"TSI", "", "+"}, {"Salary", "", "+"}, {BorrarEspacios(forma), "0", "+"}}));
+    EXPECT_EQ(Filas(c.IxoStringGridResumen2->Grid(), true),
+              (QList<QStringList>{{"TSI", "", "-"}, {"Salary", "", "-"}, {BorrarEspacios(forma), "-30", "-"}}));
 }
 
 } // namespace
