@@ -367,6 +367,9 @@ void TFConexion::BitBtnDescargaClick()
         return;
     descargandoInstalador_ = true;
     cancelarDescarga_ = false;
+    // The other tabs wait: the window keeps repainting while the archive
+    // arrives, and nothing else may use the connection meanwhile.
+    Q_EMIT DescargaEnCurso(true);
     BitBtnDescarga->setEnabled(false);
     ButtonCerrarActualizar->setEnabled(false);
     ProgressBarDescarga->setRange(0, 0);
@@ -435,6 +438,7 @@ void TFConexion::BitBtnDescargaClick()
     ProgressBarDescarga->hide();
     BitBtnCancelarDescarga->hide();
     descargandoInstalador_ = false;
+    Q_EMIT DescargaEnCurso(false);
 }
 
 void TFConexion::BitBtnEjecutarClick()
