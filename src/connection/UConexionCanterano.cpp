@@ -171,8 +171,8 @@ void TFConexion::CrearPaginaCanterano()
                      {&LabelCExperiencia, "General", "LabelExperience", "Experience"},
                      {&LabelCForma, "General", "LabelForm", "Form"}});
     auto* cajaHabilidades = new QGroupBox(p);
-    cajaHabilidades->setProperty("seccionIdioma", QStringLiteral("General"));
-    cajaHabilidades->setProperty("claveIdioma", QStringLiteral("LabelSkills"));
+    // Titled by LeerIdiomaCanterano.
+    cajaHabilidades->setProperty("claveIdioma", true);
     auto* habilidades = new QGridLayout(cajaHabilidades);
     columna(habilidades, {{&LabelCCondicion, "General", "LabelStamina", "Stamina"},
                           {&LabelCJugadas, "General", "LabelPlaymaking", "Playmaking"},
@@ -273,8 +273,7 @@ void TFConexion::LeerIdiomaCanterano()
     }
     for (QGroupBox* caja : TabSheetCanterano->findChildren<QGroupBox*>())
         if (caja->property("claveIdioma").isValid())
-            caja->setTitle(General(caja->property("claveIdioma").toString(), QStringLiteral("Skills"))
-                           + QLatin1Char(' '));
+            caja->setTitle(General(QStringLiteral("LabelSkills"), QStringLiteral("Skills")) + QLatin1Char(' '));
     if (!ListadoCanterano->EnCurso())
         ButtonPausaCanterano->setText(TextoComenzar());
     ButtonCerrarCanterano->setText(General(QStringLiteral("LabelClose"), QStringLiteral("Close")));
