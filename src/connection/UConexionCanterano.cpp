@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -43,14 +44,46 @@ QString TextoComenzar()
     return TextoIdioma(kNuevo, QStringLiteral("LabelBegin"), QStringLiteral("Let's go!"));
 }
 
-// A caption whose text LeerIdiomaCanterano reads from the language file.
-QLabel* Leyenda(QWidget* padre, const char* seccion, const char* clave, const char* porDefecto, const QString& fin)
+// The card's captions: section, key and English text of each.
+enum Leyendas {
+    LNombre, LPlayerID, LNacionalidad, LEspecialidad, LAgresividad, LHonestidad, LLiderazgo, LCaracter,
+    LExperiencia, LForma, LCondicion, LJugadas, LLateral, LAnotacion, LPorteria, LPases, LDefensa, LBalonParado,
+    LTSI, LSalario, LEdad, LRitmoPasos, LRitmoNiveles, LPreparado
+};
+constexpr std::array<const char*, 3> kLeyendas[] = {
+    {"General", "LabelName", "Name"},
+    {"General", "LabelPlayerID", "Player ID"},
+    {"General", "LabelNationality", "Nationality"},
+    {"General", "LabelSpeciality", "Speciality"},
+    {"Team", "StringGrid34", "Aggressiveness"},
+    {"Team", "StringGrid35", "Honesty"},
+    {"General", "LabelLeadership", "Leadership"},
+    {"General", "LabelAgreeability", "Agreeability"},
+    {"General", "LabelExperience", "Experience"},
+    {"General", "LabelForm", "Form"},
+    {"General", "LabelStamina", "Stamina"},
+    {"General", "LabelPlaymaking", "Playmaking"},
+    {"General", "LabelWinger", "Winger"},
+    {"General", "LabelScoring", "Scoring"},
+    {"General", "LabelGoaltending", "Goaltending"},
+    {"General", "LabelPassing", "Passing"},
+    {"General", "LabelDefending", "Defending"},
+    {"General", "LabelSetPieces", "Set pieces"},
+    {"General", "LabelTSI", "TSI"},
+    {"General", "LabelWage", "Salary"},
+    {"General", "LabelAge", "Age"},
+    {"Youth", "DelayName", "Seconds between steps"},
+    {"Youth", "DelaySkills", "Seconds per skill level"},
+    {"NewYouthful", "LabelReady", "A new home-grown player has joined the squad."},
+};
+
+// A caption whose text LeerIdiomaCanterano reads from the language file,
+// followed by `fin`.
+QLabel* Leyenda(QWidget* padre, Leyendas leyenda, const QString& fin)
 {
     auto* etiqueta = new QLabel(padre);
-    etiqueta->setProperty("seccionIdioma", QLatin1String(seccion));
-    etiqueta->setProperty("claveIdioma", QLatin1String(clave));
-    etiqueta->setProperty("defectoIdioma", QLatin1String(porDefecto));
-    etiqueta->setProperty("finIdioma", fin);
+    etiqueta->setProperty("leyenda", int(leyenda));
+    etiqueta->setProperty("finLeyenda", fin);
     return etiqueta;
 }
 
@@ -137,51 +170,49 @@ void TFConexion::CrearPaginaCanterano()
     ImageCNacionalidad->setFixedSize(22, 14);
 
     auto* cabecera = new QGridLayout;
-    cabecera->addWidget(Leyenda(p, "General", "LabelName", "Name", QStringLiteral(":")), 0, 0);
+    cabecera->addWidget(Leyenda(p, LNombre, QStringLiteral(":")), 0, 0);
     cabecera->addWidget(LabelCNombre, 0, 1, 1, 2);
-    cabecera->addWidget(Leyenda(p, "General", "LabelPlayerID", "Player ID", QStringLiteral(":")), 1, 0);
+    cabecera->addWidget(Leyenda(p, LPlayerID, QStringLiteral(":")), 1, 0);
     cabecera->addWidget(LabelCPlayerID, 1, 1, 1, 2);
-    cabecera->addWidget(Leyenda(p, "General", "LabelNationality", "Nationality", QStringLiteral(":")), 2, 0);
+    cabecera->addWidget(Leyenda(p, LNacionalidad, QStringLiteral(":")), 2, 0);
     cabecera->addWidget(LabelCNacionalidad, 2, 1);
     cabecera->addWidget(ImageCNacionalidad, 2, 2);
 
     // Value labels with their captions, in the order of the card.
     struct Linea {
         QLabel** valor;
-        const char* seccion;
-        const char* clave;
-        const char* porDefecto;
+        Leyendas leyenda;
     };
     const auto columna = [p](QGridLayout* rejilla, std::initializer_list<Linea> lineas) {
         int fila = rejilla->rowCount() > 1 ? rejilla->rowCount() : 0;
         for (const Linea& l : lineas) {
             *l.valor = Valor(p);
-            rejilla->addWidget(Leyenda(p, l.seccion, l.clave, l.porDefecto, QStringLiteral(":")), fila, 0);
+            rejilla->addWidget(Leyenda(p, l.leyenda, QStringLiteral(":")), fila, 0);
             rejilla->addWidget(*l.valor, fila, 1);
             ++fila;
         }
     };
     // The traits line up with the header's values.
     QGridLayout* rasgos = cabecera;
-    columna(rasgos, {{&LabelCEspecialidad, "General", "LabelSpeciality", "Speciality"},
-                     {&LabelCAgresividad, "Team", "StringGrid34", "Aggressiveness"},
-                     {&LabelCHonestidad, "Team", "StringGrid35", "Honesty"},
-                     {&LabelCLiderazgo, "General", "LabelLeadership", "Leadership"},
-                     {&LabelCCaracter, "General", "LabelAgreeability", "Agreeability"},
-                     {&LabelCExperiencia, "General", "LabelExperience", "Experience"},
-                     {&LabelCForma, "General", "LabelForm", "Form"}});
+    columna(rasgos, {{&LabelCEspecialidad, LEspecialidad},
+                     {&LabelCAgresividad, LAgresividad},
+                     {&LabelCHonestidad, LHonestidad},
+                     {&LabelCLiderazgo, LLiderazgo},
+                     {&LabelCCaracter, LCaracter},
+                     {&LabelCExperiencia, LExperiencia},
+                     {&LabelCForma, LForma}});
     auto* cajaHabilidades = new QGroupBox(p);
     // Titled by LeerIdiomaCanterano.
     cajaHabilidades->setProperty("claveIdioma", true);
     auto* habilidades = new QGridLayout(cajaHabilidades);
-    columna(habilidades, {{&LabelCCondicion, "General", "LabelStamina", "Stamina"},
-                          {&LabelCJugadas, "General", "LabelPlaymaking", "Playmaking"},
-                          {&LabelCLateral, "General", "LabelWinger", "Winger"},
-                          {&LabelCAnotacion, "General", "LabelScoring", "Scoring"},
-                          {&LabelCPorteria, "General", "LabelGoaltending", "Goaltending"},
-                          {&LabelCPases, "General", "LabelPassing", "Passing"},
-                          {&LabelCDefensa, "General", "LabelDefending", "Defending"},
-                          {&LabelCBalonParado, "General", "LabelSetPieces", "Set pieces"}});
+    columna(habilidades, {{&LabelCCondicion, LCondicion},
+                          {&LabelCJugadas, LJugadas},
+                          {&LabelCLateral, LLateral},
+                          {&LabelCAnotacion, LAnotacion},
+                          {&LabelCPorteria, LPorteria},
+                          {&LabelCPases, LPases},
+                          {&LabelCDefensa, LDefensa},
+                          {&LabelCBalonParado, LBalonParado}});
     for (QLabel* l : {LabelCCondicion, LabelCJugadas, LabelCLateral, LabelCAnotacion, LabelCPorteria, LabelCPases,
                       LabelCDefensa, LabelCBalonParado}) {
         QFont negrita = l->font();
@@ -190,9 +221,9 @@ void TFConexion::CrearPaginaCanterano()
     }
     auto* cajaDinero = new QGroupBox(p);
     auto* dinero = new QGridLayout(cajaDinero);
-    columna(dinero, {{&LabelCTSI, "General", "LabelTSI", "TSI"},
-                     {&LabelCSalario, "General", "LabelWage", "Salary"},
-                     {&LabelCEdad, "General", "LabelAge", "Age"}});
+    columna(dinero, {{&LabelCTSI, LTSI},
+                     {&LabelCSalario, LSalario},
+                     {&LabelCEdad, LEdad}});
 
     LabelDNombre = Comentario(p, Qt::white, Qt::black);
     QFont grandeComentario = LabelDNombre->font();
@@ -220,14 +251,14 @@ void TFConexion::CrearPaginaCanterano()
     deslizador(TrackBar1, LabelTrackBar1);
     deslizador(TrackBar2, LabelTrackBar2);
     auto* ritmo = new QGridLayout;
-    ritmo->addWidget(Leyenda(p, "Youth", "DelayName", "Seconds between steps", QStringLiteral(":")), 0, 0);
+    ritmo->addWidget(Leyenda(p, LRitmoPasos, QStringLiteral(":")), 0, 0);
     ritmo->addWidget(TrackBar1, 0, 1);
     ritmo->addWidget(LabelTrackBar1, 0, 2);
-    ritmo->addWidget(Leyenda(p, "Youth", "DelaySkills", "Seconds per skill level", QStringLiteral(":")), 1, 0);
+    ritmo->addWidget(Leyenda(p, LRitmoNiveles, QStringLiteral(":")), 1, 0);
     ritmo->addWidget(TrackBar2, 1, 1);
     ritmo->addWidget(LabelTrackBar2, 1, 2);
 
-    Label7 = Leyenda(p, "NewYouthful", "LabelReady", "A new home-grown player has joined the squad.", QString());
+    Label7 = Leyenda(p, LPreparado, QString());
     Label7->setAlignment(Qt::AlignCenter);
     ButtonPausaCanterano = new QPushButton(p);
     ButtonCerrarCanterano = new QPushButton(p);
@@ -264,12 +295,12 @@ void TFConexion::CrearPaginaCanterano()
 void TFConexion::LeerIdiomaCanterano()
 {
     for (QLabel* etiqueta : TabSheetCanterano->findChildren<QLabel*>()) {
-        const QVariant clave = etiqueta->property("claveIdioma");
-        if (!clave.isValid())
+        const QVariant leyenda = etiqueta->property("leyenda");
+        if (!leyenda.isValid())
             continue;
-        etiqueta->setText(TextoIdioma(etiqueta->property("seccionIdioma").toString(), clave.toString(),
-                                      etiqueta->property("defectoIdioma").toString())
-                          + etiqueta->property("finIdioma").toString());
+        const auto& r = kLeyendas[leyenda.toInt()];
+        etiqueta->setText(TextoIdioma(QLatin1String(r[0]), QLatin1String(r[1]), QLatin1String(r[2]))
+                          + etiqueta->property("finLeyenda").toString());
     }
     for (QGroupBox* caja : TabSheetCanterano->findChildren<QGroupBox*>())
         if (caja->property("claveIdioma").isValid())
