@@ -59,6 +59,10 @@ inline const QString PrefijoInstalador = QStringLiteral("/files/Dornavel_setup_"
 inline const QString PaginaVersion = QStringLiteral("/html/versionDnv/versionDnv.htm");
 inline const QString HistoriaEspanol = QStringLiteral("/html/spanish/historia.htm");
 inline const QString HistoriaIngles = QStringLiteral("/html/english/history.htm");
+// The setup file is an archive of the new version's program folder.
+inline const QString ExtensionInstalador = QStringLiteral(".tar.gz");
+inline const QString NoticiasEspanol = QStringLiteral("/html/spanish/noticias.htm");
+inline const QString NoticiasIngles = QStringLiteral("/html/english/news.htm");
 } // namespace RutaWeb
 
 // The CHPP host of the settings without a trailing "/".

@@ -193,6 +193,7 @@ void TFConexion::CrearControles()
     TabSheetOAuth = NuevaPagina(PageControlConexion);
     CrearPaginaConexion();
     CrearPaginaNovedades();
+    CrearPaginaActualizar();
     CrearPaginaOAuth();
 }
 
@@ -310,25 +311,6 @@ void TFConexion::CrearPaginaConexion()
     novedades->addWidget(LabelNovedadesDnv);
     novedades->addWidget(WebBrowserDnvNovedades, 1);
     columnas->addLayout(novedades, 2);
-}
-
-void TFConexion::CrearPaginaNovedades()
-{
-    PageControlNovedades = new QTabWidget(TabSheetNovedades);
-    PageControlNovedades->setGeometry(0, 0, 1170, 660);
-    TabSheetJugadores = NuevaPagina(PageControlNovedades);
-    TabSheetClub = NuevaPagina(PageControlNovedades);
-    TabSheetCanterano = NuevaPagina(PageControlNovedades);
-    TabSheetJugadoresJuveniles = NuevaPagina(PageControlNovedades);
-    IxoStringGridLesiones = new TIxoStringGridView(6, 2, 0, 1, TabSheetClub);
-    IxoStringGridLesiones->setGeometry(10, 300, 260, 200);
-    IxoStringGridTarjetas = new TIxoStringGridView(6, 2, 0, 1, TabSheetClub);
-    IxoStringGridTarjetas->setGeometry(280, 300, 220, 200);
-    IxoStringGridLesiones->Grid().Encryption = false;
-    IxoStringGridTarjetas->Grid().Encryption = false;
-    // Shown by the download when the injuries or cards changed.
-    IxoStringGridLesiones->hide();
-    IxoStringGridTarjetas->hide();
 }
 
 void TFConexion::CrearPaginaOAuth()
@@ -840,6 +822,8 @@ void TFConexion::LeerIdioma()
     PageControlNovedades->setTabText(1, equipo + QStringLiteral(" - ") + Idioma(kTeam, QStringLiteral("LabelClub")));
     PageControlNovedades->setTabText(2, Idioma(kMain, QStringLiteral("TabYouthSquad")));
     PageControlNovedades->setTabText(3, equipo + QStringLiteral(" - ") + Idioma(kMain, QStringLiteral("TabYouthAcademy")));
+    LeerIdiomaNovedades();
+    LeerIdiomaActualizar();
 }
 
 void TFConexion::CheckBoxTarsimoClick()

@@ -28,11 +28,14 @@ class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QTabWidget;
 class TGrupoRadio;
+class TListadoTemporizado;
 class TIxoStringGridView;
 class TNavegadorWeb;
 class XmlDocument;
@@ -169,6 +172,105 @@ public:
     QWidget* TabSheetJugadoresJuveniles;
     TIxoStringGridView* IxoStringGridLesiones;
     TIxoStringGridView* IxoStringGridTarjetas;
+    // The players' changes (UConexionSubidas.cpp).
+    TIxoStringGridView* IxoStringGridMostrarSubidas;
+    TIxoStringGridView* IxoStringGridResumenSubidas;
+    TIxoStringGridView* IxoStringGridResumen1;
+    TIxoStringGridView* IxoStringGridResumen2;
+    QPushButton* ButtonPausa;
+    QPushButton* ButtonCerrar;
+    QPushButton* ButtonGuardar;
+    TListadoTemporizado* ListadoSubidas;
+    // The new home-grown player's card (UConexionCanterano.cpp).
+    QLabel* LabelCNombre;
+    QLabel* LabelCPlayerID;
+    QLabel* LabelCNacionalidad;
+    QLabel* ImageCNacionalidad;
+    QLabel* LabelCEspecialidad;
+    QLabel* LabelCAgresividad;
+    QLabel* LabelCHonestidad;
+    QLabel* LabelCLiderazgo;
+    QLabel* LabelCCaracter;
+    QLabel* LabelCExperiencia;
+    QLabel* LabelCForma;
+    QLabel* LabelCCondicion;
+    QLabel* LabelCJugadas;
+    QLabel* LabelCLateral;
+    QLabel* LabelCAnotacion;
+    QLabel* LabelCPorteria;
+    QLabel* LabelCPases;
+    QLabel* LabelCDefensa;
+    QLabel* LabelCBalonParado;
+    QLabel* LabelCTSI;
+    QLabel* LabelCSalario;
+    QLabel* LabelCEdad;
+    QLabel* LabelDNombre;
+    QLabel* LabelDEspecialidad;
+    QLabel* LabelDAgresividad;
+    QLabel* LabelDHonestidad;
+    QLabel* LabelDLiderazgo;
+    QLabel* LabelDCaracter;
+    QLabel* LabelDClown;
+    QLabel* LabelTrackBar1;
+    QLabel* LabelTrackBar2;
+    QSlider* TrackBar1;
+    QSlider* TrackBar2;
+    QLabel* Label7;
+    QPushButton* ButtonPausaCanterano;
+    QPushButton* ButtonCerrarCanterano;
+    TListadoTemporizado* ListadoCanterano;
+    // The club's news (UConexionNovedades.cpp): one group box per group,
+    // each row a caption, the previous value and the new value.
+    struct TFilaNovedad {
+        QLabel* titulo = nullptr;
+        QLabel* anterior = nullptr;
+        QLabel* nuevo = nullptr;
+    };
+    enum TGrupoClub { GrupoEntrenador, GrupoTacticas, GrupoClub, GrupoCantera, GrupoEmpleados, GrupoEstadio, GruposClub };
+    std::array<QGroupBox*, GruposClub> GruposNovedadesClub{};
+    std::array<std::vector<TFilaNovedad>, GruposClub> FilasNovedadesClub;
+    QLabel* LabelLesiones;
+    QLabel* LabelTarjetas;
+    QPushButton* ButtonCerrarClub;
+    // The youth players' news (UConexionJuveniles.cpp).
+    TIxoStringGrid IxoStringGridSubidasJuveniles{8, 2, 0, 1};
+    TIxoStringGridView* IxoStringGridMostrarSubidasJuveniles;
+    QPushButton* ButtonPausaJugadoresJuveniles;
+    QPushButton* ButtonCerrarJugadoresJuveniles;
+    TListadoTemporizado* ListadoJuveniles;
+
+    // --- page 2: the program's update (UConexionActualizar.cpp)
+    QGroupBox* GroupBoxActual;
+    QLabel* LabelVersionActual;
+    QLabel* LabelVersion;
+    QGroupBox* GroupBoxDisponible;
+    QLabel* LabelVersionDisponible;
+    QLabel* LabelVersion2;
+    QLabel* LabelNovedadesVersion;
+    QPlainTextEdit* MemoNovedades;
+    QPushButton* ButtonCerrarActualizar;
+    QFrame* PanelActualizar;
+    QGroupBox* PanelBackup;
+    QLabel* LabelInstallDirectorio;
+    QLineEdit* EditInstallDirectorio;
+    QLabel* LabelInstallSubDir;
+    QLineEdit* EditInstallSubDir;
+    QLabel* LabelMemoBackup;
+    QPlainTextEdit* MemoBackup;
+    QLabel* LabelInstruccionesBackup;
+    QPushButton* BitBtnBackup;
+    QGroupBox* PanelDescarga;
+    QLabel* LabelFicheroDescarga;
+    QLineEdit* EditFicheroDescarga;
+    QLabel* LabelFicheroDestino;
+    QLineEdit* EditFicheroDestino;
+    QLabel* LabelInstruccionesDescarga;
+    QPushButton* BitBtnDescarga;
+    QPushButton* BitBtnCancelarDescarga;
+    QProgressBar* ProgressBarDescarga;
+    QGroupBox* PanelEjecutar;
+    QLabel* LabelInstruccionesInstalar;
+    QPushButton* BitBtnEjecutar;
 
     // --- page 3: authorisation
     QFrame* Panel5;
@@ -295,6 +397,45 @@ public:
     void NovedadesJugadoresJuveniles(const QString& jugadores, const QString& anteriores);
     void MostrarPanelSubidas();
     void MostrarPanelCanterano();
+    // The players' changes page.
+    void LimpiarSubidas();
+    void ButtonPausaClick();
+    void ButtonCerrarClick();
+    void ButtonGuardarClick();
+    void MostrarSubidasJugadores();
+    void MostrarResumenSubidas();
+    // The new home-grown player's card.
+    void ButtonPausaCanteranoClick();
+    void MostrarNuevoCanterano();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void ButtonCerrarCanteranoClick();
+    // The club's news page.
+    void ButtonCerrarClubClick();
+    // The youth players' news page.
+    void MostrarPanelJugadoresJuveniles();
+    void ButtonPausaJugadoresJuvenilesClick();
+    void MostrarNovedadesJugadoresJuveniles();
+    void ButtonCerrarJugadoresJuvenilesClick();
+    // Shows a news page and the news sheet; hides a page, and the sheet
+    // with its last visible page.
+    void MostrarPaginaNovedades(QWidget* pagina);
+    void CerrarPaginaNovedades(QWidget* pagina);
+    bool PaginaNovedadesVisible(QWidget* pagina) const;
+
+    // --- the program's update
+    void BitBtnBackupClick();
+    void BitBtnDescargaClick();
+    void BitBtnCancelarDescargaClick();
+    void BitBtnEjecutarClick();
+    void ButtonCerrarActualizarClick();
+    // The setup download's progress: bytes received of the total (0 when
+    // not known yet). False asks the transfer to stop (cancelled).
+    bool ProgresoDescarga(qint64 progreso, qint64 progresoMaximo);
+    // The version code and the setup's SHA-256 the version page published,
+    // as the last check read them.
+    QString CodigoVersionNueva() const { return codigoVersionNueva_; }
+    QString SumaInstalador() const { return sumaInstalador_; }
 
     // --- steps whose documents other tabs convert
     void ComprobarNuevaVersion(QString& resultado);
@@ -324,6 +465,21 @@ private:
     void CrearControles();
     void CrearPaginaConexion();
     void CrearPaginaNovedades();
+    void CrearPaginaSubidas();
+    void CrearPaginaCanterano();
+    void CrearPaginaClub();
+    void CrearPaginaJuveniles();
+    void CrearPaginaActualizar();
+    void LeerIdiomaNovedades();
+    void LeerIdiomaSubidas();
+    void LeerIdiomaCanterano();
+    void LeerIdiomaClub();
+    void LeerIdiomaJuveniles();
+    void LeerIdiomaActualizar();
+    void LimpiarCanterano();
+    // Paints a cell of the injuries or the cards grid of the club's news.
+    void PintarNovedadJugador(TIxoStringGridView& vista, bool lesiones, QPainter& lienzo, int col, int row,
+                              const QRect& rect);
     void CrearPaginaOAuth();
     // While a download runs, every control of the form waits except the
     // progress and error logs, which stay readable and scrollable. Controls
@@ -370,6 +526,13 @@ private:
     QBoxLayout* lugarProxyConexion_ = nullptr;
     QBoxLayout* lugarProxyAutorizacion_ = nullptr;
     static constexpr int kLugarProxyConexion = 3;
+    // The update: what the version page published, and the state of the
+    // setup download.
+    QString codigoVersionNueva_;
+    QString sumaInstalador_;
+    bool paginaVersionSegura_ = false;
+    bool descargandoInstalador_ = false;
+    bool cancelarDescarga_ = false;
 };
 
 extern TFConexion* FConexion;

@@ -90,6 +90,23 @@ QString TextoDe(const XmlNode& nodo, std::initializer_list<const char*> camino)
     return actual.Text();
 }
 
+// The staff and academy figures of the club document on disk. Read before
+// the club check downloads the new document over it, so the club's news
+// compare this week with the previous one.
+void LeerClubAnterior(TDatosClubAnteriores& d)
+{
+    LeerAnterior(Ruta::Club, [&](const XmlNode& raiz) {
+        const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
+        d.Ayudantes = TextoDe(equipo, {"Specialists", "AssistantTrainers"});
+        d.Psicologos = TextoDe(equipo, {"Specialists", "Psychologists"});
+        d.Portavoces = TextoDe(equipo, {"Specialists", "PressSpokesmen"});
+        d.Fisioterapeutas = TextoDe(equipo, {"Specialists", "Physiotherapists"});
+        d.Medicos = TextoDe(equipo, {"Specialists", "Doctors"});
+        d.InversionJuveniles = TextoDe(equipo, {"YouthSquad", "Investment"});
+        d.NivelJuveniles = TextoDe(equipo, {"YouthSquad", "YouthLevel"});
+    });
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -185,6 +202,7 @@ bool TFConexion::ConexionPrueba()
         Error(QStringLiteral("Error. BajarWorldDetails. ") + MensajeDe(std::current_exception()));
     }
     Indicador(7);
+    LeerClubAnterior(DatosClubAnteriores);
     try {
         if (!DescargarFicheroConexion(Peticion::Club + IdValido(IdEquipo), CarpetaPrograma + Ruta::Club,
                                       Texto("MessageClub"))) {
@@ -241,16 +259,6 @@ void TFConexion::ConexionDatosAntiguos()
         const char* const formaciones[] = {"442", "433", "451", "352", "532", "343", "541", "523", "550", "253"};
         for (size_t i = 0; i < d.Experiencias.size(); ++i)
             d.Experiencias[i] = equipo.Child(QStringLiteral("Experience") + QLatin1String(formaciones[i])).Text();
-    });
-    LeerAnterior(Ruta::Club, [&](const XmlNode& raiz) {
-        const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
-        d.Ayudantes = TextoDe(equipo, {"Specialists", "AssistantTrainers"});
-        d.Psicologos = TextoDe(equipo, {"Specialists", "Psychologists"});
-        d.Portavoces = TextoDe(equipo, {"Specialists", "PressSpokesmen"});
-        d.Fisioterapeutas = TextoDe(equipo, {"Specialists", "Physiotherapists"});
-        d.Medicos = TextoDe(equipo, {"Specialists", "Doctors"});
-        d.InversionJuveniles = TextoDe(equipo, {"YouthSquad", "Investment"});
-        d.NivelJuveniles = TextoDe(equipo, {"YouthSquad", "YouthLevel"});
     });
     LeerAnterior(Ruta::Arena, [&](const XmlNode& raiz) {
         const XmlNode estadio = raiz.Child(QStringLiteral("Arena"));
@@ -550,18 +558,10 @@ void TFConexion::NodosFicheroXml(const QString& archivo, const QString& tipo)
 }
 
 // ---------------------------------------------------------------------------
-// Steps whose documents the other tabs convert. The program update, the
-// league, matches, youth, opponents', national-team and transfers downloads
-// are the work of those tabs; the sequence calls them at their places.
+// Steps whose documents the other tabs convert. The league, matches, youth,
+// opponents' and national-team downloads are the work of those tabs; the
+// sequence calls them at their places.
 
-void TFConexion::ComprobarNuevaVersion(QString& resultado)
-{
-    // The version page is not read yet: the check reports no answer.
-    resultado = QStringLiteral("No");
-}
-
-void TFConexion::CompletarDatosActualizar() {}
-void TFConexion::DescargarDnvNews() {}
 void TFConexion::DescargarLiga() {}
 void TFConexion::DescargarRivDatosGenerales() {}
 bool TFConexion::BajarPartidos(const QString&, bool)
@@ -576,4 +576,3 @@ void TFConexion::BajarPartidosRivales() {}
 void TFConexion::BajarLigaRivales() {}
 void TFConexion::BajarPartidosSeleccion() {}
 void TFConexion::BajarDatosSeleccion() {}
-void TFConexion::BajarTransferencias() {}

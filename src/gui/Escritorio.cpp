@@ -1,7 +1,28 @@
 #include "Escritorio.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+std::function<bool(const QUrl&)>& Manejador()
+{
+    static std::function<bool(const QUrl&)> manejador;
+    return manejador;
+}
+
+bool AbrirEnEscritorio(const QUrl& url)
+{
+    return Manejador() ? Manejador()(url) : QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+void EstablecerManejadorEscritorio(std::function<bool(const QUrl&)> manejador)
+{
+    Manejador() = std::move(manejador);
+}
 
 bool EsEnlacePermitido(const QUrl& url)
 {
@@ -20,5 +41,13 @@ bool AbrirPaginaWeb(const QString& url)
     const QUrl direccion(url.trimmed(), QUrl::StrictMode);
     if (!EsEnlacePermitido(direccion))
         return false;
-    return QDesktopServices::openUrl(direccion);
+    return AbrirEnEscritorio(direccion);
+}
+
+bool AbrirCarpetaLocal(const QString& carpeta)
+{
+    const QFileInfo info(carpeta);
+    if (!info.isDir())
+        return false;
+    return AbrirEnEscritorio(QUrl::fromLocalFile(info.absoluteFilePath()));
 }

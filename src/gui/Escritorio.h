@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 
 // True when the address is one the program opens: http or https with a
@@ -16,3 +18,12 @@ bool EsEnlacePermitido(const QUrl& url);
 // cannot open, opens nothing; no error is reported. True when the desktop
 // took the address.
 bool AbrirPaginaWeb(const QString& url);
+
+// Opens a folder of the computer in the desktop's file manager (a local
+// path, handed to the desktop's URL handler as a file address). True when
+// the desktop took it.
+bool AbrirCarpetaLocal(const QString& carpeta);
+
+// Tests install their own handler of the addresses the program hands to
+// the desktop; null: the desktop's.
+void EstablecerManejadorEscritorio(std::function<bool(const QUrl&)> manejador);

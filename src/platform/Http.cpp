@@ -9,12 +9,24 @@
 
 struct ClienteHttp::Destino {
     void* curl = nullptr;
+    ClienteHttp* cliente = nullptr;
     QByteArray* memoria = nullptr;
     QIODevice* dispositivo = nullptr;
     qint64 escritos = 0;
     qint64 maximo = 0;
     bool demasiadoGrande = false;
     bool fallaEscritura = false;
+
+    // libcurl's progress callback: asks the client's progress function.
+    static int Progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t)
+    {
+        ClienteHttp* cliente = static_cast<Destino*>(usuario)->cliente;
+        if (cliente->progreso_ && !cliente->progreso_(qint64(recibidos), qint64(total))) {
+            cliente->cancelado_ = true;
+            return 1; // ends the transfer
+        }
+        return 0;
+    }
 };
 
 namespace {
@@ -118,6 +130,11 @@ void ClienteHttp::SetProxy(const QString& servidor, int puerto, const QString& u
     proxyClave_ = clave.toUtf8();
 }
 
+void ClienteHttp::SetProgreso(TProgreso progreso)
+{
+    progreso_ = std::move(progreso);
+}
+
 RespuestaHttp ClienteHttp::Get(const QString& url)
 {
     RespuestaHttp respuesta;
@@ -192,6 +209,13 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &EscribirCuerpo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &destino);
+    cancelado_ = false;
+    if (progreso_) {
+        destino.cliente = this;
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Destino::Progreso);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
 
     CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
@@ -217,6 +241,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     // The options point into this frame: leave none of them behind.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(cabeceras);
 
@@ -227,7 +252,9 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         return respuesta;
     }
     if (codigo != CURLE_OK) {
-        if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED)
+        if (cancelado_)
+            respuesta.error = QStringLiteral("Cancelled.");
+        else if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED)
             respuesta.error = QStringLiteral("The answer is larger than %1 bytes.").arg(tamanoMaximo_);
         else if (destino.fallaEscritura)
             respuesta.error = QStringLiteral("The answer could not be written: %1")

@@ -25,6 +25,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 struct RespuestaHttp {
@@ -69,6 +71,11 @@ public:
     // connects directly, ignoring proxies named by the environment. The
     // password never appears in an error text.
     void SetProxy(const QString& servidor, int puerto, const QString& usuario, const QString& clave);
+    // Called while a body arrives with the bytes received so far and the
+    // total announced (0 while unknown); returning false stops the transfer,
+    // which then fails as cancelled. An empty function: no calls.
+    using TProgreso = std::function<bool(qint64 recibidos, qint64 total)>;
+    void SetProgreso(TProgreso progreso);
 
     // GET into memory.
     RespuestaHttp Get(const QString& url);
@@ -103,6 +110,8 @@ private:
     qint64 tamanoMaximo_ = kTamanoMaximoPorDefecto;
     QList<QByteArray> cabeceras_;
     bool cookies_ = false;
+    TProgreso progreso_;
+    bool cancelado_ = false;
     bool proxyFijado_ = false;
     QByteArray proxyServidor_;
     long proxyPuerto_ = 0;

@@ -36,6 +36,7 @@ class QPushButton;
 class QSlider;
 class QTabBar;
 class QVBoxLayout;
+class XmlDocument;
 
 // ---------------------------------------------------------------------------
 // A list of pictures of one size, addressed by number. Pictures are drawn
@@ -322,6 +323,10 @@ public:
     // shape through the data module's XMLDocumentMS. A relative path is
     // taken from the program folder. Errors are swallowed.
     void CrearFicheroXml(const QString& nombreFichero, const QString& ruta);
+    // Gives a document the header of the program's own files (FileName
+    // nombreFichero + ".dnv", Version, UserID, FetchedDate, ActionType and,
+    // but for "leaguefixtures", the club's Team with TeamID and TeamName).
+    void CabeceraFicheroXml(XmlDocument& documento, const QString& nombreFichero) const;
     // Loads a grid from a table file (path relative to the program folder)
     // of any row count; nothing when the file is missing. The grid's errors
     // reach the caller.

@@ -142,6 +142,22 @@ QString TFOptions::EventoClase(const QString& tipoEvento)
 // ---------------------------------------------------------------------------
 // The program's own XML files
 
+void TFOptions::CabeceraFicheroXml(XmlDocument& documento, const QString& nombreFichero) const
+{
+    documento.LoadFromText(QStringLiteral("<?xml version=\"1.0\" ?><HattrickData></HattrickData>"));
+    XmlNode raiz = documento.DocumentElement();
+    raiz.AddChild(QStringLiteral("FileName")).SetText(nombreFichero + QStringLiteral(".dnv"));
+    raiz.AddChild(QStringLiteral("Version")).SetText(QStringLiteral("1.0"));
+    raiz.AddChild(QStringLiteral("UserID")).SetText(EditUsuarioID->text());
+    raiz.AddChild(QStringLiteral("FetchedDate")).SetText(NormalDateHattrick(Ahora()));
+    raiz.AddChild(QStringLiteral("ActionType")).SetText(QStringLiteral("create"));
+    if (nombreFichero == QLatin1String("leaguefixtures"))
+        return;
+    XmlNode equipo = raiz.AddChild(QStringLiteral("Team"));
+    equipo.AddChild(QStringLiteral("TeamID")).SetText(EditTeamID->text());
+    equipo.AddChild(QStringLiteral("TeamName")).SetText(EditTeam->text());
+}
+
 void TFOptions::CrearFicheroXml(const QString& nombreFichero, const QString& ruta)
 {
     if (!DataModule1)
@@ -149,18 +165,7 @@ void TFOptions::CrearFicheroXml(const QString& nombreFichero, const QString& rut
     XmlDocument& documento = DataModule1->XMLDocumentMS;
     try {
         documento.SetActive(false);
-        documento.LoadFromText(QStringLiteral("<?xml version=\"1.0\" ?><HattrickData></HattrickData>"));
-        XmlNode raiz = documento.DocumentElement();
-        raiz.AddChild(QStringLiteral("FileName")).SetText(nombreFichero + QStringLiteral(".dnv"));
-        raiz.AddChild(QStringLiteral("Version")).SetText(QStringLiteral("1.0"));
-        raiz.AddChild(QStringLiteral("UserID")).SetText(EditUsuarioID->text());
-        raiz.AddChild(QStringLiteral("FetchedDate")).SetText(NormalDateHattrick(Ahora()));
-        raiz.AddChild(QStringLiteral("ActionType")).SetText(QStringLiteral("create"));
-        if (nombreFichero != QLatin1String("leaguefixtures")) {
-            XmlNode equipo = raiz.AddChild(QStringLiteral("Team"));
-            equipo.AddChild(QStringLiteral("TeamID")).SetText(EditTeamID->text());
-            equipo.AddChild(QStringLiteral("TeamName")).SetText(EditTeam->text());
-        }
+        CabeceraFicheroXml(documento, nombreFichero);
         // A relative path is taken from the program folder.
         documento.SaveToFile(QDir(CarpetaPrograma).absoluteFilePath(ruta));
     } catch (...) {

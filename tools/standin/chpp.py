@@ -436,7 +436,10 @@ class ChppService:
             name = "transfers-%s.xml" % player
         elif file_name in ("leaguedetails", "leaguefixtures"):
             name = "%s-%s.xml" % (file_name, unit)
-        ids = (team, q.get("arenaID", ""), player, unit)
+        elif file_name == "youthplayerlist":
+            youth = q.get("youthTeamID", q.get("youthTeamId", ""))
+            name = "youthplayerlist-%s.xml" % youth if youth in YOUTH_TEAMS else None
+        ids = (team, q.get("arenaID", ""), player, unit, q.get("youthTeamID", ""))
         if name is None or not all(i.isdigit() or i == "" for i in ids) or club_file(name, week) is None:
             return chpp_error(50, "Unknown file or parameters", file_name)
         return Response(body=read_club_file(name, week), content_type="text/xml; charset=utf-8")

@@ -22,13 +22,14 @@ class Response:
     answer (a refused request)."""
 
     def __init__(self, status=200, body=b"", content_type="text/plain; charset=utf-8",
-                 truncate_at=None, stall=0.0, drop=False):
+                 truncate_at=None, stall=0.0, drop=False, slow=False):
         self.status = status
         self.body = body if isinstance(body, bytes) else body.encode("utf-8")
         self.content_type = content_type
         self.truncate_at = truncate_at
         self.stall = stall
         self.drop = drop
+        self.slow = slow
 
 
 class Router:

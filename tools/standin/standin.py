@@ -7,6 +7,9 @@ modules, each of which plays one outside service:
     tarsimo_site   the program site's Tarsimo pages: the version page that
                    says whether uploads are open, and the price file
                    TransfersAvg.dat
+    dnv_site       the program site's Dornavel pages: the version page with
+                   the setup archive's checksum, the history and news pages
+                   and the setup archive
     chpp           the game's CHPP service: the OAuth endpoints, the
                    authorisation page and the XML resource endpoint serving
                    a fictional demo club
@@ -36,6 +39,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import chpp
+import dnv_site
 import tarsimo_site
 from routes import Request, Response, Router
 
@@ -70,6 +74,15 @@ def make_handler(router):
             if response.stall:
                 self.wfile.flush()
                 time.sleep(response.stall)
+            if response.slow:
+                try:
+                    for start in range(0, len(body), 65536):
+                        self.wfile.write(body[start:start + 65536])
+                        self.wfile.flush()
+                        time.sleep(0.05)
+                except OSError:
+                    self.close_connection = True
+                return
             if response.truncate_at is not None:
                 self.wfile.write(body[:response.truncate_at])
                 self.wfile.flush()
@@ -93,6 +106,7 @@ def build_router(token_file=None):
     router = Router()
     router.add("GET", "/_standin/user-agent", user_agent)
     tarsimo_site.TarsimoSite().register(router)
+    dnv_site.DnvSite().register(router)
     chpp.ChppService(token_file).register(router)
     return router
 

@@ -1,0 +1,462 @@
+// The players' changes after a download: a listing that reveals the
+// changed skills, TSI and salaries of the club's players one cell at a
+// time (start, pause and resume), three summaries per line once it ends,
+// and the save of the four tables as the record of the last training.
+// The changes are the marks the players step wrote into the Team tab's
+// players table ("new value +n" or "new value -n").
+
+#include "UConexion.h"
+
+#include "foundation/UGlobal.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/Messages.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
+#include "gui/ListadoTemporizado.h"
+#include "shell/UOptions.h"
+#include "squad/UEquipo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+// Milliseconds after each cell of the listing.
+constexpr int kEsperaCelda = 800;
+
+QString General(const char* clave, const QString& porDefecto = QString())
+{
+    return TextoIdioma(kGeneral, QLatin1String(clave), porDefecto);
+}
+
+QString EtiquetaTSI()
+{
+    return General("LabelTSI", QStringLiteral("TSI"));
+}
+
+QString EtiquetaSalario()
+{
+    return General("LabelWage", QStringLiteral("Salary"));
+}
+
+bool TieneCambio(const QString& celda)
+{
+    return celda.contains(QLatin1Char('+')) || celda.contains(QLatin1Char('-'));
+}
+
+// A number of a summary cell: blanks removed, 0 when it is not a number.
+qint64 LeerNumero(const QString& celda)
+{
+    qint64 valor = 0;
+    return TextoAEntero(BorrarEspacios(celda), valor) ? valor : 0;
+}
+
+void EscribirNumero(TIxoStringGrid& grid, int col, int fila, qint64 valor)
+{
+    grid.SetCells(col, fila, SepararMiles(QString::number(valor)));
+}
+
+void Sumar(TIxoStringGrid& grid, int col, int fila, qint64 cantidad)
+{
+    EscribirNumero(grid, col, fila, LeerNumero(grid.Cells(col, fila)) + cantidad);
+}
+
+void AnadirFila(TIxoStringGrid& grid)
+{
+    grid.SetRowCount(grid.RowCount() + 1);
+}
+
+// Light green for a rise, light red for a fall, white otherwise.
+QColor ColorCambio(const QString& celda)
+{
+    if (celda.contains(QLatin1Char('+')))
+        return QColor(221, 255, 221);
+    if (celda.contains(QLatin1Char('-')))
+        return QColor(255, 221, 221);
+    return QColor(255, 255, 255);
+}
+
+// Fills the cell and draws its text: amounts (padded with blanks to line
+// up) to the right, words and levels to the left.
+void PintarCeldaColor(QPainter& lienzo, const QRect& rect, const QColor& fondo, const QString& texto)
+{
+    lienzo.fillRect(rect, fondo);
+    lienzo.setPen(Qt::black);
+    const QString limpio = texto.trimmed();
+    const bool importe = texto.startsWith(QLatin1Char(' ')) && !limpio.isEmpty()
+                         && (limpio[0].isDigit() || limpio[0] == QLatin1Char('+') || limpio[0] == QLatin1Char('-'));
+    lienzo.drawText(rect.adjusted(2, 2, -3, -2), (importe ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, limpio);
+}
+
+TIxoStringGridView* NuevaTabla(int columnas, std::initializer_list<int> anchos, QWidget* padre)
+{
+    auto* vista = new TIxoStringGridView(columnas, 2, 0, 1, padre);
+    vista->Grid().Encryption = false;
+    int c = 0;
+    for (int ancho : anchos)
+        vista->SetColWidths(c++, ancho);
+    vista->SetRowSelect(true);
+    return vista;
+}
+
+// The amount of a change mark: what follows the first "+" (up to 10
+// characters), or the "-" and up to 9 characters after it, blanks removed;
+// 0 for a cell without a mark or an amount that is not a number.
+int ValorCambio(const QString& celda)
+{
+    int valor = 0;
+    const qsizetype mas = celda.indexOf(QLatin1Char('+'));
+    if (mas >= 0)
+        valor = EnteroDeTexto(BorrarEspacios(celda.mid(mas + 1, 10)), 0);
+    const qsizetype menos = celda.indexOf(QLatin1Char('-'));
+    if (menos >= 0)
+        valor = EnteroDeTexto(BorrarEspacios(celda.mid(menos, 10)), 0);
+    return valor;
+}
+
+// The title of a changed column: the players table's own, or the name of
+// the skill when the table has none.
+QString TituloColumna(const TIxoStringGrid& jugadores, int col)
+{
+    const QString titulo = jugadores.Cells(col, 0);
+    if (!titulo.trimmed().isEmpty())
+        return titulo;
+    static const char* const kEtiquetas[] = {"LabelForm",       "LabelExperience", "LabelStamina",   "LabelPlaymaking",
+                                             "LabelWinger",     "LabelScoring",    "LabelGoaltending", "LabelPassing",
+                                             "LabelDefending",  "LabelSetPieces"};
+    static const char* const kDefectos[] = {"Form",    "Experience",  "Stamina", "Playmaking", "Winger",
+                                            "Scoring", "Goaltending", "Passing", "Defending",  "Set pieces"};
+    const int i = col - ColJugadores::Forma;
+    return i >= 0 && i < 10 ? General(kEtiquetas[i], QLatin1String(kDefectos[i])) : titulo;
+}
+
+} // namespace
+
+void TFConexion::CrearPaginaSubidas()
+{
+    QWidget* p = TabSheetJugadores;
+    // The design's widths, widened where amounts of seven digits and their
+    // change must fit.
+    IxoStringGridMostrarSubidas = NuevaTabla(5, {80, 142, 120, 90, 70}, p);
+    IxoStringGridResumen1 = NuevaTabla(3, {90, 58, 80}, p);
+    IxoStringGridResumen2 = NuevaTabla(3, {90, 58, 80}, p);
+    IxoStringGridResumenSubidas = NuevaTabla(2, {90, 80}, p);
+    ButtonPausa = new QPushButton(p);
+    ButtonGuardar = new QPushButton(p);
+    ButtonGuardar->setEnabled(false);
+    ButtonCerrar = new QPushButton(p);
+    ListadoSubidas = new TListadoTemporizado(this);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(IxoStringGridMostrarSubidas, 0, 0, 2, 1);
+    rejilla->addWidget(IxoStringGridResumen1, 0, 1);
+    rejilla->addWidget(IxoStringGridResumen2, 1, 1);
+    rejilla->addWidget(IxoStringGridResumenSubidas, 0, 2, 2, 1);
+    rejilla->setColumnStretch(0, 3);
+    rejilla->setColumnStretch(1, 2);
+    rejilla->setColumnStretch(2, 2);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(ButtonPausa);
+    botones->addStretch(1);
+    botones->addWidget(ButtonGuardar);
+    botones->addStretch(1);
+    botones->addWidget(ButtonCerrar);
+    auto* disposicion = new QVBoxLayout(p);
+    disposicion->addLayout(rejilla, 1);
+    disposicion->addLayout(botones);
+
+    IxoStringGridMostrarSubidas->OnDrawCell = [this](QPainter& lienzo, int col, int row, const QRect& rect,
+                                                     QStyle::State) {
+        if (row < 1 || (col != 2 && col != 4))
+            return;
+        const QString texto = IxoStringGridMostrarSubidas->Grid().Cells(col, row);
+        PintarCeldaColor(lienzo, rect, ColorCambio(texto), texto);
+    };
+    // A summary row takes the colour of its value: the net change in the
+    // totals, the sum in the rises and the falls.
+    const auto pintorResumen = [](TIxoStringGridView* vista, int colValor) {
+        vista->OnDrawCell = [vista, colValor](QPainter& lienzo, int col, int row, const QRect& rect, QStyle::State) {
+            if (row < 1)
+                return;
+            const TIxoStringGrid& grid = vista->Grid();
+            PintarCeldaColor(lienzo, rect, ColorCambio(grid.Cells(colValor, row)), grid.Cells(col, row));
+        };
+    };
+    pintorResumen(IxoStringGridResumenSubidas, 1);
+    pintorResumen(IxoStringGridResumen1, 2);
+    pintorResumen(IxoStringGridResumen2, 2);
+
+    AlPulsar(ButtonPausa, [this] { ButtonPausaClick(); });
+    AlPulsar(ButtonCerrar, [this] { ButtonCerrarClick(); });
+    AlPulsar(ButtonGuardar, [this] { ButtonGuardarClick(); });
+    ListadoSubidas->OnFin = [this] {
+        ButtonPausa->setEnabled(false);
+        MostrarResumenSubidas();
+    };
+    ListadoSubidas->OnError = [](const QString&) { ShowMessage(QStringLiteral("Error. MostrarSubidasJugadores")); };
+}
+
+void TFConexion::LeerIdiomaSubidas()
+{
+    const auto titulos = [](TIxoStringGridView* vista, const QStringList& textos) {
+        for (int c = 0; c < textos.size(); ++c)
+            vista->Grid().SetCells(c, 0, textos[c]);
+    };
+    const QString habilidades = General("LabelSkills", QStringLiteral("Skills"));
+    const QString total = TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelTotal"), QStringLiteral("Total"));
+    titulos(IxoStringGridMostrarSubidas,
+            {General("LabelPlayerID", QStringLiteral("Player ID")), General("LabelName", QStringLiteral("Name")),
+             EtiquetaTSI(), habilidades,
+             TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelChanges"), QStringLiteral("Changes"))});
+    titulos(IxoStringGridResumenSubidas, {habilidades, total});
+    titulos(IxoStringGridResumen1, {habilidades, General("LabelUp", QStringLiteral("Up")), total});
+    titulos(IxoStringGridResumen2, {habilidades, General("LabelDown", QStringLiteral("Down")), total});
+    if (ButtonPausa->isEnabled() && !ListadoSubidas->EnCurso())
+        ButtonPausa->setText(General("LabelBegin", QStringLiteral("Begin")));
+    ButtonCerrar->setText(General("LabelClose", QStringLiteral("Close")));
+    ButtonGuardar->setText(
+        General("LabelSave", QStringLiteral("Save")) + QStringLiteral(" \"")
+        + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTeam"), QStringLiteral("Team")) + QStringLiteral(" - ")
+        + TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelChanges"), QStringLiteral("Changes"))
+        + QStringLiteral(" - ") + General("LabelLastTraining", QStringLiteral("Last training")) + QLatin1Char('"'));
+}
+
+void TFConexion::MostrarPanelSubidas()
+{
+    try {
+        // Each call starts over: a listing under way ends here.
+        ListadoSubidas->Detener();
+        MostrarPaginaNovedades(TabSheetJugadores);
+        LimpiarSubidas();
+        ButtonGuardar->setEnabled(false);
+        ButtonPausa->setEnabled(true);
+        ButtonPausa->setText(General("LabelBegin", QStringLiteral("Begin")));
+        ButtonPausa->repaint();
+    } catch (...) {
+        ShowMessage(QStringLiteral("Error. MostrarPanelSubidas"));
+    }
+}
+
+void TFConexion::LimpiarSubidas()
+{
+    for (TIxoStringGridView* vista :
+         {IxoStringGridMostrarSubidas, IxoStringGridResumenSubidas, IxoStringGridResumen1, IxoStringGridResumen2}) {
+        TIxoStringGrid& grid = vista->Grid();
+        for (int fila = 1; fila < grid.RowCount(); ++fila)
+            for (int col = 0; col < grid.ColCount(); ++col)
+                grid.SetCells(col, fila, QString());
+        grid.SetRowCount(2);
+    }
+}
+
+void TFConexion::ButtonPausaClick()
+{
+    const QString pausa = General("LabelPause", QStringLiteral("Pause"));
+    const QString texto = ButtonPausa->text();
+    if (texto == General("LabelBegin", QStringLiteral("Begin"))) {
+        ButtonPausa->setText(pausa);
+        MostrarSubidasJugadores();
+    } else if (texto == pausa) {
+        ButtonPausa->setText(General("LabelResume", QStringLiteral("Resume")));
+        ListadoSubidas->Pausar();
+    } else {
+        ButtonPausa->setText(pausa);
+        ListadoSubidas->Reanudar();
+    }
+}
+
+void TFConexion::MostrarSubidasJugadores()
+{
+    if (!FEquipo) {
+        ShowMessage(QStringLiteral("Error. MostrarSubidasJugadores"));
+        return;
+    }
+    TIxoStringGrid& listado = IxoStringGridMostrarSubidas->Grid();
+    const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+    TListadoTemporizado& pasos = *ListadoSubidas;
+    pasos.Vaciar();
+    // Writes a cell of the listing's last row, then waits.
+    const auto escribir = [&](int col, const QString& texto) {
+        pasos.Agregar([&listado, col, texto] { listado.SetCells(col, listado.RowCount() - 1, texto); }, kEsperaCelda);
+    };
+    const auto anadirFila = [&] {
+        pasos.Agregar(
+            [this, &listado] {
+                AnadirFila(listado);
+                if (listado.RowCount() > 25)
+                    IxoStringGridMostrarSubidas->SetRow(listado.RowCount() - 1);
+            },
+            0);
+    };
+    const QString salario = EtiquetaSalario();
+    for (int r = 1; r <= jugadores.RowCount() - 2; ++r) {
+        const QString id = jugadores.Cells(ColJugadores::PlayerID, r);
+        const QString nombre = jugadores.Cells(ColJugadores::Nombre, r);
+        const QString tsi = jugadores.Cells(ColJugadores::TSI, r);
+        bool filaHabilidad = false;
+        for (int c = ColJugadores::Forma; c <= ColJugadores::BalonParado; ++c) {
+            const QString celda = jugadores.Cells(c, r);
+            if (!TieneCambio(celda))
+                continue;
+            escribir(0, id);
+            escribir(1, nombre);
+            // His TSI goes on his first row only.
+            if (!filaHabilidad)
+                pasos.Agregar([&listado, tsi] { listado.SetCells(2, listado.RowCount() - 1, tsi); }, 0);
+            filaHabilidad = true;
+            pasos.Agregar({}, kEsperaCelda);
+            escribir(3, TituloColumna(jugadores, c));
+            escribir(4, celda);
+            anadirFila();
+        }
+        if (!filaHabilidad && TieneCambio(tsi)) {
+            escribir(0, id);
+            escribir(1, nombre);
+            escribir(2, tsi);
+            anadirFila();
+        }
+        const QString celdaSalario = jugadores.Cells(ColJugadores::Salario, r);
+        if (TieneCambio(celdaSalario)) {
+            escribir(0, id);
+            escribir(1, nombre);
+            escribir(2, celdaSalario);
+            escribir(3, salario);
+            anadirFila();
+        }
+    }
+    pasos.Iniciar();
+}
+
+void TFConexion::MostrarResumenSubidas()
+{
+    const TIxoStringGrid& listado = IxoStringGridMostrarSubidas->Grid();
+    TIxoStringGrid& totales = IxoStringGridResumenSubidas->Grid();
+    TIxoStringGrid& subidas = IxoStringGridResumen1->Grid();
+    TIxoStringGrid& bajadas = IxoStringGridResumen2->Grid();
+    const QString salario = EtiquetaSalario();
+    const QString etiquetaTSI = EtiquetaTSI();
+    try {
+        // TSI line (row 1) and salary line (row 2).
+        for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
+            const qint64 t = listado.Cells(3, fila) == salario ? 0 : ValorCambio(listado.Cells(2, fila));
+            if (totales.Cells(0, 1) != etiquetaTSI) {
+                for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas}) {
+                    grid->SetCells(0, 1, etiquetaTSI);
+                    AnadirFila(*grid);
+                    grid->SetCells(0, 2, salario);
+                    AnadirFila(*grid);
+                }
+            }
+            Sumar(totales, 1, 1, t);
+            if (t > 0) {
+                Sumar(subidas, 1, 1, 1);
+                Sumar(subidas, 2, 1, t);
+            } else if (t < 0) {
+                Sumar(bajadas, 1, 1, 1);
+                Sumar(bajadas, 2, 1, t);
+            }
+        }
+        for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
+            if (listado.Cells(3, fila) != salario)
+                continue;
+            const qint64 s = ValorCambio(listado.Cells(2, fila));
+            Sumar(totales, 1, 2, s);
+            if (s > 0) {
+                Sumar(subidas, 1, 2, 1);
+                Sumar(subidas, 2, 2, s);
+            } else if (s < 0) {
+                Sumar(bajadas, 1, 2, 1);
+                Sumar(bajadas, 2, 2, s);
+            }
+        }
+        // One line per skill, in the order of its first row.
+        for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
+            const qint64 k = ValorCambio(listado.Cells(4, fila));
+            if (k == 0)
+                continue;
+            const QString habilidad = listado.Cells(3, fila);
+            int j = -1;
+            for (int r = 1; r <= totales.RowCount() - 2 && j < 0; ++r)
+                if (totales.Cells(0, r) == habilidad)
+                    j = r;
+            if (j >= 0) {
+                Sumar(totales, 1, j, k);
+                Sumar(k < 0 ? bajadas : subidas, 1, j, k);
+                continue;
+            }
+            const int ultima = totales.RowCount() - 1;
+            for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas})
+                grid->SetCells(0, grid->RowCount() - 1, habilidad);
+            EscribirNumero(totales, 1, ultima, k);
+            EscribirNumero(subidas, 1, subidas.RowCount() - 1, k > 0 ? k : 0);
+            EscribirNumero(bajadas, 1, bajadas.RowCount() - 1, k < 0 ? k : 0);
+            for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas})
+                AnadirFila(*grid);
+        }
+        // Signs: every non-zero value without a "-" gets its sign, an empty
+        // one becomes a lone sign.
+        const auto firmar = [](TIxoStringGrid& grid, int col, QChar signo) {
+            for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
+                const QString texto = grid.Cells(col, fila);
+                if (texto.contains(QLatin1Char('-')) || BorrarEspacios(texto) == QLatin1String("0"))
+                    continue;
+                // The grouped amount with its sign just before the digits.
+                QString marcado = SepararMiles(texto);
+                qsizetype primero = 0;
+                while (primero < marcado.size() && marcado[primero] == QLatin1Char(' '))
+                    ++primero;
+                marcado.insert(primero, signo);
+                grid.SetCells(col, fila, marcado);
+            }
+        };
+        firmar(totales, 1, QLatin1Char('+'));
+        firmar(subidas, 2, QLatin1Char('+'));
+        firmar(bajadas, 2, QLatin1Char('-'));
+    } catch (...) {
+        // The lines computed so far stay.
+    }
+    ButtonGuardar->setEnabled(true);
+}
+
+void TFConexion::ButtonGuardarClick()
+{
+    try {
+        if (FOptions && IniPrograma) {
+            IniPrograma->WriteString(QStringLiteral("Equipo"), QStringLiteral("FechaEntreno"),
+                                     FOptions->LabelFecha->text() + QStringLiteral("      ")
+                                         + FOptions->LabelTemporada->text() + QLatin1Char('-')
+                                         + FOptions->LabelSemana->text());
+            if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
+                IniPrograma->UpdateFile();
+        }
+    } catch (...) {
+    }
+    try {
+        const std::pair<TIxoStringGridView*, QLatin1StringView> tablas[] = {
+            {IxoStringGridMostrarSubidas, Ruta::ChangesUp},
+            {IxoStringGridResumen1, Ruta::ChangesUpSummary1},
+            {IxoStringGridResumen2, Ruta::ChangesUpSummary2},
+            {IxoStringGridResumenSubidas, Ruta::ChangesUpSummary}};
+        for (const auto& [vista, ruta] : tablas) {
+            vista->Grid().Filename = CarpetaPrograma + ruta;
+            vista->Grid().SaveToFile();
+        }
+        ShowMessage(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done.")));
+    } catch (...) {
+        // Nothing is shown: the record was not saved whole.
+    }
+}
+
+void TFConexion::ButtonCerrarClick()
+{
+    // A listing under way, or held by the pause, ends with its page.
+    ListadoSubidas->Detener();
+    CerrarPaginaNovedades(TabSheetJugadores);
+}
