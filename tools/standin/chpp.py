@@ -365,6 +365,8 @@ class ChppService:
             name = "%s-%s.xml" % (file_name, unit)
         elif file_name in ("nationalplayers", "nationalteamdetails"):
             name = "%s-%s.xml" % (file_name, team)
+        elif file_name == "regiondetails":
+            name = "regiondetails-%s.xml" % q.get("regionID", "")
         elif file_name == "youthplayerlist":
             name = "youthplayerlist-%s.xml" % q.get("youthTeamID", "")
         ids = (team, q.get("arenaID", ""), player, unit)
@@ -386,7 +388,7 @@ class ChppService:
             return w.details(q.get("matchID", ""), week)
         if file_name == "matchorders":
             return w.orders(q.get("matchID", ""), team, week)
-        if file_name == "regiondetails":
+        if file_name == "regiondetails" and club_file("regiondetails-%s.xml" % q.get("regionID", ""), week) is None:
             return w.region(q.get("regionID", ""), week)
         if file_name == "playerdetails":
             return w.player_details(q.get("playerId", q.get("playerID", "")), week)
