@@ -373,4 +373,47 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
     }
 }
 
+// Ids of a match list that are not digits never reach a path or a request,
+// and a match whose details come without events stores nothing half-made.
+TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
+{
+    const auto partido = [](const char* id, const char* local, const char* visitante, const char* sistema) {
+        return QByteArray("<Match><MatchID>") + id + "</MatchID><HomeTeam><HomeTeamID>" + local
+               + "</HomeTeamID></HomeTeam><AwayTeam><AwayTeamID>" + visitante + "</AwayTeamID></AwayTeam>"
+               "<SourceSystem>" + sistema + "</SourceSystem><MatchType>1</MatchType><HomeGoals>1</HomeGoals>"
+               "<AwayGoals>0</AwayGoals><Status>FINISHED</Status></Match>";
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"),
+                     "<HattrickData><Team><TeamID>900101</TeamID><MatchList>"
+                         + partido("../../x", "900101", "900150", "Hattrick")
+                         + partido("700000103", "1;file=club", "900101", "Hattrick")
+                         + partido("700000101", "900101", "900150", "hattrick;file=club")
+                         + "</MatchList></Team></HattrickData>");
+    carpeta.Reabrir();
+    const auto ejecucion = std::make_unique<Ejecucion>();
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Semana(1);
+    ASSERT_TRUE(conexion::Autorizar());
+    // The list itself fails, so the stored one is read; the details come bare.
+    standIn_->Fallos({{QStringLiteral("matches"), QStringLiteral("chpperror")},
+                      {QStringLiteral("matchdetails"), QStringLiteral("bare")}});
+    EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
+    const QString errores = FConexion->MemoErrores->toPlainText();
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarPartidos. 900101 ../../x Invalid id '../../x'")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("Invalid id '1;file=club'")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarPartidos. 900101 700000101 The match details hold no events.")));
+    // The line-ups came whole and stay; the details did not and are gone;
+    // the match is not listed.
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900150.xml")));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/700000101.xml")));
+    EXPECT_TRUE(FPartidos->IxoStringGridMisPartidos->Grid().Cells(1, 1).isEmpty());
+    // The unknown source system added nothing to the request.
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("club")), 0);
+    EXPECT_FALSE(QFile::exists(carpeta.Ruta() + QStringLiteral("data/x")));
+    // A team id that is not digits stops the step with a clear line.
+    FConexion->MemoErrores->clear();
+    EXPECT_FALSE(FConexion->BajarPartidos(QStringLiteral("../900101"), false));
+    EXPECT_TRUE(FConexion->MemoErrores->toPlainText().startsWith(QStringLiteral("Error. BajarPartidos. ../900101")));
+}
+
 } // namespace
