@@ -5,6 +5,7 @@
 // document failing in turn.
 
 #include "ApoyoConexion.h"
+#include "support/FormulariosDescarga.h"
 
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
@@ -37,40 +38,7 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
                             "CheckBoxEstadio=-1\r\nCheckBoxRivDatosGenerales=-1\r\nCheckBoxRivJugadores=-1\r\n"
                             "CheckBoxRivPartidos=-1\r\nCheckBoxRivLiga=-1\r\nCheckBoxRivSeleccion=-1\r\n";
 
-// The forms of one run of the program, in the order of start-up.
-class Ejecucion {
-public:
-    Ejecucion()
-    {
-        TFTablas::ReiniciarFallosTablas();
-        DataModule1 = new TDataModule1();
-        FOptions = new TFOptions();
-        FConexion = new TFConexion();
-        FEquipo = new TFEquipo();
-        FPartidos = new TFPartidos();
-        FLiga = new TFLiga();
-        FTablas = new TFTablas();
-    }
-    ~Ejecucion()
-    {
-        delete FTablas;
-        FTablas = nullptr;
-        delete FLiga;
-        FLiga = nullptr;
-        delete FPartidos;
-        FPartidos = nullptr;
-        delete FEquipo;
-        FEquipo = nullptr;
-        delete FConexion;
-        FConexion = nullptr;
-        delete FOptions;
-        FOptions = nullptr;
-        delete DataModule1;
-        DataModule1 = nullptr;
-    }
-    Ejecucion(const Ejecucion&) = delete;
-    Ejecucion& operator=(const Ejecucion&) = delete;
-};
+using Ejecucion = FormulariosDescarga;
 
 class DescargaPartidosTest : public testing::Test {
 protected:

@@ -319,8 +319,6 @@ class World:
         foreign = team_id >= "900190" and team_id < "900200"
         league, league_name = ("1", "Sverige") if foreign else ("36", "España")
         unit, unit_name = ("5101", "III.3") if foreign else ("3621", "IV.12")
-        if self._heavy_index(team_id) is not None:
-            unit, unit_name = str(4000 + self._heavy_index(team_id) % 10), "V.%d" % (self._heavy_index(team_id) % 10)
         body = (HEADER % ("teamdetails.xml", "2.4", FETCHED.get(week, FETCHED[1]))
                 + "    <User>\r\n        <UserID>%d</UserID>\r\n        <Loginname>Manager%s</Loginname>\r\n"
                   "        <SupporterTier>none</SupporterTier>\r\n    </User>\r\n"
