@@ -21,9 +21,12 @@ and carrying its OAuth parameters in the query string:
         Signed with the consumer secret and the access token's secret.
         Serves the fictional demo club of club/ (see club/README); unknown
         documents and teams not of the user answer chpperror.xml documents.
-        The club is served as it stands in one of two successive weeks:
+        The club is served as it stands in one of three successive weeks:
         week 1 from club/, week 2 from club/week2/ where a document of that
-        week exists there, else from club/.
+        week exists there, else from club/; week 3 (a new season) from
+        club/week3/, else as week 2. Match line-ups and details, orders,
+        other clubs' documents and national players' details are made from
+        the served match lists (partidos.py).
 
 Every signed request is checked: the consumer key, the signature over the
 request as received (https and http base addresses are both tried, so the
@@ -47,7 +50,7 @@ Control (tests), each parameter optional; answers "ok":
         html           an HTML error page
         garbage        "<HattrickData>" and bytes that are no XML after it
         unavailable    HTTP 503
-    GET /_standin/chpp?week=1|2         the week of the demo club served
+    GET /_standin/chpp?week=1|2|3       the week of the demo club served
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
                                         case), M one of the answers above, or
