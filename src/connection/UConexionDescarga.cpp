@@ -562,17 +562,3 @@ void TFConexion::NodosFicheroXml(const QString& archivo, const QString& tipo)
 // opponents' and national-team downloads are the work of those tabs; the
 // sequence calls them at their places.
 
-void TFConexion::DescargarLiga() {}
-void TFConexion::DescargarRivDatosGenerales() {}
-bool TFConexion::BajarPartidos(const QString&, bool)
-{
-    return false;
-}
-void TFConexion::AlineacionPartidoSource() {}
-void TFConexion::AlineacionPartidoJuveniles() {}
-void TFConexion::DescargarJugadoresJuveniles() {}
-void TFConexion::BajarJugadoresRivales() {}
-void TFConexion::BajarPartidosRivales() {}
-void TFConexion::BajarLigaRivales() {}
-void TFConexion::BajarPartidosSeleccion() {}
-void TFConexion::BajarDatosSeleccion() {}

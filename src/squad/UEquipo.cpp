@@ -816,7 +816,6 @@ void TFEquipo::CeldaMejorPosicionVentas(TIxoStringGrid& grid)
 // filled by their own pages; the download calls them at these points.
 void TFEquipo::CompletarTablasDetallesJugadores() {}
 void TFEquipo::CompletarNiveles() {}
-void TFEquipo::CompletarProximosPartidos() {}
 void TFEquipo::PartidoJugadoEstaSemana() {}
 void TFEquipo::CeldaPartidoAlineado() {}
 
