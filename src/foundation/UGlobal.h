@@ -146,6 +146,15 @@ QString CopiarTexto(const QString& texto, qsizetype inicio, qsizetype cantidad);
 // Whether an id (team, match, player, league…) is only ASCII digits, as an
 // id must be before it goes into a file path or a request.
 bool EsIdNumerico(const QString& id);
+// Whether a name may become a file or folder name as it stands: not empty,
+// no "/" or "\\", no control character and no "..".
+bool EsNombreArchivoSeguro(const QString& nombre);
+// The name with every "/", "\\", control character and ".." taken out and
+// the blanks at both ends trimmed; it may come out empty.
+QString LimpiarNombreArchivo(const QString& nombre);
+// Whether a path, resolved, lies inside the folder (below it, not the folder
+// itself).
+bool RutaDentroDeCarpeta(const QString& ruta, const QString& carpeta);
 // Whether a character is one of the ASCII digits "0" to "9".
 bool EsDigitoAscii(QChar c);
 // The value of an ASCII digit in a base up to 16 (letters in either case);

@@ -48,6 +48,30 @@ bool EsIdNumerico(const QString& id)
     return true;
 }
 
+bool EsNombreArchivoSeguro(const QString& nombre)
+{
+    return !nombre.isEmpty() && LimpiarNombreArchivo(nombre) == nombre;
+}
+
+QString LimpiarNombreArchivo(const QString& nombre)
+{
+    QString limpio;
+    limpio.reserve(nombre.size());
+    for (const QChar c : nombre)
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control)
+            limpio += c;
+    while (limpio.contains(QLatin1String("..")))
+        limpio.replace(QLatin1String(".."), QString());
+    return limpio.trimmed();
+}
+
+bool RutaDentroDeCarpeta(const QString& ruta, const QString& carpeta)
+{
+    const QString base = QDir::cleanPath(QDir(carpeta).absolutePath());
+    const QString destino = QDir::cleanPath(QFileInfo(ruta).absoluteFilePath());
+    return destino.startsWith(base + QLatin1Char('/')) && destino.size() > base.size() + 1;
+}
+
 QString BorrarEspaciosySeparador(const QString& texto)
 {
     QString resultado = BorrarEspacios(texto);

@@ -1,5 +1,364 @@
+// The Matches tab's creation, tables, settings and chart switches.
+
 #include "UPartidos.h"
 
-TFPartidos* FPartidos = nullptr;
+#include "foundation/UGlobal.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
+#include "platform/FileNames.h"
+#include "platform/IniFile.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
 
-TFPartidos::TFPartidos(QWidget* parent) : QWidget(parent) {}
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TFPartidos* FPartidos = nullptr;
+bool CargandoPartidos = false;
+
+namespace {
+
+const QString kPartidos = QStringLiteral("Partidos");
+const QString kMatches = QStringLiteral("Matches");
+
+// The hidden columns of the three visible match lists and the widths of the
+// shown ones (date, teams, result, type name, arena).
+void PrepararLista(TIxoStringGridView* vista)
+{
+    for (int col : {ColPartidos::Equipo, ColPartidos::Partido, ColPartidos::Local, ColPartidos::Visitante,
+                    ColPartidos::Tipo})
+        vista->SetColWidths(col, 0);
+    const std::pair<int, int> anchos[] = {{ColPartidos::Fecha, 59},      {ColPartidos::Equipos, 175},
+                                          {ColPartidos::Resultado, 34},  {ColPartidos::NombreTipo, 109},
+                                          {ColPartidos::Estadio, 134}};
+    for (const auto& [col, ancho] : anchos)
+        vista->SetColWidths(col, ancho);
+}
+
+// The keys of the match-group filters in the ini, in the order of the boxes.
+const char* const kClavesFiltros[] = {"Liga2", "Copa2", "Amistosos2", "Liga3", "Copa3",
+                                      "Amistosos3", "Liga4", "Copa4", "Amistosos4"};
+
+} // namespace
+
+TFPartidos::TFPartidos(QWidget* parent) : QWidget(parent)
+{
+    for (TIxoStringGrid* grid : {&IxoStringGridRivalesPartidos, &IxoStringGridCategoriaPartidos, &IxoStringGridRivales,
+                                 &IxoStringGridCategoria, &IxoStringGridPartidosOtrosDatos,
+                                 &IxoStringGridPartidosCheck, &IxoStringGridRivalesDirectorios,
+                                 &IxoStringGridRivalesTemp})
+        grid->Encryption = false;
+    CrearControles();
+    FormCreate();
+}
+
+TFPartidos::~TFPartidos() = default;
+
+void TFPartidos::CrearControles()
+{
+    auto* principal = new QVBoxLayout(this);
+    LabelMiEquipo = new QLabel(this);
+    LabelMiEquipo->setTextFormat(Qt::PlainText);
+    principal->addWidget(LabelMiEquipo);
+
+    PageControlMiEquipo = new QTabWidget(this);
+    TabSheetMiEquipoSenior = new QWidget();
+    TabSheetMiEquipoJuveniles = new QWidget();
+    PageControlMiEquipo->addTab(TabSheetMiEquipoSenior, QString());
+    PageControlMiEquipo->addTab(TabSheetMiEquipoJuveniles, QString());
+    const auto lista = [](QWidget* hoja) {
+        auto* vista = new TIxoStringGridView(ColPartidos::Columnas, 2, 0, 1, hoja);
+        vista->Grid().Encryption = false;
+        vista->SetRowSelect(true);
+        auto* caja = new QVBoxLayout(hoja);
+        caja->setContentsMargins(0, 0, 0, 0);
+        caja->addWidget(vista);
+        return vista;
+    };
+    IxoStringGridMisPartidos = lista(TabSheetMiEquipoSenior);
+    IxoStringGridMisPartidosJuveniles = lista(TabSheetMiEquipoJuveniles);
+    principal->addWidget(PageControlMiEquipo, 1);
+
+    auto* seleccion = new QHBoxLayout();
+    EditTeamID = new QLineEdit(this);
+    EditMatchID = new QLineEdit(this);
+    for (QLineEdit* edit : {EditTeamID, EditMatchID}) {
+        edit->setReadOnly(true);
+        seleccion->addWidget(edit);
+    }
+    principal->addLayout(seleccion);
+
+    auto* rival = new QHBoxLayout();
+    EditRivalID = new QLineEdit(this);
+    EditRivalID->setValidator(nullptr);
+    LabelRivalNombre = new QLabel(this);
+    LabelRivalNombre->setTextFormat(Qt::PlainText);
+    rival->addWidget(EditRivalID);
+    rival->addWidget(LabelRivalNombre, 1);
+    principal->addLayout(rival);
+    AlCambiarEdit(EditRivalID, [this] { EditRivalIDChange(); });
+
+    IxoStringGridRivalesVer = new TIxoStringGridView(ColPartidos::Columnas, 2, 0, 1, this);
+    IxoStringGridRivalesVer->Grid().Encryption = false;
+    IxoStringGridRivalesVer->SetRowSelect(true);
+    principal->addWidget(IxoStringGridRivalesVer, 1);
+    for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles,
+                                      IxoStringGridRivalesVer})
+        PrepararLista(vista);
+
+    // The switches and filters belong to the analysis pages; they are made
+    // here because this form keeps their states.
+    QCheckBox** casillas[] = {&CheckBoxValoracion, &CheckBoxEstrellas, &CheckBoxMedio, &CheckBoxDLd,
+                              &CheckBoxDC,         &CheckBoxDLi,       &CheckBoxExd,   &CheckBoxDel,
+                              &CheckBoxExi,        &CheckBoxLiga,      &CheckBoxCopa,  &CheckBoxAmistosos,
+                              &CheckBoxWo,         &CheckBoxLiga2,     &CheckBoxCopa2, &CheckBoxAmistosos2,
+                              &CheckBoxLiga3,      &CheckBoxCopa3,     &CheckBoxAmistosos3, &CheckBoxLiga4,
+                              &CheckBoxCopa4,      &CheckBoxAmistosos4};
+    for (QCheckBox** casilla : casillas) {
+        *casilla = new QCheckBox(this);
+        (*casilla)->hide();
+    }
+    for (QCheckBox* casilla : CasillasGrafico())
+        AlPulsarCasilla(casilla, [this] { CheckBoxValoracionClick(); });
+    AlPulsarCasilla(CheckBoxWo, [this] { CheckBoxWoClick(); });
+    RadioGroupFiltroResumen = new TGrupoRadio(this);
+    RadioGroupFiltroResumen->hide();
+    ButtonOrientacion = new QToolButton(this);
+    ButtonOrientacion->hide();
+    AlPulsar(ButtonOrientacion, [this] { ButtonOrientacionClick(); });
+}
+
+std::array<QCheckBox*, 12> TFPartidos::CasillasGrafico() const
+{
+    return {CheckBoxValoracion, CheckBoxEstrellas, CheckBoxMedio, CheckBoxDLd,  CheckBoxDC,   CheckBoxDLi,
+            CheckBoxExd,        CheckBoxDel,       CheckBoxExi,   CheckBoxLiga, CheckBoxCopa, CheckBoxAmistosos};
+}
+
+QString TFPartidos::IdClub() const
+{
+    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+}
+
+QString TFPartidos::IdJuveniles() const
+{
+    return FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Creation
+
+void TFPartidos::FormCreate()
+{
+    try {
+        CargandoPartidos = true;
+        QCheckBox* filtros[] = {CheckBoxLiga2, CheckBoxCopa2, CheckBoxAmistosos2, CheckBoxLiga3, CheckBoxCopa3,
+                                CheckBoxAmistosos3, CheckBoxLiga4, CheckBoxCopa4, CheckBoxAmistosos4};
+        for (size_t i = 0; i < std::size(filtros); ++i)
+            filtros[i]->setChecked(IniPrograma
+                                   && IniPrograma->ReadString(kPartidos, QLatin1String(kClavesFiltros[i]),
+                                                              QStringLiteral("1"))
+                                          == QLatin1String("1"));
+        const QString orientacion = IniPrograma ? IniPrograma->ReadString(kPartidos, QStringLiteral("Orientacion"),
+                                                                          QStringLiteral("7"))
+                                                : QStringLiteral("7");
+        ButtonOrientacionTag = orientacion == QLatin1String("7") ? 7 : 8;
+        CargandoPartidos = false;
+        SeleccionarPestana(PageControlMiEquipo, 0);
+
+        CargarTablas();
+        LabelMiEquipo->setText(FOptions ? FOptions->EditTeam->text() : QString());
+
+        CargandoPartidos = true;
+        CompletarCheck();
+        CargandoPartidos = false;
+
+        CambioOrientacion();
+        LeerIdioma();
+        GuardarDatos();
+
+        CargandoPartidos = true;
+        RadioGroupFiltroResumen->SetItemIndex(
+            IniPrograma ? IniPrograma->ReadInteger(kPartidos, QStringLiteral("Filtro"), 0) : 0);
+        CargandoPartidos = false;
+    } catch (...) {
+        // The creation ends at the failing step; what was done stays.
+        CargandoPartidos = false;
+    }
+}
+
+void TFPartidos::CargarTablas()
+{
+    // Each table in its own guard: one that cannot be read is reported by
+    // the table store, stays as designed and is never saved, and the others
+    // load all the same.
+    const auto cargar = [this](TIxoStringGrid& grid, QLatin1StringView ruta) {
+        if (TFTablas::CargarTabla(grid, QString(ruta)))
+            cargadas_.push_back(&grid);
+    };
+    cargadas_.clear();
+    cargar(IxoStringGridMisPartidos->Grid(), Ruta::MyMatches);
+    cargar(IxoStringGridMisPartidosJuveniles->Grid(), Ruta::MyMatchesYouth);
+    cargar(IxoStringGridRivalesPartidos, Ruta::OpponentMatches);
+    cargar(IxoStringGridCategoriaPartidos, Ruta::CategoryMatches);
+    cargar(IxoStringGridRivales, Ruta::Rivals);
+    ComprobarTablasPartidos();
+    cargar(IxoStringGridCategoria, Ruta::Category);
+    cargar(IxoStringGridPartidosOtrosDatos, Ruta::MatchesOtherData);
+    // The switches are one row, read as it stands.
+    try {
+        IxoStringGridPartidosCheck.Filename = CarpetaPrograma + Ruta::MatchesCheck;
+        IxoStringGridPartidosCheck.LoadFromFile();
+        cargadas_.push_back(&IxoStringGridPartidosCheck);
+    } catch (...) {
+    }
+    for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
+        vista->Actualizar();
+}
+
+bool TFPartidos::TablaCargada(const TIxoStringGrid& grid) const
+{
+    return std::find(cargadas_.begin(), cargadas_.end(), &grid) != cargadas_.end();
+}
+
+void TFPartidos::FormClose()
+{
+    GuardarDatos();
+}
+
+void TFPartidos::GuardarDatos()
+{
+    const TIxoStringGrid* orden[] = {&IxoStringGridMisPartidos->Grid(),
+                                     &IxoStringGridMisPartidosJuveniles->Grid(),
+                                     &IxoStringGridRivalesPartidos,
+                                     &IxoStringGridCategoriaPartidos,
+                                     &IxoStringGridRivales,
+                                     &IxoStringGridCategoria,
+                                     &IxoStringGridPartidosCheck,
+                                     &IxoStringGridPartidosOtrosDatos};
+    for (const TIxoStringGrid* grid : orden)
+        if (TablaCargada(*grid))
+            grid->SaveToFile();
+}
+
+void TFPartidos::GuardarIni()
+{
+    if (CargandoPartidos || !IniPrograma)
+        return;
+    QCheckBox* filtros[] = {CheckBoxLiga2, CheckBoxCopa2, CheckBoxAmistosos2, CheckBoxLiga3, CheckBoxCopa3,
+                            CheckBoxAmistosos3, CheckBoxLiga4, CheckBoxCopa4, CheckBoxAmistosos4};
+    for (size_t i = 0; i < std::size(filtros); ++i)
+        IniPrograma->WriteString(kPartidos, QLatin1String(kClavesFiltros[i]),
+                                 filtros[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    IniPrograma->WriteString(kPartidos, QStringLiteral("Orientacion"), QString::number(ButtonOrientacionTag));
+    IniPrograma->WriteInteger(kPartidos, QStringLiteral("Filtro"), RadioGroupFiltroResumen->ItemIndex());
+    if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
+        IniPrograma->UpdateFile();
+}
+
+void TFPartidos::ComprobarTablasPartidos()
+{
+    // The two own lists: a second empty row before the spare one goes.
+    for (TIxoStringGrid* lista : {&IxoStringGridMisPartidos->Grid(), &IxoStringGridMisPartidosJuveniles->Grid()}) {
+        try {
+            if (lista->RowCount() > 2 && lista->Cells(ColPartidos::Equipo, lista->RowCount() - 2).isEmpty())
+                BorrarFilaGrid(*lista, quint16(lista->RowCount() - 2));
+        } catch (...) {
+        }
+    }
+    // A list needs its header row and its spare row: with one row only, the
+    // next match would be written into the header and never be read.
+    for (TIxoStringGrid* lista : {&IxoStringGridMisPartidos->Grid(), &IxoStringGridMisPartidosJuveniles->Grid(),
+                                  &IxoStringGridRivalesPartidos, &IxoStringGridCategoriaPartidos})
+        if (lista->RowCount() < 2) {
+            lista->SetRowCount(2);
+            lista->SetFixedRows(1);
+        }
+    try {
+        TIxoStringGrid& rivales = IxoStringGridRivales;
+        rivales.SortByColumn(ColRivales::Equipo, true);
+        for (int fila = rivales.RowCount() - 1; fila >= 1; --fila)
+            if (rivales.Cells(ColRivales::Equipo, fila) == rivales.Cells(ColRivales::Equipo, fila - 1))
+                BorrarFilaGrid(rivales, quint16(fila));
+        rivales.SortByColumn(ColRivales::Nombre, true);
+        // The next opponent is written into the spare last row: without one
+        // it would overwrite the last opponent.
+        const std::vector<QString>& ultima = rivales.Rows(rivales.RowCount() - 1);
+        if (std::any_of(ultima.begin(), ultima.end(), [](const QString& c) { return !c.isEmpty(); }))
+            rivales.SetRowCount(rivales.RowCount() + 1);
+    } catch (...) {
+    }
+}
+
+void TFPartidos::CompletarCheck()
+{
+    try {
+        const std::array<QCheckBox*, 12> casillas = CasillasGrafico();
+        for (int i = 0; i < 12; ++i)
+            casillas[size_t(i)]->setChecked(IxoStringGridPartidosCheck.Cells(i, 0) == QLatin1String("1"));
+    } catch (...) {
+    }
+}
+
+void TFPartidos::CheckBoxValoracionClick()
+{
+    if (!CargandoPartidos) {
+        try {
+            const std::array<QCheckBox*, 12> casillas = CasillasGrafico();
+            for (int i = 0; i < 12; ++i)
+                IxoStringGridPartidosCheck.SetCells(i, 0, casillas[size_t(i)]->isChecked() ? QStringLiteral("1")
+                                                                                           : QStringLiteral("0"));
+            GuardarDatos();
+        } catch (...) {
+        }
+    }
+    TabSheetGraficoShow();
+}
+
+void TFPartidos::CheckBoxWoClick()
+{
+    TabSheetGraficoShow();
+}
+
+void TFPartidos::CambioOrientacion()
+{
+    try {
+        // The arrow shows which way the away half of the pitch is turned.
+        ButtonOrientacion->setArrowType(ButtonOrientacionTag == 7 ? Qt::DownArrow : Qt::UpArrow);
+    } catch (...) {
+    }
+}
+
+void TFPartidos::ButtonOrientacionClick()
+{
+    ButtonOrientacionTag = ButtonOrientacionTag == 7 ? 8 : 7;
+    CambioOrientacion();
+    GuardarIni();
+}
+
+void TFPartidos::EditRivalIDChange()
+{
+    LabelRivalNombre->hide();
+}
+
+void TFPartidos::LeerIdioma()
+{
+    PageControlMiEquipo->setTabText(0, (FOptions ? FOptions->EditTeam->text() : QString()).left(15));
+    PageControlMiEquipo->setTabText(1, TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabYouthAcademy"),
+                                                   QStringLiteral("Youth")));
+    const std::pair<int, const char*> cabeceras[] = {{ColPartidos::Fecha, "StringGridMM4"},
+                                                     {ColPartidos::Equipos, "StringGridMM5"},
+                                                     {ColPartidos::Resultado, "StringGridMM6"},
+                                                     {ColPartidos::NombreTipo, "StringGridMM8"},
+                                                     {ColPartidos::Estadio, "StringGridMM9"}};
+    for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles,
+                                      IxoStringGridRivalesVer})
+        for (const auto& [col, clave] : cabeceras)
+            vista->Grid().SetCells(col, 0, QLatin1Char(' ') + TextoIdioma(kMatches, QLatin1String(clave)));
+}

@@ -1,14 +1,218 @@
 #pragma once
-// The Matches tab: the archive of the club's, youth and opponents' matches
-// and their analyses. Created at start and kept for the whole run. Its page
-// is still empty.
+// The Matches tab: the archive of the club's, the youth team's, the followed
+// opponents' and the user's category matches, and the views of one stored
+// match and of many. Created at start after the Team tab and kept for the
+// whole run; the download lists every newly stored match here.
+//
+// This unit holds the form's tables, its settings and the operations that
+// fill the match lists (UPartidosListas.cpp); the pages that show a match
+// and the analyses live in their own files.
+//
+// Tables (grid table files in data/, none enciphered):
+//  - four match lists of one layout (ColPartidos): MyMatches.dat (the club),
+//    MyMatchesYouth.dat (the youth team), OpponentMatches.dat (every other
+//    team) and CategoryMatches.dat (the user's categories). Row 0 is the
+//    header; the matches follow, newest first; the last row is an empty
+//    spare row into which the next match is written. A match is the pair
+//    (column 0, column 1) and is listed once per table;
+//  - Rivals.dat: the followed opponents and national teams (ColRivales), no
+//    header, sorted by name, one spare empty row at the end;
+//  - Category.dat: one category name per row, spare empty row at the end;
+//  - MatchesCheck.dat: one row, the twelve rating-chart switches ("1" ticked);
+//  - MatchesOtherData.dat: one row per own senior match recorded by a
+//    download (date, match, home and away ids, the club's morale and
+//    self-confidence), newest first, spare empty row at the end.
+//
+// Stored matches lie in data/Xml/<team id or category>/Matches: Details/<M>.xml,
+// Lineup/<M>_<side id>.xml (both sides) and Live/<M>.xml.
 
+#include "foundation/IxoStringGrid.h"
+
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class TGrupoRadio;
+class TIxoStringGridView;
+
+// Columns of the four match lists.
+namespace ColPartidos {
+inline constexpr int Equipo = 0;    // team id the match is stored for; category name
+inline constexpr int Partido = 1;   // MatchID
+inline constexpr int Local = 2;     // HomeTeamID
+inline constexpr int Visitante = 3; // AwayTeamID; in the category list the comment
+inline constexpr int Fecha = 4;     // yyyy-mm-dd
+inline constexpr int Equipos = 5;   // home name " - " away name
+inline constexpr int Resultado = 6; // home goals " - " away goals
+inline constexpr int Tipo = 7;      // the game's match type code
+inline constexpr int NombreTipo = 8;
+inline constexpr int Estadio = 9;
+inline constexpr int Columnas = 10;
+} // namespace ColPartidos
+
+// Columns of the followed opponents (data/Rivals.dat).
+namespace ColRivales {
+inline constexpr int Nombre = 0;
+inline constexpr int Equipo = 1;
+// "SÍ" or empty: each download fetches the team's matches; "NO": it does not.
+inline constexpr int Descargar = 2;
+inline constexpr int Comentario = 3;
+inline constexpr int Columnas = 5;
+} // namespace ColRivales
+
+// Columns of the other data of the club's matches (data/MatchesOtherData.dat).
+namespace ColOtrosDatos {
+inline constexpr int Fecha = 0;
+inline constexpr int Partido = 1;
+inline constexpr int Local = 2;
+inline constexpr int Visitante = 3;
+inline constexpr int Moral = 4;
+inline constexpr int Confianza = 5;
+inline constexpr int Columnas = 10;
+} // namespace ColOtrosDatos
+
+// The download flag of a followed opponent whose matches are not fetched.
+inline const QString MarcaNoDescargar = QStringLiteral("NO");
+inline const QString MarcaDescargar = QStringLiteral("S\u00cd");
+
+// True while the Matches tab fills its own controls: its change handlers
+// then neither save nor write the ini.
+extern bool CargandoPartidos;
 
 class TFPartidos : public QWidget {
     Q_OBJECT
 public:
     explicit TFPartidos(QWidget* parent = nullptr);
+    ~TFPartidos() override;
+
+    // --- the archive (left half)
+    QLabel* LabelMiEquipo;
+    QTabWidget* PageControlMiEquipo;
+    QWidget* TabSheetMiEquipoSenior;
+    QWidget* TabSheetMiEquipoJuveniles;
+    // The club's and the youth team's lists (MyMatches.dat, MyMatchesYouth.dat).
+    TIxoStringGridView* IxoStringGridMisPartidos;
+    TIxoStringGridView* IxoStringGridMisPartidosJuveniles;
+    // The opponents' match browser: a display list, never saved.
+    TIxoStringGridView* IxoStringGridRivalesVer;
+    // The current selection every one-match view reads: the team (or
+    // category) and the match.
+    QLineEdit* EditTeamID;
+    QLineEdit* EditMatchID;
+    // Id of an opponent to add or remove; the download empties it.
+    QLineEdit* EditRivalID;
+    QLabel* LabelRivalNombre;
+
+    // --- stored tables without a visible grid
+    TIxoStringGrid IxoStringGridRivalesPartidos{ColPartidos::Columnas, 2, 0, 1};
+    TIxoStringGrid IxoStringGridCategoriaPartidos{ColPartidos::Columnas, 2, 0, 1};
+    TIxoStringGrid IxoStringGridRivales{ColRivales::Columnas, 1, 0, 0};
+    TIxoStringGrid IxoStringGridCategoria{1, 1, 0, 0};
+    TIxoStringGrid IxoStringGridPartidosOtrosDatos{ColOtrosDatos::Columnas, 1, 0, 0};
+    TIxoStringGrid IxoStringGridPartidosCheck{12, 1, 0, 0};
+    // Work grids of the opponents' browser, never saved.
+    TIxoStringGrid IxoStringGridRivalesDirectorios{5, 1, 0, 0};
+    TIxoStringGrid IxoStringGridRivalesTemp{ColPartidos::Columnas, 1, 0, 0};
+
+    // --- switches of the rating chart (stored in MatchesCheck.dat), in the
+    // order of the table: rating, stars, midfield, right, central and left
+    // defence, right, central and left attack, league, cup, friendlies.
+    QCheckBox* CheckBoxValoracion;
+    QCheckBox* CheckBoxEstrellas;
+    QCheckBox* CheckBoxMedio;
+    QCheckBox* CheckBoxDLd;
+    QCheckBox* CheckBoxDC;
+    QCheckBox* CheckBoxDLi;
+    QCheckBox* CheckBoxExd;
+    QCheckBox* CheckBoxDel;
+    QCheckBox* CheckBoxExi;
+    QCheckBox* CheckBoxLiga;
+    QCheckBox* CheckBoxCopa;
+    QCheckBox* CheckBoxAmistosos;
+    // Walkovers in the chart; not stored.
+    QCheckBox* CheckBoxWo;
+    // Match-group filters of the statistics (2), positions (3) and
+    // events-summary (4) sheets, stored in the ini section Partidos.
+    QCheckBox* CheckBoxLiga2;
+    QCheckBox* CheckBoxCopa2;
+    QCheckBox* CheckBoxAmistosos2;
+    QCheckBox* CheckBoxLiga3;
+    QCheckBox* CheckBoxCopa3;
+    QCheckBox* CheckBoxAmistosos3;
+    QCheckBox* CheckBoxLiga4;
+    QCheckBox* CheckBoxCopa4;
+    QCheckBox* CheckBoxAmistosos4;
+    // The summary filter: all, last 300, last 100, last 50 matches.
+    TGrupoRadio* RadioGroupFiltroResumen;
+    // Turns the away half of the line-up pitch; its tag (7 or 8) is the
+    // orientation.
+    QToolButton* ButtonOrientacion;
+    int ButtonOrientacionTag = 7;
+
+    // The chart switches in the order of MatchesCheck.dat.
+    std::array<QCheckBox*, 12> CasillasGrafico() const;
+
+    // --- creation, saving and settings
+    void FormCreate();
+    void FormClose();
+    // Saves the eight tables (each only when it was read at creation).
+    // Raises EInOutError when a file cannot be written.
+    void GuardarDatos();
+    // Writes the section Partidos into the program ini, and flushes the ini
+    // when a club is configured. Nothing while CargandoPartidos is set.
+    void GuardarIni();
+    // Repairs the tables after loading: one spare row at the end of the two
+    // own lists, each opponent once and sorted by name.
+    void ComprobarTablasPartidos();
+    void CompletarCheck();
+    void CheckBoxValoracionClick();
+    void CheckBoxWoClick();
+    void CambioOrientacion();
+    void ButtonOrientacionClick();
+    void EditRivalIDChange();
+    void LeerIdioma();
+    // Whether a table of the form was read from its file at creation.
+    bool TablaCargada(const TIxoStringGrid& grid) const;
+
+    // --- match lists (UPartidosListas.cpp)
+    // Lists one stored match from its stored line-up document, unless its
+    // table holds it already. Result is the score as the caller built it
+    // (home goals " - " away goals); Comment is empty except for a match
+    // filed under a category, where TeamID is the category name. True when
+    // a row was added (and the tables saved).
+    bool CompletarListaPartidos(const QString& idEquipo, const QString& idPartido, const QString& resultado,
+                                const QString& comentario);
+    // Records the club's morale and self-confidence of this download for a
+    // stored match, once per match, and saves MatchesOtherData.dat. True
+    // when a row was added.
+    bool CompletarPartidosOtrosDatos(const QString& idEquipo, const QString& idPartido);
+    // Takes the opponent's current name from its stored match list into
+    // Rivals.dat and saves it.
+    void NombreRival(const QString& idEquipo);
+    // Adds every team of the stored league details that is neither followed
+    // nor the club itself to the opponents (in memory; saved with the tab).
+    void NuevosRivales();
+    // The table a match of that team (or category, with a comment) goes to.
+    TIxoStringGrid& TablaPartidos(const QString& idEquipo, bool categoria);
+
+    // Redraws the rating chart (the chart page's work).
+    void TabSheetGraficoShow();
+
+private:
+    void CrearControles();
+    void CargarTablas();
+    // The club's and the youth team's ids as the Options tab holds them.
+    QString IdClub() const;
+    QString IdJuveniles() const;
+
+    std::vector<const TIxoStringGrid*> cargadas_;
 };
 
 extern TFPartidos* FPartidos;

@@ -137,4 +137,38 @@ inline constexpr QLatin1StringView IniTarsimo{"Tarsimo/Tarsimo.ini"};
 // Tables of the training estimates.
 inline constexpr QLatin1StringView TrainingCoach{"data/TrainingCoach.dat"};
 
+// Tables of the Matches tab
+inline constexpr QLatin1StringView MyMatches{"data/MyMatches.dat"};
+inline constexpr QLatin1StringView MyMatchesYouth{"data/MyMatchesYouth.dat"};
+inline constexpr QLatin1StringView OpponentMatches{"data/OpponentMatches.dat"};
+inline constexpr QLatin1StringView CategoryMatches{"data/CategoryMatches.dat"};
+inline constexpr QLatin1StringView Rivals{"data/Rivals.dat"};
+inline constexpr QLatin1StringView Category{"data/Category.dat"};
+inline constexpr QLatin1StringView MatchesCheck{"data/MatchesCheck.dat"};
+inline constexpr QLatin1StringView MatchesOtherData{"data/MatchesOtherData.dat"};
+// A stored match inside its team's (or category's) folder data/Xml/<id>:
+// the details, the line-up of each side and the minute-by-minute document.
+inline constexpr QLatin1StringView CarpetaPartidos{"/Matches/"};
+inline constexpr QLatin1StringView CarpetaDetalles{"/Matches/Details/"};
+inline constexpr QLatin1StringView CarpetaAlineaciones{"/Matches/Lineup/"};
+inline constexpr QLatin1StringView CarpetaVivo{"/Matches/Live/"};
+// A team's match list and team details inside its folder.
+inline constexpr QLatin1StringView MatchesEquipo{"/matches.xml"};
+inline constexpr QLatin1StringView TeamDetailsEquipo{"/teamDetails.xml"};
+
+// Documents of the matches, league, opponents' and national-team steps
+inline constexpr QLatin1StringView FlagsMatches{"data/Flags_matches.dat"};
+inline constexpr QLatin1StringView PrefijoMatchOrders{"data/Xml/matchOrders"};
+inline constexpr QLatin1StringView MatchOrdersYouth{"data/Xml/matchOrdersYouth.xml"};
+inline constexpr QLatin1StringView MatchArena{"data/Xml/matchArena.xml"};
+inline constexpr QLatin1StringView MatchRegion{"data/Xml/matchRegion.xml"};
+inline constexpr QLatin1StringView TempTeamDetailsFlags{"data/Xml/tempTeamDetailsFlags.xml"};
+inline constexpr QLatin1StringView TempArenaFlags{"data/Xml/tempArenaFlags.xml"};
+inline constexpr QLatin1StringView XmlMatchesLeague{"data/Xml/MatchesLeague/"};
+inline constexpr QLatin1StringView NextRivalPlayers{"data/Xml/nextRivalPlayers.xml"};
+inline constexpr QLatin1StringView NextRivalDetails{"data/Xml/nextRivalDetails.xml"};
+inline constexpr QLatin1StringView NextRivalMatches{"data/Xml/nextRivalMatches.xml"};
+inline constexpr QLatin1StringView NextRivalMatch1Lineup{"data/Xml/nextRivalMatch1Lineup.xml"};
+inline constexpr QLatin1StringView NextRivalMatch2Lineup{"data/Xml/nextRivalMatch2Lineup.xml"};
+
 } // namespace Ruta
