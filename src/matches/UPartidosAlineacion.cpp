@@ -172,13 +172,7 @@ QString MinutoDePestana(const QString& titulo)
 
 bool EsCarpetaPartidosValida(const QString& carpeta)
 {
-    if (carpeta.isEmpty() || carpeta.size() > 100 || carpeta.startsWith(QLatin1Char('.')) || carpeta.trimmed() != carpeta)
-        return false;
-    for (const QChar c : carpeta) {
-        if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('/') || c == QLatin1Char('\\'))
-            return false;
-    }
-    return !carpeta.contains(QLatin1String(".."));
+    return EsNombreArchivoSeguro(carpeta) && carpeta.trimmed() == carpeta && !carpeta.startsWith(QLatin1Char('.'));
 }
 
 void CompletarSustituciones(const QString& rutaAlineacion, QStringList& minutos)
