@@ -163,6 +163,17 @@ QComboBox* Combo(QWidget* padre, const char* nombre)
     return combo;
 }
 
+// Fills a chooser with the teams text of every match of one team or
+// category, the first chosen.
+void LlenarComboPartidos(QComboBox* combo, const TIxoStringGrid& grid, const QString& equipo)
+{
+    combo->clear();
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Cells(ColPartidos::Equipo, r) == equipo)
+            combo->addItem(grid.Cells(ColPartidos::Equipos, r));
+    combo->setCurrentIndex(0);
+}
+
 // Removes the files of a folder, then the folder; false on the first failure.
 bool VaciarYBorrar(const QString& carpeta)
 {
@@ -733,11 +744,7 @@ void TFPartidos::ComboBoxAnadirPartidoChange()
 
 void TFPartidos::CargarComboBoxRestaurarPartido(const QString& idEquipo, const TIxoStringGrid& grid)
 {
-    ComboBoxRestaurarPartido->clear();
-    for (int r = 0; r < grid.RowCount(); ++r)
-        if (grid.Cells(ColPartidos::Equipo, r) == idEquipo)
-            ComboBoxRestaurarPartido->addItem(grid.Cells(ColPartidos::Equipos, r));
-    ComboBoxRestaurarPartido->setCurrentIndex(0);
+    LlenarComboPartidos(ComboBoxRestaurarPartido, grid, idEquipo);
     ComboBoxRestaurarPartidoChange();
 }
 
@@ -1281,11 +1288,7 @@ void TFPartidos::BitBtnCategoriaAnadirPartidoClick()
 
 void TFPartidos::CargarComboBoxBorrarCategoriaPartido(const QString& categoria)
 {
-    ComboBoxBorrarCategoriaPartido->clear();
-    for (int r = 0; r < IxoStringGridCategoriaPartidos.RowCount(); ++r)
-        if (IxoStringGridCategoriaPartidos.Cells(ColPartidos::Equipo, r) == categoria)
-            ComboBoxBorrarCategoriaPartido->addItem(IxoStringGridCategoriaPartidos.Cells(ColPartidos::Equipos, r));
-    ComboBoxBorrarCategoriaPartido->setCurrentIndex(0);
+    LlenarComboPartidos(ComboBoxBorrarCategoriaPartido, IxoStringGridCategoriaPartidos, categoria);
     ComboBoxBorrarCategoriaPartidoChange();
 }
 
