@@ -32,6 +32,7 @@ class TGrupoRadio;
 class TIxoStringGridView;
 class TNavegadorWeb;
 class XmlDocument;
+class XmlNode;
 
 // The request token of an authorisation under way, its secret and the
 // verifier the user copied; never stored on disk.
@@ -301,6 +302,24 @@ public:
     void BajarDatosSeleccion();
     void BajarTransferencias();
 
+    // --- matches, league, opponents' and national-team steps
+    // (UConexionPartidos.cpp, UConexionLiga.cpp, UConexionRivales.cpp,
+    // UConexionSeleccion.cpp)
+    // True when the league details must be turned into provisional
+    // fixtures: the first match has no date, or the fixtures list other
+    // teams than the details while their first match lies in the past.
+    bool ComprobarPartidosNuevaTemporada(const QString& calendario, const QString& detalles);
+    // Rewrites the stored fixtures with the eight teams of the details in
+    // the fixed pairing of the league's fourteen rounds; ids and dates empty.
+    void CrearLigaFixtures(const QString& calendario, const QString& detalles);
+    // Downloads the details and fixtures of the series a followed team plays
+    // in, once per series and download.
+    void BajarLigaRiv(const QString& idEquipo);
+    // True when some player of both documents has another form.
+    bool CambioFormaRivales(const QString& anteriores, const QString& nuevos);
+    // Matches handed on to the other tabs in this run.
+    int PartidosNuevos() const { return partidosNuevos_; }
+
 Q_SIGNALS:
     // A download starts (true) or ends (false). The main window keeps the
     // rest of its tabs out of reach meanwhile, so nothing edits or saves a
@@ -344,6 +363,36 @@ private:
     bool descargaRealizada_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
+    // Matches handed on to the other tabs in this run.
+    int partidosNuevos_ = 0;
+    // One match of a match list: its documents, and the tabs it is handed to
+    // once they are complete.
+    bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso);
+    void FilaBanderas(const QString& idEquipo, const QString& idPartido);
+    // The national team (prefix "NT") or the U20 team ("U20") of the user's
+    // country: squad extended with the players' details, details, coach,
+    // match list and next opponent.
+    void DatosSeleccion(const QString& idEquipo, const QString& prefijo, const QString& prefijoTexto);
 };
 
 extern TFConexion* FConexion;
+
+// A text of the language file's section Connection.
+QString TextoConexion(const char* clave, const QString& porDefecto = QString());
+// An id about to go into a request or a path: digits only; anything else
+// raises EConvertError naming it.
+QString IdDescarga(const QString& id);
+
+// The name of a season's archive in data/Xml/Series: the season, "  -  "
+// and the series' name. Both come from a downloaded document: the season
+// must be one to three digits and the name is cleaned of separators,
+// control characters and ".."; empty when no safe name can be made.
+QString NombreArchivoSerie(const QString& temporada, const QString& serie);
+
+// The fixed pairing of a league's 56 matches: for match n (0 to 55) the
+// slots (1 to 8, in the order of the league details) at home and away.
+struct TEmparejamiento {
+    quint8 Local;
+    quint8 Visitante;
+};
+extern const std::array<TEmparejamiento, 56> EmparejamientosLiga;

@@ -562,18 +562,4 @@ void TFConexion::ComprobarNuevaVersion(QString& resultado)
 
 void TFConexion::CompletarDatosActualizar() {}
 void TFConexion::DescargarDnvNews() {}
-void TFConexion::DescargarLiga() {}
-void TFConexion::DescargarRivDatosGenerales() {}
-bool TFConexion::BajarPartidos(const QString&, bool)
-{
-    return false;
-}
-void TFConexion::AlineacionPartidoSource() {}
-void TFConexion::AlineacionPartidoJuveniles() {}
-void TFConexion::DescargarJugadoresJuveniles() {}
-void TFConexion::BajarJugadoresRivales() {}
-void TFConexion::BajarPartidosRivales() {}
-void TFConexion::BajarLigaRivales() {}
-void TFConexion::BajarPartidosSeleccion() {}
-void TFConexion::BajarDatosSeleccion() {}
 void TFConexion::BajarTransferencias() {}

@@ -551,7 +551,6 @@ void TFEquipo::OrdenarPorPosicion(TIxoStringGrid& grid, int columna)
 // filled by their own pages; the download calls them at these points.
 void TFEquipo::CompletarTablasDetallesJugadores() {}
 void TFEquipo::CompletarNiveles() {}
-void TFEquipo::CompletarProximosPartidos() {}
 void TFEquipo::PartidoJugadoEstaSemana() {}
 void TFEquipo::CeldaPartidoAlineado() {}
 

@@ -142,6 +142,10 @@ public:
     TIxoStringGrid IxoStringGridRendimiento{18, 1, 0, 0};
     // The injuries history: one row per injured player and week, no header.
     TIxoStringGrid IxoStringGridLesiones{10, 1, 0, 0};
+    // The club's coming matches (UEquipoProximoPartido.cpp): header row 0,
+    // then per match 0 date, 1 home and away names, 2 match type name, 3
+    // opponent id, 4 match id.
+    TIxoStringGrid IxoStringGridProximoPartido{5, 1, 0, 1};
 
     // --- shown grids
     TIxoStringGridView* IxoStringGridJugaVisible;

@@ -9,6 +9,14 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
+
 namespace conexion {
 
 inline QByteArray LeerBytes(const QString& ruta)

@@ -209,11 +209,15 @@ void ComprobarMemoProgreso(const QPlainTextEdit* memo, const QStringList& traspa
 {
     QStringList fijas;
     QStringList historias;
+    // The lines of the steps after the league's (matches, opponents,
+    // national teams) are checked by the tests of those steps.
+    bool pasosPosteriores = false;
     for (const QString& linea : Lineas(memo)) {
         if (linea.endsWith(QLatin1String(" transfers")) || linea.endsWith(QLatin1String(" sale")))
             historias << linea;
-        else
+        else if (!pasosPosteriores || linea == kLineasFijas.last())
             fijas << linea;
+        pasosPosteriores = pasosPosteriores || linea == QLatin1String("Downloading fixtures");
     }
     EXPECT_EQ(fijas, kLineasFijas);
     historias.sort();

@@ -58,7 +58,7 @@ public:
         return QString::fromUtf8(r.cuerpo);
     }
     void Modo(const QString& consulta) { Control(QStringLiteral("/_standin/chpp?") + consulta); }
-    // The week of the demo club served from now on (1 or 2).
+    // The week of the demo club served from now on (1, 2 or 3).
     void Semana(int semana) { Modo(QStringLiteral("week=%1").arg(semana)); }
     // Documents that fail in their own way: {"players", "otherteam"}, ...
     // (file= value and answer of the stand-in's control route).
@@ -71,6 +71,15 @@ public:
     }
     // Resource requests and their nonces since the last reset.
     int Peticiones() { return Estadisticas().first; }
+    // Resource requests of one document (its file= value, lower case)
+    // since the last reset.
+    int PeticionesDe(const QString& archivo)
+    {
+        for (const QString& linea : Control(QStringLiteral("/_standin/chpp/files")).split(QStringLiteral("\r\n")))
+            if (linea.startsWith(archivo + QLatin1Char('=')))
+                return linea.mid(archivo.size() + 1).toInt();
+        return 0;
+    }
     QStringList Nonces() { return Estadisticas().second; }
 
     // Writes the [CHPP] settings of a program folder to use this stand-in

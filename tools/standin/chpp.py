@@ -64,6 +64,10 @@ Control (tests), each parameter optional; answers "ok":
                                         resource endpoint since the reset
     GET /_standin/chpp/last             the request items (no OAuth parameter)
                                         of the last resource request
+    GET /_standin/chpp/files            "file=count" lines: the resource
+                                        requests per document since the reset
+    GET /_standin/chpp?heavy=N:M        N more clubs 910001.. with M finished
+                                        matches each (the benchmark's world)
 """
 
 import base64
@@ -76,6 +80,7 @@ import time
 from urllib.parse import quote
 
 from routes import Response
+from partidos import World
 
 CONSUMER_KEY = "DnvStandInConsumerKey1"
 CONSUMER_SECRET = "StandInConsumerSecretForTheDemoClubOnly0001"
@@ -86,6 +91,7 @@ ACCESS_TOKEN_PATH = "/oauth/access_token.ashx"
 RESOURCES_PATH = "/chppxml.ashx"
 CONTROL_PATH = "/_standin/chpp"
 STATS_PATH = "/_standin/chpp/stats"
+FILES_PATH = "/_standin/chpp/files"
 LAST_PATH = "/_standin/chpp/last"
 
 TIMESTAMP_WINDOW = 300
@@ -97,7 +103,7 @@ YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty")
-WEEKS = (1, 2)
+WEEKS = (1, 2, 3)
 
 
 def encode(text):
@@ -122,8 +128,8 @@ def base_urls(request):
 
 def club_file(name, week=1):
     """Path of a demo club document in a week; None when there is none."""
-    if week > 1:
-        path = os.path.join(CLUB_DIR, "week%d" % week, name)
+    for w in range(week, 1, -1):
+        path = os.path.join(CLUB_DIR, "week%d" % w, name)
         if os.path.isfile(path):
             return path
     path = os.path.join(CLUB_DIR, name)
@@ -181,6 +187,8 @@ class ChppService:
         self.last_query = ""
         self.week = 1
         self.file_answers = {}  # file= value -> answer
+        self.file_counts = {}  # file= value -> requests
+        self.world = World()
 
     def register(self, router):
         router.add("GET", REQUEST_TOKEN_PATH, self.request_token)
@@ -189,6 +197,7 @@ class ChppService:
         router.add("GET", RESOURCES_PATH, self.resources)
         router.add("GET", CONTROL_PATH, self.control)
         router.add("GET", STATS_PATH, self.stats)
+        router.add("GET", FILES_PATH, self.files)
         router.add("GET", LAST_PATH, self.last)
 
     # --- OAuth checks
@@ -294,6 +303,7 @@ class ChppService:
                 return refused
             answer = self.answer
             file_name = q.get("file", "")
+            self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
             week = self.week
         if answer == "refuse":
@@ -327,9 +337,12 @@ class ChppService:
         team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
         player = q.get("playerID", q.get("playerId", q.get("playerid", "")))
         unit = q.get("leagueLevelUnitID", "")
-        if team and team not in USER_TEAMS + YOUTH_TEAMS:
+        if team and team not in USER_TEAMS + YOUTH_TEAMS and file_name in ("club", "training", "fans", "economy"):
             return chpp_error(59, "Additional Info: The supplied teamId does not refer to a team managed "
                                   "by the requesting user", file_name)
+        made = self._made(file_name, q, week)
+        if made is not None:
+            return Response(body=made, content_type="text/xml; charset=utf-8")
         name = None
         if file_name == "teamdetails":
             name = "teamdetails-%s.xml" % team if team else "teamdetails.xml"
@@ -350,10 +363,45 @@ class ChppService:
             name = "transfers-%s.xml" % player
         elif file_name in ("leaguedetails", "leaguefixtures"):
             name = "%s-%s.xml" % (file_name, unit)
+        elif file_name in ("nationalplayers", "nationalteamdetails"):
+            name = "%s-%s.xml" % (file_name, team)
+        elif file_name == "regiondetails":
+            name = "regiondetails-%s.xml" % q.get("regionID", "")
+        elif file_name == "youthplayerlist":
+            name = "youthplayerlist-%s.xml" % q.get("youthTeamID", "")
         ids = (team, q.get("arenaID", ""), player, unit)
         if name is None or not all(i.isdigit() or i == "" for i in ids) or club_file(name, week) is None:
             return chpp_error(50, "Unknown file or parameters", file_name)
         return Response(body=read_club_file(name, week), content_type="text/xml; charset=utf-8")
+
+    def _made(self, file_name, q, week):
+        """A document made from the match lists (partidos.py); None when the
+        request is not one of those or names nothing known."""
+        team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
+        ids = [v for k, v in q.items() if not k.startswith("oauth_") and k.lower().endswith("id")]
+        if not all(i.isdigit() for i in ids):
+            return None
+        w = self.world
+        if file_name == "matchlineup":
+            return w.lineup(q.get("matchID", ""), team, week)
+        if file_name == "matchdetails":
+            return w.details(q.get("matchID", ""), week)
+        if file_name == "matchorders":
+            return w.orders(q.get("matchID", ""), team, week)
+        if file_name == "regiondetails" and club_file("regiondetails-%s.xml" % q.get("regionID", ""), week) is None:
+            return w.region(q.get("regionID", ""), week)
+        if file_name == "playerdetails":
+            return w.player_details(q.get("playerId", q.get("playerID", "")), week)
+        if file_name == "matches" and team and club_file("matches-%s.xml" % team, week) is None:
+            return w.matches_document(team, week)
+        if file_name == "arenadetails" and club_file("arenadetails-%s.xml" % q.get("arenaID", ""), week) is None:
+            return w.arena(q.get("arenaID", ""), week)
+        if team and team not in USER_TEAMS + YOUTH_TEAMS:
+            if file_name == "teamdetails" and club_file("teamdetails-%s.xml" % team, week) is None:
+                return w.team_details(team, week)
+            if file_name == "players" and club_file("players-%s.xml" % team, week) is None:
+                return w.players(team, week)
+        return None
 
     # --- control
 
@@ -372,11 +420,20 @@ class ChppService:
                     file_name, _, answer = item.partition(":")
                     if answer in FILE_ANSWERS:
                         self.file_answers[file_name.lower()] = answer
+            if "heavy" in q:
+                clubs, _, matches = q["heavy"].partition(":")
+                if clubs.isdigit() and matches.isdigit():
+                    self.world.heavy = (int(clubs), int(matches))
             if "revoke" in q:
                 self.access_tokens.clear()
             if "plus_token" in q:
                 self.plus_tokens = int(q["plus_token"] or 0)
         return Response(body="ok\r\n")
+
+    def files(self, request):
+        with self._lock:
+            text = "".join("%s=%d\r\n" % item for item in sorted(self.file_counts.items()))
+        return Response(body=text)
 
     def stats(self, request):
         with self._lock:

@@ -1,0 +1,237 @@
+// The league step of the download: the season archive in data/Xml/Series,
+// the current fixtures and league details of the club's series, the
+// provisional fixtures of a new season, and the series of a followed
+// opponent in data/Xml/MatchesLeague.
+
+#include "UConexion.h"
+
+#include "UConectar.h"
+#include "foundation/UGlobal.h"
+#include "matches/UPartidos.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
+#include "squad/UEquipo.h"
+
+#include <QDir>
+#include <QFile>
+
+// Round r holds matches 4r - 3 to 4r; the second half mirrors the first.
+const std::array<TEmparejamiento, 56> EmparejamientosLiga = {{
+    {1, 2}, {3, 4}, {5, 6}, {7, 8}, // 1
+    {6, 1}, {8, 3}, {2, 7}, {4, 5}, // 2
+    {3, 2}, {5, 8}, {6, 4}, {7, 1}, // 3
+    {1, 4}, {8, 6}, {2, 5}, {7, 3}, // 4
+    {3, 1}, {5, 7}, {6, 2}, {4, 8}, // 5
+    {1, 8}, {3, 5}, {2, 4}, {7, 6}, // 6
+    {5, 1}, {6, 3}, {8, 2}, {4, 7}, // 7
+    {7, 4}, {2, 8}, {3, 6}, {1, 5}, // 8
+    {6, 7}, {4, 2}, {5, 3}, {8, 1}, // 9
+    {8, 4}, {2, 6}, {7, 5}, {1, 3}, // 10
+    {3, 7}, {5, 2}, {6, 8}, {4, 1}, // 11
+    {1, 7}, {4, 6}, {8, 5}, {2, 3}, // 12
+    {5, 4}, {7, 2}, {3, 8}, {1, 6}, // 13
+    {8, 7}, {6, 5}, {4, 3}, {2, 1}, // 14
+}};
+
+namespace {
+
+// Children of the document element after the ActionType the download adds:
+// the league details' eight teams start at 11, the fixtures' matches at 8.
+constexpr int kPrimerEquipo = 11;
+constexpr int kPrimerPartido = 7 + 1;
+
+QString Texto(const XmlNode& nodo, std::initializer_list<const char*> camino)
+{
+    XmlNode actual = nodo;
+    for (const char* nombre : camino)
+        actual = actual.Child(QLatin1String(nombre));
+    return actual.Text();
+}
+
+// The child of that name, made when the element lacks it.
+XmlNode Asegurar(XmlNode nodo, const char* nombre)
+{
+    const QString n = QLatin1String(nombre);
+    return nodo.HasChild(n) ? nodo.Child(n) : nodo.AddChild(n);
+}
+
+} // namespace
+
+QString NombreArchivoSerie(const QString& temporada, const QString& serie)
+{
+    if (temporada.isEmpty() || temporada.size() > 3 || !EsIdNumerico(temporada))
+        return QString();
+    const QString nombre = LimpiarNombreArchivo(serie);
+    if (nombre.isEmpty())
+        return QString();
+    return temporada + QStringLiteral("  -  ") + nombre;
+}
+
+void TFConexion::DescargarLiga()
+{
+    QString nueva;
+    QString anterior;
+    try {
+        try {
+            XmlDocument temporal;
+            temporal.LoadFromFile(Archivo(Ruta::LeagueFixturesTemp));
+            nueva = Texto(temporal.DocumentElement(), {"Season"});
+        } catch (...) {
+        }
+        QString serie;
+        try {
+            XmlDocument calendario;
+            calendario.LoadFromFile(Archivo(Ruta::LeagueFixtures));
+            anterior = Texto(calendario.DocumentElement(), {"Season"});
+            serie = Texto(calendario.DocumentElement(), {"LeagueLevelUnitName"});
+        } catch (...) {
+        }
+        QString jugados;
+        try {
+            XmlDocument detalles;
+            detalles.LoadFromFile(Archivo(Ruta::LeagueDetails));
+            jugados = BorrarEspacios(detalles.DocumentElement().Child(kPrimerEquipo).Child(QStringLiteral("Matches")).Text());
+        } catch (...) {
+        }
+        if ((nueva != anterior || jugados == QLatin1String("14")) && !anterior.isEmpty()) {
+            const QString nombre = NombreArchivoSerie(anterior, serie);
+            const QString carpeta = Archivo(Ruta::XmlSeries);
+            const QString destino = carpeta + nombre + QStringLiteral(".xml");
+            const QString destinoCalendario = carpeta + nombre + QStringLiteral("Fixtures.xml");
+            if (nombre.isEmpty() || !RutaDentroDeCarpeta(destino, carpeta)
+                || !RutaDentroDeCarpeta(destinoCalendario, carpeta)) {
+                Error(QStringLiteral("Error. BajarLiga. The season '%1' of the series '%2' gives no archive name.")
+                          .arg(anterior, serie));
+            } else if (!QFile::exists(destino)) {
+                QDir().mkpath(carpeta);
+                try {
+                    CopiarArchivo(Archivo(Ruta::LeagueDetails), destino);
+                    CopiarArchivo(Archivo(Ruta::LeagueFixtures), destinoCalendario);
+                } catch (...) {
+                }
+            }
+        }
+        CopiarArchivo(Archivo(Ruta::LeagueFixturesTemp), Archivo(Ruta::LeagueFixtures));
+    } catch (...) {
+    }
+    try {
+        DescargarFicheroConexion(Peticion::LeagueDetails + IdDescarga(SerieEquipo(IdEquipo)),
+                                 Archivo(Ruta::LeagueDetails), TextoConexion("MessageLeagueDetails"));
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarLiga. ") + MensajeExcepcionActual());
+    }
+    try {
+        if (nueva != anterior && FPartidos)
+            FPartidos->NuevosRivales();
+        if (ComprobarPartidosNuevaTemporada(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails)))
+            CrearLigaFixtures(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails));
+    } catch (...) {
+    }
+}
+
+bool TFConexion::ComprobarPartidosNuevaTemporada(const QString& calendario, const QString& detalles)
+{
+    std::array<QString, 8> equipos;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(detalles);
+        for (int i = 0; i < 8; ++i)
+            equipos[size_t(i)] = documento.DocumentElement().Child(kPrimerEquipo + i).Child(QStringLiteral("TeamID")).Text();
+    } catch (...) {
+    }
+    XmlDocument partidos;
+    try {
+        partidos.LoadFromFile(calendario);
+    } catch (...) {
+        return false;
+    }
+    const XmlNode raiz = partidos.DocumentElement();
+    const QString fecha = raiz.Child(kPrimerPartido).Child(QStringLiteral("MatchDate")).Text().left(10);
+    if (fecha.isEmpty())
+        return true;
+    bool distintos = false;
+    for (int i = 0; i < 4 && !distintos; ++i) {
+        const XmlNode partido = raiz.Child(kPrimerPartido + i);
+        for (const QString& id : {Texto(partido, {"HomeTeam", "HomeTeamID"}), Texto(partido, {"AwayTeam", "AwayTeamID"})})
+            if (std::find(equipos.begin(), equipos.end(), id) == equipos.end()) {
+                distintos = true;
+                break;
+            }
+    }
+    return distintos && NormalDateHattrick(QDateTime(Hoy(), QTime(0, 0))) > fecha;
+}
+
+void TFConexion::CrearLigaFixtures(const QString& calendario, const QString& detalles)
+{
+    std::array<std::pair<QString, QString>, 8> plazas;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(detalles);
+        for (int i = 0; i < 8; ++i) {
+            const XmlNode equipo = documento.DocumentElement().Child(kPrimerEquipo + i);
+            plazas[size_t(i)] = {equipo.Child(QStringLiteral("TeamID")).Text(), equipo.Child(QStringLiteral("TeamName")).Text()};
+        }
+    } catch (...) {
+    }
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(calendario);
+        const XmlNode raiz = documento.DocumentElement();
+        if (raiz.ChildCount() < kPrimerPartido + 56)
+            return;
+        Asegurar(raiz, "FileName").SetText(QStringLiteral("leagueFixtures.dnv"));
+        for (int n = 0; n < 56; ++n) {
+            const XmlNode partido = raiz.Child(kPrimerPartido + n);
+            Asegurar(partido, "MatchID").SetText(QString());
+            Asegurar(partido, "MatchDate").SetText(QString());
+        }
+        for (int n = 0; n < 56; ++n) {
+            const XmlNode partido = raiz.Child(kPrimerPartido + n);
+            const auto& local = plazas[size_t(EmparejamientosLiga[size_t(n)].Local - 1)];
+            const auto& visitante = plazas[size_t(EmparejamientosLiga[size_t(n)].Visitante - 1)];
+            const XmlNode casa = Asegurar(partido, "HomeTeam");
+            Asegurar(casa, "HomeTeamID").SetText(local.first);
+            Asegurar(casa, "HomeTeamName").SetText(local.second);
+            const XmlNode fuera = Asegurar(partido, "AwayTeam");
+            Asegurar(fuera, "AwayTeamID").SetText(visitante.first);
+            Asegurar(fuera, "AwayTeamName").SetText(visitante.second);
+        }
+        documento.SaveToFile(calendario);
+    } catch (...) {
+        // The stored fixtures stay as they were.
+    }
+}
+
+void TFConexion::BajarLigaRiv(const QString& idEquipo)
+{
+    try {
+        const QString detalles = CarpetaPrograma + Ruta::Xml + IdDescarga(idEquipo) + Ruta::TeamDetailsEquipo;
+        if (!QFile::exists(detalles))
+            return;
+        XmlDocument documento;
+        documento.LoadFromFile(detalles);
+        const XmlNode raiz = documento.DocumentElement();
+        const QString serie = Texto(raiz, {"Team", "LeagueLevelUnit", "LeagueLevelUnitID"});
+        if (serie.isEmpty())
+            return;
+        IdDescarga(serie);
+        const QString pais = Texto(raiz, {"Team", "League", "LeagueName"});
+        const QString fecha = Texto(raiz, {"FetchedDate"}).left(10);
+        const QString carpeta = CarpetaPrograma + Ruta::XmlMatchesLeague + serie;
+        if (QFile::exists(carpeta + QStringLiteral("_Details.xml")))
+            return;
+        DescargarFicheroConexion(Peticion::LeagueDetails + serie, carpeta + QStringLiteral("_Details.xml"),
+                                 serie + QLatin1Char(' ') + TextoConexion("MessageLeagueDetails"));
+        int temporada = 0;
+        int semana = 0;
+        if (!PartirTemporadaSemana(TemporadaSemanaHattrick(pais, fecha), temporada, semana))
+            return;
+        DescargarFicheroConexion(Peticion::LeagueFixtures + serie + Peticion::Temporada + QString::number(temporada),
+                                 carpeta + QStringLiteral("_Fixtures.xml"),
+                                 serie + QLatin1Char(' ') + TextoConexion("MessageLeagueFixtures"));
+    } catch (...) {
+        Error(QStringLiteral("Error. RivalesLiga. ") + idEquipo + QLatin1Char(' ') + MensajeExcepcionActual());
+    }
+}

@@ -1,0 +1,323 @@
+// The matches step of the download: a team's match list and, for every
+// finished match, both line-ups and the details with their events, stored
+// under data/Xml/<team>/Matches. A match whose documents become complete is
+// handed on once: to the Matches tab's lists, and for the club to its
+// morale table and the flags table of its international friendlies. Also
+// the orders of the club's coming matches with the next arena and region,
+// the orders of the youth team's next match and the youth players.
+
+#include "UConexion.h"
+
+#include "UConectar.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UPaises.h"
+#include "matches/UPartidos.h"
+#include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
+#include "squad/UEquipo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+QString TextoConexion(const char* clave, const QString& porDefecto)
+{
+    return TextoIdioma(QStringLiteral("Connection"), QLatin1String(clave), porDefecto);
+}
+
+QString IdDescarga(const QString& id)
+{
+    if (!EsIdNumerico(id))
+        throw EConvertError(QStringLiteral("Invalid id '%1'").arg(id));
+    return id;
+}
+
+namespace {
+
+QString Hijo(const XmlNode& nodo, std::initializer_list<const char*> camino)
+{
+    XmlNode actual = nodo;
+    for (const char* nombre : camino)
+        actual = actual.Child(QLatin1String(nombre));
+    return actual.Text();
+}
+
+// The request suffix of a match's source system. Only the game's three
+// systems give one: any other text of a document stays out of the request.
+QString SufijoSistema(const QString& sistema)
+{
+    const QString sufijo = ParametroSourceSystem(sistema.toLower());
+    return sufijo.startsWith(QLatin1String(";sourceSystem=")) ? sufijo : QString();
+}
+
+// Whether a stored match document is whole: a line-up with its players, the
+// details with their events.
+bool DocumentoCompleto(const QString& ruta, bool alineacion)
+{
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(ruta);
+        const XmlNode raiz = documento.DocumentElement();
+        if (alineacion)
+            return raiz.Child(QStringLiteral("Team")).HasChild(QStringLiteral("Lineup"));
+        return raiz.Child(QStringLiteral("Match")).HasChild(QStringLiteral("EventList"));
+    } catch (...) {
+        return false;
+    }
+}
+
+QString IdClubOpciones()
+{
+    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+}
+
+QString IdJuvenilesOpciones()
+{
+    return FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+}
+
+} // namespace
+
+bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
+{
+    QString enCurso;
+    try {
+        const QString equipo = IdDescarga(idEquipo);
+        CrearCarpetasEquipo(equipo);
+        const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
+        DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
+                                 carpeta + Ruta::MatchesEquipo, equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"));
+        // A failed request processes the list of the previous download.
+        XmlDocument lista;
+        lista.LoadFromFile(carpeta + Ruta::MatchesEquipo);
+        const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+        for (int i = 0; i < partidos.ChildCount(); ++i) {
+            try {
+                BajarPartido(equipo, partidos.Child(i), enCurso);
+            } catch (const EConvertError& e) {
+                Error(QStringLiteral("Error. BajarPartidos. ") + equipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
+                      + e.Message());
+            } catch (...) {
+                // One match's failure leaves it for the next download.
+            }
+        }
+        return true;
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
+              + MensajeExcepcionActual());
+        return false;
+    }
+}
+
+bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso)
+{
+    if (Hijo(partido, {"Status"}) != QLatin1String("FINISHED"))
+        return false;
+    enCurso = Hijo(partido, {"MatchID"});
+    const QString id = IdDescarga(enCurso);
+    const QString local = IdDescarga(Hijo(partido, {"HomeTeam", "HomeTeamID"}));
+    const QString visitante = IdDescarga(Hijo(partido, {"AwayTeam", "AwayTeamID"}));
+    const QString sufijo = SufijoSistema(Hijo(partido, {"SourceSystem"}));
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
+
+    // Each document that is missing is requested; one that arrives without
+    // its players or events is not kept, so the match stays incomplete.
+    bool nuevo = false;
+    const auto documento = [&](const QString& ruta, const QString& peticion, const QString& texto, bool alineacion) {
+        if (QFile::exists(ruta))
+            return true;
+        if (!DescargarFicheroConexion(peticion, ruta, texto))
+            return false;
+        if (!DocumentoCompleto(ruta, alineacion)) {
+            QFile::remove(ruta);
+            Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + id
+                  + (alineacion ? QStringLiteral(" The line-up lists no players.")
+                                : QStringLiteral(" The match details hold no events.")));
+            return false;
+        }
+        nuevo = true;
+        return true;
+    };
+    const QString alineaciones = carpeta + Ruta::CarpetaAlineaciones + id + QLatin1Char('_');
+    bool completo = true;
+    for (const QString& lado : {local, visitante})
+        completo = documento(alineaciones + lado + QStringLiteral(".xml"),
+                             Peticion::MatchLineup18 + id + Peticion::EquipoID + lado + sufijo,
+                             id + QLatin1Char('_') + lado + QStringLiteral("  ") + TextoConexion("MessageMatchLineup"), true)
+                   && completo;
+    completo = documento(carpeta + Ruta::CarpetaDetalles + id + QStringLiteral(".xml"),
+                         Peticion::MatchDetails23 + id + sufijo + Peticion::EventosPartido,
+                         id + QStringLiteral("  ") + TextoConexion("MessageMatchDetails"), false)
+               && completo;
+    if (!completo || !nuevo)
+        return false;
+
+    ++partidosNuevos_;
+    if (FPartidos) {
+        try {
+            FPartidos->CompletarListaPartidos(idEquipo, id,
+                                              Hijo(partido, {"HomeGoals"}) + QStringLiteral(" - ") + Hijo(partido, {"AwayGoals"}),
+                                              QString());
+        } catch (...) {
+        }
+    }
+    if (idEquipo == IdClubOpciones()) {
+        if (FPartidos)
+            FPartidos->CompletarPartidosOtrosDatos(idEquipo, id);
+        const QString tipo = Hijo(partido, {"MatchType"});
+        if (tipo == QLatin1String("8") || tipo == QLatin1String("9"))
+            FilaBanderas(idEquipo, id);
+    }
+    return true;
+}
+
+void TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
+{
+    try {
+        TIxoStringGrid banderas(15, 2, 0, 1);
+        banderas.Encryption = false;
+        const QString archivo = CarpetaPrograma + Ruta::FlagsMatches;
+        // A table that exists but cannot be read is not written over.
+        if (QFile::exists(archivo) && !TFTablas::CargarTabla(banderas, archivo))
+            return;
+        XmlDocument detalles;
+        detalles.LoadFromFile(CarpetaPrograma + Ruta::Xml + idEquipo + Ruta::CarpetaDetalles + idPartido
+                              + QStringLiteral(".xml"));
+        const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
+        const int fila = banderas.RowCount() - 1;
+        const auto celda = [&](int col, std::initializer_list<const char*> camino) {
+            banderas.SetCells(col, fila, Hijo(partido, camino));
+        };
+        celda(0, {"MatchID"});
+        celda(1, {"MatchDate"});
+        celda(2, {"MatchType"});
+        celda(3, {"HomeTeam", "HomeTeamID"});
+        celda(4, {"HomeTeam", "HomeTeamName"});
+        celda(6, {"AwayTeam", "AwayTeamID"});
+        celda(7, {"AwayTeam", "AwayTeamName"});
+        celda(9, {"Arena", "ArenaID"});
+        celda(10, {"Arena", "ArenaName"});
+        const QString paisClub = QString::number(IndicePais(FOptions ? FOptions->EditPais->text() : PaisUsuario));
+        const auto paisDe = [](const QString& peticion, QLatin1StringView ruta, std::initializer_list<const char*> camino,
+                               QString& pais) {
+            if (DescargarFicheroXML(peticion, CarpetaPrograma + ruta) != QLatin1String("OK"))
+                return;
+            XmlDocument documento;
+            documento.LoadFromFile(CarpetaPrograma + ruta);
+            pais = IndicePaisLiga(Hijo(documento.DocumentElement(), camino));
+        };
+        try {
+            QString pais5 = banderas.Cells(5, fila);
+            QString pais8 = banderas.Cells(8, fila);
+            if (banderas.Cells(3, fila) != idEquipo) {
+                paisDe(Peticion::TeamDetailsEquipo + IdDescarga(banderas.Cells(3, fila)), Ruta::TempTeamDetailsFlags,
+                       {"Team", "League", "LeagueID"}, pais5);
+                pais8 = paisClub;
+            } else if (banderas.Cells(6, fila) != idEquipo) {
+                paisDe(Peticion::TeamDetailsEquipo + IdDescarga(banderas.Cells(6, fila)), Ruta::TempTeamDetailsFlags,
+                       {"Team", "League", "LeagueID"}, pais8);
+                pais5 = paisClub;
+            }
+            banderas.SetCells(5, fila, pais5);
+            banderas.SetCells(8, fila, pais8);
+            QString pais11;
+            paisDe(Peticion::ArenaDetails + IdDescarga(banderas.Cells(9, fila)), Ruta::TempArenaFlags,
+                   {"Arena", "League", "LeagueID"}, pais11);
+            banderas.SetCells(11, fila, pais11);
+        } catch (...) {
+        }
+        banderas.SetRowCount(banderas.RowCount() + 1);
+        TFTablas::SalvarTabla(banderas, archivo);
+    } catch (...) {
+    }
+}
+
+void TFConexion::AlineacionPartidoSource()
+{
+    if (!FEquipo)
+        return;
+    try {
+        const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido;
+        for (int fila = 1; fila < proximos.RowCount(); ++fila) {
+            const QString partido = proximos.Cells(4, fila);
+            if (proximos.Cells(0, fila).isEmpty() || partido.isEmpty())
+                continue;
+            const QString sufijo = SufijoSistema(SistemaOrigenPartido(CodigoTipoPartido(proximos.Cells(2, fila))));
+            DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + sufijo + Peticion::EquipoID
+                                         + IdDescarga(IdEquipo),
+                                     CarpetaPrograma + Ruta::PrefijoMatchOrders + QString::number(fila)
+                                         + QStringLiteral(".xml"),
+                                     partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders"));
+        }
+    } catch (...) {
+        Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
+    }
+    QString estadio;
+    try {
+        XmlDocument ordenes;
+        ordenes.LoadFromFile(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"));
+        estadio = Hijo(ordenes.DocumentElement(), {"MatchData", "Arena", "ArenaID"});
+    } catch (...) {
+    }
+    try {
+        if (estadio.isEmpty())
+            return;
+        QString region;
+        if (DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(estadio), CarpetaPrograma + Ruta::MatchArena,
+                                     estadio + QLatin1Char(' ') + TextoConexion("MessageMatchArena"))) {
+            try {
+                XmlDocument arena;
+                arena.LoadFromFile(CarpetaPrograma + Ruta::MatchArena);
+                region = Hijo(arena.DocumentElement(), {"Arena", "Region", "RegionID"});
+            } catch (...) {
+            }
+        }
+        DescargarFicheroConexion(Peticion::RegionDetails + IdDescarga(region), CarpetaPrograma + Ruta::MatchRegion,
+                                 region + QLatin1Char(' ') + TextoConexion("MessageMatchRegion"));
+    } catch (...) {
+        Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
+    }
+}
+
+void TFConexion::AlineacionPartidoJuveniles()
+{
+    QString partido;
+    try {
+        const QString juveniles = IdDescarga(IdJuvenilesOpciones());
+        XmlDocument lista;
+        lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
+        const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+        for (int i = 0; i < partidos.ChildCount() && partido.isEmpty(); ++i)
+            if (Hijo(partidos.Child(i), {"Status"}) == QLatin1String("UPCOMING"))
+                partido = Hijo(partidos.Child(i), {"MatchID"});
+        if (partido.isEmpty())
+            return;
+        try {
+            DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + Peticion::EquipoID + juveniles
+                                         + Peticion::SourceSystemYouth,
+                                     CarpetaPrograma + Ruta::MatchOrdersYouth,
+                                     partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders"));
+        } catch (...) {
+            Error(QStringLiteral("Error. BajarAlineacion. ") + partido + QStringLiteral("  ") + MensajeExcepcionActual());
+        }
+    } catch (...) {
+        Error(QStringLiteral("Error. AlineacionPartido. ") + MensajeExcepcionActual());
+    }
+}
+
+void TFConexion::DescargarJugadoresJuveniles()
+{
+    try {
+        const QString juveniles = IdDescarga(IdJuvenilesOpciones());
+        const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
+        QDir().mkpath(carpeta);
+        DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
+                                 TextoConexion("MessagePlayersYouth"));
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
+    }
+    // The youth academy's tables take the players (the Youth tab's work).
+}

@@ -1,0 +1,227 @@
+// The opponents' steps of the download: team details of the league's teams
+// and of the followed opponents, the league opponents' players with their
+// form changes, the next opponent outside the league, the followed
+// opponents' matches and their series.
+
+#include "UConexion.h"
+
+#include "UConectar.h"
+#include "foundation/UGlobal.h"
+#include "league/ULiga.h"
+#include "matches/UPartidos.h"
+#include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
+#include "shell/UOptions.h"
+#include "squad/UEquipo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kPrimerEquipo = 11;
+
+QString Texto(const XmlNode& nodo, std::initializer_list<const char*> camino)
+{
+    XmlNode actual = nodo;
+    for (const char* nombre : camino)
+        actual = actual.Child(QLatin1String(nombre));
+    return actual.Text();
+}
+
+// The team ids of the stored league details, in their order; empty when the
+// document is missing or unreadable.
+QStringList EquiposLiga()
+{
+    QStringList ids;
+    try {
+        XmlDocument liga;
+        liga.LoadFromFile(CarpetaPrograma + Ruta::LeagueDetails);
+        for (int i = 0; i < 8; ++i)
+            ids << liga.DocumentElement().Child(kPrimerEquipo + i).Child(QStringLiteral("TeamID")).Text();
+    } catch (...) {
+    }
+    return ids;
+}
+
+QString IdClub()
+{
+    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+}
+
+QString CarpetaEquipo(const QString& id)
+{
+    return CarpetaPrograma + Ruta::Xml + id;
+}
+
+// Whether a followed opponent's matches and series are fetched: flag "SÍ"
+// or empty.
+bool SeDescarga(const TIxoStringGrid& rivales, int fila)
+{
+    const QString marca = rivales.Cells(ColRivales::Descargar, fila);
+    return marca.isEmpty() || marca == MarcaDescargar;
+}
+
+} // namespace
+
+void TFConexion::DescargarRivDatosGenerales()
+{
+    if (!QFile::exists(CarpetaPrograma + Ruta::LeagueDetails))
+        return;
+    const QStringList liga = EquiposLiga();
+    const auto detalles = [this](const QString& id) {
+        DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(id), CarpetaEquipo(id) + Ruta::TeamDetailsEquipo,
+                                 id + QLatin1Char(' ') + TextoConexion("MessageTeamDetails"));
+    };
+    for (const QString& id : liga) {
+        if (id.isEmpty())
+            continue;
+        CrearCarpetasEquipo(IdDescarga(id));
+        detalles(id);
+    }
+    if (!FPartidos)
+        return;
+    const TIxoStringGrid& rivales = FPartidos->IxoStringGridRivales;
+    for (int fila = 0; fila < rivales.RowCount(); ++fila) {
+        const QString id = rivales.Cells(ColRivales::Equipo, fila);
+        if (id.isEmpty() || liga.contains(id))
+            continue;
+        // A followed opponent outside the league gets its folder first, or
+        // its details could not be saved.
+        try {
+            CrearCarpetasEquipo(IdDescarga(id));
+            detalles(id);
+        } catch (...) {
+            Error(QStringLiteral("Error. RivalesDatosGenerales. ") + MensajeExcepcionActual());
+        }
+    }
+}
+
+bool TFConexion::CambioFormaRivales(const QString& anteriores, const QString& nuevos)
+{
+    try {
+        XmlDocument viejo;
+        viejo.LoadFromFile(anteriores);
+        XmlDocument nuevo;
+        nuevo.LoadFromFile(nuevos);
+        const XmlNode listaVieja = viejo.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+        const XmlNode listaNueva = nuevo.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+        for (int i = 0; i < listaVieja.ChildCount(); ++i) {
+            const QString id = Texto(listaVieja.Child(i), {"PlayerID"});
+            const QString forma = Texto(listaVieja.Child(i), {"PlayerForm"});
+            for (int j = 0; j < listaNueva.ChildCount(); ++j)
+                if (Texto(listaNueva.Child(j), {"PlayerID"}) == id && Texto(listaNueva.Child(j), {"PlayerForm"}) != forma)
+                    return true;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+void TFConexion::BajarJugadoresRivales()
+{
+    const QString club = IdClub();
+    try {
+        for (const QString& id : EquiposLiga()) {
+            if (id.isEmpty() || id == club)
+                continue;
+            const QString carpeta = CarpetaEquipo(IdDescarga(id));
+            const QString jugadores = carpeta + QStringLiteral("/players.xml");
+            const QString anteriores = carpeta + QStringLiteral("/playersOld.xml");
+            if (QFile::exists(jugadores))
+                CopiarArchivo(jugadores, anteriores);
+            DescargarFicheroConexion(Peticion::PlayersEquipo + id, jugadores,
+                                     id + QLatin1Char(' ') + TextoConexion("MessagePlayers"));
+            if (CambioFormaRivales(anteriores, jugadores))
+                CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));
+        }
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarJugadoresRivales. ") + MensajeExcepcionActual());
+    }
+    try {
+        XmlDocument lista;
+        lista.LoadFromFile(CarpetaEquipo(IdDescarga(club)) + Ruta::MatchesEquipo);
+        const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+        QString rival;
+        bool hallado = false;
+        for (int i = 0; i < partidos.ChildCount() && !hallado; ++i) {
+            const XmlNode partido = partidos.Child(i);
+            if (Texto(partido, {"Status"}) != QLatin1String("UPCOMING") || Texto(partido, {"MatchType"}) == QLatin1String("1"))
+                continue;
+            hallado = true;
+            rival = Texto(partido, {"HomeTeam", "HomeTeamID"});
+            if (rival == club || rival.isEmpty())
+                rival = Texto(partido, {"AwayTeam", "AwayTeamID"});
+        }
+        if (hallado && !rival.isEmpty()) {
+            IdDescarga(rival);
+            const QString prefijo = rival + QLatin1Char(' ');
+            DescargarFicheroConexion(Peticion::PlayersEquipo + rival, CarpetaPrograma + Ruta::NextRivalPlayers,
+                                     prefijo + TextoConexion("MessageNextRivalPlayers", QStringLiteral("Next rival players")));
+            DescargarFicheroConexion(Peticion::TeamDetailsEquipo + rival, CarpetaPrograma + Ruta::NextRivalDetails,
+                                     prefijo + TextoConexion("MessageNextRivalDetails", QStringLiteral("Next rival details")));
+            DescargarFicheroConexion(Peticion::Matches + rival, CarpetaPrograma + Ruta::NextRivalMatches,
+                                     prefijo + TextoConexion("MessageNextRivalMatches", QStringLiteral("Next rival matches")));
+            QStringList jugados;
+            try {
+                XmlDocument suyos;
+                suyos.LoadFromFile(CarpetaPrograma + Ruta::NextRivalMatches);
+                const XmlNode lista2 = suyos.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+                for (int i = lista2.ChildCount() - 1; i >= 0 && jugados.size() < 2; --i)
+                    if (Texto(lista2.Child(i), {"Status"}) == QLatin1String("FINISHED"))
+                        jugados << Texto(lista2.Child(i), {"MatchID"});
+            } catch (...) {
+            }
+            const QLatin1StringView destinos[] = {Ruta::NextRivalMatch1Lineup, Ruta::NextRivalMatch2Lineup};
+            const char* claves[] = {"MessageNextRivalMatch1", "MessageNextRivalMatch2"};
+            const QString defectos[] = {QStringLiteral("Next rival match1"), QStringLiteral("Next rival match2")};
+            for (int i = 0; i < int(jugados.size()); ++i)
+                DescargarFicheroConexion(Peticion::MatchLineup16 + IdDescarga(jugados[i]) + Peticion::EquipoID + rival,
+                                         CarpetaPrograma + destinos[i], prefijo + TextoConexion(claves[i], defectos[i]));
+        }
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarJugadoresRivales. ") + MensajeExcepcionActual());
+    }
+    if (FLiga)
+        FLiga->CompletarRivDatosGenerales();
+}
+
+void TFConexion::BajarPartidosRivales()
+{
+    if (!FPartidos)
+        return;
+    // The ids first: each name refresh saves the table during the loop.
+    const TIxoStringGrid& rivales = FPartidos->IxoStringGridRivales;
+    QStringList ids;
+    for (int fila = 0; fila < rivales.RowCount(); ++fila)
+        if (!rivales.Cells(ColRivales::Equipo, fila).isEmpty() && SeDescarga(rivales, fila))
+            ids << rivales.Cells(ColRivales::Equipo, fila);
+    for (const QString& id : ids) {
+        BajarPartidos(id, false);
+        FPartidos->NombreRival(id);
+    }
+    FPartidos->EditRivalID->clear();
+}
+
+void TFConexion::BajarLigaRivales()
+{
+    const QString carpeta = CarpetaPrograma + Ruta::XmlMatchesLeague;
+    try {
+        QDir dir(carpeta);
+        if (dir.exists()) {
+            for (const QString& archivo : dir.entryList(QDir::Files | QDir::Hidden))
+                dir.remove(archivo);
+        } else {
+            QDir().mkpath(carpeta);
+        }
+    } catch (...) {
+    }
+    if (!FPartidos)
+        return;
+    const TIxoStringGrid& rivales = FPartidos->IxoStringGridRivales;
+    // The last row is the spare row.
+    for (int fila = 0; fila < rivales.RowCount() - 1; ++fila)
+        if (!rivales.Cells(ColRivales::Equipo, fila).isEmpty() && SeDescarga(rivales, fila))
+            BajarLigaRiv(rivales.Cells(ColRivales::Equipo, fila));
+}

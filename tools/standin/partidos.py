@@ -1,0 +1,396 @@
+"""Documents of the demo club's world that follow from its match lists.
+
+The match lists, league documents and national squads of club/ are files;
+the documents that only repeat what they say are made here, in the shapes
+of the real answers (tests/fixtures/chpp-real):
+
+    matchlineup     one side's line-up of a finished match of any served
+                    match list (eleven players)
+    matchdetails    the match with both sides' ratings and its events
+    matchorders     the club's orders of a coming match
+    teamdetails     a club of the series or one met in a match list
+    players         a club of the series (its form changes with the week)
+    playerdetails   a national player or coach
+    regiondetails   a region
+    arenadetails    the arena of a match
+
+The heavy world (control route heavy=N:M) adds N clubs 910001.. with M
+finished matches each, for the download benchmark; rivals() lists them.
+"""
+
+import os
+import re
+
+CLUB_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "club")
+
+HEADER = ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData>\r\n"
+          "    <FileName>%s</FileName>\r\n    <Version>%s</Version>\r\n    <UserID>900001</UserID>\r\n"
+          "    <FetchedDate>%s</FetchedDate>\r\n")
+FOOTER = "</HattrickData>\r\n"
+FETCHED = {1: "2024-03-02 10:15:00", 2: "2024-03-09 10:15:00", 3: "2024-05-25 10:15:00"}
+
+HEAVY_FIRST = 910001
+
+
+def esc(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def _text(block, name):
+    m = re.search(r"<%s>([^<]*)</%s>" % (name, name), block)
+    return m.group(1) if m else ""
+
+
+def _match_lists(week):
+    """Paths of every served match list of a week, newest week first."""
+    folders = [os.path.join(CLUB_DIR, "week%d" % w) for w in range(week, 1, -1)] + [CLUB_DIR]
+    paths = []
+    for folder in folders:
+        if os.path.isdir(folder):
+            paths += [os.path.join(folder, f) for f in sorted(os.listdir(folder)) if f.startswith("matches-")]
+    return paths
+
+
+def parse_matches(body):
+    """The matches of a match list as dicts."""
+    text = body.decode("utf-8") if isinstance(body, bytes) else body
+    matches = []
+    for block in re.findall(r"<Match>(.*?)</Match>", text, re.S):
+        matches.append({
+            "id": _text(block, "MatchID"), "home": _text(block, "HomeTeamID"), "home_name": _text(block, "HomeTeamName"),
+            "away": _text(block, "AwayTeamID"), "away_name": _text(block, "AwayTeamName"),
+            "date": _text(block, "MatchDate"), "type": _text(block, "MatchType"),
+            "home_goals": _text(block, "HomeGoals"), "away_goals": _text(block, "AwayGoals"),
+            "status": _text(block, "Status"), "system": _text(block, "SourceSystem")})
+    return matches
+
+
+class World:
+    def __init__(self):
+        self.heavy = (0, 0)
+
+    # --- looking matches up
+
+    def find_match(self, match_id, week):
+        for path in _match_lists(week):
+            with open(path, "rb") as f:
+                for m in parse_matches(f.read()):
+                    if m["id"] == match_id:
+                        return m
+        return self._heavy_match(match_id)
+
+    def team_name(self, team_id, week):
+        for path in _match_lists(week):
+            with open(path, "rb") as f:
+                for m in parse_matches(f.read()):
+                    if m["home"] == team_id:
+                        return m["home_name"]
+                    if m["away"] == team_id:
+                        return m["away_name"]
+        for name in ("leaguedetails-3621.xml",):
+            for folder in (os.path.join(CLUB_DIR, "week%d" % week), CLUB_DIR):
+                path = os.path.join(folder, name)
+                if os.path.isfile(path):
+                    text = open(path, encoding="utf-8").read()
+                    for block in re.findall(r"<Team>(.*?)</Team>", text, re.S):
+                        if _text(block, "TeamID") == team_id:
+                            return _text(block, "TeamName")
+        n = self._heavy_index(team_id)
+        if n is not None:
+            return "Rival Pesado %d" % n
+        return None
+
+    # --- the heavy world of the benchmark
+
+    def _heavy_index(self, team_id):
+        if not team_id.isdigit():
+            return None
+        n = int(team_id) - HEAVY_FIRST
+        return n if 0 <= n < self.heavy[0] else None
+
+    def rivals(self):
+        return [str(HEAVY_FIRST + n) for n in range(self.heavy[0])]
+
+    def heavy_matches(self, team_id):
+        n = self._heavy_index(team_id)
+        if n is None:
+            return None
+        matches = []
+        for k in range(self.heavy[1]):
+            other = HEAVY_FIRST + (n + k + 1) % max(self.heavy[0], 1)
+            home = k % 2 == 0
+            matches.append({
+                "id": str(800000000 + n * 1000 + k), "home": team_id if home else str(other),
+                "home_name": "Rival Pesado %d" % (n if home else other - HEAVY_FIRST),
+                "away": str(other) if home else team_id,
+                "away_name": "Rival Pesado %d" % (other - HEAVY_FIRST if home else n),
+                "date": "2024-%02d-%02d 18:00:00" % (1 + k // 28, 1 + k % 28), "type": "1",
+                "home_goals": str(k % 4), "away_goals": str(k % 3), "status": "FINISHED", "system": "Hattrick"})
+        return matches
+
+    def _heavy_match(self, match_id):
+        if not match_id.isdigit() or not 800000000 <= int(match_id) < 900000000:
+            return None
+        n, _ = divmod(int(match_id) - 800000000, 1000)
+        for m in self.heavy_matches(str(HEAVY_FIRST + n)) or []:
+            if m["id"] == match_id:
+                return m
+        return None
+
+    # --- documents
+
+    def matches_document(self, team_id, week):
+        matches = self.heavy_matches(team_id)
+        if matches is None:
+            # Another club's list: the matches of the served lists it played.
+            seen = {}
+            for path in _match_lists(week):
+                with open(path, "rb") as f:
+                    for m in parse_matches(f.read()):
+                        if team_id in (m["home"], m["away"]) and m["id"] not in seen:
+                            seen[m["id"]] = m
+            if not seen:
+                return None
+            matches = sorted(seen.values(), key=lambda m: m["date"])
+
+        def item(m):
+            score = ("                <HomeGoals>%(home_goals)s</HomeGoals>\r\n"
+                     "                <AwayGoals>%(away_goals)s</AwayGoals>\r\n" % m) if m["status"] == "FINISHED" else ""
+            return ("            <Match>\r\n                <MatchID>%(id)s</MatchID>\r\n"
+                    "                <HomeTeam>\r\n                    <HomeTeamID>%(home)s</HomeTeamID>\r\n"
+                    "                    <HomeTeamName>%(home_name)s</HomeTeamName>\r\n                </HomeTeam>\r\n"
+                    "                <AwayTeam>\r\n                    <AwayTeamID>%(away)s</AwayTeamID>\r\n"
+                    "                    <AwayTeamName>%(away_name)s</AwayTeamName>\r\n                </AwayTeam>\r\n"
+                    "                <MatchDate>%(date)s</MatchDate>\r\n                <SourceSystem>%(system)s</SourceSystem>\r\n"
+                    "                <MatchType>%(type)s</MatchType>\r\n" % dict(m, home_name=esc(m["home_name"]),
+                                                                              away_name=esc(m["away_name"]))
+                    + score + "                <Status>%s</Status>\r\n            </Match>\r\n" % m["status"])
+        items = "".join(item(m) for m in matches)
+        return (HEADER % ("matches.xml", "2.6", FETCHED.get(week, FETCHED[1]))
+                + "    <IsYouth>False</IsYouth>\r\n    <Team>\r\n        <TeamID>%s</TeamID>\r\n"
+                  "        <TeamName>%s</TeamName>\r\n        <MatchList>\r\n%s        </MatchList>\r\n    </Team>\r\n"
+                % (team_id, esc(self.team_name(team_id, week) or ""), items) + FOOTER).encode("utf-8")
+
+    def lineup(self, match_id, team_id, week):
+        m = self.find_match(match_id, week)
+        if m is None or m["status"] != "FINISHED" or team_id not in (m["home"], m["away"]):
+            return None
+        name = m["home_name"] if team_id == m["home"] else m["away_name"]
+        base = int(team_id) % 100000 * 100
+        roles = (100, 101, 102, 103, 105, 106, 107, 108, 110, 111, 113)
+        players = "".join(
+            "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
+            "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
+            "                <NickName />\r\n                <RatingStars>%s</RatingStars>\r\n"
+            "                <RatingStarsEndOfMatch>%s</RatingStarsEndOfMatch>\r\n"
+            "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
+            % (base + i + 1, role, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
+        starting = "".join(
+            "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
+            "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
+            "                <NickName />\r\n                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
+            % (base + i + 1, role, i + 1) for i, role in enumerate(roles))
+        body = (HEADER % ("matchlineup.xml", "1.8", FETCHED.get(week, FETCHED[1]))
+                + "    <MatchID>%s</MatchID>\r\n    <IsYouth>%s</IsYouth>\r\n    <MatchType>%s</MatchType>\r\n"
+                  "    <MatchDate>%s</MatchDate>\r\n"
+                  "    <HomeTeam>\r\n        <HomeTeamID>%s</HomeTeamID>\r\n        <HomeTeamName>%s</HomeTeamName>\r\n"
+                  "    </HomeTeam>\r\n    <AwayTeam>\r\n        <AwayTeamID>%s</AwayTeamID>\r\n"
+                  "        <AwayTeamName>%s</AwayTeamName>\r\n    </AwayTeam>\r\n"
+                  "    <Arena>\r\n        <ArenaID>%s</ArenaID>\r\n        <ArenaName>%s</ArenaName>\r\n    </Arena>\r\n"
+                  "    <Team>\r\n        <TeamID>%s</TeamID>\r\n        <TeamName>%s</TeamName>\r\n"
+                  "        <ExperienceLevel>3</ExperienceLevel>\r\n        <StartingLineup>\r\n%s        </StartingLineup>\r\n"
+                  "        <Substitutions />\r\n        <Lineup>\r\n%s        </Lineup>\r\n    </Team>\r\n"
+                % (m["id"], "True" if m["system"].lower() == "youth" else "False", m["type"], m["date"],
+                   m["home"], esc(m["home_name"]), m["away"], esc(m["away_name"]), self.arena_id(m["home"]),
+                   esc(self.arena_name(m["home_name"])), team_id, esc(name), starting, players)
+                + FOOTER)
+        return body.encode("utf-8")
+
+    @staticmethod
+    def arena_id(team_id):
+        return str(int(team_id) + 100) if team_id.isdigit() else "0"
+
+    @staticmethod
+    def arena_name(team_name):
+        return "Estadio de la Demo" if team_name == "Dornavel Demo FC" else "Campo de " + team_name
+
+    def details(self, match_id, week):
+        m = self.find_match(match_id, week)
+        if m is None or m["status"] != "FINISHED":
+            return None
+        hg, ag = int(m["home_goals"] or 0), int(m["away_goals"] or 0)
+        events = ["            <Event>\r\n                <Minute>0</Minute>\r\n"
+                  "                <EventTypeID>20</EventTypeID>\r\n                <EventVariation>0</EventVariation>\r\n"
+                  "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>0</SubjectPlayerID>\r\n"
+                  "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
+                  "                <EventText>%s play a 4-4-2 formation.</EventText>\r\n            </Event>\r\n"
+                  % (team, esc(name)) for team, name in ((m["home"], m["home_name"]), (m["away"], m["away_name"]))]
+        goals = [(m["home"], i) for i in range(hg)] + [(m["away"], i) for i in range(ag)]
+        for n, (team, i) in enumerate(goals):
+            events.append("            <Event>\r\n                <Minute>%d</Minute>\r\n"
+                          "                <EventTypeID>%d</EventTypeID>\r\n                <EventVariation>0</EventVariation>\r\n"
+                          "                <SubjectTeamID>%s</SubjectTeamID>\r\n"
+                          "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
+                          "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
+                          "                <EventText>Goal!</EventText>\r\n            </Event>\r\n"
+                          % (10 + n * 9, 100 + n % 7, team, int(team) % 100000 * 100 + 10))
+
+        def side(prefix, team, name, goals_):
+            return ("        <%sTeam>\r\n            <%sTeamID>%s</%sTeamID>\r\n"
+                    "            <%sTeamName>%s</%sTeamName>\r\n            <Formation>4-4-2</Formation>\r\n"
+                    "            <%sGoals>%s</%sGoals>\r\n            <TacticType>0</TacticType>\r\n"
+                    "            <TacticSkill>0</TacticSkill>\r\n            <RatingMidfield>30</RatingMidfield>\r\n"
+                    "            <RatingRightDef>28</RatingRightDef>\r\n            <RatingMidDef>29</RatingMidDef>\r\n"
+                    "            <RatingLeftDef>27</RatingLeftDef>\r\n            <RatingRightAtt>25</RatingRightAtt>\r\n"
+                    "            <RatingMidAtt>26</RatingMidAtt>\r\n            <RatingLeftAtt>24</RatingLeftAtt>\r\n"
+                    "        </%sTeam>\r\n"
+                    % (prefix, prefix, team, prefix, prefix, esc(name), prefix, prefix, goals_, prefix, prefix))
+        body = (HEADER % ("matchdetails.xml", "2.3", FETCHED.get(week, FETCHED[1]))
+                + "    <SourceSystem>%s</SourceSystem>\r\n    <Match>\r\n        <MatchID>%s</MatchID>\r\n"
+                  "        <MatchType>%s</MatchType>\r\n        <MatchDate>%s</MatchDate>\r\n"
+                % (m["system"] or "Hattrick", m["id"], m["type"], m["date"])
+                + side("Home", m["home"], m["home_name"], hg) + side("Away", m["away"], m["away_name"], ag)
+                + "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
+                  "            <WeatherID>1</WeatherID>\r\n            <SoldTotal>12000</SoldTotal>\r\n        </Arena>\r\n"
+                % (self.arena_id(m["home"]), esc(self.arena_name(m["home_name"])))
+                + "        <EventList>\r\n%s        </EventList>\r\n    </Match>\r\n" % "".join(events)
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def orders(self, match_id, team_id, week):
+        m = self.find_match(match_id, week)
+        if m is None or m["status"] != "UPCOMING" or team_id not in (m["home"], m["away"]):
+            return None
+        body = (HEADER % ("matchorders.xml", "2.2", FETCHED.get(week, FETCHED[1]))
+                + "    <MatchData>\r\n        <MatchID>%s</MatchID>\r\n        <HomeTeam>\r\n"
+                  "            <HomeTeamID>%s</HomeTeamID>\r\n            <HomeTeamName>%s</HomeTeamName>\r\n"
+                  "        </HomeTeam>\r\n        <AwayTeam>\r\n            <AwayTeamID>%s</AwayTeamID>\r\n"
+                  "            <AwayTeamName>%s</AwayTeamName>\r\n        </AwayTeam>\r\n"
+                  "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
+                  "        </Arena>\r\n        <MatchDate>%s</MatchDate>\r\n        <MatchType>%s</MatchType>\r\n"
+                  "        <Lineup>\r\n            <Positions>\r\n                <Player>\r\n"
+                  "                    <PlayerID>500000001</PlayerID>\r\n                    <RoleID>100</RoleID>\r\n"
+                  "                    <Behaviour>0</Behaviour>\r\n                </Player>\r\n"
+                  "            </Positions>\r\n        </Lineup>\r\n    </MatchData>\r\n"
+                % (m["id"], m["home"], esc(m["home_name"]), m["away"], esc(m["away_name"]), self.arena_id(m["home"]),
+                   esc(self.arena_name(m["home_name"])), m["date"], m["type"])
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def arena(self, arena_id, week):
+        if not arena_id.isdigit():
+            return None
+        team = str(int(arena_id) - 100)
+        name = self.team_name(team, week)
+        if name is None:
+            return None
+        league, league_name = ("1", "Sverige") if team.startswith("9001") and team >= "900190" else ("36", "España")
+        body = (HEADER % ("arenadetails.xml", "1.5", FETCHED.get(week, FETCHED[1]))
+                + "    <Arena>\r\n        <ArenaID>%s</ArenaID>\r\n        <ArenaName>%s</ArenaName>\r\n"
+                  "        <Team>\r\n            <TeamID>%s</TeamID>\r\n            <TeamName>%s</TeamName>\r\n"
+                  "        </Team>\r\n        <League>\r\n            <LeagueID>%s</LeagueID>\r\n"
+                  "            <LeagueName>%s</LeagueName>\r\n        </League>\r\n"
+                  "        <Region>\r\n            <RegionID>%s</RegionID>\r\n            <RegionName>Región Demo</RegionName>\r\n"
+                  "        </Region>\r\n        <CurrentCapacity>\r\n            <Terraces>9000</Terraces>\r\n"
+                  "            <Basic>2000</Basic>\r\n            <Roof>800</Roof>\r\n            <VIP>200</VIP>\r\n"
+                  "            <Total>12000</Total>\r\n        </CurrentCapacity>\r\n    </Arena>\r\n"
+                % (arena_id, esc(self.arena_name(name)), team, esc(name), league, league_name,
+                   "9002" if league == "36" else "9102")
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def region(self, region_id, week):
+        if region_id not in ("9002", "9102"):
+            return None
+        name, league = ("Región Demo", "36") if region_id == "9002" else ("Region Nord", "1")
+        body = (HEADER % ("regiondetails.xml", "1.2", FETCHED.get(week, FETCHED[1]))
+                + "    <League>\r\n        <LeagueID>%s</LeagueID>\r\n        <Region>\r\n"
+                  "            <RegionID>%s</RegionID>\r\n            <RegionName>%s</RegionName>\r\n"
+                  "            <WeatherID>2</WeatherID>\r\n            <TomorrowWeatherID>3</TomorrowWeatherID>\r\n"
+                  "            <NumberOfUsers>120</NumberOfUsers>\r\n            <NumberOfOnline>7</NumberOfOnline>\r\n"
+                  "        </Region>\r\n    </League>\r\n" % (league, region_id, name)
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def team_details(self, team_id, week):
+        name = self.team_name(team_id, week)
+        if name is None:
+            return None
+        foreign = team_id >= "900190" and team_id < "900200"
+        league, league_name = ("1", "Sverige") if foreign else ("36", "España")
+        unit, unit_name = ("5101", "III.3") if foreign else ("3621", "IV.12")
+        if self._heavy_index(team_id) is not None:
+            unit, unit_name = str(4000 + self._heavy_index(team_id) % 10), "V.%d" % (self._heavy_index(team_id) % 10)
+        body = (HEADER % ("teamdetails.xml", "2.4", FETCHED.get(week, FETCHED[1]))
+                + "    <User>\r\n        <UserID>%d</UserID>\r\n        <Loginname>Manager%s</Loginname>\r\n"
+                  "        <SupporterTier>none</SupporterTier>\r\n    </User>\r\n"
+                  "    <Team>\r\n        <TeamID>%s</TeamID>\r\n        <TeamName>%s</TeamName>\r\n"
+                  "        <ShortTeamName>%s</ShortTeamName>\r\n"
+                  "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
+                  "        </Arena>\r\n        <League>\r\n            <LeagueID>%s</LeagueID>\r\n"
+                  "            <LeagueName>%s</LeagueName>\r\n        </League>\r\n"
+                  "        <Region>\r\n            <RegionID>9002</RegionID>\r\n            <RegionName>Región Demo</RegionName>\r\n"
+                  "        </Region>\r\n        <LeagueLevelUnit>\r\n            <LeagueLevelUnitID>%s</LeagueLevelUnitID>\r\n"
+                  "            <LeagueLevelUnitName>%s</LeagueLevelUnitName>\r\n            <LeagueLevel>4</LeagueLevel>\r\n"
+                  "        </LeagueLevelUnit>\r\n        <Cup>\r\n            <StillInCup>False</StillInCup>\r\n"
+                  "        </Cup>\r\n    </Team>\r\n"
+                % (int(team_id) + 1000, team_id, team_id, esc(name), esc(name[:12]), self.arena_id(team_id),
+                   esc(self.arena_name(name)), league, league_name, unit, unit_name)
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def players(self, team_id, week):
+        """A club of the series: eleven players whose form changes in week 2."""
+        name = self.team_name(team_id, week)
+        if name is None:
+            return None
+        base = int(team_id) % 100000 * 100
+        items = "".join(
+            "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n"
+            "                <FirstName>Jugador</FirstName>\r\n                <NickName />\r\n"
+            "                <LastName>N%d</LastName>\r\n                <PlayerNumber>%d</PlayerNumber>\r\n"
+            "                <Age>%d</Age>\r\n                <AgeDays>%d</AgeDays>\r\n"
+            "                <TSI>%d</TSI>\r\n                <PlayerForm>%d</PlayerForm>\r\n"
+            "                <Experience>%d</Experience>\r\n                <Leadership>4</Leadership>\r\n"
+            "                <Salary>%d</Salary>\r\n                <Specialty>0</Specialty>\r\n"
+            "                <CountryID>35</CountryID>\r\n                <InjuryLevel>-1</InjuryLevel>\r\n"
+            "                <Cards>0</Cards>\r\n            </Player>\r\n"
+            % (base + i + 1, i + 1, i + 1, 20 + i, i * 9, 3000 + 250 * i, 5 + (1 if week >= 2 and i == 0 else 0),
+               3 + i % 4, 9000 + 500 * i) for i in range(11))
+        body = (HEADER % ("players.xml", "2.1", FETCHED.get(week, FETCHED[1]))
+                + "    <UserSupporterTier>none</UserSupporterTier>\r\n    <IsYouth>False</IsYouth>\r\n"
+                  "    <ActionType>view</ActionType>\r\n    <IsPlayingMatch>False</IsPlayingMatch>\r\n"
+                  "    <Team>\r\n        <TeamID>%s</TeamID>\r\n        <TeamName>%s</TeamName>\r\n"
+                  "        <PlayerList>\r\n%s        </PlayerList>\r\n    </Team>\r\n" % (team_id, esc(name), items)
+                + FOOTER)
+        return body.encode("utf-8")
+
+    def player_details(self, player_id, week):
+        """A national player (ids 600000001..) or coach (6900000..)."""
+        if not player_id.isdigit() or not 600000000 <= int(player_id) < 700000000:
+            return None
+        n = int(player_id) % 100
+        body = (HEADER % ("playerdetails.xml", "2.6", FETCHED.get(week, FETCHED[1]))
+                + "    <IsPlayingMatch>False</IsPlayingMatch>\r\n    <Player>\r\n"
+                  "        <PlayerID>%s</PlayerID>\r\n        <FirstName>Seleccionado</FirstName>\r\n"
+                  "        <NickName />\r\n        <LastName>N%d</LastName>\r\n        <PlayerNumber>%d</PlayerNumber>\r\n"
+                  "        <Age>%d</Age>\r\n        <AgeDays>%d</AgeDays>\r\n        <PlayerForm>%d</PlayerForm>\r\n"
+                  "        <Cards>0</Cards>\r\n        <InjuryLevel>-1</InjuryLevel>\r\n"
+                  "        <Statement>A por todas</Statement>\r\n        <TrainerData>\r\n"
+                  "            <TrainerType>2</TrainerType>\r\n            <TrainerSkill>5</TrainerSkill>\r\n"
+                  "        </TrainerData>\r\n        <OwningTeam>\r\n            <TeamID>%d</TeamID>\r\n"
+                  "            <TeamName>Club %d</TeamName>\r\n            <LeagueID>%s</LeagueID>\r\n"
+                  "        </OwningTeam>\r\n        <Salary>%d</Salary>\r\n        <IsAbroad>%s</IsAbroad>\r\n"
+                  "        <Agreeability>2</Agreeability>\r\n        <Aggressiveness>2</Aggressiveness>\r\n"
+                  "        <Honesty>3</Honesty>\r\n        <Experience>%d</Experience>\r\n"
+                  "        <Leadership>5</Leadership>\r\n        <Specialty>%d</Specialty>\r\n"
+                  "        <NativeCountryID>35</NativeCountryID>\r\n        <NativeLeagueID>%s</NativeLeagueID>\r\n"
+                  "        <TSI>%d</TSI>\r\n        <Caps>%d</Caps>\r\n        <CapsU20>%d</CapsU20>\r\n"
+                  "        <CareerGoals>%d</CareerGoals>\r\n        <CareerHattricks>0</CareerHattricks>\r\n"
+                  "        <LeagueGoals>%d</LeagueGoals>\r\n        <TransferListed>False</TransferListed>\r\n"
+                  "    </Player>\r\n"
+                % (player_id, n, n, 19 + n % 12, n * 7, 4 + n % 4, 920000 + n, n, "1" if n % 3 == 0 else "36",
+                   40000 + 1000 * n, "True" if n % 3 == 0 else "False", 4 + n % 5, n % 6,
+                   "99" if n == 7 else "36", 50000 + 3000 * n, n * 2, n, n * 3, n)
+                + FOOTER)
+        return body.encode("utf-8")
