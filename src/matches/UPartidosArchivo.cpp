@@ -104,12 +104,20 @@ QString LineasConBlanco(const QPlainTextEdit* memo)
     return texto;
 }
 
-void VaciarTabla(TIxoStringGrid& tabla, int filas)
+// Every cell emptied and one row left (a list without a header).
+void VaciarTabla(TIxoStringGrid& tabla)
 {
     tabla.SetRowCount(1);
     for (int c = 0; c < tabla.ColCount(); ++c)
         tabla.SetCells(c, 0, QString());
-    tabla.SetRowCount(filas);
+}
+
+// The header row kept, one empty row after it.
+void VaciarDatos(TIxoStringGrid& tabla)
+{
+    tabla.SetRowCount(2);
+    for (int c = 0; c < tabla.ColCount(); ++c)
+        tabla.SetCells(c, 1, QString());
 }
 
 void CopiarFila(const TIxoStringGrid& origen, int fila, TIxoStringGrid& destino)
@@ -161,6 +169,15 @@ QComboBox* Combo(QWidget* padre, const char* nombre)
     auto* combo = new QComboBox(padre);
     combo->setObjectName(QLatin1String(nombre));
     return combo;
+}
+
+// The first row whose cell in that column is the text; -1 when none is.
+int FilaCon(const TIxoStringGrid& grid, int columna, const QString& texto)
+{
+    for (int r = 0; r < grid.RowCount(); ++r)
+        if (grid.Cells(columna, r) == texto)
+            return r;
+    return -1;
 }
 
 // Fills a chooser with the teams text of every match of one team or
@@ -729,7 +746,7 @@ void TFPartidos::ComboBoxAnadirPartidoChange()
     else if (indice == 1)
         id = IdJuveniles();
     else if (indice > 1) {
-        const int fila = BuscarFilaGrid(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirPartido->currentText());
+        const int fila = FilaCon(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirPartido->currentText());
         if (fila >= 0)
             id = IxoStringGridRivales.Cells(ColRivales::Equipo, fila);
     }
@@ -873,9 +890,9 @@ void TFPartidos::BitBtnRestaurarBorrarClick()
 void TFPartidos::RadioGroupTipoRivalClick()
 {
     TIxoStringGrid& lista = IxoStringGridRivalesDirectorios->Grid();
-    VaciarTabla(lista, 1);
+    VaciarTabla(lista);
     TIxoStringGrid trabajo(ColRivales::Columnas, 1, 0, 0);
-    VaciarTabla(IxoStringGridRivalesVer->Grid(), 2);
+    VaciarDatos(IxoStringGridRivalesVer->Grid());
     const int tipo = RadioGroupTipoRival->ItemIndex();
     const bool categoria = tipo == 3;
     PanelComentarioEquipo->setVisible(!categoria);
@@ -945,7 +962,7 @@ void TFPartidos::IxoStringGridRivalesDirectoriosClick()
 void TFPartidos::CompletarRivalesFichero()
 {
     TIxoStringGrid& ver = IxoStringGridRivalesVer->Grid();
-    VaciarTabla(ver, 2);
+    VaciarDatos(ver);
     const TIxoStringGrid& fuente = RadioGroupTipoRival->ItemIndex() == 3 ? IxoStringGridCategoriaPartidos
                                                                           : IxoStringGridRivalesPartidos;
     const QString equipo = EditTeamID->text();
@@ -995,7 +1012,7 @@ void TFPartidos::EditRivalIDChange()
     }
     ButtonAnadirRival->setEnabled(true);
     ButtonBorrarRival->setEnabled(false);
-    const int fila = BuscarFilaGrid(IxoStringGridRivales, ColRivales::Equipo, id);
+    const int fila = FilaCon(IxoStringGridRivales, ColRivales::Equipo, id);
     if (fila >= 0) {
         ButtonAnadirRival->setEnabled(false);
         ButtonBorrarRival->setEnabled(true);
@@ -1050,7 +1067,7 @@ void TFPartidos::ComboBoxSeleccionChange()
                        : tipo == 0               ? TablaPaises().PaisesSub20[fila]
                                                  : TablaPaises().PaisesSeleccion[fila];
     EditSeleccionID->setText(id);
-    const bool seguido = !id.isEmpty() && BuscarFilaGrid(IxoStringGridRivales, ColRivales::Equipo, id) >= 0;
+    const bool seguido = !id.isEmpty() && FilaCon(IxoStringGridRivales, ColRivales::Equipo, id) >= 0;
     ButtonAnadirSeleccion->setEnabled(!id.isEmpty() && !seguido);
     ButtonBorrarSeleccion->setEnabled(seguido);
 }
@@ -1059,7 +1076,7 @@ void TFPartidos::ButtonAnadirSeleccionClick()
 {
     const QString id = EditSeleccionID->text();
     if (EsIdNumerico(id) && TablaCargada(IxoStringGridRivales)
-        && BuscarFilaGrid(IxoStringGridRivales, ColRivales::Equipo, id) < 0) {
+        && FilaCon(IxoStringGridRivales, ColRivales::Equipo, id) < 0) {
         const QString pais = ComboBoxSeleccion->currentText();
         const QString nombre = RadioGroup1->ItemIndex() == 0 ? RadioGroup1->TextoElegido() + QLatin1Char(' ') + pais : pais;
         const int fila = IxoStringGridRivales.RowCount() - 1;
@@ -1136,7 +1153,7 @@ void TFPartidos::ComboBoxAnadirComentariosChange()
     if (indice == 0 || indice == 1) {
         CheckBoxAnadirComentariosDescarga->setChecked(true);
     } else if (indice > 1) {
-        const int fila = BuscarFilaGrid(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirComentarios->currentText());
+        const int fila = FilaCon(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirComentarios->currentText());
         if (fila >= 0) {
             CheckBoxAnadirComentariosDescarga->setEnabled(true);
             MemoAnadirComentarios->setEnabled(true);
@@ -1153,7 +1170,7 @@ void TFPartidos::CheckBoxAnadirComentariosDescargaClick()
 {
     if (CargandoPartidos || ComboBoxAnadirComentarios->currentIndex() < 2 || !TablaCargada(IxoStringGridRivales))
         return;
-    const int fila = BuscarFilaGrid(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirComentarios->currentText());
+    const int fila = FilaCon(IxoStringGridRivales, ColRivales::Nombre, ComboBoxAnadirComentarios->currentText());
     if (fila < 0)
         return;
     IxoStringGridRivales.SetCells(ColRivales::Descargar, fila,
@@ -1181,7 +1198,7 @@ bool TFPartidos::EsNombreCategoriaValido(const QString& nombre) const
     const QString juveniles = FOptions ? FOptions->EditJuvenilesTeam->text() : QString();
     if ((!club.isEmpty() && nombre == club) || (!juveniles.isEmpty() && nombre == juveniles))
         return false;
-    return BuscarFilaGrid(IxoStringGridRivales, ColRivales::Nombre, nombre) < 0;
+    return FilaCon(IxoStringGridRivales, ColRivales::Nombre, nombre) < 0;
 }
 
 void TFPartidos::ComboBoxAnadirCategoriaChange()
