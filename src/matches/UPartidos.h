@@ -39,7 +39,9 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
+class QRect;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -267,6 +269,9 @@ public:
     QLineEdit* EditBorrarCategoriaPartido;
     QPushButton* BitBtnBorrarCategoriaPartido;
 
+    // Painter of the three match lists: rows coloured by the match type.
+    static void IxoStringGridMisPartidosDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                                 const QRect& rect);
     // Opening a match from a list (the club's, the youth team's or the
     // opponents' browser).
     void IxoStringGridMisPartidosClick(TIxoStringGridView* sender);

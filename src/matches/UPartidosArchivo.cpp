@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -416,6 +417,11 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     PageControlPartido->OnOrientacionCambiada = [this] { ButtonOrientacionClick(); };
     for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
         lista->OnClick = [this, lista] { IxoStringGridMisPartidosClick(lista); };
+    for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles, IxoStringGridRivalesVer})
+        lista->OnDrawCell = [lista](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State estado) {
+            if (!(estado & gdSelected))
+                IxoStringGridMisPartidosDrawCell(lista->Grid(), canvas, col, row, rect);
+        };
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(izquierda);
     division->addWidget(PageControlPartido);
@@ -490,6 +496,30 @@ void TFPartidos::LeerIdiomaArchivo()
 
 // ---------------------------------------------------------------------------
 // Opening a match
+
+void TFPartidos::IxoStringGridMisPartidosDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                                   const QRect& rect)
+{
+    static const struct {
+        std::initializer_list<const char*> tipos;
+        quint32 color;
+    } kColores[] = {{{"1", "100"}, ColorAmarilloClaro}, {{"2"}, ColorRojoClaro},  {{"3"}, ColorVerdeClaro},
+                    {{"10"}, ColorAmarilloClaro},      {{"11"}, ColorVerdeClaro}, {{"50", "51"}, ColorAzulPalido}};
+    const QString& tipo = grid.Cells(ColPartidos::NombreTipo, row);
+    QColor fondo;
+    for (const auto& regla : kColores) {
+        for (const char* codigo : regla.tipos)
+            if (!tipo.isEmpty() && tipo == NombreTipoPartido(QLatin1String(codigo)))
+                fondo = ColorDesdeBGR(regla.color);
+        if (fondo.isValid())
+            break;
+    }
+    if (!fondo.isValid())
+        return;
+    canvas.fillRect(rect, fondo);
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, grid.Cells(col, row));
+}
 
 void TFPartidos::IxoStringGridMisPartidosClick(TIxoStringGridView* sender)
 {
