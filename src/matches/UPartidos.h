@@ -324,6 +324,7 @@ private:
     void CrearPaginasArchivo(QWidget* izquierda);
     void PrepararArchivo();
     void LeerIdiomaArchivo();
+    void TraducirTiposPartido();
     void CargarTablas();
     // The club's and the youth team's ids as the Options tab holds them.
     QString IdClub() const;

@@ -13,6 +13,7 @@
 #include "gui/GridView.h"
 #include "platform/Clock.h"
 #include "platform/FileNames.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
@@ -170,6 +171,15 @@ QComboBox* Combo(QWidget* padre, const char* nombre)
     auto* combo = new QComboBox(padre);
     combo->setObjectName(QLatin1String(nombre));
     return combo;
+}
+
+// The text with the letters A to Z in lower case (other letters keep theirs).
+QString MinusculasAscii(QString texto)
+{
+    for (QChar& c : texto)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return texto;
 }
 
 // The first row whose cell in that column is the text; -1 when none is.
@@ -492,6 +502,37 @@ void TFPartidos::LeerIdiomaArchivo()
     Panel29->setText(Texto("Connection", "NoMore4Months", QStringLiteral("No more than 4 months recommended")));
     if (PageControlPartido)
         PageControlPartido->LeerIdioma();
+    TraducirTiposPartido();
+}
+
+void TFPartidos::TraducirTiposPartido()
+{
+    // After a language change the stored type names move to the new
+    // language, so the lists keep their colours (category matches keep
+    // theirs). The lists are saved by the form's creation right after.
+    if (RutaIdioma.isEmpty() || RutaIdioma == RutaIdiomaAnterior || RutaIdiomaAnterior.isEmpty())
+        return;
+    try {
+        const IniFile actual(RutaIdioma);
+        const IniFile anterior(RutaIdiomaAnterior);
+        static const char* const kTipos[] = {"1", "2", "3", "4", "5", "7", "8", "9", "10", "11", "12",
+                                             "100", "101", "102", "103", "104", "105", "106"};
+        for (TIxoStringGrid* lista : {&IxoStringGridMisPartidos->Grid(), &IxoStringGridMisPartidosJuveniles->Grid(),
+                                      &IxoStringGridRivalesPartidos}) {
+            for (int r = 1; r <= lista->RowCount() - 2; ++r) {
+                const QString nombre = lista->Cells(ColPartidos::NombreTipo, r);
+                for (const char* tipo : kTipos) {
+                    const QString clave = QStringLiteral("MatchType") + QLatin1String(tipo);
+                    if (MinusculasAscii(anterior.ReadString(QStringLiteral("General"), clave, QString()))
+                        == MinusculasAscii(nombre)) {
+                        lista->SetCells(ColPartidos::NombreTipo, r, actual.ReadString(QStringLiteral("General"), clave, QString()));
+                        break;
+                    }
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 // ---------------------------------------------------------------------------
