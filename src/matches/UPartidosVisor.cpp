@@ -161,6 +161,12 @@ TPartidoVisor::~TPartidoVisor() = default;
 void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
 {
     auto* fila = new QHBoxLayout;
+    mitad.Equipo = Etiqueta(padre, QString());
+    QFont titulo = mitad.Equipo->font();
+    titulo.setBold(true);
+    titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
+    mitad.Equipo->setFont(titulo);
+    static_cast<QVBoxLayout*>(padre->layout())->addWidget(mitad.Equipo);
     mitad.Campo = new TCampoMitad(padre);
     for (int k = 0; k < NumeroCajas; ++k) {
         TPanelCaja& caja = mitad.Cajas[size_t(k)];
@@ -188,12 +194,6 @@ void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
 
     auto* datos = new QGridLayout;
     int r = 0;
-    mitad.Equipo = Etiqueta(padre, QString());
-    QFont titulo = mitad.Equipo->font();
-    titulo.setBold(true);
-    titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
-    mitad.Equipo->setFont(titulo);
-    datos->addWidget(mitad.Equipo, r++, 0, 1, 2);
     const auto par = [&](QLabel*& tituloEtiqueta, QLabel*& valor) {
         tituloEtiqueta = Etiqueta(padre, QString());
         valor = Etiqueta(padre, QString());
@@ -276,14 +276,16 @@ void TPartidoVisor::CrearPaginaCalificaciones()
     IxoStringGridDetalles = new TIxoStringGridView(10, 25, 0, 0, contenido);
     IxoStringGridDetalles->setObjectName(QStringLiteral("IxoStringGridDetalles"));
     IxoStringGridDetalles->Grid().Encryption = false;
-    const int anchos[] = {89, 117, 28, 0, 28, 24, 116, 31, 0, 27};
+    // The design's widths, widened where a level name or a rating sum
+    // would be cut.
+    const int anchos[] = {104, 142, 40, 0, 34, 24, 142, 40, 0, 34};
     for (int c = 0; c < 10; ++c)
         IxoStringGridDetalles->SetColWidths(c, anchos[c]);
     IxoStringGridDetalles->SetDefaultRowHeight(16);
     IxoStringGridDetalles->setRowHidden(0, true);
     for (const auto& [fila, alto] : {std::pair{2, 8}, {12, 9}, {14, 6}, {18, 6}})
         IxoStringGridDetalles->setRowHeight(fila, alto);
-    IxoStringGridDetalles->setMinimumSize(480, 25 * 16);
+    IxoStringGridDetalles->setMinimumSize(570, 25 * 16);
     IxoStringGridDetalles->OnDrawCell = [this](QPainter& c, int col, int row, const QRect& r, QStyle::State s) {
         IxoStringGridDetallesDrawCell(c, col, row, r, s);
     };
@@ -473,6 +475,7 @@ void TPartidoVisor::CrearPaginaEventos()
         IxoStringGridSeleccionEventosDrawCell(c, col, row, r, s);
     };
     IxoStringGridSeleccionEventos->OnClick = [this] { IxoStringGridSeleccionEventosClick(); };
+    IxoStringGridSeleccionEventos->setMinimumHeight(180);
     marco->addWidget(IxoStringGridSeleccionEventos, 3, 0, 1, 2);
     WebBrowserEventos = new TVistaInforme(TabSheetEventos);
     WebBrowserEventos->setObjectName(QStringLiteral("WebBrowserEventos"));
@@ -717,7 +720,7 @@ void TPartidoVisor::MostrarLado(TMitadCampo& mitad, const TLadoAlineacion& lado,
     for (int k = 0; k < 3; ++k) {
         const TJugadorReemplazado& r = lado.Reemplazados[size_t(k)];
         mitad.Reemplazados[size_t(k)]->setText(
-            r.Nombre.isEmpty() ? QString() : r.Nombre + QLatin1String("   ") + r.Estrellas + QLatin1String(" \u2605 ") + r.EstrellasFin);
+            r.Nombre.isEmpty() ? QString() : r.Nombre + QLatin1String("   ") + r.Estrellas + QStringLiteral(" \u2605 ") + r.EstrellasFin);
     }
 }
 
