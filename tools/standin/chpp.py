@@ -57,6 +57,10 @@ Control (tests), each parameter optional; answers "ok":
                                                    another club
                                         empty      (players) the club's
                                                    document without players
+                                        bare       (matchdetails,
+                                                   matchlineup) the match
+                                                   without its events or
+                                                   line-up
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -74,6 +78,7 @@ import base64
 import hashlib
 import hmac
 import os
+import re
 import secrets
 import threading
 import time
@@ -102,7 +107,7 @@ USER_TEAMS = ("900101", "900102")
 YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
-FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty")
+FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "bare")
 WEEKS = (1, 2, 3)
 
 
@@ -325,6 +330,8 @@ class ChppService:
         if answer == "otherteam" and file_name.lower() == "players":
             return Response(body=read_club_file("players-other.xml"), content_type="text/xml; charset=utf-8")
         document = self._document(q, week)
+        if answer == "bare" and document.status == 200:
+            document.body = re.sub(rb"<(EventList|Lineup)>.*?</\1>", b"", document.body, flags=re.S)
         if answer == "empty" and document.status == 200:
             document.body = without_players(document.body)
         if answer == "truncated" and document.status == 200:

@@ -149,7 +149,7 @@ class World:
                     for m in parse_matches(f.read()):
                         if team_id in (m["home"], m["away"]) and m["id"] not in seen:
                             seen[m["id"]] = m
-            if not seen:
+            if not seen and self.team_name(team_id, week) is None:
                 return None
             matches = sorted(seen.values(), key=lambda m: m["date"])
         if first is not None:

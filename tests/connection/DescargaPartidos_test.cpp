@@ -1,0 +1,419 @@
+// The download's second half against the CHPP stand-in: matches with their
+// line-ups and events, the league with its season archive and provisional
+// fixtures, the opponents' and the national teams' documents, over three
+// weeks of the demo club (the third starts a new season); and each kind of
+// document failing in turn.
+
+#include "ApoyoConexion.h"
+
+#include "connection/UConexion.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "league/ULiga.h"
+#include "matches/UPartidos.h"
+#include "platform/Messages.h"
+#include "platform/XmlDocument.h"
+#include "shell/UDataModule1.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
+#include "squad/UEquipo.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using conexion::LeerBytes;
+
+const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                            "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+                            "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxLiga=-1\r\nCheckBoxPartidos=-1\r\n"
+                            "CheckBoxJuvenilesPartidos=-1\r\nCheckBoxJuvenilesJugadores=-1\r\nCheckBoxExJugadores=-1\r\n"
+                            "CheckBoxEstadio=-1\r\nCheckBoxRivDatosGenerales=-1\r\nCheckBoxRivJugadores=-1\r\n"
+                            "CheckBoxRivPartidos=-1\r\nCheckBoxRivLiga=-1\r\nCheckBoxRivSeleccion=-1\r\n";
+
+// The forms of one run of the program, in the order of start-up.
+class Ejecucion {
+public:
+    Ejecucion()
+    {
+        TFTablas::ReiniciarFallosTablas();
+        DataModule1 = new TDataModule1();
+        FOptions = new TFOptions();
+        FConexion = new TFConexion();
+        FEquipo = new TFEquipo();
+        FPartidos = new TFPartidos();
+        FLiga = new TFLiga();
+        FTablas = new TFTablas();
+    }
+    ~Ejecucion()
+    {
+        delete FTablas;
+        FTablas = nullptr;
+        delete FLiga;
+        FLiga = nullptr;
+        delete FPartidos;
+        FPartidos = nullptr;
+        delete FEquipo;
+        FEquipo = nullptr;
+        delete FConexion;
+        FConexion = nullptr;
+        delete FOptions;
+        FOptions = nullptr;
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+    Ejecucion(const Ejecucion&) = delete;
+    Ejecucion& operator=(const Ejecucion&) = delete;
+};
+
+class DescargaPartidosTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        if (!standIn_->Disponible())
+            GTEST_SKIP() << "the stand-in needs python3 and openssl";
+        InstalarServicioMensajes(&mensajes);
+        EsPrimeraEjecucion = false;
+        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerBytes(pristinos.filePath(nombre)));
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+        carpeta.Escribir(QStringLiteral("language/English.lng"),
+                         LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes + "Language=English\r\n");
+    }
+    void TearDown() override
+    {
+        InstalarServicioMensajes(nullptr);
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+        IdEquipo.clear();
+    }
+
+    std::unique_ptr<Ejecucion> Descargar(int semana, const QList<QPair<QString, QString>>& fallos = {})
+    {
+        carpeta.Reabrir();
+        auto ejecucion = std::make_unique<Ejecucion>();
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        EXPECT_TRUE(conexion::Autorizar());
+        if (!fallos.isEmpty())
+            standIn_->Fallos(fallos);
+        FConexion->BitBtnConexionClick();
+        return ejecucion;
+    }
+
+    QString Archivo(const QString& relativo) const { return carpeta.Archivo(relativo); }
+    bool Existe(const QString& relativo) const { return QFile::exists(Archivo(relativo)); }
+
+    std::unique_ptr<TIxoStringGrid> Tabla(const QString& relativo, int columnas) const
+    {
+        auto grid = std::make_unique<TIxoStringGrid>(columnas, 1, 0, 0);
+        grid->Encryption = false;
+        grid->CargarDimensionado(Archivo(relativo));
+        return grid;
+    }
+
+    // The match ids of a list table's rows 1 to RowCount - 2, in order.
+    QStringList Partidos(const QString& relativo) const
+    {
+        const auto tabla = Tabla(relativo, 10);
+        QStringList ids;
+        for (int fila = 1; fila < tabla->RowCount() - 1; ++fila)
+            ids << tabla->Cells(0, fila) + QLatin1Char('/') + tabla->Cells(1, fila);
+        return ids;
+    }
+
+    QString Texto(const QString& relativo, std::initializer_list<const char*> camino) const
+    {
+        XmlDocument documento;
+        documento.LoadFromFile(Archivo(relativo));
+        XmlNode nodo = documento.DocumentElement();
+        for (const char* nombre : camino)
+            nodo = nodo.Child(QLatin1String(nombre));
+        return nodo.Text();
+    }
+
+    // Every file below data/ with its bytes.
+    QMap<QString, QByteArray> Instantanea() const
+    {
+        QMap<QString, QByteArray> archivos;
+        QDirIterator it(Archivo(QStringLiteral("data")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString ruta = it.next();
+            archivos.insert(ruta.mid(carpeta.Ruta().size()), LeerBytes(ruta));
+        }
+        return archivos;
+    }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+std::unique_ptr<conexion::StandInCHPP> DescargaPartidosTest::standIn_;
+
+TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
+{
+    // A followed club outside the league, without a folder yet.
+    carpeta.Escribir(QStringLiteral("data/Rivals.dat"), [] {
+        TIxoStringGrid t(5, 2, 0, 0);
+        t.Encryption = false;
+        t.SetCells(0, 0, QStringLiteral("Club Lejano"));
+        t.SetCells(1, 0, QStringLiteral("900160"));
+        return t.ContenidoArchivo();
+    }());
+
+    // --- week N
+    {
+        const auto ejecucion = Descargar(1);
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        // Four finished matches of the club, one of the youth team, and the
+        // league opponents' finished matches (101 to 103) in their folders.
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchlineup")), 2 * (4 + 1 + 3));
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), 4 + 1 + 3);
+    }
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")),
+              QStringList({"900101/700000103", "900101/700000102", "900101/700000101", "900101/700000100"}));
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatchesYouth.dat")), QStringList({"900301/123400501"}));
+    EXPECT_EQ(Partidos(QStringLiteral("data/OpponentMatches.dat")),
+              QStringList({"900152/700000103", "900151/700000102", "900150/700000101"}));
+    {
+        const auto mis = Tabla(QStringLiteral("data/MyMatches.dat"), 10);
+        const std::vector<QString> fila = {"900101", "700000100", "900190", "900101", "2024-02-21",
+                                           "Nordisk Vänskap IF - Dornavel Demo FC", "2 - 2", "9",
+                                           "International friendly (cup rules)", "Campo de Nordisk Vänskap IF"};
+        EXPECT_TRUE(mis->Rows(4) == fila) << mis->Cells(8, 4).toStdString();
+    }
+    for (const char* ruta : {"data/Xml/900101/Matches/Lineup/700000100_900190.xml",
+                             "data/Xml/900101/Matches/Lineup/700000100_900101.xml",
+                             "data/Xml/900101/Matches/Details/700000100.xml",
+                             "data/Xml/900301/Matches/Details/123400501.xml",
+                             "data/Xml/900150/Matches/Lineup/700000101_900150.xml",
+                             "data/Xml/900301/playersYouth.xml", "data/Xml/matchOrders1.xml", "data/Xml/matchOrders2.xml",
+                             "data/Xml/matchArena.xml", "data/Xml/matchRegion.xml", "data/Xml/900160/teamDetails.xml",
+                             "data/Xml/900155/teamDetails.xml", "data/Xml/900155/players.xml",
+                             "data/Xml/nextRivalPlayers.xml", "data/Xml/nextRivalDetails.xml",
+                             "data/Xml/nextRivalMatches.xml", "data/Xml/MatchesLeague/3621_Details.xml",
+                             "data/Xml/MatchesLeague/3621_Fixtures.xml", "data/Xml/3035/matches.xml",
+                             "data/Xml/3076/matches.xml", "data/Xml/NationalTeam/NTTrainer.xml",
+                             "data/Xml/NationalTeam/NTNextOpponentTrainer.xml"})
+        EXPECT_TRUE(Existe(QLatin1String(ruta))) << ruta;
+    // The U20 team has no coming match: no opponent documents.
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/NationalTeam/U20NextOpponentDetails.xml")));
+    EXPECT_EQ(Texto(QStringLiteral("data/Xml/matchOrders2.xml"), {"MatchData", "MatchID"}), QStringLiteral("700000105"));
+    EXPECT_EQ(Texto(QStringLiteral("data/Xml/matchRegion.xml"), {"League", "Region", "RegionName"}),
+              QStringLiteral("Madrid"));
+    EXPECT_EQ(Texto(QStringLiteral("data/Xml/nextRivalDetails.xml"), {"Team", "TeamID"}), QStringLiteral("900160"));
+    {
+        // The international friendly played away in Sweden.
+        const auto banderas = Tabla(QStringLiteral("data/Flags_matches.dat"), 15);
+        ASSERT_EQ(banderas->RowCount(), 3);
+        const std::vector<QString> fila = {"700000100", "2024-02-21 19:00:00", "9", "900190", "Nordisk Vänskap IF",
+                                           "1", "900101", "Dornavel Demo FC", "35", "900290",
+                                           "Campo de Nordisk Vänskap IF", "1", "", "", ""};
+        EXPECT_TRUE(banderas->Rows(1) == fila);
+    }
+    {
+        // Morale and self-confidence rows, one per match of the club.
+        const auto otros = Tabla(QStringLiteral("data/MatchesOtherData.dat"), 10);
+        EXPECT_EQ(otros->RowCount(), 5);
+        EXPECT_EQ(otros->Cells(1, 0), QStringLiteral("700000103"));
+    }
+    {
+        // The league's teams joined the followed clubs, with their names.
+        const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
+        EXPECT_EQ(rivales->RowCount(), 9);
+        EXPECT_EQ(rivales->Cells(0, 0), QStringLiteral("Club Lejano"));
+        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900150"));
+        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Atlético Ficticio"));
+    }
+    {
+        // Each national player carries his details once; the U20 squad
+        // has no statement and a player without id is left as he was.
+        XmlDocument nt;
+        nt.LoadFromFile(Archivo(QStringLiteral("data/Xml/NationalTeam/NTPlayers.xml")));
+        const XmlNode jugador = nt.DocumentElement().Child(QStringLiteral("Players")).Child(0);
+        EXPECT_EQ(jugador.Child(QStringLiteral("Statement")).Text(), QStringLiteral("A por todas"));
+        EXPECT_EQ(jugador.Child(QStringLiteral("CountryID")).Text(), QStringLiteral("36"));
+        EXPECT_EQ(jugador.Child(QStringLiteral("OwningTeam")).Child(QStringLiteral("TeamID")).Text(),
+                  QStringLiteral("920001"));
+        // A native league the world document lacks gives its own id.
+        EXPECT_EQ(nt.DocumentElement().Child(QStringLiteral("Players")).Child(2).Child(QStringLiteral("CountryID")).Text(),
+                  QStringLiteral("99"));
+        XmlDocument u20;
+        u20.LoadFromFile(Archivo(QStringLiteral("data/Xml/NationalTeam/U20Players.xml")));
+        const XmlNode jugadores = u20.DocumentElement().Child(QStringLiteral("Players"));
+        EXPECT_FALSE(jugadores.Child(0).HasChild(QStringLiteral("Statement")));
+        EXPECT_TRUE(jugadores.Child(0).HasChild(QStringLiteral("TrainerData")));
+        EXPECT_EQ(jugadores.Child(1).ChildCount(), 2);
+    }
+    const QByteArray plantillaN = LeerBytes(Archivo(QStringLiteral("data/Xml/NationalTeam/NTPlayers.xml")));
+
+    // --- week N+1: only what is new is fetched; the national squad's
+    // download fails, so its file keeps week N's single extension.
+    {
+        const auto ejecucion = Descargar(2, {{QStringLiteral("nationalplayers"), QStringLiteral("chpperror")}});
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchlineup")), 2 * 3);
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), 3);
+    }
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatchesYouth.dat")).first(), QStringLiteral("900301/123400502"));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml")));
+    EXPECT_TRUE(Partidos(QStringLiteral("data/OpponentMatches.dat")).contains(QStringLiteral("900153/700000104")));
+    EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Xml/NationalTeam/NTPlayers.xml"))), plantillaN);
+    EXPECT_EQ(Tabla(QStringLiteral("data/Flags_matches.dat"), 15)->RowCount(), 3);
+    EXPECT_FALSE(QDir(Archivo(QStringLiteral("data/Xml/Series"))).entryList(QDir::Files).size() > 0);
+
+    // --- the first week of a new season
+    {
+        const auto ejecucion = Descargar(3);
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    // The old season is archived under its name.
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12.xml")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml")));
+    EXPECT_EQ(Texto(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml"), {"Season"}), QStringLiteral("83"));
+    {
+        // The game still lists last season's teams: provisional fixtures of
+        // the new table, in the fixed pairing.
+        XmlDocument calendario;
+        calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
+        const XmlNode raiz = calendario.DocumentElement();
+        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QStringLiteral("84"));
+        const auto partido = [&](int n) {
+            const XmlNode p = raiz.Child(7 + n);
+            return p.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text() + QLatin1Char('-')
+                   + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text()
+                   + p.Child(QStringLiteral("MatchID")).Text() + p.Child(QStringLiteral("MatchDate")).Text();
+        };
+        EXPECT_EQ(partido(1), QStringLiteral("900101-900150"));
+        EXPECT_EQ(partido(5), QStringLiteral("900154-900101"));
+        EXPECT_EQ(partido(56), QStringLiteral("900150-900101"));
+    }
+    // The promoted club is followed now.
+    const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
+    int ascendido = -1;
+    for (int fila = 0; fila < rivales->RowCount(); ++fila)
+        if (rivales->Cells(1, fila) == QLatin1String("900157"))
+            ascendido = fila;
+    EXPECT_GE(ascendido, 0);
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000106"));
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 7);
+}
+
+// Each kind of document answered with an error, truncated or refused in
+// turn: the error is logged, the other steps run, and what the first
+// download stored stays byte for byte.
+TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
+{
+    // Two clean downloads first: the second finds the tables as every later
+    // one does (the followed clubs sorted by name at start).
+    Descargar(1).reset();
+    Descargar(1).reset();
+    const QMap<QString, QByteArray> antes = Instantanea();
+    const char* documentos[] = {"matches", "matchlineup", "matchdetails", "matchorders", "arenadetails",
+                                "regiondetails", "leaguedetails", "leaguefixtures", "teamdetails", "players",
+                                "nationalplayers", "nationalteamdetails", "playerdetails", "youthplayerlist"};
+    const char* modos[] = {"chpperror", "truncated", "refuse"};
+    // A match of the club whose line-up or details is still missing, so
+    // that those documents are requested again.
+    const QMap<QString, QString> faltante = {
+        {QStringLiteral("matchlineup"), QStringLiteral("data/Xml/900101/Matches/Lineup/700000103_900152.xml")},
+        {QStringLiteral("matchdetails"), QStringLiteral("data/Xml/900101/Matches/Details/700000103.xml")}};
+    int caso = 0;
+    for (const char* documento : documentos) {
+        const QString nombre = QLatin1String(documento);
+        const QString modo = QLatin1String(modos[caso++ % 3]);
+        if (faltante.contains(nombre))
+            QFile::remove(Archivo(faltante.value(nombre)));
+        const auto ejecucion = Descargar(1, {{nombre, modo}});
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        if (nombre != QLatin1String("matchorders")) {
+            EXPECT_TRUE(errores.contains(QStringLiteral("No download."))) << documento << " " << modo.toStdString();
+        }
+        EXPECT_TRUE(FConexion->MemoConexion->toPlainText().endsWith(QStringLiteral("Logout. END OF CONNECTION.")))
+            << documento;
+        const QMap<QString, QByteArray> despues = Instantanea();
+        for (const char* tabla : {"data/MyMatches.dat", "data/OpponentMatches.dat", "data/MyMatchesYouth.dat",
+                                  "data/Flags_matches.dat", "data/MatchesOtherData.dat", "data/Rivals.dat"})
+            EXPECT_EQ(despues.value(QLatin1String(tabla)), antes.value(QLatin1String(tabla))) << documento << " " << tabla;
+        QStringList documentosGuardados = {QStringLiteral("data/Xml/900101/matches.xml"),
+                                           QStringLiteral("data/Xml/leagueDetails.xml"),
+                                           QStringLiteral("data/Xml/leagueFixtures.xml"),
+                                           QStringLiteral("data/Xml/matchOrders1.xml"),
+                                           QStringLiteral("data/Xml/900150/teamDetails.xml"),
+                                           QStringLiteral("data/Xml/900150/players.xml"),
+                                           QStringLiteral("data/Xml/NationalTeam/NTDetails.xml"),
+                                           QStringLiteral("data/Xml/900301/playersYouth.xml"),
+                                           QStringLiteral("data/Xml/matchRegion.xml")};
+        // The squad is extended again from the same answers, unless the
+        // players' details fail.
+        if (nombre != QLatin1String("playerdetails")) {
+            documentosGuardados << QStringLiteral("data/Xml/NationalTeam/NTPlayers.xml");
+        }
+        for (const QString& xml : documentosGuardados)
+            EXPECT_EQ(despues.value(xml), antes.value(xml)) << documento << " " << xml.toStdString();
+        if (faltante.contains(nombre)) {
+            // Nothing half-made was kept; the next case starts whole again.
+            EXPECT_FALSE(Existe(faltante.value(nombre))) << documento;
+            carpeta.Escribir(faltante.value(nombre), antes.value(faltante.value(nombre)));
+        }
+    }
+}
+
+// Ids of a match list that are not digits never reach a path or a request,
+// and a match whose details come without events stores nothing half-made.
+TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
+{
+    const auto partido = [](const char* id, const char* local, const char* visitante, const char* sistema) {
+        return QByteArray("<Match><MatchID>") + id + "</MatchID><HomeTeam><HomeTeamID>" + local
+               + "</HomeTeamID></HomeTeam><AwayTeam><AwayTeamID>" + visitante + "</AwayTeamID></AwayTeam>"
+               "<SourceSystem>" + sistema + "</SourceSystem><MatchType>1</MatchType><HomeGoals>1</HomeGoals>"
+               "<AwayGoals>0</AwayGoals><Status>FINISHED</Status></Match>";
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"),
+                     "<HattrickData><Team><TeamID>900101</TeamID><MatchList>"
+                         + partido("../../x", "900101", "900150", "Hattrick")
+                         + partido("700000103", "1;file=club", "900101", "Hattrick")
+                         + partido("700000101", "900101", "900150", "hattrick;file=club")
+                         + "</MatchList></Team></HattrickData>");
+    carpeta.Reabrir();
+    const auto ejecucion = std::make_unique<Ejecucion>();
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Semana(1);
+    ASSERT_TRUE(conexion::Autorizar());
+    // The list itself fails, so the stored one is read; the details come bare.
+    standIn_->Fallos({{QStringLiteral("matches"), QStringLiteral("chpperror")},
+                      {QStringLiteral("matchdetails"), QStringLiteral("bare")}});
+    EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
+    const QString errores = FConexion->MemoErrores->toPlainText();
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarPartidos. 900101 ../../x Invalid id '../../x'")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("Invalid id '1;file=club'")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarPartidos. 900101 700000101 The match details hold no events.")));
+    // The line-ups came whole and stay; the details did not and are gone;
+    // the match is not listed.
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900150.xml")));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/700000101.xml")));
+    EXPECT_TRUE(FPartidos->IxoStringGridMisPartidos->Grid().Cells(1, 1).isEmpty());
+    // The unknown source system added nothing to the request.
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("club")), 0);
+    EXPECT_FALSE(QFile::exists(carpeta.Ruta() + QStringLiteral("data/x")));
+    // A team id that is not digits stops the step with a clear line.
+    FConexion->MemoErrores->clear();
+    EXPECT_FALSE(FConexion->BajarPartidos(QStringLiteral("../900101"), false));
+    EXPECT_TRUE(FConexion->MemoErrores->toPlainText().startsWith(QStringLiteral("Error. BajarPartidos. ../900101")));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The league step's own rules: the name of a season's archive, the fixed
+// pairing of the provisional fixtures, and when a new season's fixtures
+// must be built.
+
+#include "ApoyoConexion.h"
+
+#include "connection/UConexion.h"
+#include "foundation/UGlobal.h"
+#include "platform/Clock.h"
+#include "platform/XmlDocument.h"
+#include "shell/UDataModule1.h"
+#include "shell/UOptions.h"
+#include "support/ProgramFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using conexion::LeerBytes;
+
+TEST(NombreArchivoSerie, TemporadaDeTresCifrasYNombreLimpio)
+{
+    struct Caso {
+        const char* temporada;
+        const char* serie;
+        const char* nombre;
+    };
+    const Caso casos[] = {
+        {"83", "IV.12", "83  -  IV.12"},
+        {"100", "II.1", "100  -  II.1"},
+        {"7", "I", "7  -  I"},
+        // The season: one to three digits, nothing else.
+        {"1000", "IV.12", ""},
+        {"8a", "IV.12", ""},
+        {"-1", "IV.12", ""},
+        {"", "IV.12", ""},
+        // The name: no separator, control character or "..".
+        {"83", "../../etc/passwd", "83  -  etcpasswd"},
+        {"83", "a/b\\c", "83  -  abc"},
+        {"83", "IV\r\n.12\t", "83  -  IV.12"},
+        {"83", "..", ""},
+        {"83", "", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(NombreArchivoSerie(QString::fromUtf8(c.temporada), QString::fromUtf8(c.serie)), QString::fromUtf8(c.nombre))
+            << c.temporada << " / " << c.serie;
+}
+
+// The header of a league document after the download's ActionType, as the
+// league step stores it.
+QByteArray Cabecera(const char* archivo)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><FileName>") + archivo
+           + "</FileName><Version>1.2</Version><UserID>1</UserID><FetchedDate>2024-05-25 10:00:00</FetchedDate>"
+             "<ActionType>view</ActionType>";
+}
+
+// Details whose teams A to H have the ids 101 to 108.
+QByteArray Detalles(int equipos = 8)
+{
+    QByteArray d = Cabecera("leaguedetails.xml")
+                   + "<LeagueID>36</LeagueID><LeagueName>Espa\xc3\xb1" "a</LeagueName><LeagueLevel>4</LeagueLevel>"
+                     "<MaxLevel>8</MaxLevel><LeagueLevelUnitID>3621</LeagueLevelUnitID>"
+                     "<LeagueLevelUnitName>IV.12</LeagueLevelUnitName>";
+    for (int i = 0; i < equipos; ++i)
+        d += "<Team><TeamID>" + QByteArray::number(101 + i) + "</TeamID><TeamName>" + QByteArray(1, char('A' + i))
+             + "</TeamName><Matches>14</Matches></Team>";
+    return d + "</HattrickData>";
+}
+
+// Fixtures of last season: matches between teams 201 and 202 (or the ids
+// given for the first match), dated from `fecha`.
+QByteArray Calendario(int partidos, const QByteArray& fecha, const QByteArray& local = "201",
+                      const QByteArray& visitante = "202")
+{
+    QByteArray f = Cabecera("leaguefixtures.xml")
+                   + "<LeagueLevelUnitID>3621</LeagueLevelUnitID><LeagueLevelUnitName>IV.12</LeagueLevelUnitName>"
+                     "<Season>84</Season>";
+    for (int n = 1; n <= partidos; ++n)
+        f += "<Match><MatchID>" + QByteArray::number(730000000 + n) + "</MatchID><MatchRound>"
+             + QByteArray::number((n + 3) / 4) + "</MatchRound><HomeTeam><HomeTeamID>" + (n == 1 ? local : "201")
+             + "</HomeTeamID><HomeTeamName>Viejo</HomeTeamName></HomeTeam><AwayTeam><AwayTeamID>"
+             + (n == 1 ? visitante : "202") + "</AwayTeamID><AwayTeamName>Otro</AwayTeamName></AwayTeam><MatchDate>"
+             + fecha + "</MatchDate><HomeGoals>" + QByteArray::number(n % 5) + "</HomeGoals><AwayGoals>1</AwayGoals></Match>";
+    return f + "</HattrickData>";
+}
+
+class LigaTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        DataModule1 = new TDataModule1();
+        FOptions = new TFOptions();
+        FConexion = new TFConexion();
+    }
+    void TearDown() override
+    {
+        delete FConexion;
+        FConexion = nullptr;
+        delete FOptions;
+        FOptions = nullptr;
+        delete DataModule1;
+        DataModule1 = nullptr;
+        FijarReloj(QDateTime());
+    }
+    QString Archivo(const char* nombre) const { return carpeta.Archivo(QLatin1String(nombre)); }
+    CarpetaProgramaTemporal carpeta;
+};
+
+TEST_F(LigaTest, CalendarioProvisionalEnElEmparejamientoFijo)
+{
+    carpeta.Escribir(QStringLiteral("d.xml"), Detalles());
+    carpeta.Escribir(QStringLiteral("f.xml"), Calendario(56, "2024-02-03 18:00:00"));
+    FConexion->CrearLigaFixtures(Archivo("f.xml"), Archivo("d.xml"));
+
+    XmlDocument calendario;
+    calendario.LoadFromFile(Archivo("f.xml"));
+    const XmlNode raiz = calendario.DocumentElement();
+    EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
+    EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QStringLiteral("84"));
+    EXPECT_EQ(raiz.Child(QStringLiteral("LeagueLevelUnitName")).Text(), QStringLiteral("IV.12"));
+    // The pairing of every round, home and away team by their names.
+    const char* rondas[14][4] = {
+        {"AB", "CD", "EF", "GH"}, {"FA", "HC", "BG", "DE"}, {"CB", "EH", "FD", "GA"}, {"AD", "HF", "BE", "GC"},
+        {"CA", "EG", "FB", "DH"}, {"AH", "CE", "BD", "GF"}, {"EA", "FC", "HB", "DG"}, {"GD", "BH", "CF", "AE"},
+        {"FG", "DB", "EC", "HA"}, {"HD", "BF", "GE", "AC"}, {"CG", "EB", "FH", "DA"}, {"AG", "DF", "HE", "BC"},
+        {"ED", "GB", "CH", "AF"}, {"HG", "FE", "DC", "BA"}};
+    for (int n = 1; n <= 56; ++n) {
+        const XmlNode partido = raiz.Child(7 + n);
+        const QString esperado = QLatin1String(rondas[(n - 1) / 4][(n - 1) % 4]);
+        const XmlNode local = partido.Child(QStringLiteral("HomeTeam"));
+        const XmlNode visitante = partido.Child(QStringLiteral("AwayTeam"));
+        EXPECT_EQ(local.Child(QStringLiteral("HomeTeamName")).Text() + visitante.Child(QStringLiteral("AwayTeamName")).Text(),
+                  esperado)
+            << "match " << n;
+        EXPECT_EQ(local.Child(QStringLiteral("HomeTeamID")).Text(),
+                  QString::number(101 + (esperado[0].unicode() - 'A')))
+            << "match " << n;
+        // Ids and dates emptied; round and goals kept.
+        EXPECT_EQ(partido.Child(QStringLiteral("MatchID")).Text(), QString()) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("MatchDate")).Text(), QString()) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("MatchRound")).Text(), QString::number((n + 3) / 4)) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("HomeGoals")).Text(), QString::number(n % 5)) << n;
+    }
+}
+
+TEST_F(LigaTest, CalendarioQueNoSePuedeReconstruir)
+{
+    // 55 matches: the document is left as it is.
+    carpeta.Escribir(QStringLiteral("d.xml"), Detalles());
+    const QByteArray corto = Calendario(55, "2024-02-03 18:00:00");
+    carpeta.Escribir(QStringLiteral("f.xml"), corto);
+    FConexion->CrearLigaFixtures(Archivo("f.xml"), Archivo("d.xml"));
+    EXPECT_EQ(LeerBytes(Archivo("f.xml")), corto);
+
+    // Details with six teams: the last two slots stay empty.
+    carpeta.Escribir(QStringLiteral("d.xml"), Detalles(6));
+    carpeta.Escribir(QStringLiteral("f.xml"), Calendario(56, "2024-02-03 18:00:00"));
+    FConexion->CrearLigaFixtures(Archivo("f.xml"), Archivo("d.xml"));
+    XmlDocument calendario;
+    calendario.LoadFromFile(Archivo("f.xml"));
+    const XmlNode cuarto = calendario.DocumentElement().Child(7 + 4);
+    EXPECT_EQ(cuarto.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text(), QString());
+    EXPECT_EQ(cuarto.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamName")).Text(), QString());
+}
+
+TEST_F(LigaTest, CuandoHayQueConstruirLaNuevaTemporada)
+{
+    FijarReloj(QDateTime(QDate(2024, 5, 25), QTime(12, 0)));
+    carpeta.Escribir(QStringLiteral("d.xml"), Detalles());
+    struct Caso {
+        QByteArray fecha;
+        QByteArray local;
+        QByteArray visitante;
+        bool construir;
+    };
+    const Caso casos[] = {
+        // The first match has no date.
+        {"", "101", "102", true},
+        // Last season's teams, the first match in the past.
+        {"2024-02-03 18:00:00", "201", "202", true},
+        // The same day: not after it.
+        {"2024-05-25 18:00:00", "201", "202", false},
+        // The new season's teams already: nothing to build.
+        {"2024-02-03 18:00:00", "101", "102", false},
+    };
+    for (const Caso& c : casos) {
+        // The first four matches hold the ids of the case; the others stay.
+        QByteArray f = Calendario(56, c.fecha, c.local, c.visitante);
+        if (c.local == "101")
+            f.replace("<HomeTeamID>201</HomeTeamID>", "<HomeTeamID>103</HomeTeamID>")
+                .replace("<AwayTeamID>202</AwayTeamID>", "<AwayTeamID>104</AwayTeamID>");
+        carpeta.Escribir(QStringLiteral("f.xml"), f);
+        EXPECT_EQ(FConexion->ComprobarPartidosNuevaTemporada(Archivo("f.xml"), Archivo("d.xml")), c.construir)
+            << c.fecha.constData() << " " << c.local.constData();
+    }
+    EXPECT_FALSE(FConexion->ComprobarPartidosNuevaTemporada(Archivo("missing.xml"), Archivo("d.xml")));
+}
+
+} // namespace
