@@ -293,3 +293,35 @@ TEST_F(ArchivoTest, ADamagedOpponentsTableIsReportedAndNeverSavedOver)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArchivoTest, StoredMatchTypesFollowALanguageChange)
+{
+    // The previous start ran in English; this one runs in Spanish.
+    carpeta.Escribir(QStringLiteral("language/Espanol.lng"),
+                     LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng")));
+    QByteArray ini = LeerArchivo(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+    ini.replace("Language=English", "Language=Espa\xc3\xb1ol\r\nLanguageOld=English");
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), ini);
+    carpeta.Reabrir();
+    TIxoStringGrid lista(10, 4, 0, 1);
+    lista.Encryption = false;
+    const char* const tipos[] = {"LEAGUE match", "Cup m\xc3\xa1tch"};
+    for (int r = 1; r <= 2; ++r) {
+        lista.SetCells(0, r, kClub);
+        lista.SetCells(1, r, QString::number(r));
+        lista.SetCells(8, r, QString::fromUtf8(tipos[r - 1]));
+    }
+    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), lista.ContenidoArchivo());
+    TFPartidos& f = Crear();
+    // Letters A to Z match whatever their case; an unknown name stays.
+    EXPECT_EQ(f.IxoStringGridMisPartidos->Grid().Cells(8, 1), QStringLiteral("Partido de liga"));
+    EXPECT_EQ(f.IxoStringGridMisPartidos->Grid().Cells(8, 2), QString::fromUtf8(tipos[1]));
+    TIxoStringGrid guardada(10, 1, 0, 0);
+    guardada.Encryption = false;
+    guardada.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/MyMatches.dat")));
+    EXPECT_EQ(guardada.Cells(8, 1), QStringLiteral("Partido de liga"));
+}
+
+} // namespace
