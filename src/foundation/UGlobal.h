@@ -455,6 +455,9 @@ QString FormatearInformeHtml(const QString& informe, const QString& primero, con
 // the second entry of both lists is filled).
 QString FormatearInformeHtmlJugadores(const QString& informe, const TIdsAlineacion& primero,
                                       const TIdsAlineacion& segundo);
+// The formation in an event text: the five characters around the first "-"
+// that has another "-" two characters later ("4-4-2"); empty when none.
+QString FormacionEnTexto(const QString& texto);
 // The formation ("4-4-2") the team played in its saved match (live document
 // first, else details); empty when none is found or an id is not digits.
 QString LeerEventosPartido(const QString& idEquipo, const QString& idPartido);

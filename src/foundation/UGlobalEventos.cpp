@@ -322,8 +322,8 @@ QString RutaXml()
     return CarpetaPrograma + Ruta::Xml;
 }
 
-// The formation in an event text: the five characters around the first "-"
-// that has another "-" two characters later ("4-4-2"); empty when none.
+} // namespace
+
 QString FormacionEnTexto(const QString& texto)
 {
     for (qsizetype i = texto.indexOf(QLatin1Char('-')); i >= 0; i = texto.indexOf(QLatin1Char('-'), i + 1)) {
@@ -332,8 +332,6 @@ QString FormacionEnTexto(const QString& texto)
     }
     return QString();
 }
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Event texts and classes

@@ -5,6 +5,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "matches/UPartidosVisor.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "shell/UOptions.h"
@@ -52,8 +53,7 @@ TFPartidos::TFPartidos(QWidget* parent) : QWidget(parent)
 {
     for (TIxoStringGrid* grid : {&IxoStringGridRivalesPartidos, &IxoStringGridCategoriaPartidos, &IxoStringGridRivales,
                                  &IxoStringGridCategoria, &IxoStringGridPartidosOtrosDatos,
-                                 &IxoStringGridPartidosCheck, &IxoStringGridRivalesDirectorios,
-                                 &IxoStringGridRivalesTemp})
+                                 &IxoStringGridPartidosCheck, &IxoStringGridRivalesTemp})
         grid->Encryption = false;
     CrearControles();
     FormCreate();
@@ -63,7 +63,9 @@ TFPartidos::~TFPartidos() = default;
 
 void TFPartidos::CrearControles()
 {
-    auto* principal = new QVBoxLayout(this);
+    // The archive on the left, the pages of the open match on the right.
+    auto* izquierda = new QWidget(this);
+    auto* principal = new QVBoxLayout(izquierda);
     LabelMiEquipo = new QLabel(this);
     LabelMiEquipo->setTextFormat(Qt::PlainText);
     principal->addWidget(LabelMiEquipo);
@@ -133,6 +135,7 @@ void TFPartidos::CrearControles()
     ButtonOrientacion = new QToolButton(this);
     ButtonOrientacion->hide();
     AlPulsar(ButtonOrientacion, [this] { ButtonOrientacionClick(); });
+    CrearPaginasArchivo(izquierda);
 }
 
 std::array<QCheckBox*, 12> TFPartidos::CasillasGrafico() const
@@ -182,6 +185,7 @@ void TFPartidos::FormCreate()
         CambioOrientacion();
         LeerIdioma();
         GuardarDatos();
+        PrepararArchivo();
 
         CargandoPartidos = true;
         RadioGroupFiltroResumen->SetItemIndex(
@@ -331,6 +335,10 @@ void TFPartidos::CambioOrientacion()
     try {
         // The arrow shows which way the away half of the pitch is turned.
         ButtonOrientacion->setArrowType(ButtonOrientacionTag == 7 ? Qt::DownArrow : Qt::UpArrow);
+        if (PageControlPartido) {
+            PageControlPartido->Orientacion = ButtonOrientacionTag;
+            PageControlPartido->CambioOrientacion();
+        }
     } catch (...) {
     }
 }
@@ -340,11 +348,6 @@ void TFPartidos::ButtonOrientacionClick()
     ButtonOrientacionTag = ButtonOrientacionTag == 7 ? 8 : 7;
     CambioOrientacion();
     GuardarIni();
-}
-
-void TFPartidos::EditRivalIDChange()
-{
-    LabelRivalNombre->hide();
 }
 
 void TFPartidos::LeerIdioma()
@@ -361,4 +364,5 @@ void TFPartidos::LeerIdioma()
                                       IxoStringGridRivalesVer})
         for (const auto& [col, clave] : cabeceras)
             vista->Grid().SetCells(col, 0, QLatin1Char(' ') + TextoIdioma(kMatches, QLatin1String(clave)));
+    LeerIdiomaArchivo();
 }

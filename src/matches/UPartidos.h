@@ -35,12 +35,20 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPainter;
+class QPlainTextEdit;
+class QRect;
+class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TGrupoRadio;
 class TIxoStringGridView;
+class TPartidoVisor;
 
 // Columns of the four match lists.
 namespace ColPartidos {
@@ -118,7 +126,6 @@ public:
     TIxoStringGrid IxoStringGridPartidosOtrosDatos{ColOtrosDatos::Columnas, 1, 0, 0};
     TIxoStringGrid IxoStringGridPartidosCheck{12, 1, 0, 0};
     // Work grids of the opponents' browser, never saved.
-    TIxoStringGrid IxoStringGridRivalesDirectorios{5, 1, 0, 0};
     TIxoStringGrid IxoStringGridRivalesTemp{ColPartidos::Columnas, 1, 0, 0};
 
     // --- switches of the rating chart (stored in MatchesCheck.dat), in the
@@ -205,8 +212,119 @@ public:
     // Redraws the rating chart (the chart page's work).
     void TabSheetGraficoShow();
 
+    // --- the one-match pages (right half) and the archive's management
+    // sheets (UPartidosArchivo.cpp)
+    TPartidoVisor* PageControlPartido = nullptr;
+    QTabWidget* PageControlRivales;
+    QWidget* TabSheetRivalesVer;
+    QWidget* TabSheetRivalesAnadir;
+    QWidget* TabSheetPartidosAnadir;
+    QWidget* TabSheetCategoria;
+    // Opponents' browser: the kind, the teams or categories with a folder,
+    // the comment and download flag of the chosen club, a match's comment.
+    TGrupoRadio* RadioGroupTipoRival;
+    TIxoStringGridView* IxoStringGridRivalesDirectorios;
+    QFrame* PanelComentarioEquipo;
+    QPlainTextEdit* MemoRivalComentarios;
+    QCheckBox* CheckBoxRivalComentariosDescarga;
+    QFrame* PanelComentarioPartido;
+    QPlainTextEdit* MemoPartidoComentarios;
+    // Teams management: a club by id, a national or U20 team, comments.
+    QPushButton* ButtonAnadirRival;
+    QPushButton* ButtonBorrarRival;
+    TGrupoRadio* RadioGroup1;
+    QComboBox* ComboBoxSeleccion;
+    QLabel* ImageNacionalidad;
+    QLineEdit* EditSeleccionID;
+    QPushButton* ButtonAnadirSeleccion;
+    QPushButton* ButtonBorrarSeleccion;
+    QComboBox* ComboBoxAnadirComentarios;
+    QCheckBox* CheckBoxAnadirComentariosDescarga;
+    QPlainTextEdit* MemoAnadirComentarios;
+    QPushButton* ButtonAnadirComentarios;
+    // Matches management: add (last match, by id, last weeks, a date
+    // range), download again or delete a stored match.
+    QComboBox* ComboBoxAnadirPartido;
+    QLineEdit* EditAnadirPartido;
+    TGrupoRadio* RadioGroupAnadirPartido;
+    QLineEdit* EditAnadirPartidoPorID;
+    QSpinBox* SpinEditAnadirPartidoPorUltimos;
+    QLineEdit* EditAnadirFechaInicial;
+    QLineEdit* EditAnadirFechaFinal;
+    QLabel* Panel29;
+    QPushButton* BitBtnAnadirPartido;
+    QComboBox* ComboBoxRestaurarPartido;
+    QLineEdit* EditRestaurarPartido;
+    QPushButton* BitBtnRestaurarActualizar;
+    QPushButton* BitBtnRestaurarBorrar;
+    // Categories.
+    QComboBox* ComboBoxAnadirCategoria;
+    QPushButton* ButtonAnadirCategoria;
+    QPushButton* ButtonBorrarCategoria;
+    QComboBox* ComboBoxCategoriaNombre;
+    QLineEdit* EditCategoriaPartido;
+    QPlainTextEdit* MemoAnadirComentarioPartido;
+    QPushButton* BitBtnCategoriaAnadirPartido;
+    QComboBox* ComboBoxBorrarCategoriaPartido;
+    QLineEdit* EditBorrarCategoriaPartido;
+    QPushButton* BitBtnBorrarCategoriaPartido;
+
+    // Painter of the three match lists: rows coloured by the match type.
+    static void IxoStringGridMisPartidosDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                                 const QRect& rect);
+    // Opening a match from a list (the club's, the youth team's or the
+    // opponents' browser).
+    void IxoStringGridMisPartidosClick(TIxoStringGridView* sender);
+    // Adding, restoring and deleting stored matches.
+    void AnadirPartidoUltimo(const QString& idEquipo, TIxoStringGrid& grid);
+    void AnadirPartidoPorID(const QString& idEquipo, const QString& idPartido, const QString& comentario,
+                            TIxoStringGrid& grid);
+    void AnadirPartidoMuchos(const QString& idEquipo, const QString& primera, const QString& ultima,
+                             TIxoStringGrid& grid);
+    bool DescargarPartido(const QString& idPartido, const QString& sistema, bool juvenil);
+    bool IncorporarPartido(const QString& idEquipo, const QString& idPartido, const QString& comentario,
+                           TIxoStringGrid& grid);
+    void BorrarPartido(const QString& idEquipo, const QString& idPartido);
+    void CargarComboBoxAnadir(QComboBox* combo);
+    void CargarComboBoxRestaurarPartido(const QString& idEquipo, const TIxoStringGrid& grid);
+    void ComboBoxAnadirPartidoChange();
+    void ComboBoxRestaurarPartidoChange();
+    void RadioGroupAnadirPartidoClick();
+    void ActualizarBotonAnadir();
+    void BitBtnAnadirPartidoClick();
+    void BitBtnRestaurarActualizarClick();
+    void BitBtnRestaurarBorrarClick();
+    // Opponents, national teams and comments.
+    void RadioGroupTipoRivalClick();
+    void IxoStringGridRivalesDirectoriosClick();
+    void CompletarRivalesFichero();
+    void CargarPanelRivales();
+    void ButtonAnadirRivalClick();
+    void ButtonBorrarRivalClick(const QString& id);
+    void ComboBoxSeleccionChange();
+    void ButtonAnadirSeleccionClick();
+    void ComboBoxAnadirComentariosChange();
+    void CheckBoxAnadirComentariosDescargaClick();
+    // Categories.
+    void ComboBoxAnadirCategoriaChange();
+    void ButtonAnadirCategoriaClick();
+    void ButtonBorrarCategoriaClick();
+    void EditCategoriaPartidoChange();
+    void BitBtnCategoriaAnadirPartidoClick();
+    void CargarComboBoxBorrarCategoriaPartido(const QString& categoria);
+    void ComboBoxBorrarCategoriaPartidoChange();
+    void BitBtnBorrarCategoriaPartidoClick();
+    // Whether a name may become a category: a plain folder name under
+    // data/Xml that is no number (a team's folder) and no followed club's
+    // name.
+    bool EsNombreCategoriaValido(const QString& nombre) const;
+
 private:
     void CrearControles();
+    void CrearPaginasArchivo(QWidget* izquierda);
+    void PrepararArchivo();
+    void LeerIdiomaArchivo();
+    void TraducirTiposPartido();
     void CargarTablas();
     // The club's and the youth team's ids as the Options tab holds them.
     QString IdClub() const;

@@ -488,6 +488,8 @@ class ChppService:
             return w.region(q.get("regionID", ""), week)
         if file_name == "playerdetails":
             return w.player_details(q.get("playerId", q.get("playerID", "")), week)
+        if file_name == "matchesarchive" and team:
+            return w.matches_document(team, week, q.get("FirstMatchDate", ""), q.get("LastMatchDate", ""))
         if file_name == "matches" and team and club_file("matches-%s.xml" % team, week) is None:
             return w.matches_document(team, week)
         if file_name == "arenadetails" and club_file("arenadetails-%s.xml" % q.get("arenaID", ""), week) is None:

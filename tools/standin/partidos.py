@@ -139,7 +139,7 @@ class World:
 
     # --- documents
 
-    def matches_document(self, team_id, week):
+    def matches_document(self, team_id, week, first=None, last=None):
         matches = self.heavy_matches(team_id)
         if matches is None:
             # Another club's list: the matches of the served lists it played.
@@ -152,6 +152,9 @@ class World:
             if not seen and self.team_name(team_id, week) is None:
                 return None
             matches = sorted(seen.values(), key=lambda m: m["date"])
+        if first is not None:
+            # The archive of a period: its finished matches between the dates.
+            matches = [m for m in matches if m["status"] == "FINISHED" and first <= m["date"][:10] <= (last or "9999")]
 
         def item(m):
             score = ("                <HomeGoals>%(home_goals)s</HomeGoals>\r\n"
@@ -166,7 +169,8 @@ class World:
                                                                               away_name=esc(m["away_name"]))
                     + score + "                <Status>%s</Status>\r\n            </Match>\r\n" % m["status"])
         items = "".join(item(m) for m in matches)
-        return (HEADER % ("matches.xml", "2.6", FETCHED.get(week, FETCHED[1]))
+        return (HEADER % ("matches.xml" if first is None else "matchesarchive.xml", "2.6" if first is None else "1.4",
+                          FETCHED.get(week, FETCHED[1]))
                 + "    <IsYouth>False</IsYouth>\r\n    <Team>\r\n        <TeamID>%s</TeamID>\r\n"
                   "        <TeamName>%s</TeamName>\r\n        <MatchList>\r\n%s        </MatchList>\r\n    </Team>\r\n"
                 % (team_id, esc(self.team_name(team_id, week) or ""), items) + FOOTER).encode("utf-8")
@@ -184,7 +188,19 @@ class World:
             "                <NickName />\r\n                <RatingStars>%s</RatingStars>\r\n"
             "                <RatingStarsEndOfMatch>%s</RatingStarsEndOfMatch>\r\n"
             "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
-            % (base + i + 1, role, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
+            % (base + i + 1, role if i < 10 else 19, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
+        # The last starter is replaced at 60' by a substitute in his role.
+        players += ("            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>113</RoleID>\r\n"
+                    "                <FirstName>Jugador</FirstName>\r\n                <LastName>N12</LastName>\r\n"
+                    "                <NickName />\r\n                <RatingStars>2.5</RatingStars>\r\n"
+                    "                <RatingStarsEndOfMatch>2.5</RatingStarsEndOfMatch>\r\n"
+                    "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n" % (base + 12))
+        substitutions = ("        <Substitutions>\r\n            <Substitution>\r\n                <TeamID>%s</TeamID>\r\n"
+                         "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n                <ObjectPlayerID>%d</ObjectPlayerID>\r\n"
+                         "                <OrderType>1</OrderType>\r\n                <NewPositionId>113</NewPositionId>\r\n"
+                         "                <NewPositionBehaviour>0</NewPositionBehaviour>\r\n                <MatchMinute>60</MatchMinute>\r\n"
+                         "                <MatchPart>2</MatchPart>\r\n            </Substitution>\r\n        </Substitutions>\r\n"
+                         % (team_id, base + 11, base + 12))
         starting = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
             "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
@@ -199,12 +215,16 @@ class World:
                   "    <Arena>\r\n        <ArenaID>%s</ArenaID>\r\n        <ArenaName>%s</ArenaName>\r\n    </Arena>\r\n"
                   "    <Team>\r\n        <TeamID>%s</TeamID>\r\n        <TeamName>%s</TeamName>\r\n"
                   "        <ExperienceLevel>3</ExperienceLevel>\r\n        <StartingLineup>\r\n%s        </StartingLineup>\r\n"
-                  "        <Substitutions />\r\n        <Lineup>\r\n%s        </Lineup>\r\n    </Team>\r\n"
+                  "%s        <Lineup>\r\n%s        </Lineup>\r\n    </Team>\r\n"
                 % (m["id"], "True" if m["system"].lower() == "youth" else "False", m["type"], m["date"],
                    m["home"], esc(m["home_name"]), m["away"], esc(m["away_name"]), self.arena_id(m["home"]),
-                   esc(self.arena_name(m["home_name"])), team_id, esc(name), starting, players)
+                   esc(self.arena_name(m["home_name"])), team_id, esc(name), starting, substitutions, players)
                 + FOOTER)
         return body.encode("utf-8")
+
+    @staticmethod
+    def _link(player_id):
+        return "<a href=\"/Club/Players/Player.aspx?playerId=%d\">Jugador N%d</a>" % (player_id, player_id % 100)
 
     @staticmethod
     def arena_id(team_id):
@@ -232,8 +252,37 @@ class World:
                           "                <SubjectTeamID>%s</SubjectTeamID>\r\n"
                           "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
-                          "                <EventText>Goal!</EventText>\r\n            </Event>\r\n"
-                          % (10 + n * 9, 100 + n % 7, team, int(team) % 100000 * 100 + 10))
+                          "                <EventText>%s</EventText>\r\n            </Event>\r\n"
+                          % (10 + n * 9, 100 + n % 7, team, int(team) % 100000 * 100 + 10,
+                             esc(self._link(int(team) % 100000 * 100 + 10) + " scores!")))
+
+        # The line-ups, each half's possession, a booking, an injury and the
+        # end of the match, as the report and the events pages read them.
+        def event(minute, type_, team, subject, obj, text):
+            return ("            <Event>\r\n                <Minute>%d</Minute>\r\n"
+                    "                <EventTypeID>%d</EventTypeID>\r\n                <EventVariation>1</EventVariation>\r\n"
+                    "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
+                    "                <ObjectPlayerID>%d</ObjectPlayerID>\r\n                <EventText>%s</EventText>\r\n"
+                    "            </Event>\r\n" % (minute, type_, team, subject, obj, esc(text)))
+        home_base, away_base = int(m["home"]) % 100000 * 100, int(m["away"]) % 100000 * 100
+        events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + self._link(home_base + 1) + "."),
+                       event(0, 21, m["away"], 0, 0, "Line-up: " + self._link(away_base + 1) + ".")]
+        events += [event(45, 40, m["home"], 0, 55, "%s had 55%% of the ball." % m["home_name"]),
+                   event(60, 510, m["home"], home_base + 4, 0, self._link(home_base + 4) + " is booked."),
+                   event(70, 92, m["away"], away_base + 7, 0, self._link(away_base + 7) + " is injured."),
+                   event(90, 40, m["away"], 0, 52, "%s had 52%% of the ball." % m["away_name"]),
+                   event(90, 599, "0", 0, 0, "The match is over.")]
+        scorers = "".join(
+            "            <Goal>\r\n                <ScorerPlayerID>%d</ScorerPlayerID>\r\n"
+            "                <ScorerPlayerName>Jugador N10</ScorerPlayerName>\r\n                <ScorerTeamID>%s</ScorerTeamID>\r\n"
+            "                <ScorerHomeGoals>%d</ScorerHomeGoals>\r\n                <ScorerAwayGoals>%d</ScorerAwayGoals>\r\n"
+            "                <ScorerMinute>%d</ScorerMinute>\r\n            </Goal>\r\n"
+            % (int(team) % 100000 * 100 + 10, team, i + 1 if team == m["home"] else hg, i + 1 if team == m["away"] else 0,
+               10 + n * 9) for n, (team, i) in enumerate(goals))
+        bookings = ("            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
+                    "                <BookingPlayerName>Jugador N4</BookingPlayerName>\r\n"
+                    "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
+                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (home_base + 4, m["home"]))
 
         def side(prefix, team, name, goals_):
             return ("        <%sTeam>\r\n            <%sTeamID>%s</%sTeamID>\r\n"
@@ -253,6 +302,8 @@ class World:
                 + "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
                   "            <WeatherID>1</WeatherID>\r\n            <SoldTotal>12000</SoldTotal>\r\n        </Arena>\r\n"
                 % (self.arena_id(m["home"]), esc(self.arena_name(m["home_name"])))
+                + "        <Scorers>\r\n%s        </Scorers>\r\n        <Bookings>\r\n%s        </Bookings>\r\n"
+                % (scorers, bookings)
                 + "        <EventList>\r\n%s        </EventList>\r\n    </Match>\r\n" % "".join(events)
                 + FOOTER)
         return body.encode("utf-8")

@@ -1,0 +1,327 @@
+// The Matches tab against the stand-in of the game's service: adding
+// matches by id and by period, opening one on every page, following clubs
+// and national teams, categories, and the checks that keep hostile ids,
+// names and damaged tables from reaching a request, a path or a file.
+
+#include "connection/ApoyoConexion.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "matches/UPartidos.h"
+#include "matches/UPartidosVisor.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/SafeSave.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
+#include "support/StandIn.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kClub = QStringLiteral("900101");
+
+class ArchivoTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        if (!standIn_->Disponible())
+            GTEST_SKIP() << "the stand-in needs python3 and openssl";
+        InstalarServicioMensajes(&mensajes);
+        TFTablas::ReiniciarFallosTablas();
+        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerArchivo(pristinos.filePath(nombre)));
+        carpeta.Escribir(QStringLiteral("language/English.lng"),
+                         LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret,
+                             "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                             "YouthTeam=Cantera Demo\r\nLanguage=English\r\n");
+        IdEquipo = kClub;
+        standIn_->Modo(QStringLiteral("reset=1"));
+        ASSERT_TRUE(conexion::Autorizar());
+    }
+    void TearDown() override
+    {
+        delete FPartidos;
+        FPartidos = nullptr;
+        delete FOptions;
+        FOptions = nullptr;
+        InstalarServicioMensajes(nullptr);
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+        IdEquipo.clear();
+    }
+
+    TFPartidos& Crear()
+    {
+        FOptions = new TFOptions();
+        FPartidos = new TFPartidos();
+        return *FPartidos;
+    }
+    bool Existe(const QString& relativo) const { return QFileInfo::exists(carpeta.Archivo(relativo)); }
+    // Rows of a list whose team and match are those.
+    static int Filas(const TIxoStringGrid& g, const QString& equipo, const QString& partido)
+    {
+        int n = 0;
+        for (int r = 0; r < g.RowCount(); ++r)
+            n += g.Cells(0, r) == equipo && g.Cells(1, r) == partido ? 1 : 0;
+        return n;
+    }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    CarpetaProgramaTemporal carpeta;
+    MensajesGrabados mensajes;
+};
+
+std::unique_ptr<conexion::StandInCHPP> ArchivoTest::standIn_;
+
+TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
+{
+    TFPartidos& f = Crear();
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/700000101.xml")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900101.xml")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900150.xml")));
+    const TIxoStringGrid& lista = f.IxoStringGridMisPartidos->Grid();
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_EQ(lista.Cells(1, 1), QStringLiteral("700000101"));
+    EXPECT_EQ(lista.Cells(6, 1), QStringLiteral("3 - 1"));
+    EXPECT_EQ(lista.Cells(8, 1), QStringLiteral("League match"));
+
+    // Adding it again asks first; Cancel changes nothing.
+    mensajes.respuestas = {Respuesta::Cancel};
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    EXPECT_TRUE(mensajes.textos.contains(QStringLiteral("Canceled")));
+    EXPECT_EQ(Filas(lista, kClub, QStringLiteral("700000101")), 1);
+
+    f.IxoStringGridMisPartidos->Grid().SetCurrentCell(4, 1);
+    f.IxoStringGridMisPartidosClick(f.IxoStringGridMisPartidos);
+    EXPECT_EQ(f.EditMatchID->text(), QStringLiteral("700000101"));
+    const TPartidoVisor& v = *f.PageControlPartido;
+    // Line-up: eleven starters, the substitution at 60' gets a tab.
+    EXPECT_EQ(v.Alineacion.Local.Equipo, QStringLiteral("Dornavel Demo FC"));
+    EXPECT_EQ(v.Alineacion.Local.Formacion, QStringLiteral("4-4-2"));
+    EXPECT_EQ(v.PageControlAlineaciones->tabText(1), QStringLiteral("60'"));
+    EXPECT_TRUE(v.PageControlAlineaciones->isTabVisible(1));
+    EXPECT_FALSE(v.PageControlAlineaciones->isTabVisible(2));
+    EXPECT_EQ(v.Alineacion.Local.Cajas[10].Nombre, QStringLiteral("Jugador N11"));
+    f.PageControlPartido->PageControlAlineaciones->setCurrentIndex(1);
+    EXPECT_EQ(v.Alineacion.Local.Cajas[10].Nombre, QStringLiteral("Jugador N12"));
+    EXPECT_TRUE(v.Alineacion.Local.Cajas[10].Entro);
+    EXPECT_EQ(v.Alineacion.Local.Reemplazados[0].Nombre, QStringLiteral("Jugador N11"));
+    // Ratings: midfield 30 is level 8, sub-level 2; the venue and the type.
+    const TIxoStringGrid& g = v.Calificaciones.Detalles;
+    EXPECT_EQ(g.Cells(1, 13), QStringLiteral("excellent (low)"));
+    EXPECT_EQ(g.Cells(0, 3), QStringLiteral("League match"));
+    EXPECT_EQ(g.Cells(2, 6), QStringLiteral("4-4-2"));
+    // HatStats 3 x 30 + 28 + 29 + 27 + 25 + 26 + 24 = 249 on both sides.
+    EXPECT_EQ(v.Calificaciones.Sumas[0].Local, QStringLiteral("249"));
+    EXPECT_EQ(v.Calificaciones.Sumas[0].PorcentajeLocal, QStringLiteral("50"));
+    // Report: possession 55 % and 48 % for the home side; the injury row.
+    EXPECT_EQ(v.Calificaciones.Posesion1.Progreso, 55);
+    EXPECT_EQ(v.Calificaciones.Posesion2.Progreso, 48);
+    EXPECT_FALSE(v.Informe.Pagina.isEmpty());
+    EXPECT_TRUE(v.WebBrowserVivo->toPlainText().contains(QStringLiteral("scores!")));
+    const TIxoStringGrid& e = v.Calificaciones.Eventos;
+    EXPECT_EQ(e.Cells(0, e.RowCount() - 1), QStringLiteral("9"));
+    EXPECT_EQ(e.Cells(3, e.RowCount() - 1), QStringLiteral("   Jugador N7"));
+    // Events: three home goals and one away goal among the chances.
+    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR10")), QStringLiteral("3 (3)"));
+    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR30")), QStringLiteral("1 (1)"));
+    EXPECT_TRUE(v.LabelAvisos->text().isEmpty());
+}
+
+TEST_F(ArchivoTest, MatchesOfAPeriodAndTheLastMatch)
+{
+    TFPartidos& f = Crear();
+    f.AnadirPartidoMuchos(kClub, QStringLiteral("2024-02-20"), QStringLiteral("2024-02-29"),
+                          f.IxoStringGridMisPartidos->Grid());
+    const TIxoStringGrid& lista = f.IxoStringGridMisPartidos->Grid();
+    EXPECT_EQ(lista.RowCount(), 5); // header, three matches, spare row
+    EXPECT_EQ(lista.Cells(1, 1), QStringLiteral("700000102")); // newest first
+    EXPECT_EQ(lista.Cells(1, 3), QStringLiteral("700000100"));
+
+    f.AnadirPartidoUltimo(kClub, f.IxoStringGridMisPartidos->Grid());
+    EXPECT_EQ(lista.Cells(1, 1), QStringLiteral("700000103"));
+    EXPECT_EQ(lista.RowCount(), 6);
+}
+
+TEST_F(ArchivoTest, HostileIdsNeverReachARequestOrAPath)
+{
+    TFPartidos& f = Crear();
+    const int antes = standIn_->Peticiones();
+    const char* const hostiles[] = {"12.3", "../700000101", "700000101;file=players", "", "7\xef\xbc\x90", "-5"};
+    for (const char* id : hostiles) {
+        f.AnadirPartidoPorID(kClub, QString::fromUtf8(id), QString(), f.IxoStringGridMisPartidos->Grid());
+        f.EditRivalID->setText(QString::fromUtf8(id));
+        EXPECT_FALSE(f.ButtonAnadirRival->isEnabled()) << id;
+    }
+    EXPECT_EQ(standIn_->Peticiones(), antes);
+    EXPECT_TRUE(mensajes.textos.contains(QStringLiteral("Type a match id of digits only.")));
+    // The id edits take digits only.
+    f.EditAnadirPartidoPorID->clear();
+    f.EditAnadirPartidoPorID->insert(QStringLiteral("12.3"));
+    EXPECT_TRUE(f.EditAnadirPartidoPorID->text().isEmpty());
+}
+
+TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
+{
+    TFPartidos& f = Crear();
+    f.IxoStringGridRivales.SetCells(0, 0, QStringLiteral("Atlético Ficticio"));
+    f.IxoStringGridRivales.SetCells(1, 0, QStringLiteral("900150"));
+    f.IxoStringGridRivales.SetRowCount(2);
+    struct Caso {
+        const char* nombre;
+        bool valido;
+    };
+    const Caso casos[] = {{"Derbis", true},      {"Partidos 2024", true}, {"../fuera", false}, {"a/b", false},
+                          {"a\\b", false},        {"..", false},           {".oculta", false},  {"900150", false},
+                          {"Dornavel Demo FC", false}, {"Atlético Ficticio", false}, {"tab\tname", false}, {"", false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(f.EsNombreCategoriaValido(QString::fromUtf8(c.nombre)), c.valido) << c.nombre;
+
+    // A refused name creates nothing outside (or inside) data/Xml.
+    f.ComboBoxAnadirCategoria->setEditText(QStringLiteral("../fuera"));
+    f.ButtonAnadirCategoriaClick();
+    EXPECT_FALSE(Existe(QStringLiteral("data/fuera")));
+
+    mensajes.respuestas = {Respuesta::Ok};
+    f.ComboBoxAnadirCategoria->setEditText(QStringLiteral("Derbis"));
+    f.ButtonAnadirCategoriaClick();
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Derbis/Matches/Lineup")));
+    ASSERT_EQ(f.ComboBoxCategoriaNombre->findText(QStringLiteral("Derbis")), 0);
+    f.ComboBoxCategoriaNombre->setCurrentIndex(0);
+    f.EditCategoriaPartido->setText(QStringLiteral("700000102"));
+    f.MemoAnadirComentarioPartido->clear();
+    f.BitBtnCategoriaAnadirPartidoClick();
+    const TIxoStringGrid& categorias = f.IxoStringGridCategoriaPartidos;
+    ASSERT_EQ(Filas(categorias, QStringLiteral("Derbis"), QStringLiteral("700000102")), 1);
+    EXPECT_EQ(categorias.Cells(3, 1), QStringLiteral("- "));
+    EXPECT_EQ(categorias.Cells(5, 1), QStringLiteral("Real Inventado - Dornavel Demo FC"));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Derbis/Matches/Details/700000102.xml")));
+
+    // The browser lists the category; deleting its match acts on it only.
+    f.RadioGroupTipoRival->SetItemIndex(3);
+    EXPECT_EQ(f.IxoStringGridRivalesDirectorios->Grid().Cells(0, 0), QStringLiteral("Derbis"));
+    EXPECT_EQ(f.IxoStringGridRivalesVer->Grid().Cells(1, 1), QStringLiteral("700000102"));
+    f.ComboBoxAnadirCategoria->setEditText(QStringLiteral("Derbis"));
+    EXPECT_EQ(f.EditBorrarCategoriaPartido->text(), QStringLiteral("700000102"));
+    mensajes.respuestas = {Respuesta::Ok};
+    f.BitBtnBorrarCategoriaPartidoClick();
+    EXPECT_EQ(Filas(categorias, QStringLiteral("Derbis"), QStringLiteral("700000102")), 0);
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/Derbis/Matches/Details/700000102.xml")));
+}
+
+TEST_F(ArchivoTest, FollowingClubsAndNationalTeamsAndUnfollowingSafely)
+{
+    TFPartidos& f = Crear();
+    f.EditRivalID->setText(QStringLiteral("900150"));
+    ASSERT_TRUE(f.ButtonAnadirRival->isEnabled());
+    f.ButtonAnadirRivalClick();
+    EXPECT_EQ(f.IxoStringGridRivales.Cells(1, 0), QStringLiteral("900150"));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900150/teamDetails.xml")));
+    f.AnadirPartidoPorID(QStringLiteral("900150"), QStringLiteral("700000101"), QString(), f.IxoStringGridRivalesPartidos);
+    f.RadioGroupTipoRival->SetItemIndex(1);
+    EXPECT_EQ(f.IxoStringGridRivalesDirectorios->Grid().Cells(1, 0), QStringLiteral("900150"));
+    EXPECT_EQ(f.IxoStringGridRivalesVer->Grid().Cells(1, 1), QStringLiteral("700000101"));
+
+    // A national team by country: the national team of the first country.
+    f.RadioGroup1->SetItemIndex(1);
+    const QString seleccion = f.EditSeleccionID->text();
+    ASSERT_TRUE(EsIdNumerico(seleccion));
+    f.ButtonAnadirSeleccionClick();
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/") + seleccion + QStringLiteral("/Matches/Details")));
+    f.RadioGroupTipoRival->SetItemIndex(2);
+    EXPECT_EQ(f.IxoStringGridRivalesDirectorios->Grid().Cells(1, 0), seleccion);
+
+    // The club's own archives are never unfollowed into a deletion.
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    mensajes.respuestas = {Respuesta::Ok, Respuesta::Ok};
+    f.ButtonBorrarRivalClick(kClub);
+    f.ButtonBorrarRivalClick(QStringLiteral("900301"));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/700000101.xml")));
+
+    // An unreadable archived series keeps the club's folder.
+    carpeta.Escribir(QStringLiteral("data/Xml/Series/3621_2023.xml"), "<HattrickData><Team");
+    mensajes.respuestas = {Respuesta::Ok};
+    f.ButtonBorrarRivalClick(QStringLiteral("900150"));
+    EXPECT_EQ(Filas(f.IxoStringGridRivales, QStringLiteral("Atlético Ficticio"), QStringLiteral("900150")), 0);
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900150/Matches/Details/700000101.xml")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900150/teamDetails.xml")));
+    EXPECT_EQ(Filas(f.IxoStringGridRivalesPartidos, QStringLiteral("900150"), QStringLiteral("700000101")), 0);
+}
+
+TEST_F(ArchivoTest, AFailedLineupNeverStoresAnotherMatchsLineup)
+{
+    TFPartidos& f = Crear();
+    carpeta.Escribir(QStringLiteral("data/Xml/tempMatchLineup1.xml"), "<HattrickData><Stale/></HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/tempMatchLineup2.xml"), "<HattrickData><Stale/></HattrickData>");
+    standIn_->Fallos({{QStringLiteral("matchlineup"), QStringLiteral("chpperror")}});
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    standIn_->Modo(QStringLiteral("fail="));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/700000101.xml")));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900101.xml")));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900150.xml")));
+}
+
+TEST_F(ArchivoTest, ADamagedOpponentsTableIsReportedAndNeverSavedOver)
+{
+    carpeta.Escribir(QStringLiteral("data/Rivals.dat"), "not a table\r\n");
+    const QByteArray antes = LeerArchivo(carpeta.Archivo(QStringLiteral("data/Rivals.dat")));
+    TFPartidos& f = Crear();
+    TFTablas::InformarFallosTablas();
+    f.RadioGroup1->SetItemIndex(1);
+    f.ButtonAnadirSeleccionClick();
+    f.EditRivalID->setText(QStringLiteral("900150"));
+    f.ButtonAnadirRivalClick();
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/Rivals.dat"))), antes);
+    EXPECT_FALSE(mensajes.textos.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchivoTest, StoredMatchTypesFollowALanguageChange)
+{
+    // The previous start ran in English; this one runs in Spanish.
+    carpeta.Escribir(QStringLiteral("language/Espanol.lng"),
+                     LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng")));
+    QByteArray ini = LeerArchivo(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+    ini.replace("Language=English", "Language=Espa\xc3\xb1ol\r\nLanguageOld=English");
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), ini);
+    carpeta.Reabrir();
+    TIxoStringGrid lista(10, 4, 0, 1);
+    lista.Encryption = false;
+    const char* const tipos[] = {"LEAGUE match", "Cup m\xc3\xa1tch"};
+    for (int r = 1; r <= 2; ++r) {
+        lista.SetCells(0, r, kClub);
+        lista.SetCells(1, r, QString::number(r));
+        lista.SetCells(8, r, QString::fromUtf8(tipos[r - 1]));
+    }
+    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), lista.ContenidoArchivo());
+    TFPartidos& f = Crear();
+    // Letters A to Z match whatever their case; an unknown name stays.
+    EXPECT_EQ(f.IxoStringGridMisPartidos->Grid().Cells(8, 1), QStringLiteral("Partido de liga"));
+    EXPECT_EQ(f.IxoStringGridMisPartidos->Grid().Cells(8, 2), QString::fromUtf8(tipos[1]));
+    TIxoStringGrid guardada(10, 1, 0, 0);
+    guardada.Encryption = false;
+    guardada.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/MyMatches.dat")));
+    EXPECT_EQ(guardada.Cells(8, 1), QStringLiteral("Partido de liga"));
+}
+
+} // namespace
