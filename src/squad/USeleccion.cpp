@@ -35,6 +35,12 @@ const QString kTeam = QStringLiteral("Team");
 const QString kNationalTeam = QStringLiteral("NationalTeam");
 const QString kMatches = QStringLiteral("Matches");
 
+// A field caption: the text and a colon, unless the text has one already.
+QString ConDosPuntos(const QString& texto)
+{
+    return texto.endsWith(QLatin1Char(':')) ? texto : texto + QLatin1Char(':');
+}
+
 QLabel* Valor(const QString& texto = QString())
 {
     auto* etiqueta = new QLabel(texto);
@@ -391,7 +397,7 @@ void TFSeleccion::FormCreate()
 void TFSeleccion::LeerIdiomaDetalles(TPanelDetalles& p)
 {
     const auto campo = [](const QString& seccion, const char* clave, const char* porDefecto) {
-        return TextoIdioma(seccion, QLatin1String(clave), QLatin1String(porDefecto)) + QLatin1Char(':');
+        return ConDosPuntos(TextoIdioma(seccion, QLatin1String(clave), QLatin1String(porDefecto)));
     };
     p.Titulos[0]->setText(campo(kGeneral, "LabelTeam", "Team"));
     p.Titulos[1]->setText(campo(kGeneral, "LabelTeamID", "TeamID"));
@@ -436,12 +442,9 @@ void TFSeleccion::LeerIdioma()
         PageControlSelecciones->setTabText(1, TextoIdioma(kGeneral, QStringLiteral("LabelU20"), QStringLiteral("U20")));
         LeerIdiomaDetalles(PanelSeleccionDetalles);
         LeerIdiomaDetalles(PanelDetalles2);
-        TitulosPartido[0]->setText(TextoIdioma(kGeneral, QStringLiteral("LabelMatchID"), QStringLiteral("MatchID"))
-                                   + QLatin1Char(':'));
-        TitulosPartido[1]->setText(TextoIdioma(kGeneral, QStringLiteral("LabelDate"), QStringLiteral("Date"))
-                                   + QLatin1Char(':'));
-        TitulosPartido[2]->setText(TextoIdioma(kMatches, QStringLiteral("StringGridMM8"), QStringLiteral("Match type"))
-                                   + QLatin1Char(':'));
+        TitulosPartido[0]->setText(ConDosPuntos(TextoIdioma(kGeneral, QStringLiteral("LabelMatchID"), QStringLiteral("MatchID"))));
+        TitulosPartido[1]->setText(ConDosPuntos(TextoIdioma(kGeneral, QStringLiteral("LabelDate"), QStringLiteral("Date"))));
+        TitulosPartido[2]->setText(ConDosPuntos(TextoIdioma(kMatches, QStringLiteral("StringGridMM8"), QStringLiteral("Match type"))));
         PageControlSubSelecciones->setTabText(0, TextoIdioma(kGeneral, QStringLiteral("LabelPlayers"),
                                                              QStringLiteral("Players")));
         PageControlSubSelecciones->setTabText(1, TextoIdioma(kTeam, QStringLiteral("NextOpponent"),
@@ -490,7 +493,7 @@ void TFSeleccion::LeerIdioma()
             "AbbrForwardTowardsWing"};
         for (size_t k = 0; k < LabelsTituloPosicion.size(); ++k)
             LabelsTituloPosicion[k]->setText(TextoIdioma(kGeneral, QLatin1String(posiciones[k])));
-        LabelDiferencias->setText(TextoIdioma(kTeam, QStringLiteral("LabelDifferences")) + QLatin1Char(':'));
+        LabelDiferencias->setText(ConDosPuntos(TextoIdioma(kTeam, QStringLiteral("LabelDifferences"))));
         BitBtnConectar->setToolTip(TextoIdioma(kNationalTeam, QStringLiteral("HintConnect"),
                                                QStringLiteral("Download the national team you coach")));
     } catch (...) {

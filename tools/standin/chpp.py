@@ -407,7 +407,7 @@ class ChppService:
         team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
         player = q.get("playerID", q.get("playerId", q.get("playerid", "")))
         unit = q.get("leagueLevelUnitID", "")
-        if team and team not in USER_TEAMS + YOUTH_TEAMS:
+        if team and team not in USER_TEAMS + YOUTH_TEAMS and file_name in ("club", "training", "fans", "economy"):
             return chpp_error(59, "Additional Info: The supplied teamId does not refer to a team managed "
                                   "by the requesting user", file_name)
         name = None
@@ -430,6 +430,10 @@ class ChppService:
             name = "transfers-%s.xml" % player
         elif file_name in ("leaguedetails", "leaguefixtures"):
             name = "%s-%s.xml" % (file_name, unit)
+        elif file_name in ("nationalplayers", "nationalteamdetails"):
+            name = "%s-%s.xml" % (file_name, team)
+        elif file_name == "playerdetails":
+            name = "playerdetails-%s.xml" % player
         ids = (team, q.get("arenaID", ""), player, unit)
         if name is None or not all(i.isdigit() or i == "" for i in ids) or club_file(name, week) is None:
             return chpp_error(50, "Unknown file or parameters", file_name)
