@@ -7,6 +7,7 @@
 #include "platform/XmlDocument.h"
 
 #include <QFile>
+#include <QUrl>
 
 #include <cmath>
 
@@ -348,4 +349,12 @@ int NivelCelda(const QString& celda)
 {
     int nivel = 0;
     return TextoAEntero(BorrarEspacios(celda.left(2)), nivel) ? nivel : -1;
+}
+
+bool EsPaginaWeb(const QString& direccion)
+{
+    const QUrl url(direccion.trimmed(), QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https"))
+           && !url.host().isEmpty();
 }

@@ -111,3 +111,7 @@ std::array<QString, 8> TotalesJugadores(const TIxoStringGrid& grid);
 // blanks removed), as a level cell holds it even with a change mark behind;
 // -1 when there is no whole number there.
 int NivelCelda(const QString& celda);
+
+// Whether a home page of a team's document is one the tab opens: an http or
+// https address with a host (never a mail address, a file or a script).
+bool EsPaginaWeb(const QString& direccion);

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 
 namespace {
 
@@ -94,10 +93,8 @@ void TFSeleccion::LabelUrlClick(const QLabel* etiqueta)
 {
     // The home page comes from the game's document: only a web address is
     // handed to the desktop, never a mail address or anything else.
-    const QUrl direccion(etiqueta->text().trimmed(), QUrl::StrictMode);
-    const QString esquema = direccion.scheme().toLower();
-    if ((esquema == QLatin1String("http") || esquema == QLatin1String("https")) && !direccion.host().isEmpty())
-        AbrirPaginaWeb(direccion.toString());
+    if (EsPaginaWeb(etiqueta->text()))
+        AbrirPaginaWeb(etiqueta->text().trimmed());
 }
 
 void TFSeleccion::IxoStringGridJugadoresClick()
