@@ -185,9 +185,11 @@ TDescargaSeleccionador::TDescargaSeleccionador(const QString& idSeleccion, TDesc
         const QString resultado = descargador_(QStringLiteral("file=teamdetails;version=2.4"),
                                                carpeta_ + RutaSeleccionador::ManagerTeamDetails);
         if (resultado != kOK) {
+            // The language file's texts lose their trailing blank.
             mensaje_ = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageNoDownload"),
-                                   QStringLiteral("No download. "))
-                       + resultado;
+                                   QStringLiteral("No download."))
+                           .trimmed()
+                       + QLatin1Char(' ') + resultado;
             pasos_.clear();
             return;
         }
