@@ -370,8 +370,11 @@ void TFSeleccion::MoverPaneles(QWidget* pagina, bool subPaginas)
 {
     auto* disposicion = static_cast<QVBoxLayout*>(pagina->layout());
     disposicion->insertWidget(0, PanelSeleccionDetalles.Panel);
-    if (subPaginas)
+    PanelSeleccionDetalles.Panel->show();
+    if (subPaginas) {
         disposicion->insertWidget(1, PageControlSubSelecciones, 1);
+        PageControlSubSelecciones->show();
+    }
 }
 
 // ---------------------------------------------------------------------------
