@@ -246,6 +246,38 @@ TEST_F(SeleccionFormTest, ACoachPlayerClickRatesHisLevelsAndABadLevelIsReported)
     EXPECT_EQ(form.LabelPosicion->text(), posicion);
 }
 
+TEST_F(SeleccionFormTest, ChoosingASnapshotMarksTheChangesOfTheCoachPlayers)
+{
+    Escribir(QStringLiteral("data/Xml/teamDetails.xml"),
+             Documento("<User><NationalTeamCoach><NationalTeam><NationalTeamID>3186</NationalTeamID>"
+                       "</NationalTeam></NationalTeamCoach></User>"));
+    const auto jugador = [](const char* forma, const char* tsi) {
+        return Documento((QByteArray("<Players><Player><PlayerID>1</PlayerID><PlayerName>Ana</PlayerName><PlayerForm>")
+                          + forma + "</PlayerForm><Experience>7</Experience><StaminaSkill>8</StaminaSkill>"
+                          "<PlaymakerSkill>12</PlaymakerSkill><WingerSkill>3</WingerSkill><ScorerSkill>4</ScorerSkill>"
+                          "<KeeperSkill>1</KeeperSkill><PassingSkill>9</PassingSkill><DefenderSkill>10</DefenderSkill>"
+                          "<SetPiecesSkill>0</SetPiecesSkill><TSI>" + tsi
+                          + "</TSI><Salary>5000</Salary></Player></Players>")
+                             .constData());
+    };
+    Escribir(kNacional + "3186/nationalPlayers.xml", jugador("6", "1000"));
+    Escribir(kNacional + "3186/Players/players_202403081200.xml", jugador("6", "1000"));
+    Escribir(kNacional + "3186/Players/players_202403011200.xml", jugador("5", "1000"));
+    FEquipo = new TFEquipo();
+    {
+        TFSeleccion form;
+        // Newest first; the one before the newest is chosen at once.
+        const QStringList lista = Columna(form.IxoStringGridDiferencias, 0);
+        ASSERT_EQ(lista.size(), 2);
+        EXPECT_TRUE(lista[0].startsWith(QLatin1String("2024-03-01 12:00, "))) << lista[0].toStdString();
+        EXPECT_EQ(Columna(form.IxoStringGridJugadores, 16), (QStringList{"6 +1", ""}));
+        EXPECT_EQ(seleccion::LeerBytes(carpeta.Archivo(kNacional + "3186/playersOld.xml")),
+                  seleccion::LeerBytes(carpeta.Archivo(kNacional + "3186/Players/players_202403011200.xml")));
+    }
+    delete FEquipo;
+    FEquipo = nullptr;
+}
+
 // The national-coach download against the stand-in's demo user, who
 // coaches Andorra.
 class SeleccionDescargaDemoTest : public SeleccionFormTest {
