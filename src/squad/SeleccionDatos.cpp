@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -357,4 +359,30 @@ bool EsPaginaWeb(const QString& direccion)
     const QString esquema = url.scheme().toLower();
     return url.isValid() && (esquema == QLatin1String("http") || esquema == QLatin1String("https"))
            && !url.host().isEmpty();
+}
+
+void OrdenarPorNumero(TIxoStringGrid& grid, int columna, bool ascendente)
+{
+    const int ultima = grid.RowCount() - 2;
+    if (ultima < 2)
+        return;
+    struct Fila {
+        bool numero;
+        double valor;
+        std::vector<QString> celdas;
+    };
+    std::vector<Fila> filas;
+    for (int fila = 1; fila <= ultima; ++fila) {
+        Fila f{false, 0, grid.Rows(fila)};
+        f.numero = NumeroCelda(grid.Cells(columna, fila), f.valor);
+        filas.push_back(std::move(f));
+    }
+    std::stable_sort(filas.begin(), filas.end(), [ascendente](const Fila& a, const Fila& b) {
+        if (a.numero != b.numero)
+            return a.numero;
+        return ascendente ? a.valor < b.valor : a.valor > b.valor;
+    });
+    for (int fila = 1; fila <= ultima; ++fila)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            grid.SetCells(col, fila, filas[size_t(fila - 1)].celdas[size_t(col)]);
 }

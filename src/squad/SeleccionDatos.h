@@ -115,3 +115,9 @@ int NivelCelda(const QString& celda);
 // Whether a home page of a team's document is one the tab opens: an http or
 // https address with a host (never a mail address, a file or a script).
 bool EsPaginaWeb(const QString& direccion);
+
+// Sorts the player rows of a players grid (rows 1 to RowCount - 2; the
+// empty last row stays last) by the number at the start of a column's cells
+// (a level, an amount grouped in thousands, a count; a change mark behind it
+// is ignored); cells without a number go last. The texts are kept.
+void OrdenarPorNumero(TIxoStringGrid& grid, int columna, bool ascendente);

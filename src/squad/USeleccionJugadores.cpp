@@ -67,8 +67,15 @@ void TFSeleccion::IxoStringGridSeleccionJugadoresMouseUp(TIxoStringGridView* vis
     TIxoStringGrid& grid = vista->Grid();
     if (row == 0) {
         // A header click sorts by that column, each click the other way.
+        // Levels, amounts and counts sort by their number, best position by
+        // position, the rest by their text.
+        const bool numerica = col == ColJugadores::Numero || col == ColJugadores::Edad
+                              || (col >= ColJugadores::Forma && col <= 32)
+                              || (col >= 41 && col <= ColJugadores::PlayerID);
         if (col == ColJugadores::MejorPosicion && FEquipo != nullptr)
             FEquipo->OrdenarPorPosicion(grid, col);
+        else if (numerica)
+            OrdenarPorNumero(grid, col, OrdenAscendente);
         else
             grid.SortByColumn(col, OrdenAscendente);
         OrdenAscendente = !OrdenAscendente;

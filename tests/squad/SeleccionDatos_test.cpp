@@ -250,3 +250,28 @@ TEST(SeleccionWeb, OnlyWebAddressesAreOpened)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SeleccionOrden, PlayersSortByTheNumberAtTheStartOfTheirCells)
+{
+    TIxoStringGrid grid(ColSeleccion::Columnas, 6, 2, 1);
+    grid.SetCells(1, 0, QStringLiteral("Name"));
+    const char* const filas[4][2] = {{"Ana", "7"}, {"Bea", "12 -1"}, {"Cris", ""}, {"Dani", "9 +1"}};
+    for (int f = 0; f < 4; ++f) {
+        grid.SetCells(1, f + 1, QLatin1String(filas[f][0]));
+        grid.SetCells(17, f + 1, QLatin1String(filas[f][1]));
+    }
+    const auto nombres = [&] {
+        QStringList n;
+        for (int fila = 0; fila < grid.RowCount(); ++fila)
+            n << grid.Cells(1, fila) + QLatin1Char('=') + grid.Cells(17, fila);
+        return n;
+    };
+    OrdenarPorNumero(grid, 17, true);
+    EXPECT_EQ(nombres(), (QStringList{"Name=", "Ana=7", "Dani=9 +1", "Bea=12 -1", "Cris=", "="}));
+    OrdenarPorNumero(grid, 17, false);
+    EXPECT_EQ(nombres(), (QStringList{"Name=", "Bea=12 -1", "Dani=9 +1", "Ana=7", "Cris=", "="}));
+}
+
+} // namespace
