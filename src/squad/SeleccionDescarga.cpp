@@ -324,6 +324,14 @@ bool TDescargaSeleccionador::Siguiente()
     return !pasos_.empty();
 }
 
+void TDescargaSeleccionador::Cancelar()
+{
+    pasos_.clear();
+    if (completar_ && completar_->Pendiente())
+        completar_->Terminar();
+    completar_.reset();
+}
+
 bool TDescargaSeleccionador::Pedir(const QString& peticion, const QString& archivo)
 {
     return descargador_(peticion, archivo) == kOK;

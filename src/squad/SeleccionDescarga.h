@@ -100,6 +100,10 @@ public:
 
     // Runs one step; false once the sequence has ended.
     bool Siguiente();
+    // Ends the sequence before its next step. A players document under
+    // completion is saved with the players completed so far (the next
+    // download completes the rest).
+    void Cancelar();
     // What the next step does, for the progress line.
     const QString& Linea() const { return linea_; }
     int Hechos() const { return hechos_; }

@@ -195,6 +195,8 @@ QWidget* TFSeleccion::CrearPaginaConexion()
     EditSeleccionID = EditFijo();
     BitBtnConectar = new QPushButton(QStringLiteral("Conectar"));
     BitBtnConectar->setEnabled(false);
+    ButtonParar = new QPushButton;
+    ButtonParar->setVisible(false);
     ProgressBarDescarga = new QProgressBar;
     ProgressBarDescarga->setVisible(false);
     LabelProgreso = Valor();
@@ -202,11 +204,13 @@ QWidget* TFSeleccion::CrearPaginaConexion()
     disposicion->addWidget(ImageNacionalidad, 0, 1);
     disposicion->addWidget(EditSeleccionID, 0, 2);
     disposicion->addWidget(BitBtnConectar, 0, 3);
-    disposicion->addWidget(ProgressBarDescarga, 1, 0, 1, 4);
+    disposicion->addWidget(ProgressBarDescarga, 1, 0, 1, 3);
+    disposicion->addWidget(ButtonParar, 1, 3);
     disposicion->addWidget(LabelProgreso, 2, 0, 1, 4);
     disposicion->setColumnStretch(4, 1);
     disposicion->setRowStretch(3, 1);
     AlPulsar(BitBtnConectar, [this] { BitBtnConectarClick(); });
+    AlPulsar(ButtonParar, [this] { ButtonPararClick(); });
     return pagina;
 }
 
@@ -497,6 +501,7 @@ void TFSeleccion::LeerIdioma()
         for (size_t k = 0; k < LabelsTituloPosicion.size(); ++k)
             LabelsTituloPosicion[k]->setText(TextoIdioma(kGeneral, QLatin1String(posiciones[k])));
         LabelDiferencias->setText(ConDosPuntos(TextoIdioma(kTeam, QStringLiteral("LabelDifferences"))));
+        ButtonParar->setText(TextoIdioma(kNationalTeam, QStringLiteral("ButtonStop"), QStringLiteral("Stop")));
         BitBtnConectar->setToolTip(TextoIdioma(kNationalTeam, QStringLiteral("HintConnect"),
                                                QStringLiteral("Download the national team you coach")));
     } catch (...) {

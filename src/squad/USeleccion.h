@@ -114,6 +114,8 @@ public:
     QLabel* ImageNacionalidad;
     QLineEdit* EditSeleccionID;
     QPushButton* BitBtnConectar;
+    // Stops a running download (shown only then).
+    QPushButton* ButtonParar;
     QProgressBar* ProgressBarDescarga;
     QLabel* LabelProgreso;
 
@@ -162,6 +164,7 @@ public:
 
     // --- national-coach download (USeleccionDescarga.cpp)
     void BitBtnConectarClick();
+    void ButtonPararClick();
     // True while the download runs.
     bool DescargaEnCurso() const { return descarga_ != nullptr; }
 

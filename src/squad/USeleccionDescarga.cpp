@@ -33,6 +33,7 @@ void TFSeleccion::BitBtnConectarClick()
     ProgressBarDescarga->setRange(0, descarga_->Total());
     ProgressBarDescarga->setValue(0);
     ProgressBarDescarga->setVisible(true);
+    ButtonParar->setVisible(true);
     LabelProgreso->setText(descarga_->Linea());
     if (temporizador_ == nullptr) {
         temporizador_ = new QTimer(this);
@@ -41,6 +42,15 @@ void TFSeleccion::BitBtnConectarClick()
         connect(temporizador_, &QTimer::timeout, this, [this] { EjecutarManejador([this] { PasoDescarga(); }); });
     }
     temporizador_->start();
+}
+
+void TFSeleccion::ButtonPararClick()
+{
+    if (descarga_ == nullptr)
+        return;
+    temporizador_->stop();
+    descarga_->Cancelar();
+    FinDescarga();
 }
 
 void TFSeleccion::PasoDescarga()
@@ -65,6 +75,7 @@ void TFSeleccion::FinDescarga()
 {
     const std::unique_ptr<TDescargaSeleccionador> descarga = std::move(descarga_);
     ProgressBarDescarga->setVisible(false);
+    ButtonParar->setVisible(false);
     LabelProgreso->clear();
     PageControlSeleccion->tabBar()->setEnabled(true);
     PageControlSeleccionador->tabBar()->setEnabled(true);

@@ -312,3 +312,30 @@ TEST_F(SeleccionDescargaTest, ADocumentWithoutPlayersOrUnreadableIsLeftAsItIs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeleccionDescargaTest, AStoppedDownloadKeepsThePlayersCompletedSoFar)
+{
+    QStringList peticiones;
+    TDescargaSeleccionador descargaParada(QStringLiteral("3186"), [&](const QString& peticion, const QString& archivo) {
+        peticiones << peticion;
+        if (!respuestas.contains(peticion))
+            return QStringLiteral("Error");
+        QFile f(archivo);
+        return f.open(QIODevice::WriteOnly) && f.write(respuestas.value(peticion)) > 0 ? QStringLiteral("OK")
+                                                                                         : QStringLiteral("Error");
+    });
+    while (!peticiones.contains(QStringLiteral("file=playerdetails;playerId=920001")))
+        ASSERT_TRUE(descargaParada.Siguiente());
+    const qsizetype hechas = peticiones.size();
+    descargaParada.Cancelar();
+    EXPECT_FALSE(descargaParada.Siguiente());
+    EXPECT_EQ(peticiones.size(), hechas);
+    const QList<QStringList> jugadores = Elementos(Nacional(QStringLiteral("nationalPlayers.xml")));
+    ASSERT_EQ(jugadores.size(), 3);
+    EXPECT_EQ(jugadores[0].size(), 36);
+    EXPECT_EQ(jugadores[2].size(), 2);
+}
+
+} // namespace

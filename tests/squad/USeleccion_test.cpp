@@ -316,11 +316,14 @@ TEST_F(SeleccionDescargaDemoTest, DownloadRevealsTheCoachPagesAndKeepsTheWindowR
     // A timer of the window keeps firing while the download runs.
     int latidos = 0;
     int maximo = 0;
+    bool parar = false;
     QTimer latido;
     QObject::connect(&latido, &QTimer::timeout, [&] {
         ++latidos;
-        if (form.DescargaEnCurso())
+        if (form.DescargaEnCurso()) {
             maximo = std::max(maximo, form.ProgressBarDescarga->maximum());
+            parar = parar || !form.ButtonParar->isHidden();
+        }
     });
     latido.start(0);
     form.BitBtnConectar->click();
@@ -331,6 +334,8 @@ TEST_F(SeleccionDescargaDemoTest, DownloadRevealsTheCoachPagesAndKeepsTheWindowR
     EXPECT_GT(latidos, 10);
     // Eleven documents, the two trainers and seven players' details.
     EXPECT_GE(maximo, 15);
+    EXPECT_TRUE(parar);
+    EXPECT_TRUE(form.ButtonParar->isHidden());
     EXPECT_FALSE(form.ProgressBarDescarga->isVisible());
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(SeleccionConectada);
