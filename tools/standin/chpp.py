@@ -465,6 +465,8 @@ class ChppService:
         elif file_name == "youthplayerlist":
             youth = q.get("youthTeamID", q.get("youthTeamId", ""))
             name = "youthplayerlist-%s.xml" % youth if youth in YOUTH_TEAMS else None
+        elif file_name == "playerdetails":
+            name = "playerdetails-%s.xml" % player
         ids = (team, q.get("arenaID", ""), player, unit, q.get("youthTeamID", ""))
         if name is None or not all(i.isdigit() or i == "" for i in ids) or club_file(name, week) is None:
             return chpp_error(50, "Unknown file or parameters", file_name)
