@@ -54,7 +54,7 @@ inline constexpr QLatin1StringView PaginaPrecios{"/html/versionTarsimo/Transfers
 } // namespace RutaTarsimo
 
 // The program site used when Tarsimo.ini names none: the local stand-in.
-inline constexpr QLatin1StringView SitioPorDefecto{"http://127.0.0.1:8080"};
+inline constexpr QLatin1StringView SitioPorDefecto{"https://dornavel.example"};
 // Weeks of transfers sent.
 inline constexpr int SemanasEnvio = 16;
 

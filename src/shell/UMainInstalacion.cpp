@@ -173,6 +173,13 @@ void ReemplazarDatos(const QString& carpeta, QLatin1StringView archivo)
     Reemplazar(carpeta, Ruta::InstalarData + nombre, archivo);
 }
 
+// Tables a migration found missing in this run, said once at its end.
+QStringList& TablasAusentes()
+{
+    static QStringList ausentes;
+    return ausentes;
+}
+
 // A plain table read with its old column count ((lines - 4) div columns
 // rows), given its new columns (empty, at the right), adjusted and saved.
 // A table that is not there has nothing to convert: its pristine copy, in
@@ -181,8 +188,10 @@ void Ensanchar(const QString& carpeta, QLatin1StringView archivo, int viejas, in
                const std::function<void(TIxoStringGrid&)>& ajuste = {})
 {
     const QString ruta = carpeta + archivo;
-    if (!QFileInfo::exists(ruta))
+    if (!QFileInfo::exists(ruta)) {
+        TablasAusentes() << QString(archivo);
         return;
+    }
     TIxoStringGrid grid(viejas, 1, 0, 0);
     grid.Encryption = false;
     grid.CargarDimensionado(ruta);
@@ -489,6 +498,7 @@ bool CorreccionesFormCreate(const QString& carpeta, const QString& versionAnteri
     AnotarMigraciones(dir, versionAnterior, hechas);
 
     QStringList errores;
+    TablasAusentes().clear();
     for (const Migracion& m : Migraciones()) {
         const QString codigo = QString::fromLatin1(m.codigo);
         if (versionAnterior.compare(codigo) >= 0)
@@ -501,10 +511,23 @@ bool CorreccionesFormCreate(const QString& carpeta, const QString& versionAnteri
             hechas << nombre;
             AnotarMigraciones(dir, versionAnterior, hechas);
         } catch (const std::exception& e) {
+            if (m.aparte) {
+                // The design ignores the failure of a step that stands
+                // alone: it counts as done, never retried nor reported again.
+                hechas << nombre;
+                AnotarMigraciones(dir, versionAnterior, hechas);
+                continue;
+            }
             errores << QStringLiteral("Error. No version update. ") + Motivo(e);
-            if (!m.aparte)
-                break;
+            break;
         }
+    }
+    if (!TablasAusentes().isEmpty()) {
+        // Said once: the steps that met them count as done.
+        ShowMessage(QStringLiteral("These tables were missing at the upgrade and were not converted; each gets its "
+                                   "pristine copy: ")
+                    + TablasAusentes().join(QStringLiteral(", ")));
+        TablasAusentes().clear();
     }
     if (!errores.isEmpty()) {
         MostrarError(errores.join(QLatin1Char('\n')));

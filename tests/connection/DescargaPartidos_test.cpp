@@ -198,6 +198,19 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(otros->Cells(1, 0), QStringLiteral("700000103"));
     }
     {
+        // The club trains goalkeeping: the new matches give its keeper his
+        // weekly minutes, and his first minutes start following him.
+        const auto semanas = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+        int porteria = 0;
+        for (int r = 1; r < semanas->RowCount(); ++r)
+            porteria += semanas->Cells(1, r) == QLatin1String("9") ? 1 : 0;
+        EXPECT_GT(porteria, 0);
+        const auto seguidos = Tabla(QStringLiteral("data/Training.dat"), 18);
+        EXPECT_EQ(seguidos->Cells(0, 1), QStringLiteral("9"));
+        EXPECT_FALSE(seguidos->Cells(17, 1).isEmpty());
+        EXPECT_FALSE(seguidos->Cells(8, 1).isEmpty());
+    }
+    {
         // The league's teams joined the followed clubs, with their names.
         const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
         EXPECT_EQ(rivales->RowCount(), 9);

@@ -39,10 +39,7 @@
 #include <memory>
 #include <tuple>
 
-void PrintTo(const QString& texto, std::ostream* os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
+// Readable texts come from the connection tests' support header.
 void PrintTo(const QColor& color, std::ostream* os)
 {
     *os << color.name().toStdString();

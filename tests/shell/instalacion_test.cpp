@@ -321,22 +321,23 @@ TEST_F(InstalacionTest, TheWideningsOf0314000StandAloneAndRunOnce)
 {
     carpeta.Escribir(QStringLiteral("data/Players.dat"), Tabla(49, 2));
     carpeta.Escribir(QStringLiteral("data/PlayersGroupA.dat"), Tabla(58, 2));
-    carpeta.Escribir(QStringLiteral("data/PlayersGroupB.dat"), Tabla(58, 2) + "surplus\r\n");
+    const QByteArray danada = Tabla(58, 2) + "surplus\r\n";
+    carpeta.Escribir(QStringLiteral("data/PlayersGroupB.dat"), danada);
     carpeta.Escribir(QStringLiteral("data/PlayersGroupC.dat"), Tabla(58, 2));
-    EXPECT_FALSE(CorreccionesFormCreate(carpeta.Ruta(), QStringLiteral("0313000")));
+    // The damaged table's failure is ignored, as the design ignores it; the
+    // missing one is skipped and named once.
+    EXPECT_TRUE(CorreccionesFormCreate(carpeta.Ruta(), QStringLiteral("0313000")));
     ASSERT_EQ(mensajes.textos.size(), 1);
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("Grid too small")));
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("data/PlayersGroupD.dat")));
+    EXPECT_FALSE(mensajes.textos[0].contains(QStringLiteral("PlayersGroupB")));
     EXPECT_EQ(Lineas(QStringLiteral("data/Players.dat")), 4 + 51 * 2);
     EXPECT_EQ(Lineas(QStringLiteral("data/PlayersGroupA.dat")), 4 + 61 * 2);
     EXPECT_EQ(Lineas(QStringLiteral("data/PlayersGroupC.dat")), 4 + 61 * 2);
-    EXPECT_FALSE(Existe(QStringLiteral("data/PlayersGroupD.dat"))); // nothing to widen
-
-    // Mended and run again: only the failed one is widened.
-    carpeta.Escribir(QStringLiteral("data/PlayersGroupB.dat"), Tabla(58, 2));
-    EXPECT_TRUE(CorreccionesFormCreate(carpeta.Ruta(), QStringLiteral("0313000")));
-    EXPECT_EQ(Lineas(QStringLiteral("data/PlayersGroupB.dat")), 4 + 61 * 2);
-    EXPECT_EQ(Lineas(QStringLiteral("data/Players.dat")), 4 + 51 * 2);
-    EXPECT_EQ(Lineas(QStringLiteral("data/PlayersGroupA.dat")), 4 + 61 * 2);
+    EXPECT_EQ(Leer(QStringLiteral("data/PlayersGroupB.dat")), danada); // left as it was
+    EXPECT_FALSE(Existe(QStringLiteral("data/PlayersGroupD.dat")));      // nothing to widen
+    // No migration is left pending: nothing is retried or said again at the
+    // next start.
+    EXPECT_FALSE(HayInstalacionNueva(carpeta.Ruta()));
 }
 
 } // namespace
