@@ -325,7 +325,7 @@ void TFConexion::BitBtnBackupClick()
             throw Exception(QStringLiteral("Invalid backup name"));
         const QString destino = QDir(EditInstallDirectorio->text()).filePath(subcarpeta) + QLatin1Char('/');
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool copiada = CopiarCarpeta(CarpetaPrograma, destino);
+        const bool copiada = CopiarCarpetaPrograma(destino);
         QGuiApplication::restoreOverrideCursor();
         if (copiada) {
             PanelBackup->hide();

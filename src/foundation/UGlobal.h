@@ -184,6 +184,10 @@ void ListarCarpeta(const QString& carpeta, const QString& mascara, TIxoStringGri
 bool BorrarCarpeta(const QString& carpeta);
 bool VaciarCarpeta(const QString& carpeta);
 bool CopiarCarpeta(const QString& origen, const QString& destino);
+// Copies the whole program folder into a folder outside it (the backup
+// before an update); false for a relative path, a destination inside the
+// program folder, or when anything could not be copied.
+bool CopiarCarpetaPrograma(const QString& destino);
 
 // ---------------------------------------------------------------------------
 // Skill levels and player attributes

@@ -268,12 +268,12 @@ bool VaciarCarpeta(const QString& carpeta)
     return QDir().rmdir(dir.absolutePath()) && todo;
 }
 
-bool CopiarCarpeta(const QString& origen, const QString& destinoPedido)
+namespace {
+
+// Copies a folder's files and subfolders into another, replacing what is
+// there; false when anything could not be copied.
+bool CopiarContenido(const QString& fuente, const QString& destino)
 {
-    const QString fuente = DentroDeCarpetaPrograma(origen);
-    const QString destino = DentroDeCarpetaPrograma(destinoPedido);
-    if (fuente.isEmpty() || destino.isEmpty() || destino == fuente || destino.startsWith(fuente + QLatin1Char('/')))
-        return false; // outside the program folder, or into itself
     const QDir desde(fuente);
     if (!desde.exists() || !QDir().mkpath(destino))
         return false;
@@ -292,4 +292,27 @@ bool CopiarCarpeta(const QString& origen, const QString& destinoPedido)
         todo = QFile::copy(ruta, destinoArchivo) && todo;
     }
     return todo;
+}
+
+} // namespace
+
+bool CopiarCarpeta(const QString& origen, const QString& destinoPedido)
+{
+    const QString fuente = DentroDeCarpetaPrograma(origen);
+    const QString destino = DentroDeCarpetaPrograma(destinoPedido);
+    if (fuente.isEmpty() || destino.isEmpty() || destino == fuente || destino.startsWith(fuente + QLatin1Char('/')))
+        return false; // outside the program folder, or into itself
+    return CopiarContenido(fuente, destino);
+}
+
+bool CopiarCarpetaPrograma(const QString& destinoPedido)
+{
+    if (CarpetaPrograma.isEmpty() || destinoPedido.isEmpty() || QDir::isRelativePath(destinoPedido))
+        return false;
+    const QString fuente = QDir(CarpetaPrograma).absolutePath();
+    const QString destino = QDir::cleanPath(QDir(destinoPedido).absolutePath());
+    // Never into the program folder itself (it would copy itself forever).
+    if (destino == fuente || destino.startsWith(fuente + QLatin1Char('/')))
+        return false;
+    return CopiarContenido(fuente, destino);
 }

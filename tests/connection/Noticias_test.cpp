@@ -276,9 +276,12 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     // every cell of a summary line.
     c.PageControlConexion->setCurrentIndex(TFConexion::PaginaNovedades);
     c.PageControlNovedades->setCurrentWidget(c.TabSheetJugadores);
-    c.resize(1100, 700);
+    c.resize(1400, 900);
     c.show();
     const auto color = [](TIxoStringGridView* vista, int col, int fila) {
+        // The columns follow the font: the cell is brought into view first.
+        vista->scrollTo(vista->model()->index(fila, col));
+        QCoreApplication::processEvents();
         const QImage imagen = vista->grab().toImage();
         const QRect celda = vista->CellRect(col, fila);
         return imagen.pixelColor(celda.bottomLeft() + QPoint(3, -3));
@@ -451,6 +454,11 @@ TEST_F(NoticiasTest, NovedadesDelClubPrimeraYSegundaDescarga)
     EXPECT_TRUE(c.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
     c.ButtonCerrar->click();
     c.ButtonCerrarCanterano->click();
+    // The youth players' news of the same download is the last page.
+    if (PaginaVisible(c.TabSheetJugadoresJuveniles)) {
+        EXPECT_TRUE(c.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
+        c.ButtonCerrarJugadoresJuveniles->click();
+    }
     EXPECT_FALSE(c.PageControlConexion->isTabVisible(TFConexion::PaginaNovedades));
 }
 

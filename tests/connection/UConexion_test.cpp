@@ -427,13 +427,15 @@ TEST_F(ConexionTest, OrdenesDelSocketSoloLoQueLaPestanaOfrece)
     EXPECT_TRUE(mensajes.textos.isEmpty());
     conexion_.reset();
 
-    // Authorised: the authorisation page is gone, and so are its orders.
+    // Authorised, with the club chosen: the authorisation page is gone, and
+    // so are its orders.
+    IdEquipo = QStringLiteral("900101");
     EscribirProxy({"0", "", "", "", "", "", "", "TOKEN-A", "SECRETO-B"});
     TFConexion& autorizada = Crear();
     EXPECT_EQ(autorizada.OrdenRemota("autorizar"), QByteArray());
     EXPECT_EQ(autorizada.OrdenRemota("verificar 1234567"), QByteArray());
     EXPECT_TRUE(autorizada.EditOAuthAlternativa->text().isEmpty());
-    EXPECT_TRUE(mensajes.textos.isEmpty());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << qPrintable(mensajes.textos.join(QLatin1Char('\n')));
 }
 
 // The whole authorisation against the stand-in: request token, the

@@ -65,13 +65,20 @@ QString Linea(const QPair<QString, QString>& clave)
 
 // The "[Section] Key" lines a language file lacks or leaves empty; a family
 // of numbered keys whose codes the scanner does not know needs one key at least.
+// Texts that are empty on purpose where a language has nothing to say: the
+// opening question mark of a question, which English does not write.
+const QSet<QPair<QString, QString>> kVaciasAdrede = {qMakePair(QStringLiteral("General"), QStringLiteral("Message\u00BF"))};
+
 QStringList Faltan(const QString& archivo, const Inventario& inventario)
 {
     const IniFile idioma(archivo);
     QStringList faltan;
-    for (const auto& clave : inventario.claves)
+    for (const auto& clave : inventario.claves) {
+        if (kVaciasAdrede.contains(clave) && idioma.ValueExists(clave.first, clave.second))
+            continue;
         if (idioma.ReadString(clave.first, clave.second, QString()).isEmpty())
             faltan << Linea(clave);
+    }
     for (const auto& familia : inventario.familias) {
         const QRegularExpression numerada(QLatin1Char('^') + QRegularExpression::escape(familia.second)
                                           + QStringLiteral("-?\\d+$"), QRegularExpression::CaseInsensitiveOption);

@@ -172,7 +172,7 @@ TEST_F(Visor, OlderGenerationsUsePositionCodesOrRolesForTheWholeMatch)
         EXPECT_EQ(antiguo.Experiencia, QString()); // level 21 has no name
         EXPECT_EQ(antiguo.Cajas[0].Posicion, QStringLiteral("Keeper"));
         EXPECT_EQ(antiguo.Cajas[0].ColorFranja, 0x000000u);
-        EXPECT_EQ(antiguo.Cajas[6].Posicion, QStringLiteral("Extra forward"));
+        EXPECT_EQ(antiguo.Cajas[6].Posicion, TextoIdioma(QStringLiteral("General"), QStringLiteral("Behaviour5")));
         EXPECT_EQ(antiguo.Cajas[6].ColorFranja, 0x0000FFu);
         EXPECT_TRUE(antiguo.Cajas[1].Nombre.isEmpty()); // replaced: role 19
         EXPECT_TRUE(antiguo.Cajas[1].Visible);           // empty boxes stay shown

@@ -29,11 +29,6 @@
 #include <ostream>
 #include <sys/stat.h>
 
-// Readable texts in the failure messages.
-static inline void PrintTo(const QString& texto, std::ostream* os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -307,10 +307,12 @@ TEST_F(InstalacionTest, AFailedMigrationIsReportedAndRetriedAtTheNextStart)
     EXPECT_FALSE(Existe(QStringLiteral("Dornavel.inn")));
     ASSERT_TRUE(HayInstalacionNueva(carpeta.Ruta()));
 
-    // Next start, the file mended: the rest runs, once.
+    // Next start, the file mended: the rest runs, once; the group tables
+    // that are not there are named in one message.
     carpeta.Escribir(QStringLiteral("data/ProxyConfig.dat"), kCabecera + "\r\n");
     EjecutarInstalacion(carpeta.Ruta());
-    EXPECT_EQ(mensajes.textos.size(), 1);
+    ASSERT_EQ(mensajes.textos.size(), 2);
+    EXPECT_TRUE(mensajes.textos[1].contains(QStringLiteral("data/PlayersGroupA.dat")));
     EXPECT_EQ(Grid(QStringLiteral("data/ProxyConfig.dat"), 1, true).RowCount(), 11);
     EXPECT_EQ(Lineas(QStringLiteral("data/Players.dat")), 4 + 51 * 2);
     EXPECT_FALSE(HayInstalacionNueva(carpeta.Ruta()));

@@ -90,7 +90,7 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
         const char* espanol;
     };
     const Caso casos[] = {
-        {[](const TFSeleccion& f) { return f.PageControlSelecciones->tabText(0); }, "National team", "Selección"},
+        {[](const TFSeleccion& f) { return f.PageControlSelecciones->tabText(0); }, "National team", "Selección absoluta"},
         {[](const TFSeleccion& f) { return f.PageControlSelecciones->tabText(1); }, "U20", "Sub-20"},
         {[](const TFSeleccion& f) { return f.PageControlSubSelecciones->tabText(1); }, "Next opponent", "Próximo rival"},
         {[](const TFSeleccion& f) { return f.PageControlSubSelecciones->tabText(2); }, "Last matches", "Últimos partidos"},
@@ -99,7 +99,7 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
         {[](const TFSeleccion& f) { return f.PageControlSeleccionador->tabText(0); }, "Connection", "Conexión"},
         {[](const TFSeleccion& f) { return f.PanelSeleccionDetalles.Titulos[2]->text(); }, "National Team manager:",
          "Seleccionador nacional:"},
-        {[](const TFSeleccion& f) { return f.PanelDetalles2.Titulos[8]->text(); }, "Self-confidence:", "Confianza:"},
+        {[](const TFSeleccion& f) { return f.PanelDetalles2.Titulos[8]->text(); }, "Self confidence:", "Confianza:"},
         {[](const TFSeleccion& f) { return f.PanelSeleccionDetalles.GroupBoxNTEntrenador->title(); }, "Coach ",
          "Entrenador "},
         // A text that ends in a colon gets no second one.

@@ -32,6 +32,20 @@ FETCHED = {1: "2024-03-02 10:15:00", 2: "2024-03-09 10:15:00", 3: "2024-05-25 10
 HEAVY_FIRST = 910001
 
 
+def club_player_ids(team_id, week):
+    """The demo club's own players, for its line-ups: the ids of its players
+    document of that week (the newest one served up to it)."""
+    if team_id != "900101":
+        return []
+    for w in range(week, 0, -1):
+        folder = CLUB_DIR if w == 1 else os.path.join(CLUB_DIR, "week%d" % w)
+        path = os.path.join(folder, "players-900101.xml")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                return [int(x) for x in re.findall(r"<PlayerID>(\d+)</PlayerID>", f.read())]
+    return []
+
+
 def esc(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -181,6 +195,12 @@ class World:
             return None
         name = m["home_name"] if team_id == m["home"] else m["away_name"]
         base = int(team_id) % 100000 * 100
+        own = club_player_ids(team_id, week)
+
+        def pid(i):
+            # The demo club fields its own players first (the keeper first).
+            return own[i] if i < len(own) else base + i + 1
+
         roles = (100, 101, 102, 103, 105, 106, 107, 108, 110, 111, 113)
         players = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
@@ -188,7 +208,7 @@ class World:
             "                <NickName />\r\n                <RatingStars>%s</RatingStars>\r\n"
             "                <RatingStarsEndOfMatch>%s</RatingStarsEndOfMatch>\r\n"
             "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
-            % (base + i + 1, role if i < 10 else 19, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
+            % (pid(i), role if i < 10 else 19, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
         # The last starter is replaced at 60' by a substitute in his role.
         players += ("            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>113</RoleID>\r\n"
                     "                <FirstName>Jugador</FirstName>\r\n                <LastName>N12</LastName>\r\n"
@@ -200,12 +220,12 @@ class World:
                          "                <OrderType>1</OrderType>\r\n                <NewPositionId>113</NewPositionId>\r\n"
                          "                <NewPositionBehaviour>0</NewPositionBehaviour>\r\n                <MatchMinute>60</MatchMinute>\r\n"
                          "                <MatchPart>2</MatchPart>\r\n            </Substitution>\r\n        </Substitutions>\r\n"
-                         % (team_id, base + 11, base + 12))
+                         % (team_id, pid(10), base + 12))
         starting = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
             "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
             "                <NickName />\r\n                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
-            % (base + i + 1, role, i + 1) for i, role in enumerate(roles))
+            % (pid(i), role, i + 1) for i, role in enumerate(roles))
         body = (HEADER % ("matchlineup.xml", "1.8", FETCHED.get(week, FETCHED[1]))
                 + "    <MatchID>%s</MatchID>\r\n    <IsYouth>%s</IsYouth>\r\n    <MatchType>%s</MatchType>\r\n"
                   "    <MatchDate>%s</MatchDate>\r\n"
