@@ -547,9 +547,11 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     // week's new match of the club adds (its documents arrived).
     const QMap<QString, QByteArray> tablasDespues = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     EXPECT_EQ(tablasDespues.keys(), tablas.keys());
-    for (auto it = tablas.cbegin(); it != tablas.cend(); ++it)
-        if (it.key() != QLatin1String("TrainingWeek.dat"))
+    for (auto it = tablas.cbegin(); it != tablas.cend(); ++it) {
+        if (it.key() != QLatin1String("TrainingWeek.dat")) {
             EXPECT_TRUE(tablasDespues.value(it.key()) == it.value()) << qPrintable(it.key());
+        }
+    }
     const QMap<QString, QByteArray> despues = copia(QStringLiteral("*.xml"), QStringLiteral("data/Xml"));
     for (const char* intacto : {"worldDetails_Leagues.xml", "training.xml", "economy.xml", "players.xml"})
         EXPECT_EQ(despues.value(QLatin1String(intacto)), documentos.value(QLatin1String(intacto))) << intacto;
