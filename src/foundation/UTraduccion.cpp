@@ -50,6 +50,18 @@ QString TTraduccionTabla::Traducir(const QString& texto, const QString& seccion,
     return texto;
 }
 
+QString TTraduccionTabla::ClaveContenida(const QString& texto, const QString& seccion, const QStringList& claves) const
+{
+    if (!origen_)
+        return {};
+    for (const QString& clave : claves) {
+        const QString anterior = origen_->ReadString(seccion, clave, QString());
+        if (!anterior.isEmpty() && texto.contains(anterior))
+            return clave;
+    }
+    return {};
+}
+
 void TTraduccionTabla::Confirmar()
 {
     if (IniPrograma && !RutaIdioma.isEmpty())

@@ -38,6 +38,10 @@ public:
     QString Traducir(const QString& texto, const QString& seccion, const QStringList& claves,
                      Qt::CaseSensitivity mayusculas = Qt::CaseSensitive) const;
 
+    // The first key (in the given order) whose text in the table's language
+    // occurs in `texto`; empty when none does or no translation is needed.
+    QString ClaveContenida(const QString& texto, const QString& seccion, const QStringList& claves) const;
+
     // Records that the table now holds texts of the current language; call
     // after the translated table was saved.
     void Confirmar();

@@ -669,6 +669,7 @@ void TFEquipo::LeerIdioma()
         CasillasColumnas[i]->setText(TextoIdioma(QLatin1String(casillas[i][0]), QLatin1String(casillas[i][1]),
                                                  QLatin1String(casillas[i][2])));
     LeerIdiomaCondicion();
+    TraducirTextosGuardados();
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)

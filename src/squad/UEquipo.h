@@ -436,6 +436,9 @@ public:
     void CargarCondicionEntreno();
     void CargarCondicionEvolucion();
     void LeerIdiomaCondicion();
+    // The stored words of the players table and the change logs, in the
+    // current language (UEquipoTraduccion.cpp).
+    void TraducirTextosGuardados();
 
 protected:
     void showEvent(QShowEvent* evento) override;

@@ -397,3 +397,53 @@ TEST(EquipoIdiomas, ElInglesYElEspanolTienenLosTextosDeLaPestana)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EquipoTest, LasPalabrasGuardadasPasanAlIdiomaNuevoUnaVez)
+{
+    // A players table and a skill log written in English.
+    TIxoStringGrid tabla(51, 3, 2, 1);
+    tabla.Encryption = false;
+    const std::pair<int, const char*> ana[] = {{1, "Ana"},           {7, "** Forward  7,50"}, {33, "pleasant guy"},
+                                               {37, "SOLID"},         {38, "solid"},           {39, "Offensive"},
+                                               {46, "11"},            {35, "no such text"}};
+    for (const auto& [col, texto] : ana)
+        tabla.SetCells(col, 1, QString::fromUtf8(texto));
+    tabla.Filename = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    tabla.SaveToFile();
+    TIxoStringGrid registro(7, 3, 0, 1);
+    registro.Encryption = false;
+    registro.SetCells(1, 1, QStringLiteral("Ana"));
+    registro.SetCells(2, 1, QStringLiteral("solid"));
+    registro.SetCells(4, 1, QStringLiteral("excellent"));
+    registro.Filename = carpeta.Archivo(QStringLiteral("data/ChangesSkill.dat"));
+    registro.SaveToFile();
+
+    // The user switched from English to Spanish before this start.
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("English"));
+    IniPrograma->UpdateFile();
+    carpeta.Reabrir();
+    Abrir();
+    const IniFile espanol(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    const auto es = [&](const char* clave) { return espanol.ReadString(QStringLiteral("General"), QLatin1String(clave), QString()); };
+    const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+    EXPECT_EQ(jugadores.Cells(33, 1), es("Agreeability2"));
+    EXPECT_EQ(jugadores.Cells(37, 1), es("Skill7")); // any case
+    EXPECT_EQ(jugadores.Cells(38, 1), es("Skill7"));
+    EXPECT_EQ(jugadores.Cells(39, 1), es("TrainerType1"));
+    EXPECT_EQ(jugadores.Cells(35, 1), QStringLiteral("no such text")); // no match: kept
+    EXPECT_TRUE(jugadores.Cells(7, 1).startsWith(QStringLiteral("** ") + es("AbbrForward")));
+    EXPECT_EQ(FEquipo->IxoStringGridCambiosHabilidades->Grid().Cells(2, 1), es("Skill7"));
+    EXPECT_EQ(FEquipo->IxoStringGridCambiosHabilidades->Grid().Cells(4, 1), es("Skill8"));
+    // Saved, and not translated again at the next start, however the
+    // previous language reads then.
+    Cerrar();
+    EXPECT_TRUE(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))).contains(es("Skill7").toUtf8()));
+    Abrir();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(37, 1), es("Skill7"));
+}
+
+} // namespace

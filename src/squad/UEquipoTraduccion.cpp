@@ -1,0 +1,88 @@
+// The Team tab's stored words after a change of language: the personality,
+// leadership, trainer and hand-fixed position texts of the players table
+// and the level names of the weekly change logs are written in the language
+// of the run that stored them; they are rewritten in the current language,
+// key by key, and saved at once, so each table is translated once however
+// many runs later the tab is opened.
+
+#include "UEquipo.h"
+
+#include "foundation/UGlobal.h"
+#include "foundation/UTraduccion.h"
+#include "gui/GridView.h"
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+// Each cell of a column, by equality without regard to case.
+void TraducirColumna(const TTraduccionTabla& traduccion, TIxoStringGrid& grid, int columna, const QStringList& claves)
+{
+    for (int r = 1; r <= grid.RowCount() - 2; ++r)
+        grid.SetCells(columna, r, traduccion.Traducir(grid.Cells(columna, r), kGeneral, claves, Qt::CaseInsensitive));
+}
+
+} // namespace
+
+void TFEquipo::TraducirTextosGuardados()
+{
+    std::vector<std::unique_ptr<TTraduccionTabla>> traducidas;
+    bool cambio = false;
+    {
+        auto traduccion = std::make_unique<TTraduccionTabla>(QStringLiteral("data/Players.dat"));
+        if (traduccion->Necesaria()) {
+            TIxoStringGrid& jugadores = IxoStringGridJugadores;
+            // Hand-fixed positions ("** " and the position's abbreviation):
+            // the longer abbreviations of a family before its plain one.
+            QStringList posiciones{QStringLiteral("Keeper")};
+            for (const char* clave :
+                 {"AbbrCentralDefenderTowardsWing", "AbbrCentralDefenderOffensive", "AbbrCentralDefense",
+                  "AbbrWingbackTowardsMiddle", "AbbrWingbackOffensive", "AbbrWingbackDefensive", "AbbrWingback",
+                  "AbbrMidfieldTowardsWing", "AbbrMidfieldOffensive", "AbbrMidfieldDefensive", "AbbrMidfield",
+                  "AbbrWingTowardsMiddle", "AbbrWingOffensive", "AbbrWingDefensive", "AbbrWing", "AbbrForwardDefensive",
+                  "AbbrForwardTowardsWing", "AbbrForward"})
+                posiciones << QLatin1String(clave);
+            for (int r = 1; r <= jugadores.RowCount() - 2; ++r) {
+                const QString celda = jugadores.Cells(ColJugadores::MejorPosicion, r);
+                if (!celda.contains(QLatin1String("**")))
+                    continue;
+                QString seccion = kGeneral;
+                QString clave = traduccion->ClaveContenida(celda, kGeneral, posiciones);
+                if (clave.isEmpty()) {
+                    seccion = QStringLiteral("Transfers");
+                    clave = traduccion->ClaveContenida(celda, seccion, {QStringLiteral("Role8"), QStringLiteral("Role7")});
+                }
+                const QString actual = clave.isEmpty() ? QString() : TextoIdioma(seccion, clave);
+                // The rating after it is written again when the tab is shown.
+                if (!actual.isEmpty())
+                    jugadores.SetCells(ColJugadores::MejorPosicion, r, QStringLiteral("** ") + actual);
+            }
+            TraducirColumna(*traduccion, jugadores, 33, ClavesNumeradas(QStringLiteral("Agreeability"), 0, 5));
+            TraducirColumna(*traduccion, jugadores, 34, ClavesNumeradas(QStringLiteral("Aggressiveness"), 0, 5));
+            TraducirColumna(*traduccion, jugadores, 35, ClavesNumeradas(QStringLiteral("Honesty"), 0, 5));
+            TraducirColumna(*traduccion, jugadores, 37, ClavesNumeradas(QStringLiteral("Skill"), 1, 7));
+            TraducirColumna(*traduccion, jugadores, 38, ClavesNumeradas(QStringLiteral("Skill"), 1, 7));
+            TraducirColumna(*traduccion, jugadores, 39, ClavesNumeradas(QStringLiteral("TrainerType"), 0, 2));
+            cambio = true;
+        }
+        traducidas.push_back(std::move(traduccion));
+    }
+    const std::pair<TIxoStringGridView*, QString> registros[] = {{IxoStringGridCambiosForma, RutaEquipo::ChangesForm},
+                                                                 {IxoStringGridCambiosExperiencia, RutaEquipo::ChangesExperience},
+                                                                 {IxoStringGridCambiosHabilidades, RutaEquipo::ChangesSkill}};
+    for (const auto& [registro, ruta] : registros) {
+        auto traduccion = std::make_unique<TTraduccionTabla>(ruta);
+        if (traduccion->Necesaria()) {
+            const QStringList niveles = ClavesNumeradas(QStringLiteral("Skill"), 1, 20);
+            TraducirColumna(*traduccion, registro->Grid(), 2, niveles);
+            TraducirColumna(*traduccion, registro->Grid(), 4, niveles);
+            cambio = true;
+        }
+        traducidas.push_back(std::move(traduccion));
+    }
+    // Saved now, then each table is known to be in the current language; a
+    // table that could not be saved keeps its record and is translated again.
+    if (!cambio || GuardarDatos())
+        for (const auto& traduccion : traducidas)
+            traduccion->Confirmar();
+}
