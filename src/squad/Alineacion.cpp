@@ -1,8 +1,23 @@
 #include "Alineacion.h"
 
 #include "foundation/IxoStringGrid.h"
+#include "platform/FileNames.h"
 
 #include <algorithm>
+
+QString RutaPartido::Partidos(const QString& carpetaPrograma, const QString& equipo)
+{
+    return EsIdNumerico(equipo) ? carpetaPrograma + Ruta::Xml + equipo + QStringLiteral("/matches.xml") : QString();
+}
+
+QString RutaPartido::AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,
+                                       const QString& equipoAlineado)
+{
+    if (!EsIdNumerico(equipo) || !EsIdNumerico(partido) || !EsIdNumerico(equipoAlineado))
+        return QString();
+    return carpetaPrograma + Ruta::Xml + equipo + QStringLiteral("/Matches/Lineup/") + partido + QLatin1Char('_')
+           + equipoAlineado + QStringLiteral(".xml");
+}
 
 namespace Alineacion {
 
@@ -145,7 +160,7 @@ QString ArchivoAlineacion(const QString& carpetaPrograma, const QString& nombre)
 {
     if (!NombreAlineacionValido(nombre))
         return QString();
-    return carpetaPrograma + QStringLiteral("data/Xml/LineUp/") + nombre + QStringLiteral(".dat");
+    return carpetaPrograma + Ruta::XmlLineUp + nombre + QStringLiteral(".dat");
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,22 @@
 
 class TIxoStringGrid;
 
+// Files of the next match and the line-up builder, relative to the program
+// folder (the orders of upcoming match n are PrefijoMatchOrders + n + ".xml").
+namespace RutaPartido {
+inline const QString LineUp = QStringLiteral("data/Lineup.dat");
+inline const QString MatchOrders2 = QStringLiteral("data/MatchOrders2.dat");
+inline const QString MyMatches = QStringLiteral("data/MyMatches.dat");
+inline const QString PrefijoMatchOrders = QStringLiteral("data/Xml/matchOrders");
+inline const QString MatchArena = QStringLiteral("data/Xml/matchArena.xml");
+inline const QString MatchRegion = QStringLiteral("data/Xml/matchRegion.xml");
+// The club's matches document, and the stored line-up of one match of a
+// team inside the club's folder; the ids must be digits (empty otherwise).
+QString Partidos(const QString& carpetaPrograma, const QString& equipo);
+QString AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,
+                          const QString& equipoAlineado);
+} // namespace RutaPartido
+
 namespace Alineacion {
 
 inline constexpr int Filas = 21;          // rows of data/LineUp.dat
