@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -305,6 +306,33 @@ TEST_F(PartidoTest, SavedLineUpsAreSavedLoadedAndDeletedByOneSafeName)
     EXPECT_FALSE(QFile::exists(archivo));
     for (int fila = 0; fila < lista.RowCount(); ++fila)
         EXPECT_NE(lista.Cells(0, fila), QStringLiteral("Cup final"));
+}
+
+TEST_F(PartidoTest, PositionsSheetRanksPenaltyTakersWithTheSpecialityBonus)
+{
+    Jugadores({{"Ana", "11"}, {"Bo", "12"}});
+    // Bo: set pieces 8, experience 6, scoring 5, no speciality:
+    // 8 + 3 + 1 = 12,00; Ana keeps 5 everywhere and speciality 1:
+    // 5 + 2,5 + 1 + 1 = 9,50.
+    TIxoStringGrid tabla(51, 4, 2, 1);
+    tabla.Encryption = false;
+    tabla.Filename = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    tabla.CargarContenido(Leer(tabla.Filename));
+    tabla.SetCells(25, 2, QStringLiteral("8"));
+    tabla.SetCells(17, 2, QStringLiteral("6 +1"));
+    tabla.SetCells(5, 2, QStringLiteral("0"));
+    tabla.SaveToFile();
+    Abrir();
+    FEquipo->TabControlFormulas->setCurrentIndex(7); // set pieces; the choice resets to the first
+    EXPECT_EQ(FEquipo->RadioGroupTactica->ItemIndex(), 0);
+    FEquipo->RadioGroupTactica->SetItemIndex(1); // penalty
+    const TIxoStringGrid& grid = FEquipo->IxoStringGridJugadoresPosiciones->Grid();
+    ASSERT_EQ(grid.RowCount(), 4);
+    const QString etiqueta = TextoIdioma(QStringLiteral("Events"), QStringLiteral("Penalty")).left(6);
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("Bo"));
+    EXPECT_EQ(grid.Cells(15, 1), etiqueta + QStringLiteral("   12,00"));
+    EXPECT_EQ(grid.Cells(15, 2), etiqueta + QStringLiteral("   9,50"));
+    EXPECT_EQ(grid.Cells(18, 1), QStringLiteral("6")); // experience without its change mark
 }
 
 TEST(PartidoIdiomas, EnglishAndSpanishHoldThePagesTexts)
