@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -82,18 +83,22 @@ QScrollArea* Dibujo(QWidget* padre, QWidget*& lienzo, int ancho, int alto)
 
 // Design position of each slot of rows 0 to 20 on the pitch drawings
 // (the right side on the left, forwards at the top).
-QPoint PosicionRanura(int fila)
+constexpr int kColumna = 124;
+
+// The top-left corner of a slot whose panels are `alto` pixels high.
+QPoint PosicionRanura(int fila, int alto)
 {
-    constexpr int kAncho = 178;
-    static const QPoint kPosiciones[Alineacion::Filas] = {
-        {2 * kAncho, 270},                                                                     // keeper
-        {0, 180},         {kAncho, 180},     {2 * kAncho, 180}, {3 * kAncho, 180}, {4 * kAncho, 180}, // defence
-        {0, 90},          {kAncho, 90},      {2 * kAncho, 90},  {3 * kAncho, 90},  {4 * kAncho, 90},  // midfield
-        {kAncho, 0},      {2 * kAncho, 0},   {3 * kAncho, 0},                                       // attack
-        {0, 370},         {kAncho, 370},     {2 * kAncho, 370}, {3 * kAncho, 370}, {4 * kAncho, 370}, // bench
-        {0, 450},         {kAncho, 450},                                                            // set pieces, captain
+    constexpr int k = kColumna;
+    const int f = alto + 4; // one line of the pitch
+    const QPoint posiciones[Alineacion::Filas] = {
+        {2 * k, 3 * f},                                                   // keeper
+        {0, 2 * f}, {k, 2 * f}, {2 * k, 2 * f}, {3 * k, 2 * f}, {4 * k, 2 * f}, // defence
+        {0, f},     {k, f},     {2 * k, f},     {3 * k, f},     {4 * k, f},     // midfield
+        {k, 0},     {2 * k, 0}, {3 * k, 0},                                     // attack
+        {0, 4 * f + 10}, {k, 4 * f + 10}, {2 * k, 4 * f + 10}, {3 * k, 4 * f + 10}, {4 * k, 4 * f + 10}, // bench
+        {0, 5 * f + 10}, {k, 5 * f + 10},                                 // set pieces, captain
     };
-    return kPosiciones[fila];
+    return posiciones[fila];
 }
 
 } // namespace
@@ -341,13 +346,22 @@ void TFEquipo::CrearHojaProximoPartido()
         }
     };
     CrearPaginaNiveles(TabSheetAlineacion);
-    arriba->addWidget(IxoStringGridProximoPartido, 1);
-    arriba->addWidget(PanelNiveles);
-    arriba->addWidget(PanelArena);
+    // The matches and the chosen one's orders on the left, the levels and
+    // the arena on the right.
+    auto* izquierda = new QVBoxLayout;
+    IxoStringGridProximoPartido->setMaximumHeight(150);
+    izquierda->addWidget(IxoStringGridProximoPartido);
     if (caja)
-        caja->insertLayout(0, arriba, 1);
+        caja->removeWidget(PageControlPartidoOrdenes);
+    izquierda->addWidget(PageControlPartidoOrdenes, 1);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(PanelNiveles);
+    derecha->addWidget(PanelArena);
+    derecha->addStretch(1);
+    arriba->addLayout(izquierda, 1);
+    arriba->addLayout(derecha);
     if (caja)
-        caja->setStretch(1, 2);
+        caja->addLayout(arriba, 1);
 
     // The pitch of the chosen match.
     QWidget* lienzo = nullptr;
@@ -378,15 +392,15 @@ void TFEquipo::CrearHojaProximoPartido()
     cabecera->addWidget(actitud, 3, 0);
     cabecera->addWidget(PanelActitud, 3, 1);
     pagina->addLayout(cabecera);
-    pagina->addWidget(Dibujo(TabSheetPartido1, lienzo, 900, 540), 1);
+    pagina->addWidget(Dibujo(TabSheetPartido1, lienzo, 5 * kColumna + 8, 6 * 80 + 14), 1);
     lienzo->setAutoFillBackground(true);
     QPalette verde = lienzo->palette();
     verde.setColor(QPalette::Window, QColor(0x3C, 0x8D, 0x3C));
     lienzo->setPalette(verde);
     for (int fila = 0; fila < Alineacion::Filas; ++fila) {
-        const QPoint p = PosicionRanura(fila);
+        const QPoint p = PosicionRanura(fila, 76);
         auto* marco = new QFrame(lienzo);
-        marco->setGeometry(p.x() + 4, p.y() + 4, 170, 76);
+        marco->setGeometry(p.x() + 4, p.y() + 4, kColumna - 4, 76);
         marco->setFrameShape(QFrame::StyledPanel);
         auto* v = new QVBoxLayout(marco);
         v->setContentsMargins(3, 2, 3, 2);
@@ -449,7 +463,6 @@ void TFEquipo::CrearHojaAlineacion()
     v->addWidget(CheckBoxNoEstaSemana);
     v->addWidget(ButtonBorrarAlineacion);
     v->addWidget(LabelFormacionAlineacion);
-    v->addStretch(1);
     AlCambiarEdit(EditLineUp, [this] { EditLineUpChange(); });
     AlPulsar(Button10, [this] { Button10Click(); });
     AlPulsar(Button11, [this] { Button11Click(); });
@@ -458,7 +471,8 @@ void TFEquipo::CrearHojaAlineacion()
     IxoStringGridLineUp->OnClick = [this] { EjecutarManejador([this] { IxoStringGridLineUpClick(); }); };
 
     QWidget* lienzo = nullptr;
-    QScrollArea* area = Dibujo(TabSheetLineUp, lienzo, 900, 540);
+    constexpr int kAlto = 96;
+    QScrollArea* area = Dibujo(TabSheetLineUp, lienzo, 5 * kColumna + 8, 6 * (kAlto + 4) + 14);
     lienzo->setAutoFillBackground(true);
     QPalette verde = lienzo->palette();
     verde.setColor(QPalette::Window, QColor(0x3C, 0x8D, 0x3C));
@@ -467,34 +481,37 @@ void TFEquipo::CrearHojaAlineacion()
         0x000000, 0x00FF00, 0xFF0000, 0xFF0000, 0xFF0000, 0x00FF00, 0x44AAFF,
         0x00FFFF, 0x00FFFF, 0x00FFFF, 0x44AAFF, 0x0000FF, 0x0000FF, 0x0000FF};
     for (int fila = 0; fila < Alineacion::Filas; ++fila) {
-        const QPoint p = PosicionRanura(fila);
+        const QPoint p = PosicionRanura(fila, kAlto);
         auto* marco = new QFrame(lienzo);
         marco->setObjectName(QStringLiteral("PanelRanura%1").arg(fila));
-        marco->setGeometry(p.x() + 4, p.y() + 4, 170, 76);
+        marco->setGeometry(p.x() + 4, p.y() + 4, kColumna - 4, kAlto);
         marco->setFrameShape(QFrame::StyledPanel);
         marco->setAutoFillBackground(true);
-        auto* g = new QGridLayout(marco);
-        g->setContentsMargins(3, 2, 3, 2);
-        g->setSpacing(1);
+        // Caption and marker; the slot; its behaviour; its three icons.
+        auto* ranura = new QVBoxLayout(marco);
+        ranura->setContentsMargins(3, 2, 3, 2);
+        ranura->setSpacing(1);
+        auto* cabecera = new QHBoxLayout;
         QLabel* titulo = Etiqueta(marco, QStringLiteral("TituloRanura%1").arg(fila));
+        titulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
         EtiquetasDetalle[titulo->objectName()] = titulo;
-        g->addWidget(titulo, 0, 0, 1, 3);
+        cabecera->addWidget(titulo, 1);
+        ranura->addLayout(cabecera);
         const char* nombreRanura = Alineacion::Ranuras()[size_t(fila)].nombre;
         auto* combo = new TComboRanura(marco);
         combo->setObjectName(QStringLiteral("ComboBox") + QLatin1String(nombreRanura));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        combo->view()->setMinimumWidth(220); // the whole entry in the list
         ComboRanuras[size_t(fila)] = combo;
-        g->addWidget(combo, 1, 0, 1, 4);
+        ranura->addWidget(combo);
         combo->AlEntrar = [this, fila] { ComboBoxPorteroEnter(fila); };
         if (fila < Alineacion::FilasRanura) {
             AlCambiarCombo(combo, [this, fila] { ComboBoxPorteroChange(fila); });
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                     [this, fila] { EjecutarManejador([this, fila] { ComboBoxPorteroChange(fila); }); });
-            for (int k = 0; k < 3; ++k) {
-                ImagenesRanura[size_t(fila)][size_t(k)] = Etiqueta(marco);
-                g->addWidget(ImagenesRanura[size_t(fila)][size_t(k)], 2, k);
-            }
         } else {
             AlCambiarCombo(combo, [this] { ComboBoxCapitanChange(); });
             connect(combo->lineEdit(), &QLineEdit::textEdited, this,
@@ -504,22 +521,44 @@ void TFEquipo::CrearHojaAlineacion()
             auto* comportamiento = new QComboBox(marco);
             comportamiento->setObjectName(QStringLiteral("ComboBox") + QLatin1String(nombreRanura)
                                           + QStringLiteral("Pos"));
+            comportamiento->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            comportamiento->setMinimumContentsLength(6);
             ComboComportamientos[size_t(fila)] = comportamiento;
-            g->addWidget(comportamiento, 2, 3);
+            ranura->addWidget(comportamiento);
             AlCambiarCombo(comportamiento, [this, fila] { ComboBoxDLdPosChange(fila); });
         }
+        if (fila < Alineacion::FilasRanura) {
+            auto* iconos = new QHBoxLayout;
+            for (int k = 0; k < 3; ++k) {
+                ImagenesRanura[size_t(fila)][size_t(k)] = Etiqueta(marco);
+                ImagenesRanura[size_t(fila)][size_t(k)]->setFixedSize(18, 16);
+                iconos->addWidget(ImagenesRanura[size_t(fila)][size_t(k)]);
+            }
+            iconos->addStretch(1);
+            ranura->addLayout(iconos);
+        }
+        ranura->addStretch(1);
         if (fila < Alineacion::FilasCampo) {
             PanelesRanura[size_t(fila)] = marco;
             MarcadoresRanura[size_t(fila)] = Etiqueta(marco);
             MarcadoresRanura[size_t(fila)]->setFixedSize(10, 10);
             MarcadoresRanura[size_t(fila)]->setStyleSheet(
                 QStringLiteral("background: %1;").arg(ColorDesdeBGR(kMarcadores[fila]).name()));
-            g->addWidget(MarcadoresRanura[size_t(fila)], 0, 3, Qt::AlignRight);
+            cabecera->addWidget(MarcadoresRanura[size_t(fila)]);
         }
     }
+    columna->setMaximumWidth(230);
+    IxoStringGridLineUp->setMaximumWidth(150);
+    IxoStringGridLineUp->SetColWidths(0, 125);
     if (caja) {
-        caja->insertWidget(1, columna);
-        caja->insertWidget(2, area, 3);
+        caja->removeWidget(PageControlEventos);
+        v->addWidget(PageControlEventos, 1);
+        // The list, the name box and buttons, then the pitch.
+        for (int i = caja->count() - 1; i >= 0; --i)
+            if (caja->itemAt(i)->spacerItem())
+                delete caja->takeAt(i);
+        caja->addWidget(columna);
+        caja->addWidget(area, 1);
     }
 
     // The weather of the next match's region.
@@ -662,6 +701,12 @@ void TFEquipo::LeerIdiomaPartido()
                                        : LabelsBanquillo[size_t(fila - Alineacion::FilasCampo)])
             ->setText(posicionesPitch[fila]);
         texto(QStringLiteral("TituloRanura%1").arg(fila).toLatin1().constData(), posicionesPitch[fila]);
+        (fila < Alineacion::FilasCampo ? LabelsPartido[size_t(fila)]
+                                       : LabelsBanquillo[size_t(fila - Alineacion::FilasCampo)])
+            ->setToolTip(posicionesPitch[fila]);
+        const auto titulo = EtiquetasDetalle.find(QStringLiteral("TituloRanura%1").arg(fila));
+        if (titulo != EtiquetasDetalle.end())
+            titulo->second->setToolTip(posicionesPitch[fila]);
     }
 
     // Line-up builder.
@@ -671,6 +716,7 @@ void TFEquipo::LeerIdiomaPartido()
     ButtonBorrarAlineacion->setText(T("General", "LabelDelete", "Delete") + QLatin1Char(' ')
                                     + T("Team", "LabelLineUp", "LineUp"));
     CheckBoxNoEstaSemana->setText(T("Team", "NoThisWeek", "Not include those that have played this week"));
+    CheckBoxNoEstaSemana->setToolTip(CheckBoxNoEstaSemana->text());
     for (int fila = 1; fila < Alineacion::FilasCampo; ++fila) {
         QComboBox* combo = ComboComportamientos[size_t(fila)];
         const QSignalBlocker bloqueo(combo);
