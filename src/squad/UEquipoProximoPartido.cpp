@@ -13,6 +13,7 @@
 #include "shell/UOptions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -200,8 +201,15 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         ordenes.SortByColumn(3, true);
         if (TablaCargada(ordenes))
             tablas_.Guardar(ordenes);
+    } catch (const EOrdenesPartido& e) {
+        // A missing document means no orders were given; a damaged or
+        // foreign one is named in the view, which stays empty.
+        if (QFile::exists(ruta))
+            LabelPartido->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotUsed"),
+                                              QStringLiteral("The stored orders are not this match's or cannot be "
+                                                             "read; they are not shown."))
+                                  + QStringLiteral(" (") + QFileInfo(ruta).fileName() + QLatin1Char(')'));
     } catch (...) {
-        // A missing, damaged or foreign document leaves the view empty.
     }
     MostrarProximaAlineacion();
 }

@@ -194,6 +194,8 @@ TEST_F(PartidoTest, OrdersOfAnotherMatchAreIgnoredAndTheNextMatchLoadsIntoTheBui
     EXPECT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000001"));
     EXPECT_EQ(FEquipo->LabelEquipos->text(), QString());
     EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+    EXPECT_TRUE(FEquipo->LabelPartido->text().startsWith(
+        TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotUsed"))));
     FEquipo->EditLineUp->setText(FEquipo->IxoStringGridLineUp->Grid().Cells(0, 0));
     EXPECT_FALSE(FEquipo->Button10->isEnabled()); // the next match is no file
     EXPECT_FALSE(FEquipo->Button11->isEnabled());
@@ -345,7 +347,7 @@ TEST(PartidoIdiomas, EnglishAndSpanishHoldThePagesTexts)
         "General/LabelSave", "General/LabelLoad", "General/LabelUpdate", "General/MessageDeleteConfirmationText2",
         "General/Minute", "General/Out", "General/In", "Team/LabelTacticExperience", "Team/NoThisWeek",
         "Team/LabelTodayWeather", "Team/LabelTomorrowWeather", "Team/LabelDownloadDate", "Team/MessageLineUpName",
-        "Team/LabelCareerHattricks", "Team/StringGridCompras0", "Matches/StringGridMM4", "Matches/NewPosition",
+        "Team/LabelCareerHattricks", "Team/MessageOrdersNotUsed", "Team/StringGridCompras0", "Matches/StringGridMM4", "Matches/NewPosition",
         "Events/Penalty", "Events/Result", "Arena/CurrentCapacity", "Training/LabelTrainingValues",
         "Options/LabelIndividualOrders", "Connection/MessageDone"};
     for (const char* archivo : {"English.lng", "Espanol.lng"}) {
