@@ -225,6 +225,35 @@ TEST_F(PartidoTest, OrdersOfAnotherMatchAreIgnoredAndTheNextMatchLoadsIntoTheBui
     EXPECT_TRUE(FEquipo->TextoRanura(17).endsWith(QLatin1String("  Cai Tres")));
 }
 
+TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
+{
+    Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
+    // A match played on Tuesday and the next one on Wednesday of one week.
+    const QString pais = FOptions->EditPais->text();
+    const QString semana = TemporadaSemanaHattrick(pais, QStringLiteral("2030-03-06"));
+    ASSERT_EQ(TemporadaSemanaHattrick(pais, QStringLiteral("2030-03-05")), semana);
+    const qsizetype guion = semana.indexOf(QLatin1Char('-'));
+    FOptions->LabelTemporada->setText(semana.left(guion));
+    FOptions->LabelSemana->setText(semana.mid(guion + 1));
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), R"(<HattrickData><Team><MatchList>
+<Match><MatchID>1</MatchID><MatchDate>2030-03-05 20:00:00</MatchDate><MatchType>1</MatchType><SourceSystem>Hattrick</SourceSystem><Status>FINISHED</Status></Match>
+<Match><MatchID>700000001</MatchID><MatchDate>2030-03-06 20:00:00</MatchDate><MatchType>1</MatchType><SourceSystem>Hattrick</SourceSystem><Status>UPCOMING</Status>
+<HomeTeam><HomeTeamID>900101</HomeTeamID><HomeTeamName>Demo FC</HomeTeamName></HomeTeam><AwayTeam><AwayTeamID>900102</AwayTeamID><AwayTeamName>Rival</AwayTeamName></AwayTeam></Match>
+</MatchList></Team></HattrickData>)");
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/1_900101.xml"), R"(<HattrickData><Team><Lineup>
+<Player><PlayerID>11</PlayerID><RoleID>100</RoleID></Player><Player><PlayerID>12</PlayerID><RoleID>101</RoleID></Player>
+<Player><PlayerID>13</PlayerID><RoleID>17</RoleID></Player></Lineup></Team></HattrickData>)");
+    // Ana keeps goal, Cai is a substitute (Ordenes), Bo does not play.
+    QByteArray ordenes = Ordenes("700000001");
+    ordenes.replace("<Player><PlayerID>12</PlayerID><RoleID>103</RoleID>", "<Player><PlayerID>99</PlayerID><RoleID>103</RoleID>");
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), ordenes);
+    Abrir();
+    const TIxoStringGrid& j = FEquipo->IxoStringGridJugadores;
+    EXPECT_EQ(j.Cells(8, 1), QStringLiteral("12"));
+    EXPECT_EQ(j.Cells(8, 2), QStringLiteral("1"));
+    EXPECT_EQ(j.Cells(8, 3), QStringLiteral("3")); // a set-pieces entry is no match played
+}
+
 TEST_F(PartidoTest, SlotChangesRemoveDuplicatesAndColourTheFormation)
 {
     Jugadores({{"Ana", "11"}});
