@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -242,9 +243,25 @@ void TFEquipo::CrearHojaDetallesJugador()
     rejilla->addWidget(BitBtnDetalleDecimales, fila++, 0, 1, 3);
     rejilla->setRowStretch(fila, 1);
 
-    for (TIxoStringGridView* vista : {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
-                                      IxoStringGridJugador4})
+    // Each group grid under its caption.
+    TIxoStringGridView* vistas[] = {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
+                                    IxoStringGridJugador4};
+    for (int i = 0; i < 4; ++i) {
+        TIxoStringGridView* vista = vistas[i];
         vista->OnClick = [this, vista] { EjecutarManejador([this, vista] { IxoStringGridJugador1Click(vista); }); };
+        const QString titulo = QStringLiteral("Label%1").arg(114 + i);
+        if (auto* divisor = qobject_cast<QSplitter*>(vista->parentWidget())) {
+            const int indice = divisor->indexOf(vista);
+            auto* envoltura = new QWidget;
+            auto* caja = new QVBoxLayout(envoltura);
+            caja->setContentsMargins(4, 0, 4, 4);
+            caja->addWidget(EtiquetasDetalle[titulo] = Etiqueta(envoltura, titulo));
+            caja->addWidget(vista, 1);
+            divisor->insertWidget(indice, envoltura);
+        } else if (auto* caja = qobject_cast<QBoxLayout*>(vista->parentWidget()->layout())) {
+            caja->insertWidget(0, EtiquetasDetalle[titulo] = Etiqueta(vista->parentWidget(), titulo));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -630,6 +647,9 @@ void TFEquipo::LeerIdiomaPartido()
     texto("LabelTactica", T("General", "Tactic", "Tactic"));
     texto("LabelActitud", T("General", "Attitude", "Attitude"));
     RadioGroupGrupo->SetCaption(T("General", "LabelGroup", "Group") + QLatin1Char(' '));
+    for (int i = 0; i < 4; ++i)
+        texto(QStringLiteral("Label%1").arg(114 + i).toLatin1().constData(),
+              T("General", "LabelGroup", "Group") + QLatin1Char(' ') + QLatin1Char(char('A' + i)));
     BitBtnDetalleDecimales->setText(T("Training", "LabelTrainingValues", "Training values"));
     const QString moneda = FOptions ? FOptions->EditMoneda->text() : QString();
     texto("Label145", moneda);
