@@ -314,6 +314,14 @@ TEST_F(PartidoTest, SavedLineUpsAreSavedLoadedAndDeletedByOneSafeName)
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("Players.dat"))));
     ASSERT_EQ(mensajes.textos.size(), 1);
 
+    // A name with dots of its own is listed as typed.
+    FEquipo->EditLineUp->setText(QStringLiteral("4-4-2 v1.2"));
+    FEquipo->Button10Click();
+    bool listada = false;
+    for (int fila = 0; fila < lista.RowCount(); ++fila)
+        listada = listada || lista.Cells(0, fila) == QStringLiteral("4-4-2 v1.2");
+    EXPECT_TRUE(listada);
+
     // Loading brings the slots back.
     FEquipo->ButtonBorrarAlineacionClick();
     EXPECT_EQ(FEquipo->TextoRanura(0), QString());
