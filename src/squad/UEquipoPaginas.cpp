@@ -456,6 +456,7 @@ void TFEquipo::CrearHojaProximoPartido()
 
 void TFEquipo::CrearHojaAlineacion()
 {
+    ImagenMostrada.fill(-1);
     auto* caja = qobject_cast<QBoxLayout*>(TabSheetLineUp->layout());
     auto* columna = new QWidget(TabSheetLineUp);
     auto* v = new QVBoxLayout(columna);

@@ -263,8 +263,16 @@ TEST_F(PartidoTest, SlotChangesRemoveDuplicatesAndColourTheFormation)
         return std::make_pair(etiqueta->font().pointSize(), etiqueta->styleSheet());
     };
     Ranura(0, QStringLiteral("5,00  Ana"));
+    // Speciality 1, bruised (injury "0"), three cards.
+    const auto iconos = [](int fila) {
+        const auto& m = FEquipo->ImagenMostrada;
+        return std::array<int, 3>{m[size_t(fila * 3)], m[size_t(fila * 3 + 1)], m[size_t(fila * 3 + 2)]};
+    };
+    EXPECT_EQ(iconos(0), (std::array<int, 3>{1, 0, 2}));
     Ranura(2, QStringLiteral("5,00  Ana")); // the same player elsewhere
     EXPECT_EQ(FEquipo->TextoRanura(0), QString());
+    EXPECT_EQ(iconos(0), (std::array<int, 3>{-1, -1, -1}));
+    EXPECT_EQ(iconos(2), (std::array<int, 3>{1, 0, 2}));
     EXPECT_EQ(FEquipo->TextoRanura(2), QStringLiteral("5,00  Ana"));
     // Keeper and ten field players: 4-4-2, complete.
     const int campo[] = {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 13};
