@@ -13,6 +13,7 @@
 #include "squad/Alineacion.h"
 #include "squad/ApoyoEquipo.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -252,6 +253,37 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
     EXPECT_EQ(j.Cells(8, 1), QStringLiteral("12"));
     EXPECT_EQ(j.Cells(8, 2), QStringLiteral("1"));
     EXPECT_EQ(j.Cells(8, 3), QStringLiteral("3")); // a set-pieces entry is no match played
+}
+
+TEST_F(PartidoTest, CandidatesCanLeaveOutThoseWhoPlayedTheLastMatch)
+{
+    Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
+    TIxoStringGrid partidos(10, 2, 0, 0);
+    partidos.Encryption = false;
+    partidos.SetCells(0, 1, QStringLiteral("900101"));
+    partidos.SetCells(1, 1, QStringLiteral("5"));
+    partidos.Filename = carpeta.Archivo(QStringLiteral("data/MyMatches.dat"));
+    partidos.SaveToFile();
+    // Ana played on the field, Cai only took the set pieces.
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/5_900101.xml"), R"(<HattrickData><Team><Lineup>
+<Player><RoleID>100</RoleID><FirstName>Ana</FirstName><LastName>Uno</LastName></Player>
+<Player><RoleID>17</RoleID><FirstName>Cai</FirstName><LastName>Tres</LastName></Player>
+</Lineup></Team></HattrickData>)");
+    Abrir();
+    const auto nombres = [] {
+        QStringList lista;
+        const QComboBox* combo = FEquipo->ComboRanuras[0];
+        for (int i = 0; i < combo->count(); ++i)
+            lista << Alineacion::NombreEnRanura(combo->itemText(i));
+        lista.sort();
+        return lista;
+    };
+    FEquipo->ComboBoxPorteroEnter(0);
+    EXPECT_EQ(nombres(), (QStringList{QString(), QStringLiteral("Ana Uno"), QStringLiteral("Bo Dos"),
+                                      QStringLiteral("Cai Tres")}));
+    FEquipo->CheckBoxNoEstaSemana->setChecked(true);
+    FEquipo->ComboBoxPorteroEnter(0);
+    EXPECT_EQ(nombres(), (QStringList{QString(), QStringLiteral("Bo Dos"), QStringLiteral("Cai Tres")}));
 }
 
 TEST_F(PartidoTest, SlotChangesRemoveDuplicatesAndColourTheFormation)
