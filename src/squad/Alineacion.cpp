@@ -107,8 +107,9 @@ int PosicionValorada(int fila, int entrada)
 
 QString NombreEnRanura(const QString& texto)
 {
+    // A name typed by hand without a rating is the name itself.
     const qsizetype blancos = texto.indexOf(QLatin1String("  "));
-    return blancos < 0 ? QString() : texto.mid(blancos + 2);
+    return blancos < 0 ? texto.trimmed() : texto.mid(blancos + 2);
 }
 
 QString TFormacion::Texto() const

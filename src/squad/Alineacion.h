@@ -69,8 +69,8 @@ int EntradaDeComportamiento(int fila, int codigo);
 int PosicionValorada(int fila, int entrada);
 
 // The player's name in a slot text ("6,40  Ana Pérez"): what follows the
-// first two consecutive blanks; empty for an empty slot or a text without
-// them.
+// first two consecutive blanks; a text typed without them is the name
+// itself (blanks around it removed); empty for an empty slot.
 QString NombreEnRanura(const QString& texto);
 
 // The formation of the filled field slots (texts of rows 0 to 13).

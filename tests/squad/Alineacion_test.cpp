@@ -114,7 +114,7 @@ TEST_F(AlineacionTest, SlotNameIsWhatFollowsTheFirstTwoBlanks)
 {
     EXPECT_EQ(NombreEnRanura(QStringLiteral("6,40  Ana Pérez")), QStringLiteral("Ana Pérez"));
     EXPECT_EQ(NombreEnRanura(QStringLiteral("  Bo")), QStringLiteral("Bo"));
-    EXPECT_EQ(NombreEnRanura(QStringLiteral("Bo")), QString());
+    EXPECT_EQ(NombreEnRanura(QStringLiteral(" Bo ")), QStringLiteral("Bo")); // typed by hand
     EXPECT_EQ(NombreEnRanura(QString()), QString());
 }
 

@@ -322,6 +322,11 @@ TEST_F(PartidoTest, SlotChangesRemoveDuplicatesAndColourTheFormation)
     Ranura(0, QString()); // ten field players, no keeper
     EXPECT_EQ(estilo().first, 18);
     EXPECT_TRUE(estilo().second.contains(QLatin1String("#ffff00")));
+    // A name typed by hand is no empty slot: emptying another keeps it.
+    Ranura(8, QStringLiteral("Typed"));
+    Ranura(1, QString());
+    EXPECT_EQ(FEquipo->TextoRanura(8), QStringLiteral("Typed"));
+    Ranura(1, QStringLiteral("1,00  P2"));
     // Every change reached the line-up file.
     TIxoStringGrid guardada(2, 21, 0, 0);
     guardada.Encryption = false;
