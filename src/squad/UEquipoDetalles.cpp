@@ -189,8 +189,11 @@ void TFEquipo::IxoStringGridJugador1Click(TIxoStringGridView* grupo)
         const qsizetype pc = edad.indexOf(QLatin1Char(';'));
         Detalle("LabelJDias")->setText(pc >= 0 ? edad.mid(pc + 1, 3) : QString());
         for (const LineaNivel& n : kNiveles) {
+            // An empty or garbled cell shows no level rather than level 0.
+            int leido = 0;
+            const bool legible = TextoAEntero(BorrarEspaciosySeparador(celda(n.columna).left(2)), leido);
             const int nivel = NivelCelda(celda(n.columna));
-            Detalle(n.valor)->setText(nivel >= 0 && nivel <= 255 ? NombreNivel(quint8(nivel)) : QString());
+            Detalle(n.valor)->setText(legible && nivel >= 0 && nivel <= 255 ? NombreNivel(quint8(nivel)) : QString());
             ColorearEtiquetaNivel(Detalle(n.valor), Detalle(n.titulo), nivel);
         }
         Detalle("LabelJTSI")->setText(SepararMiles(celda(26)).trimmed());

@@ -101,6 +101,11 @@ TEST_F(PartidoTest, GroupMarkersAndNotesStayWithTheirPlayerAcrossDownloads)
     a->SetRow(2);
     FEquipo->IxoStringGridJugador1Click(a);
     ASSERT_EQ(FEquipo->Detalle("LabelJNombre")->text(), QStringLiteral("Bo"));
+    // Form 5: its name, a plain value and a bold caption; loyalty 10 bold.
+    EXPECT_EQ(FEquipo->Detalle("LabelJForma")->text(), TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill5")));
+    EXPECT_FALSE(FEquipo->Detalle("LabelJForma")->font().bold());
+    EXPECT_TRUE(FEquipo->Detalle("Label131")->font().bold());
+    EXPECT_TRUE(FEquipo->Detalle("LabelJFidelidad")->font().bold());
     // Setting the group of the shown player from code moves nobody.
     EXPECT_EQ(FEquipo->RadioGroupGrupo->ItemIndex(), 0);
     EXPECT_EQ(a->Grid().RowCount(), 4);
