@@ -251,7 +251,7 @@ void TFConexion::AlineacionPartidoSource()
     if (!FEquipo)
         return;
     try {
-        const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido;
+        const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
         for (int fila = 1; fila < proximos.RowCount(); ++fila) {
             const QString partido = proximos.Cells(4, fila);
             if (proximos.Cells(0, fila).isEmpty() || partido.isEmpty())

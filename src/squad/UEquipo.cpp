@@ -189,6 +189,7 @@ void TFEquipo::CrearControles()
     });
     TabSheetClima = NuevaPagina(PageControlEventos);
     TabSheetGol = NuevaPagina(PageControlEventos);
+    CrearHojasPartido();
 }
 
 void TFEquipo::CrearHojaJugadores()
@@ -455,6 +456,7 @@ void TFEquipo::FormCreate()
     Paso(fallos, "Club3", [&] { Club3(); });
     Paso(fallos, "CompletarProximosPartidos", [&] { CompletarProximosPartidos(); });
     Paso(fallos, "LeerIdioma", [&] { LeerIdioma(); });
+    Paso(fallos, "FormCreatePartido", [&] { FormCreatePartido(); });
     Paso(fallos, "PartidoJugadoEstaSemana", [&] { PartidoJugadoEstaSemana(); });
     Paso(fallos, "CeldaPartidoAlineado", [&] { CeldaPartidoAlineado(); });
     Paso(fallos, "CompletarTablasDetallesJugadores", [&] { CompletarTablasDetallesJugadores(); });
@@ -684,6 +686,7 @@ void TFEquipo::FormShow()
     CeldaMejorPosicionVentas();
     CompletarPartidoUltimaSemana(FOptions ? FOptions->EditTeamID->text() : IdEquipo, IxoStringGridJugadores);
     IxoStringGridJugadoresClick(this);
+    RadioGroupTacticaClick();
     TIxoStringGrid& habilidades = IxoStringGridCambiosHabilidades->Grid();
     for (int fila = 1; fila < habilidades.RowCount(); ++fila) {
         const int habilidad = EnteroDeTexto(habilidades.Cells(5, fila), 0);
@@ -812,13 +815,6 @@ void TFEquipo::CeldaMejorPosicionVentas(TIxoStringGrid& grid)
 {
     RellenarMejorPosicionVentas(grid);
 }
-
-// The group tables, the next match and its orders and the levels panel are
-// filled by their own pages; the download calls them at these points.
-void TFEquipo::CompletarTablasDetallesJugadores() {}
-void TFEquipo::CompletarNiveles() {}
-void TFEquipo::PartidoJugadoEstaSemana() {}
-void TFEquipo::CeldaPartidoAlineado() {}
 
 void TFEquipo::CompletarPartidoUltimaSemana(const QString& idEquipo, TIxoStringGrid& grid)
 {

@@ -26,6 +26,10 @@
 #include <vector>
 
 class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QProgressBar;
+class QTabBar;
 class QComboBox;
 class QLabel;
 class QChartView;
@@ -204,10 +208,6 @@ public:
     TIxoStringGrid IxoStringGridRendimiento{18, 1, 0, 0};
     // The injuries history: one row per injured player and week, no header.
     TIxoStringGrid IxoStringGridLesiones{10, 1, 0, 0};
-    // The club's coming matches (UEquipoProximoPartido.cpp): header row 0,
-    // then per match 0 date, 1 home and away names, 2 match type name, 3
-    // opponent id, 4 match id.
-    TIxoStringGrid IxoStringGridProximoPartido{5, 1, 0, 1};
 
     // --- shown grids
     TIxoStringGridView* IxoStringGridJugaVisible;
@@ -473,6 +473,150 @@ private:
     // True while the snapshot list is filled, when selecting its row is no
     // choice of the user.
     bool rellenandoLista_ = false;
+
+    // =======================================================================
+    // Pages before a match: levels and weather, player details with groups,
+    // markers, notes and training decimals, the next match and its orders,
+    // positions per tactic and the line-up builder with its saved line-ups
+    // (UEquipoNiveles.cpp, UEquipoDetalles.cpp, UEquipoDecimales.cpp,
+    // UEquipoProximoPartido.cpp, UEquipoTacticas.cpp, UEquipoAlineaciones.cpp;
+    // the plain logic in Alineacion, OrdenesPartido and GruposJugadores).
+public:
+    // --- levels panel (next-match sheet) and weather (line-up sheet)
+    QWidget* PanelNiveles = nullptr;
+    QWidget* PanelArena = nullptr;
+    QLabel* LabelEspiritu = nullptr;
+    QLabel* LabelConfianza = nullptr;
+    std::array<QLabel*, 10> LabelFormaciones{}; // LabelFormacion0 to LabelFormacion9
+    QLabel* LabelEstadio2 = nullptr;
+    QLabel* LabelCapacidad = nullptr;
+    QLabel* LabelRegion = nullptr;
+    QLabel* LabelDescarga = nullptr;
+    QLabel* ImageTiempoHoy = nullptr;
+    QLabel* ImageTiempoManana = nullptr;
+    QLabel* LabelRegion2 = nullptr;
+    QLabel* LabelDescarga2 = nullptr;
+    QLabel* ImageTiempoHoy2 = nullptr;
+    QLabel* ImageTiempoManana2 = nullptr;
+    // Weather id shown by each of the four weather pictures (-1: none).
+    std::array<int, 4> TiempoMostrado{-1, -1, -1, -1};
+
+    // --- details sheet
+    QWidget* PanelIndividual = nullptr;
+    TGrupoRadio* RadioGroupGrupo = nullptr;
+    QComboBox* ComboBoxIconosLetras = nullptr;
+    QComboBox* ComboBoxIconosNumeros = nullptr;
+    QComboBox* ComboBoxIconosCaras = nullptr;
+    QLineEdit* EditNotas = nullptr;
+    QPushButton* BitBtnDetalleDecimales = nullptr;
+    // Gauges of keeping, defending, playmaking, winger and scoring.
+    std::array<QProgressBar*, 5> Gauges{};
+    // Value labels of the panel by name (LabelJNombre, LabelJForma, ...).
+    std::map<QString, QLabel*> EtiquetasDetalle;
+    QLabel* Detalle(const char* nombre) const;
+    void TabSheetDetallesShow();
+    void LimpiarDetallesJugador();
+    void IxoStringGridJugador1Click(TIxoStringGridView* grupo);
+    void RadioGroupGrupoClick();
+    void EditNotasChange(QObject* sender);
+    void BitBtnDetalleDecimalesClick();
+    void DetallesDecimalesEntrenamiento();
+    int PorcentajeEntrenamiento(const QString& codigo, const QString& nivel, const QString& nivelEntrenador,
+                                const QString& ayudantes, const QString& intensidad, const QString& condicion,
+                                const QString& edad, const QString& idJugador);
+    // The five gauges of a group row's player.
+    void GaugesJugador(const TIxoStringGrid& grupo, int fila);
+    // Errors of the last decimals run, reported once per run.
+    QStringList ErroresDecimales;
+    std::array<TIxoStringGrid*, 4> GridsGrupos();
+
+    // --- positions sheet
+    QTabBar* TabControlFormulas = nullptr;
+    TGrupoRadio* RadioGroupTactica = nullptr;
+    TIxoStringGridView* IxoStringGridJugadoresPosiciones = nullptr;
+    void TabControlFormulasChange();
+    void RadioGroupTacticaClick();
+    void IxoStringGridJugadoresPosicionesDrawCell(QPainter& canvas, int col, int row, const QRect& rect,
+                                                  QStyle::State state);
+
+    // --- next match and its orders
+    TIxoStringGridView* IxoStringGridProximoPartido = nullptr;
+    TIxoStringGridView* IxoStringGridMatchOrders2 = nullptr;
+    QLabel* LabelPartido = nullptr;
+    QLabel* LabelFecha = nullptr;
+    QLabel* LabelEquipos = nullptr;
+    QLabel* LabelEquiposID = nullptr;
+    QLabel* LabelMatchID = nullptr;
+    QLabel* LabelEstadio = nullptr;
+    QLabel* PanelTactica = nullptr;
+    QLabel* PanelActitud = nullptr;
+    QLabel* LabelFormacion = nullptr;
+    // Slots of the pitch by line-up row: position labels and order panels of
+    // rows 0 to 13 (the keeper has no order panel), name panels of all 21.
+    std::array<QLabel*, 14> LabelsPartido{};
+    std::array<QLabel*, 21> PanelesPartido{};
+    std::array<QLabel*, 14> OrdenesPartido{};
+    std::array<QLabel*, 7> LabelsBanquillo{};
+    void LimpiarProximaAlineacion();
+    void CargarProximaAlineacion(const QString& ruta, const QString& matchId = QString());
+    void MostrarProximaAlineacion();
+    void IxoStringGridProximoPartidoClick();
+    void MarcarJugadoresAlineados(const QString& matchId);
+    void IxoStringGridProximoPartidoDrawCell(QPainter& canvas, int col, int row, const QRect& rect,
+                                             QStyle::State state);
+
+    // --- line-up builder and saved line-ups
+    TIxoStringGrid IxoStringGridAlineacion{2, 21, 0, 0};
+    // Slot boxes by line-up row (19 the set-pieces taker, 20 the captain)
+    // and behaviour boxes of rows 1 to 13.
+    std::array<QComboBox*, 21> ComboRanuras{};
+    std::array<QComboBox*, 14> ComboComportamientos{};
+    // Speciality, injury and cards pictures of the slots of rows 0 to 18.
+    std::array<std::array<QLabel*, 3>, 19> ImagenesRanura{};
+    std::array<int, 19 * 3> ImagenMostrada{};
+    std::array<QFrame*, 14> PanelesRanura{};
+    std::array<QLabel*, 14> MarcadoresRanura{};
+    QLabel* LabelFormacionAlineacion = nullptr;
+    QCheckBox* CheckBoxNoEstaSemana = nullptr;
+    QPushButton* ButtonBorrarAlineacion = nullptr;
+    QLineEdit* EditLineUp = nullptr;
+    QPushButton* Button10 = nullptr; // save
+    QPushButton* Button11 = nullptr; // delete
+    QPushButton* Button12 = nullptr; // load
+    void ComboBoxPorteroEnter(int fila);
+    void ComboBoxDLdPosChange(int fila);
+    void ButtonBorrarAlineacionClick();
+    void CompletarAlineacion();
+    void GuardarAlineacion(const QString& ruta);
+    QString JugadorNombre(const QString& id) const;
+    void ComboBoxPorteroChange(int fila);
+    void AlineacionImagenes(int fila);
+    void AlineacionComprobarPosiciones();
+    void AlineacionComprobarPosicion(int fila);
+    void ComboBoxCapitanEnter(int fila);
+    void ComboBoxCapitanChange();
+    void IxoStringGridLineUpClick();
+    void EditLineUpChange();
+    void Button10Click();
+    bool GuardarAlineacionFichero(const QString& nombre);
+    void Button11Click();
+    void Button12Click();
+    // The slot's text and the entry chosen in a row's behaviour box.
+    QString TextoRanura(int fila) const;
+    int EntradaComportamiento(int fila) const;
+
+private:
+    void CrearHojasPartido();
+    void CrearPaginaNiveles(QWidget* hoja);
+    void CrearHojaDetallesJugador();
+    void CrearHojaPosiciones();
+    void CrearHojaProximoPartido();
+    void CrearHojaAlineacion();
+    void LeerIdiomaPartido();
+    void FormCreatePartido();
+    void FijarTextoRanura(int fila, const QString& texto);
+    void LlenarLista(QComboBox* combo, const QStringList& entradas);
+    bool rellenandoPartido_ = false;
 };
 
 extern TFEquipo* FEquipo;

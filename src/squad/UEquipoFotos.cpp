@@ -211,8 +211,7 @@ void TFEquipo::CompletarListaAlineaciones()
         for (const QFileInfo& archivo : archivos) {
             const int fila = lista.RowCount() - 1;
             QString nombre = archivo.fileName();
-            const qsizetype punto = nombre.indexOf(QLatin1Char('.'));
-            nombre.remove(punto, 4);
+            nombre.chop(4); // ".dat"; a name may hold dots of its own
             lista.SetCells(0, fila, nombre);
             lista.SetRowCount(fila + 2);
         }

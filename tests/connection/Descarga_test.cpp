@@ -427,6 +427,17 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_TRUE(FEquipo->ButtonDiferencias->isEnabled());
     }
     {
+        // Every player stands in one of the four groups, and the levels
+        // panel shows the second week's team spirit and experience.
+        int enGrupos = 0;
+        for (TIxoStringGridView* grupo : {FEquipo->IxoStringGridJugador1, FEquipo->IxoStringGridJugador2,
+                                          FEquipo->IxoStringGridJugador3, FEquipo->IxoStringGridJugador4})
+            enGrupos += grupo->Grid().RowCount() - 2;
+        EXPECT_EQ(enGrupos, 8);
+        EXPECT_TRUE(FEquipo->LabelEspiritu->text().endsWith(QLatin1String(" (7)")));
+        EXPECT_EQ(FEquipo->LabelFormaciones[0]->text(), NombreNivel(8));
+    }
+    {
         const auto compras = Tabla(QStringLiteral("data/Purchases.dat"), 23);
         ASSERT_EQ(compras->RowCount(), 8);
         EXPECT_EQ(compras->Cells(22, 1), QStringLiteral("500000008"));

@@ -1,0 +1,62 @@
+#pragma once
+// The game's match-orders document of a coming match, read into plain
+// values: the header, the line-up entries with their role ids and the
+// conditional orders. The next-match view and the line-up builder show
+// what this reads.
+
+#include "platform/Errors.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class TIxoStringGrid;
+
+struct TEntradaOrden {
+    QString playerId;
+    QString rol;        // the RoleID text
+    QString nombre;     // first name, a blank, last name
+    QString comportamiento;
+};
+
+struct TOrdenesPartido {
+    QString matchId;
+    QString tactica;
+    QString actitud;
+    QString tipo;
+    QString fecha;
+    QString local;
+    QString localId;
+    QString visitante;
+    QString visitanteId;
+    QString estadio;
+    std::vector<TEntradaOrden> alineacion;
+    // PlayerOrderID, MatchID, TeamID, MatchMinuteCriteria,
+    // GoalDiffCriteria, RedCardCriteria, SubjectPlayerID, ObjectPlayerID,
+    // NewPositionId, NewPositionBehaviour.
+    std::vector<std::array<QString, 10>> ordenes;
+};
+
+// An orders document that cannot be used: missing, not well-formed, the
+// game's error answer, or the orders of another match.
+class EOrdenesPartido : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Reads an orders document. The match id is the root's MatchID (or, in
+// older answers, that of MatchData). When `matchIdEsperado` is not empty
+// the document must hold the orders of that match. Line-up entries are the
+// children of MatchData/Lineup; the groups Positions and Bench of newer
+// answers are walked as well, and their SetPieces and Captain elements
+// stand for the roles 17 and 18. Raises EOrdenesPartido.
+TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEsperado = QString());
+
+// The line-up of the orders as the builder's line-up grid holds it (2
+// columns, 21 rows): column 0 "0,00" (the rating still to come, with the
+// system's separator), two blanks and the name; column 1 of the field rows
+// the entry of the slot's behaviour list for the entry's behaviour. Entries
+// of other roles are ignored. False when the orders hold no line-up entry
+// (the grid is then left as it was).
+bool AlineacionDeOrdenes(const TOrdenesPartido& ordenes, TIxoStringGrid& alineacion);

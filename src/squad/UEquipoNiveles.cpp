@@ -1,0 +1,85 @@
+// The team levels panel: team spirit, self-confidence and the experience in
+// ten formations from the training document, the next match's arena and
+// the weather of its region.
+
+#include "UEquipo.h"
+
+#include "Alineacion.h"
+
+#include "foundation/UGlobal.h"
+#include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
+#include "shell/UOptions.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The level name of an element's text; empty when it is no whole number.
+QString NivelDeTexto(const QString& texto)
+{
+    int nivel = -1;
+    if (!TextoAEntero(texto, nivel) || nivel < 0 || nivel > 255)
+        return QString();
+    return NombreNivel(quint8(nivel));
+}
+
+} // namespace
+
+void TFEquipo::CompletarNiveles()
+{
+    // The first failure ends the filling; what was filled keeps its text.
+    try {
+        {
+            XmlDocument entrenamiento;
+            entrenamiento.LoadFromFile(CarpetaPrograma + Ruta::Training);
+            const XmlNode equipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team"));
+            const QString moral = equipo.Child(QStringLiteral("Morale")).Text();
+            const QString confianza = equipo.Child(QStringLiteral("SelfConfidence")).Text();
+            LabelEspiritu->setText(NombreMoral(moral) + QStringLiteral(" (") + moral + QLatin1Char(')'));
+            LabelConfianza->setText(NombreConfianza(confianza) + QStringLiteral(" (") + confianza + QLatin1Char(')'));
+            static const char* const kFormaciones[10] = {"442", "433", "451", "352", "532",
+                                                         "343", "541", "523", "550", "253"};
+            for (size_t i = 0; i < LabelFormaciones.size(); ++i)
+                LabelFormaciones[i]->setText(
+                    NivelDeTexto(equipo.Child(QStringLiteral("Experience") + QLatin1String(kFormaciones[i])).Text()));
+        }
+        {
+            XmlDocument estadio;
+            estadio.LoadFromFile(CarpetaPrograma + RutaPartido::MatchArena);
+            const XmlNode arena = estadio.DocumentElement().Child(QStringLiteral("Arena"));
+            LabelEstadio2->setText(arena.Child(QStringLiteral("ArenaName")).Text());
+            LabelCapacidad->setText(SepararMiles(
+                arena.Child(QStringLiteral("CurrentCapacity")).Child(QStringLiteral("Total")).Text()));
+        }
+        XmlDocument region;
+        region.LoadFromFile(CarpetaPrograma + RutaPartido::MatchRegion);
+        const XmlNode raiz = region.DocumentElement();
+        if (raiz.Child(QStringLiteral("FileName")).Text().toLower() == QLatin1String("chpperror.xml"))
+            return;
+        const XmlNode liga = raiz.Child(QStringLiteral("League"));
+        const XmlNode zona = liga.Child(QStringLiteral("Region"));
+        const QString nombre = liga.Child(QStringLiteral("LeagueName")).Text() + QStringLiteral(" - ")
+                               + zona.Child(QStringLiteral("RegionName")).Text();
+        const QString fecha = raiz.Child(QStringLiteral("FetchedDate")).Text();
+        const int hoy = EnteroDeTexto(zona.Child(QStringLiteral("WeatherID")).Text());
+        const int manana = EnteroDeTexto(zona.Child(QStringLiteral("TomorrowWeatherID")).Text());
+        // A weather id the picture list does not hold shows no picture.
+        const auto tiempo = [this](QLabel* imagen, int indice, int id) {
+            const bool valido = FOptions && id >= 0 && id < FOptions->ImageListWeather.Count();
+            imagen->setPixmap(valido ? FOptions->ImageListWeather.Imagen(id) : QPixmap());
+            TiempoMostrado[size_t(indice)] = valido ? id : -1;
+        };
+        LabelRegion->setText(nombre);
+        LabelDescarga->setText(fecha);
+        tiempo(ImageTiempoHoy, 0, hoy);
+        tiempo(ImageTiempoManana, 1, manana);
+        LabelRegion2->setText(nombre);
+        LabelDescarga2->setText(fecha);
+        tiempo(ImageTiempoHoy2, 2, hoy);
+        tiempo(ImageTiempoManana2, 3, manana);
+    } catch (...) {
+        // A missing or damaged document leaves the rest as it was.
+    }
+}
