@@ -154,6 +154,7 @@ void TFEquipo::CrearControles()
     CrearHojaJugadores();
     CrearHojaDetalles();
     CrearHojasHistorial();
+    CrearPaginasHistorial();
 
     // Output sheet: one page control per compared player.
     auto* rendimiento = Caja(TabSheetRendimiento, QBoxLayout::LeftToRight);
@@ -452,6 +453,7 @@ void TFEquipo::FormCreate()
     Paso(fallos, "CompletarSumaVentas", [&] { CompletarSumaVentas(); });
     Paso(fallos, "CompletarGraficoVentas", [&] { CompletarGraficoVentas(); });
     Paso(fallos, "Club3", [&] { Club3(); });
+    Paso(fallos, "ClubGrafico", [&] { ClubGrafico(); ClubGrafico2(); });
     Paso(fallos, "CompletarProximosPartidos", [&] { CompletarProximosPartidos(); });
     Paso(fallos, "LeerIdioma", [&] { LeerIdioma(); });
     Paso(fallos, "PartidoJugadoEstaSemana", [&] { PartidoJugadoEstaSemana(); });
@@ -667,6 +669,7 @@ void TFEquipo::LeerIdioma()
     for (size_t i = 0; i < casillas.size() && i < CasillasColumnas.size(); ++i)
         CasillasColumnas[i]->setText(TextoIdioma(QLatin1String(casillas[i][0]), QLatin1String(casillas[i][1]),
                                                  QLatin1String(casillas[i][2])));
+    LeerIdiomaHistorial();
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)
@@ -686,6 +689,7 @@ void TFEquipo::FormShow()
         const int habilidad = EnteroDeTexto(habilidades.Cells(5, fila), 0);
         habilidades.SetCells(6, fila, habilidad >= 0 && habilidad <= 255 ? NombreHabilidad(quint8(habilidad)) : QString());
     }
+    MostrarPaginasHistorial();
     if (!PrimeraVisualizacion)
         return;
     // The staff check of the first showing: at most eleven of each kind,

@@ -1,0 +1,18 @@
+#pragma once
+// Helpers shared by the Team tab's history pages.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+class TIxoStringGridView;
+
+// The season-week of a date in the calendar of the user's country.
+QString SemanaDeFechaOpciones(const QString& fecha);
+// A language text of the history pages.
+QString TextoHistorial(const char* seccion, const char* clave, const char* porDefecto);
+// A shown grid of the history pages, not enciphered, no fixed column.
+TIxoStringGridView* TablaHistorial(int columnas, int filasFijas, QWidget* padre);
+QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto);
+// Asks whether to delete the chosen row; true on OK.
+bool PreguntarBorrado();

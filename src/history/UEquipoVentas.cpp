@@ -1,0 +1,185 @@
+// The sales summary and its chart, and the row handlers of the history
+// tables: a click enables the clicked table's delete button, which removes
+// the chosen row from the table and its file after asking.
+
+#include "squad/UEquipo.h"
+
+#include "history/GraficosHistorial.h"
+#include "history/UEquipoHistoria.h"
+#include "foundation/UGlobal.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
+#include "platform/Messages.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+void TFEquipo::CrearPaginasVentas()
+{
+    auto* datos = new QHBoxLayout(TabSheetVentasDatos);
+    for (int g = 0; g < 3; ++g) {
+        auto* caja = new QGroupBox(TabSheetVentasDatos);
+        GruposVentas[size_t(g)] = caja;
+        auto* rejilla = new QGridLayout(caja);
+        for (int i = 0; i < 5; ++i) {
+            const size_t k = size_t(g * 5 + i);
+            TitulosVentas[k] = EtiquetaHistorial(caja, QString());
+            LabelsVentas[k] = EtiquetaHistorial(caja, QString());
+            LabelsVentas[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rejilla->addWidget(TitulosVentas[k], i, 0);
+            rejilla->addWidget(LabelsVentas[k], i, 1);
+        }
+        datos->addWidget(caja);
+    }
+    datos->addStretch(1);
+
+    auto* grafico = new QChart;
+    SeriesVentas = new QBarSeries(grafico);
+    SeriesVentas->append(new QBarSet(QString()));
+    SeriesVentas->append(new QBarSet(QString()));
+    grafico->addSeries(SeriesVentas);
+    auto* categorias = new QBarCategoryAxis(grafico);
+    auto* eje = new QValueAxis(grafico);
+    grafico->addAxis(categorias, Qt::AlignBottom);
+    grafico->addAxis(eje, Qt::AlignLeft);
+    SeriesVentas->attachAxis(categorias);
+    SeriesVentas->attachAxis(eje);
+    ChartVentas = new QChartView(grafico, TabSheetVentasGrafico);
+    ChartVentas->setMinimumHeight(160);
+    (new QVBoxLayout(TabSheetVentasGrafico))->addWidget(ChartVentas);
+
+    ButtonBorrarJugador = new QPushButton(TabSheetVentas);
+    qobject_cast<QBoxLayout*>(TabSheetVentas->layout())->insertWidget(1, ButtonBorrarJugador, 0, Qt::AlignLeft);
+    ButtonBorrarJugadorCompras = new QPushButton(TabSheetCompras);
+    qobject_cast<QBoxLayout*>(TabSheetCompras->layout())->addWidget(ButtonBorrarJugadorCompras, 0, Qt::AlignLeft);
+    for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras}) {
+        boton->setEnabled(false);
+        AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });
+    }
+    for (TIxoStringGridView* vista : {IxoStringGridVentas, IxoStringGridCompras})
+        vista->OnClick = [this, vista] { IxoStringGridVentasClick(vista); };
+}
+
+void TFEquipo::LeerIdiomaVentas()
+{
+    const char* const grupos[][2] = {{"LabelNoCost", "Without cost"}, {"LabelRest", "Rest"}, {"LabelTotal", "Total"}};
+    const char* const titulos[][2] = {{"LabelNPlayers", "Number of players"},
+                                      {"LabelCost", "Cost"},
+                                      {"LabelSale", "Sale"},
+                                      {"LabelProfit", "Profit"},
+                                      {"LabelAverageProfit", "Average profit"}};
+    for (int g = 0; g < 3; ++g) {
+        static_cast<QGroupBox*>(GruposVentas[size_t(g)])->setTitle(TextoHistorial("Team", grupos[g][0], grupos[g][1]));
+        for (int i = 0; i < 5; ++i)
+            TitulosVentas[size_t(g * 5 + i)]->setText(TextoHistorial("Team", titulos[i][0], titulos[i][1]));
+    }
+    SeriesVentas->barSets().at(0)->setLabel(TextoHistorial("Team", "ChartSeries1", "Costs"));
+    SeriesVentas->barSets().at(1)->setLabel(TextoHistorial("Team", "ChartSeries2", "Sales"));
+    ChartVentas->chart()->setTitle(TextoHistorial("Team", "ChartTitle", "Sales").toHtmlEscaped());
+    if (auto* eje = qobject_cast<QValueAxis*>(ChartVentas->chart()->axes(Qt::Vertical).value(0)))
+        eje->setTitleText(TextoHistorial("Team", "ChartLeftAxis", "Money"));
+    if (auto* eje = qobject_cast<QBarCategoryAxis*>(ChartVentas->chart()->axes(Qt::Horizontal).value(0))) {
+        eje->clear();
+        for (int g = 0; g < 3; ++g)
+            eje->append(TextoHistorial("Team", grupos[g][0], grupos[g][1]));
+    }
+    for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras})
+        boton->setText(TextoHistorial("Training", "LabelDeletePlayer", "Delete player"));
+}
+
+void TFEquipo::CompletarSumaVentas()
+{
+    const std::array<QString, 15> resumen = ResumenVentas(IxoStringGridVentas->Grid());
+    for (size_t i = 0; i < resumen.size(); ++i)
+        LabelsVentas[i]->setText(resumen[i]);
+}
+
+void TFEquipo::CompletarGraficoVentas()
+{
+    std::array<QString, 15> resumen;
+    for (size_t i = 0; i < resumen.size(); ++i)
+        resumen[i] = LabelsVentas[i]->text();
+    const auto [costes, ventas] = BarrasVentas(resumen);
+    QBarSet* serieCostes = SeriesVentas->barSets().at(0);
+    QBarSet* serieVentas = SeriesVentas->barSets().at(1);
+    serieCostes->remove(0, serieCostes->count());
+    serieVentas->remove(0, serieVentas->count());
+    qint64 maximo = 1;
+    for (size_t i = 0; i < costes.size(); ++i) {
+        serieCostes->append(double(costes[i]));
+        serieVentas->append(double(ventas[i]));
+        maximo = std::max({maximo, costes[i], ventas[i]});
+    }
+    if (auto* eje = qobject_cast<QValueAxis*>(ChartVentas->chart()->axes(Qt::Vertical).value(0)))
+        eje->setRange(0, double(maximo) * 1.05);
+}
+
+QPushButton* TFEquipo::BotonBorrarDe(const TIxoStringGridView* vista) const
+{
+    const std::pair<const TIxoStringGridView*, QPushButton*> botones[] = {
+        {IxoStringGridVentas, ButtonBorrarJugador},
+        {IxoStringGridCompras, ButtonBorrarJugadorCompras},
+        {IxoStringGridCambiosHabilidades, Button1},
+        {IxoStringGridCambiosExperiencia, Button2},
+        {IxoStringGridCambiosForma, Button3},
+        {IxoStringGridAficionados, BotonesClub[0]},
+        {IxoStringGridPopularidadAficionados, BotonesClub[1]},
+        {IxoStringGridPopularidadPatrocinadores, BotonesClub[2]},
+        {IxoStringGridEspiritu, BotonesClub[3]},
+        {IxoStringGridConfianza, BotonesClub[4]},
+        {IxoStringGridStaff, BotonesClub[5]},
+    };
+    for (const auto& [tabla, boton] : botones)
+        if (tabla == vista)
+            return boton;
+    return nullptr;
+}
+
+void TFEquipo::IxoStringGridVentasClick(TIxoStringGridView* vista)
+{
+    for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras, Button1, Button2, Button3})
+        boton->setEnabled(false);
+    for (QPushButton* boton : BotonesClub)
+        boton->setEnabled(false);
+    const TIxoStringGrid& g = vista->Grid();
+    if (QPushButton* boton = BotonBorrarDe(vista))
+        boton->setEnabled(g.Row() >= g.FixedRows() && g.Row() < g.RowCount() && !g.Cells(0, g.Row()).isEmpty());
+    vista->Invalidar();
+}
+
+void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
+{
+    const std::array<TIxoStringGridView*, 11> tablas = {
+        IxoStringGridVentas,  IxoStringGridCompras, IxoStringGridCambiosHabilidades, IxoStringGridCambiosExperiencia,
+        IxoStringGridCambiosForma, IxoStringGridAficionados, IxoStringGridPopularidadAficionados,
+        IxoStringGridPopularidadPatrocinadores, IxoStringGridEspiritu, IxoStringGridConfianza, IxoStringGridStaff};
+    for (TIxoStringGridView* vista : tablas) {
+        if (BotonBorrarDe(vista) != boton)
+            continue;
+        TIxoStringGrid& g = vista->Grid();
+        const int fila = g.Row();
+        if (fila < g.FixedRows() || fila >= g.RowCount() - 1 || g.Cells(0, fila).isEmpty() || !PreguntarBorrado())
+            return;
+        g.EliminarFila(fila);
+        // Saved with the form's other tables: a table that was not read is
+        // never written over its file.
+        if (vista != IxoStringGridCompras) {
+            GuardarDatos();
+        } else if (TablaCargada(g)) {
+            try {
+                tablas_.Guardar(g);
+            } catch (const Exception& e) {
+                MostrarError(g.Filename + QStringLiteral(": ") + e.Message());
+            }
+        }
+        vista->Invalidar();
+        return;
+    }
+}
