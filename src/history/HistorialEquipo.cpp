@@ -520,7 +520,13 @@ void LlenarHistorialLesiones(const TIxoStringGrid& lesiones, const QString& id, 
         if (BorrarEspacios(historial.Cells(7, r + 1)).isEmpty())
             continue;
         const qint64 d = Numero(historial.Cells(7, r)) - Numero(historial.Cells(7, r + 1));
-        historial.SetCells(8, r, ImporteColumna(SepararMiles(Signo(d)), 5));
+        // The sign goes before the grouped digits ("+1 200").
+        const QString agrupado = SepararMiles(QString::number(qAbs(d)));
+        const qsizetype digito = agrupado.size() - agrupado.trimmed().size();
+        const QString conSigno = d == 0 ? agrupado
+                                        : agrupado.left(std::max<qsizetype>(0, digito - 1))
+                                              + (d > 0 ? QLatin1Char('+') : QLatin1Char('-')) + agrupado.mid(digito);
+        historial.SetCells(8, r, ImporteColumna(conSigno, 5));
     }
 }
 

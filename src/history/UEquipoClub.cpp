@@ -113,12 +113,8 @@ void TFEquipo::CrearPaginasClub()
             else if (resultado == QLatin1String("3"))
                 color = ColorRojoClaro;
         }
-        if (color) {
-            canvas.fillRect(rect, ColorDesdeBGR(color));
-            canvas.setPen(Qt::black);
-            canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                            g.Cells(col, row));
-        }
+        if (color)
+            PintarCelda(canvas, rect, color, g.Cells(col, row));
         if (col == 11 && !g.Cells(0, row).isEmpty() && FOptions) {
             int tiempo = 0;
             if (TextoAEntero(BorrarEspacios(g.Cells(10, row)), tiempo))
@@ -197,11 +193,8 @@ void TFEquipo::CrearPaginasClub()
                                                            : 0;
             else if (col <= 2 && PrimeraDeTemporada(g, row))
                 color = ColorNaranjaClaro;
-            if (!color)
-                return;
-            canvas.fillRect(rect, ColorDesdeBGR(color));
-            canvas.setPen(Qt::black);
-            canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+            if (color)
+                PintarCelda(canvas, rect, color, texto);
         };
     }
     const std::pair<TIxoStringGridView*, QString (*)(const QString&)> hints[] = {

@@ -28,9 +28,7 @@ void TFEquipo::PintarCambio(QPainter& canvas, const QRect& rect, const QString& 
         color = ColorRojoClaro;
     else
         return;
-    canvas.fillRect(rect, ColorDesdeBGR(color));
-    canvas.setPen(Qt::black);
-    canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+    PintarCelda(canvas, rect, color, texto);
 }
 
 const std::vector<const Instantanea*>& TFEquipo::InstantaneasGuardadas()

@@ -4,6 +4,8 @@
 #include <QString>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QWidget;
 class TIxoStringGridView;
 
@@ -14,5 +16,7 @@ QString TextoHistorial(const char* seccion, const char* clave, const char* porDe
 // A shown grid of the history pages, not enciphered, no fixed column.
 TIxoStringGridView* TablaHistorial(int columnas, int filasFijas, QWidget* padre);
 QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto);
+// Fills a cell with a colour ($BBGGRR) and draws its text in black.
+void PintarCelda(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto);
 // Asks whether to delete the chosen row; true on OK.
 bool PreguntarBorrado();

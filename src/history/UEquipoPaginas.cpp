@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -46,6 +47,13 @@ QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto)
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setTextFormat(Qt::PlainText);
     return etiqueta;
+}
+
+void PintarCelda(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto)
+{
+    canvas.fillRect(rect, ColorDesdeBGR(colorBGR));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
 }
 
 bool PreguntarBorrado()
@@ -110,6 +118,26 @@ void TFEquipo::CrearPaginasHistorial()
         vista->OnClick = [this, vista] { IxoStringGridVentasClick(vista); };
     for (QPushButton* boton : {Button1, Button2, Button3})
         AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });
+    // The logs and the player's list: this week's rows in orange, rises in
+    // green, falls in red.
+    for (TIxoStringGridView* vista : {IxoStringGridCambiosHabilidades, IxoStringGridCambiosForma,
+                                      IxoStringGridCambiosExperiencia, IxoStringGridCambiosJugador}) {
+        const bool jugador = vista == IxoStringGridCambiosJugador;
+        vista->OnDrawCell = [this, vista, jugador](QPainter& canvas, int col, int row, const QRect& rect,
+                                                   QStyle::State) {
+            const TIxoStringGrid& g = vista->Grid();
+            if (row < 1 || row > g.RowCount() - 2)
+                return;
+            const QString texto = g.Cells(col, row);
+            const int cambio = jugador ? 2 : 3;
+            if (col == 0 && !texto.isEmpty() && texto == TemporadaSemanaOpciones())
+                PintarCelda(canvas, rect, ColorNaranjaClaro, texto);
+            else if (jugador && col == 1 && texto == TextoHistorial("General", "LabelExperience", "Experience"))
+                PintarCelda(canvas, rect, ColorTurquesa, texto);
+            else if (col == cambio || col == cambio + 1)
+                PintarCambio(canvas, rect, texto, g.Cells(cambio, row));
+        };
+    }
 
     // --- Changes, TSI page.
     auto* tsi = qobject_cast<QBoxLayout*>(TabSheetCambiosTSI->layout());
@@ -121,6 +149,12 @@ void TFEquipo::CrearPaginasHistorial()
     tsi->insertWidget(2, Label156, 0, Qt::AlignLeft);
     connect(ComboBoxJugadorCambios2, &QComboBox::activated, this,
             [this] { EjecutarManejador([this] { ComboBoxJugadorCambios2Change(); }); });
+    IxoStringGridCambiosTSI->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                                                 QStyle::State) {
+        const TIxoStringGrid& g = IxoStringGridCambiosTSI->Grid();
+        if (row >= 1 && row <= g.RowCount() - 2 && (col == 3 || col == 4 || col == 7))
+            PintarCambio(canvas, rect, g.Cells(col, row), g.Cells(col, row));
+    };
     RadioGroupCambiosTSI->OnClick = [this] { EjecutarManejador([this] { ComboBoxJugadorCambios2Change(); }); };
     connect(PageControlCambios, &QTabWidget::currentChanged, this, [this](int indice) {
         if (indice == PageControlCambios->indexOf(TabSheetCambiosTSI))
