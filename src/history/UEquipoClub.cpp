@@ -329,14 +329,25 @@ void TFEquipo::Club3()
     try {
         XmlDocument club;
         club.LoadFromFile(CarpetaPrograma + Ruta::Club);
-        const XmlNode especialistas =
-            club.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Specialists"));
-        const std::pair<QLabel*, const char*> etiquetas[] = {
-            {LabelStaffR2, "AssistantTrainers"}, {LabelStaffR3, "Psychologists"}, {LabelStaffR4, "PressSpokesmen"},
-            {LabelStaffR6, "Physiotherapists"},  {LabelStaffR7, "Doctors"},
+        const XmlNode equipo = club.DocumentElement().Child(QStringLiteral("Team"));
+        const XmlNode especialistas = equipo.Child(QStringLiteral("Specialists"));
+        // Later documents give the staff's levels instead of the
+        // specialists; the kinds that are the same are read from there.
+        const bool niveles = especialistas.IsNull() && !equipo.Child(QStringLiteral("Staff")).IsNull();
+        const XmlNode origen = niveles ? equipo.Child(QStringLiteral("Staff")) : especialistas;
+        const std::tuple<QLabel*, const char*, const char*> etiquetas[] = {
+            {LabelStaffR2, "AssistantTrainers", "AssistantTrainerLevels"},
+            {LabelStaffR3, "Psychologists", "SportPsychologistLevels"},
+            {LabelStaffR4, "PressSpokesmen", "SpokespersonLevels"},
+            {LabelStaffR6, "Physiotherapists", nullptr},
+            {LabelStaffR7, "Doctors", "MedicLevels"},
         };
-        for (const auto& [etiqueta, elemento] : etiquetas)
-            etiqueta->setText(especialistas.Child(QLatin1String(elemento)).Text());
+        for (const auto& [etiqueta, elemento, nivel] : etiquetas) {
+            if (!niveles)
+                etiqueta->setText(origen.Child(QLatin1String(elemento)).Text());
+            else
+                etiqueta->setText(nivel ? origen.Child(QLatin1String(nivel)).Text() : QStringLiteral("0"));
+        }
         const std::array<QString, 7> cuentas = {LabelStaffR1->text(), LabelStaffR2->text(), LabelStaffR3->text(),
                                                 LabelStaffR4->text(), LabelStaffR5->text(), LabelStaffR6->text(),
                                                 LabelStaffR7->text()};
