@@ -11,6 +11,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -538,6 +540,7 @@ QStringList TInstantaneasHistorial::Actualizar(const QString& carpeta)
     const QFileInfoList archivos =
         QDir(carpeta).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     std::map<QString, Entrada> vistas;
+    std::vector<std::pair<QFileInfo, Entrada>> nuevas;
     for (const QFileInfo& info : archivos) {
         auto previa = entradas_.find(info.fileName());
         if (previa != entradas_.end() && previa->second.escritura == info.lastModified()
@@ -548,7 +551,23 @@ QStringList TInstantaneasHistorial::Actualizar(const QString& carpeta)
         Entrada entrada;
         entrada.escritura = info.lastModified();
         entrada.tamano = info.size();
-        entrada.valida = Leer(info.filePath(), entrada.datos);
+        nuevas.emplace_back(info, std::move(entrada));
+    }
+    // The files not read yet are read on a few threads: each reads whole
+    // files of its own and touches nothing shared.
+    std::atomic<size_t> siguiente{0};
+    const auto leer = [&] {
+        for (size_t i = siguiente++; i < nuevas.size(); i = siguiente++)
+            nuevas[i].second.valida = Leer(nuevas[i].first.filePath(), nuevas[i].second.datos);
+    };
+    const unsigned hilos = nuevas.size() < 16 ? 0 : std::min(4u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> trabajadores;
+    for (unsigned h = 0; h < hilos; ++h)
+        trabajadores.emplace_back(leer);
+    leer();
+    for (std::thread& t : trabajadores)
+        t.join();
+    for (auto& [info, entrada] : nuevas) {
         if (!entrada.valida && !nombradas_.contains(info.fileName())) {
             nombradas_.insert(info.fileName());
             fallidas << info.fileName();
@@ -592,6 +611,10 @@ bool TInstantaneasHistorial::Leer(const QString& ruta, Instantanea& instantanea)
                     instantanea.fechaDocumento = xml.readElementText().left(10), --profundidad;
             } else if (profundidad == 3) {
                 enLista = enEquipo && elemento == QLatin1String("PlayerList");
+                if (!enLista) {
+                    xml.skipCurrentElement();
+                    --profundidad;
+                }
             } else if (profundidad == 4 && enLista) {
                 nombre.clear(), nombrePila.clear(), apodo.clear(), apellido.clear();
                 valores = ValoresInstantanea();
@@ -615,10 +638,11 @@ bool TInstantaneasHistorial::Leer(const QString& ruta, Instantanea& instantanea)
                     destino = &valores.experiencia;
                 else if (elemento == QLatin1String("StaminaSkill"))
                     destino = &valores.condicion;
-                if (destino) {
+                if (destino)
                     *destino = xml.readElementText(QXmlStreamReader::SkipChildElements);
-                    --profundidad;
-                }
+                else
+                    xml.skipCurrentElement();
+                --profundidad;
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (profundidad == 4 && enLista) {
