@@ -155,6 +155,65 @@ std::pair<std::vector<qint64>, std::vector<qint64>> BarrasVentas(const std::arra
     return barras;
 }
 
+namespace {
+
+void VaciarLista(TIxoStringGrid& lista)
+{
+    lista.SetRowCount(2);
+    for (int c = 0; c < lista.ColCount(); ++c)
+        lista.SetCells(c, 1, QString());
+}
+
+} // namespace
+
+QString LlenarTransferencias(const XmlDocument& transferencias, const QString& id, SemanaDeFecha semanaDe,
+                             TIxoStringGrid& lista)
+{
+    VaciarLista(lista);
+    const XmlNode jugadores =
+        transferencias.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+    for (int i = 0; i < jugadores.ChildCount(); ++i) {
+        const XmlNode jugador = jugadores.Child(i);
+        if (jugador.Child(QStringLiteral("PlayerID")).Text() != id)
+            continue;
+        const XmlNode traspasos = jugador.Child(QStringLiteral("Transfers"));
+        for (int t = 0; t < traspasos.ChildCount(); ++t) {
+            const XmlNode traspaso = traspasos.Child(t);
+            const QString fecha = traspaso.Child(QStringLiteral("Deadline")).Text().left(10);
+            QString semana;
+            try {
+                semana = semanaDe(fecha);
+            } catch (...) {
+            }
+            const int f = lista.RowCount() - 1;
+            lista.SetCells(0, f, fecha);
+            lista.SetCells(1, f, semana);
+            lista.SetCells(2, f, traspaso.Child(QStringLiteral("Seller")).Child(QStringLiteral("SellerTeamName")).Text());
+            lista.SetCells(3, f, traspaso.Child(QStringLiteral("Buyer")).Child(QStringLiteral("BuyerTeamName")).Text());
+            lista.SetCells(4, f, SepararMiles(traspaso.Child(QStringLiteral("Price")).Text()));
+            lista.SetCells(5, f, traspaso.Child(QStringLiteral("TSI")).Text());
+            NuevaFilaAlFinal(lista);
+        }
+        return jugador.Child(QStringLiteral("PlayerName")).Text();
+    }
+    return QString();
+}
+
+void LlenarTransferenciasCompras(const TIxoStringGrid& tabla, const QString& id, TIxoStringGrid& lista)
+{
+    VaciarLista(lista);
+    if (id.isEmpty())
+        return;
+    for (int r = 0; r < tabla.RowCount(); ++r) {
+        if (tabla.Cells(0, r) != id)
+            continue;
+        const int f = lista.RowCount() - 1;
+        for (int c = 0; c < 7; ++c)
+            lista.SetCells(c, f, tabla.Cells(c, r));
+        NuevaFilaAlFinal(lista);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 bool ComprobarSemanaVacia(TIxoStringGrid& tabla, const QString& fecha, SemanaDeFecha semanaDe)

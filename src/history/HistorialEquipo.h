@@ -19,6 +19,9 @@
 
 class XmlDocument;
 
+// Turns a date into its season-week.
+using SemanaDeFecha = QString (*)(const QString& fecha);
+
 // A whole number of a cell with every blank removed; 0 when it is none.
 qint64 EnteroSinBlancos(const QString& texto);
 // The value of a cell that may carry a change mark ("1 234 +56"): the part
@@ -44,11 +47,18 @@ std::array<QString, 15> ResumenVentas(const TIxoStringGrid& ventas);
 // The bar values of the sales chart (costs, sales) from the summary.
 std::pair<std::vector<qint64>, std::vector<qint64>> BarrasVentas(const std::array<QString, 15>& resumen);
 
+// The transfers of one player of a transfers document (Team/PlayerList/
+// Player with their Transfers) into a 6-column list with a header row;
+// returns the player's name, empty when he is not in the document.
+QString LlenarTransferencias(const XmlDocument& transferencias, const QString& id, SemanaDeFecha semanaDe,
+                             TIxoStringGrid& lista);
+// The rows of one player (column 0) of the purchase transfers table.
+void LlenarTransferenciasCompras(const TIxoStringGrid& tabla, const QString& id, TIxoStringGrid& lista);
+
 // ---------------------------------------------------------------------------
 // The club's weekly tables (four columns: season-week, date, value, change;
 // the staff table has seven counts from column 2). Newest first, a blank
 // last row. `semanaDe` turns a date into its season-week.
-using SemanaDeFecha = QString (*)(const QString& fecha);
 
 // Adds the copy of the newest entry for the one week missing before the
 // week of `fecha`; true when it added one.

@@ -9,6 +9,10 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
+#include "shell/UOptions.h"
+#include "shell/UTablas.h"
 #include "platform/Messages.h"
 
 #include <QBarCategoryAxis>
@@ -18,6 +22,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -59,6 +66,33 @@ void TFEquipo::CrearPaginasVentas()
     qobject_cast<QBoxLayout*>(TabSheetVentas->layout())->insertWidget(1, ButtonBorrarJugador, 0, Qt::AlignLeft);
     ButtonBorrarJugadorCompras = new QPushButton(TabSheetCompras);
     qobject_cast<QBoxLayout*>(TabSheetCompras->layout())->addWidget(ButtonBorrarJugadorCompras, 0, Qt::AlignLeft);
+
+    // The chosen player's transfers, below each table.
+    const auto lista = [this](QWidget* hoja, QLabel*& titulo, QLabel*& jugador, TIxoStringGridView*& vista, int columnas,
+                              int posicion) {
+        auto* fila = new QHBoxLayout;
+        titulo = EtiquetaHistorial(hoja, QString());
+        jugador = EtiquetaHistorial(hoja, QStringLiteral("-----"));
+        jugador->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+        fila->addWidget(titulo);
+        fila->addWidget(jugador);
+        fila->addStretch(1);
+        vista = TablaHistorial(columnas, 1, hoja);
+        vista->setMaximumHeight(160);
+        auto* caja = qobject_cast<QBoxLayout*>(hoja->layout());
+        caja->insertLayout(posicion, fila);
+        caja->insertWidget(posicion + 1, vista);
+        TIxoStringGridView* propia = vista;
+        vista->OnDrawCell = [propia](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
+            const QString texto = propia->Grid().Cells(col, row);
+            const QString club = FOptions ? FOptions->EditTeam->text() : QString();
+            if (!texto.isEmpty() && texto == club)
+                PintarCelda(canvas, rect, ColorNaranjaClaro, texto);
+        };
+    };
+    lista(TabSheetVentas, LabelTransferencias, LabelJugador, IxoStringGridTransferencias, 6, 2);
+    lista(TabSheetCompras, LabelTransferenciasCompras, LabelJugadorCompras, IxoStringGridTransferenciasCompras, 7, 2);
+    IxoStringGridTransferenciasCompras->SetColWidths(0, 6);
     for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras}) {
         boton->setEnabled(false);
         AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });
@@ -92,6 +126,19 @@ void TFEquipo::LeerIdiomaVentas()
     }
     for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras})
         boton->setText(TextoHistorial("Training", "LabelDeletePlayer", "Delete player"));
+    const QString titulo = TextoHistorial("Main", "TabTransfers", "Transfers") + QLatin1Char(':');
+    LabelTransferencias->setText(titulo);
+    LabelTransferenciasCompras->setText(titulo);
+    const char* const cabeceras[][3] = {{"Team", "StringGridCalificaciones2", "Date"}, {"General", "LabelWeek", "Week"},
+                                        {"Youth", "Seller", "Seller"},                 {"Youth", "Buyer", "Buyer"},
+                                        {"General", "LabelSalePrice", "Price"},        {"General", "LabelTSI", "TSI"}};
+    for (int c = 0; c < 6; ++c) {
+        IxoStringGridTransferencias->Grid().SetCells(c, 0, TextoHistorial(cabeceras[c][0], cabeceras[c][1], cabeceras[c][2]));
+        IxoStringGridTransferenciasCompras->Grid().SetCells(
+            c + 1, 0,
+            c == 4 ? TextoHistorial("General", "LabelPurchasePrice", "Purchase price")
+                   : TextoHistorial(cabeceras[c][0], cabeceras[c][1], cabeceras[c][2]));
+    }
 }
 
 void TFEquipo::CompletarSumaVentas()
@@ -151,6 +198,10 @@ void TFEquipo::IxoStringGridVentasClick(TIxoStringGridView* vista)
     const TIxoStringGrid& g = vista->Grid();
     if (QPushButton* boton = BotonBorrarDe(vista))
         boton->setEnabled(g.Row() >= g.FixedRows() && g.Row() < g.RowCount() && !g.Cells(0, g.Row()).isEmpty());
+    if (vista == IxoStringGridVentas && !g.Cells(ColTraspasos::PlayerID, g.Row()).isEmpty())
+        CargarTransferencias(g.Cells(ColTraspasos::PlayerID, g.Row()));
+    else if (vista == IxoStringGridCompras)
+        CargarTransferenciasCompras(g.Cells(ColTraspasos::PlayerID, g.Row()));
     vista->Invalidar();
 }
 
@@ -182,4 +233,35 @@ void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
         vista->Invalidar();
         return;
     }
+}
+
+void TFEquipo::CargarTransferencias(const QString& id)
+{
+    LabelJugador->setText(QStringLiteral("-----"));
+    TIxoStringGrid& lista = IxoStringGridTransferencias->Grid();
+    lista.SetRowCount(2);
+    try {
+        const QString ruta = CarpetaPrograma + Ruta::TransfersLong;
+        if (QFile::exists(ruta)) {
+            XmlDocument transferencias;
+            transferencias.LoadFromFile(ruta);
+            const QString nombre = LlenarTransferencias(transferencias, id, SemanaDeFechaOpciones, lista);
+            if (!nombre.isEmpty())
+                LabelJugador->setText(nombre);
+        }
+    } catch (...) {
+    }
+    IxoStringGridTransferencias->Invalidar();
+}
+
+void TFEquipo::CargarTransferenciasCompras(const QString& id)
+{
+    const TIxoStringGrid& compras = IxoStringGridCompras->Grid();
+    LabelJugadorCompras->setText(compras.Cells(ColTraspasos::Nombre, compras.Row()));
+    try {
+        if (FTablas)
+            LlenarTransferenciasCompras(FTablas->TablaTransferenciasCompras, id, IxoStringGridTransferenciasCompras->Grid());
+    } catch (...) {
+    }
+    IxoStringGridTransferenciasCompras->Invalidar();
 }

@@ -466,6 +466,14 @@ public:
     QChartView* ChartVentas = nullptr;
     QBarSeries* SeriesVentas = nullptr;
     QPushButton* ButtonBorrarJugador = nullptr;
+    TIxoStringGridView* IxoStringGridTransferencias = nullptr;
+    TIxoStringGridView* IxoStringGridTransferenciasCompras = nullptr;
+    QLabel* LabelJugador = nullptr;
+    QLabel* LabelJugadorCompras = nullptr;
+    QLabel* LabelTransferencias = nullptr;
+    QLabel* LabelTransferenciasCompras = nullptr;
+    void CargarTransferencias(const QString& id);
+    void CargarTransferenciasCompras(const QString& id);
     QPushButton* ButtonBorrarJugadorCompras = nullptr;
     TIxoStringGridView* IxoStringGridLesionesActual = nullptr;
     TIxoStringGridView* IxoStringGridLesionadosJugadores = nullptr;

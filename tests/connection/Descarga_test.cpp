@@ -541,6 +541,13 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(BorrarEspacios(FEquipo->LabelsVentas[2]->text()), QStringLiteral("45500"));
         EXPECT_EQ(FEquipo->LabelsVentas[10]->text(), QStringLiteral("1"));
         EXPECT_EQ(BorrarEspacios(FEquipo->LabelsVentas[13]->text()), QStringLiteral("45500"));
+        // Choosing the newcomer among the purchases lists his two transfers.
+        TIxoStringGrid& compras = FEquipo->IxoStringGridCompras->Grid();
+        compras.SetCurrentCell(1, Fila(compras, 22, QStringLiteral("500000008")));
+        FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCompras);
+        EXPECT_EQ(FEquipo->LabelJugadorCompras->text(), QStringLiteral("Hugo Fichaje"));
+        EXPECT_EQ(FEquipo->IxoStringGridTransferenciasCompras->Grid().RowCount(), 4);
+        EXPECT_TRUE(FEquipo->ButtonBorrarJugadorCompras->isEnabled());
     }
     {
         // The injuries page: who is injured now, and Fermín's two records

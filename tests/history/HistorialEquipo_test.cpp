@@ -246,6 +246,34 @@ TEST(Ventas, ResumenEnTresGruposYBarras)
     }
 }
 
+TEST(Ventas, TraspasosDelJugadorElegido)
+{
+    XmlDocument documento;
+    documento.LoadFromText(QStringLiteral(
+        "<HattrickData><Team><PlayerList>"
+        "<Player><PlayerID>7</PlayerID><PlayerName>Gael Cantera</PlayerName><Transfers>"
+        "<Transfer><Deadline>2027-12-15 19:30:00</Deadline><Seller><SellerTeamName>Demo</SellerTeamName></Seller>"
+        "<Buyer><BuyerTeamName>Rival</BuyerTeamName></Buyer><Price>455000</Price><TSI>1200</TSI></Transfer>"
+        "</Transfers></Player>"
+        "<Player><PlayerID>8</PlayerID><PlayerName>Sin Traspasos</PlayerName><Transfers /></Player>"
+        "</PlayerList></Team></HattrickData>"));
+    TIxoStringGrid lista(6, 2, 0, 1);
+    EXPECT_EQ(LlenarTransferencias(documento, "7", Semana, lista), QStringLiteral("Gael Cantera"));
+    ASSERT_EQ(lista.RowCount(), 3);
+    EXPECT_EQ((QStringList{lista.Cells(0, 1), lista.Cells(1, 1), lista.Cells(2, 1), lista.Cells(3, 1),
+                           lista.Cells(4, 1).trimmed(), lista.Cells(5, 1)}),
+              (QStringList{"2027-12-15", "100-01", "Demo", "Rival", "455 000", "1200"}));
+    // Found without transfers: his name and an empty list; missing: nothing.
+    EXPECT_EQ(LlenarTransferencias(documento, "8", Semana, lista), QStringLiteral("Sin Traspasos"));
+    EXPECT_EQ(lista.RowCount(), 2);
+    EXPECT_TRUE(LlenarTransferencias(documento, "9", Semana, lista).isEmpty());
+
+    const TIxoStringGrid compras = Tabla(7, {{"8", "2024-03-06"}, {"5", "2023-01-01"}, {"8", "2022-05-01"}});
+    TIxoStringGrid listaCompras(7, 2, 0, 1);
+    LlenarTransferenciasCompras(compras, "8", listaCompras);
+    EXPECT_EQ(Columna(listaCompras, 1), (QStringList{"2024-03-06", "2022-05-01", ""}));
+}
+
 // ---------------------------------------------------------------------------
 
 QString Partido(const char* id, const char* fecha, const char* local, const char* visitante, const char* goles,

@@ -218,7 +218,9 @@ TEST(HistoriaIdiomas, ElInglesYElEspanolTienenLosTextosDeLasPaginasDeHistoria)
         {"Arena", "FansBeforeMatch"},       {"Arena", "FansAfterMatch"},
         {"Matches", "StringGridML0"},       {"Matches", "StringGridML1"},
         {"Matches", "StringGridML3"},       {"Matches", "StringGridMM8"},
-        {"Matches", "StringGridDetails4"},
+        {"Matches", "StringGridDetails4"},  {"Youth", "Seller"},
+        {"Youth", "Buyer"},                 {"General", "LabelSalePrice"},
+        {"General", "LabelPurchasePrice"},  {"Main", "TabTransfers"},
     };
     for (const char* archivo : {"English.lng", "Espanol.lng"}) {
         const IniFile idioma(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(archivo));
