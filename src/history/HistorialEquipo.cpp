@@ -462,9 +462,7 @@ void FusionarPartidosAficionados(TIxoStringGrid& tabla, const XmlDocument& fans)
 
 void LlenarPartidosAficionados(const TIxoStringGrid& tabla, TIxoStringGrid& vista, const QString& idClub)
 {
-    vista.SetRowCount(2);
-    for (int c = 0; c < vista.ColCount(); ++c)
-        vista.SetCells(c, 1, QString());
+    VaciarLista(vista);
     const auto codigoYNombre = [](const QString& codigo, QString (*nombre)(const QString&)) {
         if (BorrarEspacios(codigo).isEmpty())
             return QString();
@@ -513,9 +511,7 @@ void LlenarPartidosAficionados(const TIxoStringGrid& tabla, TIxoStringGrid& vist
 
 void LlenarLesionesActuales(const TIxoStringGrid& jugadores, TIxoStringGrid& actuales)
 {
-    actuales.SetRowCount(2);
-    for (int c = 0; c < actuales.ColCount(); ++c)
-        actuales.SetCells(c, 1, QString());
+    VaciarLista(actuales);
     for (int fila = 1; fila <= jugadores.RowCount() - 2; ++fila) {
         const QString lesion = jugadores.Cells(ColJugadores::Lesion, fila);
         if (BorrarEspacios(lesion) == QLatin1String("-1"))
@@ -548,9 +544,7 @@ void LlenarJugadoresLesiones(const TIxoStringGrid& jugadores, TIxoStringGrid& li
 void LlenarHistorialLesiones(const TIxoStringGrid& lesiones, const QString& id, SemanaDeFecha semanaDe,
                              TIxoStringGrid& historial)
 {
-    historial.SetRowCount(2);
-    for (int c = 0; c < historial.ColCount(); ++c)
-        historial.SetCells(c, 1, QString());
+    VaciarLista(historial);
     if (id.isEmpty())
         return;
     for (int fila = 0; fila < lesiones.RowCount(); ++fila) {
@@ -819,9 +813,7 @@ void LlenarCambiosTSI(const TIxoStringGrid& jugadores, const QString& nombre,
                       const std::vector<const Instantanea*>& instantaneas, const QDate& hoy, bool lunesMartes,
                       SemanaDeFecha semanaDe, TIxoStringGrid& vista)
 {
-    vista.SetRowCount(2);
-    for (int c = 0; c < vista.ColCount(); ++c)
-        vista.SetCells(c, 1, QString());
+    VaciarLista(vista);
     int fila = 0;
     if (nombre.isEmpty() || !FilaJugador(jugadores, nombre, fila))
         return;
