@@ -366,7 +366,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     const QByteArray semanaN = LeerBytes(jugadoresXml);
 
     // --- week N+1, a new run of the program
-    const auto ejecucion = NuevaEjecucion(2);
+    auto ejecucion = NuevaEjecucion(2);
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(FConexion->Gauge1->value(), 100);
@@ -591,6 +591,51 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     EXPECT_EQ(FConexion->MemoConexion->toPlainText(), progreso);
     EXPECT_TRUE(FConexion->DescargaRealizada());
     EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+
+    // --- the first week of the next season, a new run of the program; the
+    // snapshots so far are named by their weeks.
+    ejecucion.reset();
+    const QStringList fotos = Instantaneas();
+    ASSERT_EQ(fotos.size(), 2);
+    for (const QString& foto : fotos) {
+        const QDateTime antes =
+            QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm")).addDays(-7);
+        ASSERT_TRUE(QFile::rename(Archivo(QStringLiteral("data/Xml/Players/")) + foto,
+                                  Archivo(QStringLiteral("data/Xml/Players/players_"))
+                                      + antes.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".xml")));
+    }
+    ejecucion = NuevaEjecucion(3);
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_EQ(Instantaneas().size(), 3);
+    {
+        // The new season's first entries above last season's.
+        const auto socios = Tabla(QStringLiteral("data/ClubSupporters.dat"), 4);
+        ASSERT_EQ(socios->RowCount(), 5);
+        EXPECT_EQ(socios->Cells(0, 1), QStringLiteral("76-01"));
+        EXPECT_EQ(socios->Cells(1, 1), QStringLiteral("2024-05-25"));
+        EXPECT_EQ(socios->Cells(3, 1), QStringLiteral("+15"));
+        EXPECT_EQ(socios->Cells(0, 2), QStringLiteral("75-06"));
+        EXPECT_TRUE(PrimeraDeTemporada(*socios, 1));
+        EXPECT_FALSE(PrimeraDeTemporada(*socios, 2));
+        const auto animo = Tabla(QStringLiteral("data/ClubSupportersPopularity.dat"), 4);
+        EXPECT_EQ(Columna(*animo, 2), (QStringList{"8", "7", "6", ""}));
+        const auto espiritu = Tabla(QStringLiteral("data/ClubMorale.dat"), 4);
+        EXPECT_EQ(Columna(*espiritu, 3), (QStringList{"-2", "+1", "0", ""}));
+        const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
+        EXPECT_EQ(jugadores->Cells(26, Fila(*jugadores, 46, QStringLiteral("500000001"))),
+                  QStringLiteral("      4 800 +170"));
+    }
+    {
+        // Álvaro's evolution now has a point per stored week and today's.
+        FEquipo->ComboBoxJugadorCambios->setCurrentIndex(
+            FEquipo->ComboBoxJugadorCambios->findText(QStringLiteral("Álvaro Portero")));
+        FEquipo->ComboBoxJugadorCambiosChange();
+        QList<double> tsi;
+        for (const QPointF& punto : FEquipo->SeriesC[0]->points())
+            tsi << punto.y();
+        EXPECT_EQ(tsi, (QList<double>{4210, 4630, 4800, 4800}));
+    }
 }
 
 TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)

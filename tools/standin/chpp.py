@@ -21,9 +21,10 @@ and carrying its OAuth parameters in the query string:
         Signed with the consumer secret and the access token's secret.
         Serves the fictional demo club of club/ (see club/README); unknown
         documents and teams not of the user answer chpperror.xml documents.
-        The club is served as it stands in one of two successive weeks:
-        week 1 from club/, week 2 from club/week2/ where a document of that
-        week exists there, else from club/.
+        The club is served as it stands in one of three weeks: week 1 from
+        club/, weeks 2 and 3 (the first week of the next season) from
+        club/week2/ and club/week3/ where a document of that week exists
+        there, else from club/.
 
 Every signed request is checked: the consumer key, the signature over the
 request as received (https and http base addresses are both tried, so the
@@ -47,7 +48,7 @@ Control (tests), each parameter optional; answers "ok":
         html           an HTML error page
         garbage        "<HattrickData>" and bytes that are no XML after it
         unavailable    HTTP 503
-    GET /_standin/chpp?week=1|2         the week of the demo club served
+    GET /_standin/chpp?week=1|2|3        the week of the demo club served
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
                                         case), M one of the answers above, or
@@ -97,7 +98,7 @@ YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty")
-WEEKS = (1, 2)
+WEEKS = (1, 2, 3)
 
 
 def encode(text):
