@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +182,71 @@ TEST_F(HistoriaTest, TablasDelClubDeUnaDescarga)
     EXPECT_EQ(FEquipo->IxoStringGridConfianza->Grid().Cells(3, 1), QStringLiteral("0"));
     // Saved with the form's tables.
     EXPECT_TRUE(Leer(carpeta.Archivo("data/ClubMorale.dat")).contains("2027-12-15_"));
+}
+
+TEST_F(HistoriaTest, BorrarUnaFilaPreguntaYCancelarNoEscribeNada)
+{
+    // A skill log of two rows and an injury history of two records.
+    TIxoStringGrid registro(7, 4, 0, 1);
+    registro.Encryption = false;
+    registro.SetCells(0, 1, QStringLiteral("100-01"));
+    registro.SetCells(1, 1, QStringLiteral("Ana"));
+    registro.SetCells(0, 2, QStringLiteral("99-16"));
+    registro.SetCells(1, 2, QStringLiteral("Bo"));
+    registro.Filename = carpeta.Archivo("data/ChangesSkill.dat");
+    registro.SaveToFile();
+    TIxoStringGrid lesiones(10, 3, 0, 0);
+    lesiones.Encryption = false;
+    for (int r = 0; r < 2; ++r) {
+        lesiones.SetCells(0, r, QStringLiteral("12"));
+        lesiones.SetCells(4, r, r == 0 ? QStringLiteral("2027-12-01 10:00:00") : QStringLiteral("2027-12-08 10:00:00"));
+        lesiones.SetCells(8, r, QStringLiteral("1000"));
+    }
+    lesiones.Filename = carpeta.Archivo("data/Injuries.dat");
+    lesiones.SaveToFile();
+    FEquipo = new TFEquipo();
+    FEquipo->FormCreate();
+    const QByteArray registroAntes = Leer(carpeta.Archivo("data/ChangesSkill.dat"));
+
+    // The delete button follows the clicked row; Cancel keeps the row.
+    TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+    habilidades.SetCurrentCell(1, 3); // the blank last row
+    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
+    EXPECT_FALSE(FEquipo->Button1->isEnabled());
+    habilidades.SetCurrentCell(1, 2);
+    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
+    EXPECT_TRUE(FEquipo->Button1->isEnabled());
+    mensajes.respuestas = {Respuesta::Cancel};
+    FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
+    EXPECT_EQ(habilidades.RowCount(), 4);
+    EXPECT_EQ(Leer(carpeta.Archivo("data/ChangesSkill.dat")), registroAntes);
+    // OK deletes it and saves the log.
+    mensajes.respuestas = {Respuesta::Ok};
+    FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
+    EXPECT_EQ(Columna(habilidades, 1), (QStringList{"Ana", ""}));
+    EXPECT_FALSE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
+
+    // An injury record: asked once; Cancel leaves the file as it is.
+    TIxoStringGrid& lista = FEquipo->IxoStringGridLesionadosJugadores->Grid();
+    lista.SetCells(0, 0, QStringLiteral("12"));
+    lista.SetCurrentCell(1, 0);
+    FEquipo->IxoStringGridLesionadosJugadoresClick();
+    TIxoStringGrid& historia = FEquipo->IxoStringGridLesionadosHistorico->Grid();
+    ASSERT_EQ(historia.RowCount(), 4);
+    historia.SetCurrentCell(1, 1); // the newest record
+    FEquipo->IxoStringGridLesionadosHistoricoClick();
+    EXPECT_TRUE(FEquipo->ButtonLesionadosBorrar->isEnabled());
+    const QByteArray lesionesAntes = Leer(carpeta.Archivo("data/Injuries.dat"));
+    mensajes.textos.clear();
+    mensajes.respuestas = {Respuesta::Cancel};
+    FEquipo->ButtonLesionadosBorrarClick();
+    EXPECT_EQ(mensajes.textos.size(), 1);
+    EXPECT_EQ(Leer(carpeta.Archivo("data/Injuries.dat")), lesionesAntes);
+    mensajes.respuestas = {Respuesta::Ok};
+    FEquipo->ButtonLesionadosBorrarClick();
+    EXPECT_EQ(FEquipo->IxoStringGridLesiones.RowCount(), 2);
+    EXPECT_EQ(FEquipo->IxoStringGridLesiones.Cells(4, 0), QStringLiteral("2027-12-01 10:00:00"));
+    EXPECT_EQ(historia.RowCount(), 3);
 }
 
 TEST(HistoriaIdiomas, ElInglesYElEspanolTienenLosTextosDeLasPaginasDeHistoria)
