@@ -9,6 +9,9 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "gui/GridView.h"
+
+#include <initializer_list>
 #include <vector>
 
 // A chart view without zooming, with its two value axes.
@@ -18,8 +21,14 @@ inline QChartView* NuevoGrafico(QWidget* padre, bool leyenda)
     grafico->legend()->setVisible(leyenda);
     auto* ejeX = new QValueAxis(grafico);
     auto* ejeY = new QValueAxis(grafico);
-    ejeX->setLabelFormat(QStringLiteral("%d"));
-    ejeY->setLabelFormat(QStringLiteral("%d"));
+    ejeX->setLabelFormat(QStringLiteral("%.0f"));
+    ejeY->setLabelFormat(QStringLiteral("%.0f"));
+    ejeX->setTruncateLabels(false);
+    ejeY->setTruncateLabels(false);
+    // One tick per point: the horizontal axis counts them.
+    ejeX->setTickType(QValueAxis::TicksDynamic);
+    ejeX->setTickAnchor(0);
+    ejeX->setTickInterval(1);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     auto* vista = new QChartView(grafico, padre);
@@ -36,6 +45,13 @@ inline QValueAxis* EjeX(QChartView* vista)
 inline QValueAxis* EjeY(QChartView* vista)
 {
     return qobject_cast<QValueAxis*>(vista->chart()->axes(Qt::Vertical).value(0));
+}
+
+// Column widths of a grid (design pixels; the view scales them to the font).
+inline void AnchosColumnas(TIxoStringGridView* vista, std::initializer_list<std::pair<int, int>> anchos)
+{
+    for (const auto& [col, ancho] : anchos)
+        vista->SetColWidths(col, ancho);
 }
 
 // A line series of the chart, attached to its axes.

@@ -82,6 +82,7 @@ void TFEquipo::CrearPaginasClub()
     IxoStringGridAficionadosPartidos = TablaHistorial(14, 1, TabSheetClub1);
     for (int c : {0, 2, 3, 8, 10, 13})
         IxoStringGridAficionadosPartidos->SetColWidths(c, 0);
+    AnchosColumnas(IxoStringGridAficionadosPartidos, {{1, 75}, {12, 70}});
     IxoStringGridAficionadosPartidos->SetColWidths(4, 260);
     IxoStringGridAficionadosPartidos->SetColWidths(5, 150);
     IxoStringGridAficionadosPartidos->SetColWidths(7, 150);
@@ -215,6 +216,9 @@ void TFEquipo::CrearPaginasClub()
             vista->SetHint(texto);
         };
     }
+    for (TIxoStringGridView* vista : tablasCuatro)
+        AnchosColumnas(vista, {{0, 45}, {1, 80}, {2, 55}, {3, 50}});
+    AnchosColumnas(IxoStringGridStaff, {{0, 45}, {1, 80}, {2, 70}, {3, 70}, {4, 70}, {5, 70}, {6, 70}, {7, 70}, {8, 70}});
     IxoStringGridStaff->OnClick = [this] { IxoStringGridVentasClick(IxoStringGridStaff); };
     for (QPushButton* boton : BotonesClub) {
         boton->setEnabled(false);

@@ -3,6 +3,7 @@
 
 #include "squad/UEquipo.h"
 
+#include "history/GraficosHistorial.h"
 #include "history/UEquipoHistoria.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -67,9 +68,9 @@ void TFEquipo::CrearPaginaLesiones()
     }
     IxoStringGridLesionadosJugadores->SetColWidths(0, 0);
     IxoStringGridLesionadosJugadores->SetColWidths(1, 180);
-    IxoStringGridLesionesActual->SetColWidths(1, 180);
-    IxoStringGridLesionadosHistorico->SetColWidths(1, 160);
-    IxoStringGridLesionadosHistorico->SetColWidths(12, 130);
+    AnchosColumnas(IxoStringGridLesionesActual, {{1, 150}, {3, 30}, {4, 30}, {5, 30}, {6, 30}});
+    AnchosColumnas(IxoStringGridLesionadosHistorico, {{1, 150}, {3, 30}, {4, 30}, {5, 30}, {6, 60}, {7, 70}, {8, 60},
+                                                      {9, 40}, {10, 60}, {11, 60}, {12, 120}, {13, 45}});
 
     IxoStringGridLesionadosJugadores->OnClick = [this] { IxoStringGridLesionadosJugadoresClick(); };
     IxoStringGridLesionesActual->OnClick = [this] { IxoStringGridLesionesActualClick(); };

@@ -111,6 +111,11 @@ void TFEquipo::CrearPaginasHistorial()
         SeriesC[i] = NuevaSerie(ChartCambios, series[i].first, series[i].second);
     panel1->addWidget(ChartCambios, 3);
     cambios->addLayout(panel1, 1);
+    AnchosColumnas(IxoStringGridCambiosHabilidades, {{0, 45}, {1, 120}, {2, 80}, {3, 30}, {4, 80}, {6, 80}});
+    for (TIxoStringGridView* vista : {IxoStringGridCambiosForma, IxoStringGridCambiosExperiencia})
+        AnchosColumnas(vista, {{0, 45}, {1, 120}, {2, 80}, {3, 30}, {4, 80}});
+    AnchosColumnas(IxoStringGridCambiosJugador, {{0, 45}, {1, 80}, {2, 30}, {3, 80}});
+    AnchosColumnas(IxoStringGridCambiosTSI, {{1, 45}, {2, 70}, {3, 110}, {4, 30}, {6, 80}, {7, 30}, {9, 80}});
     connect(ComboBoxJugadorCambios, &QComboBox::activated, this,
             [this] { EjecutarManejador([this] { ComboBoxJugadorCambiosChange(); }); });
     for (TIxoStringGridView* vista : {IxoStringGridCambiosHabilidades, IxoStringGridCambiosForma,

@@ -54,6 +54,7 @@ void TFEquipo::CrearPaginasVentas()
     grafico->addSeries(SeriesVentas);
     auto* categorias = new QBarCategoryAxis(grafico);
     auto* eje = new QValueAxis(grafico);
+    eje->setLabelFormat(QStringLiteral("%.0f"));
     grafico->addAxis(categorias, Qt::AlignBottom);
     grafico->addAxis(eje, Qt::AlignLeft);
     SeriesVentas->attachAxis(categorias);
@@ -78,7 +79,7 @@ void TFEquipo::CrearPaginasVentas()
         fila->addWidget(jugador);
         fila->addStretch(1);
         vista = TablaHistorial(columnas, 1, hoja);
-        vista->setMaximumHeight(160);
+        vista->setMaximumHeight(130);
         auto* caja = qobject_cast<QBoxLayout*>(hoja->layout());
         caja->insertLayout(posicion, fila);
         caja->insertWidget(posicion + 1, vista);
@@ -92,7 +93,10 @@ void TFEquipo::CrearPaginasVentas()
     };
     lista(TabSheetVentas, LabelTransferencias, LabelJugador, IxoStringGridTransferencias, 6, 2);
     lista(TabSheetCompras, LabelTransferenciasCompras, LabelJugadorCompras, IxoStringGridTransferenciasCompras, 7, 2);
-    IxoStringGridTransferenciasCompras->SetColWidths(0, 6);
+    AnchosColumnas(IxoStringGridTransferencias, {{0, 75}, {1, 45}, {2, 140}, {3, 140}, {4, 80}, {5, 60}});
+    AnchosColumnas(IxoStringGridTransferenciasCompras,
+                   {{0, 6}, {1, 75}, {2, 45}, {3, 140}, {4, 140}, {5, 80}, {6, 60}});
+    PageControlVentasDatos->setMinimumHeight(260);
     for (QPushButton* boton : {ButtonBorrarJugador, ButtonBorrarJugadorCompras}) {
         boton->setEnabled(false);
         AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });
