@@ -101,8 +101,12 @@ void TFEquipo::CrearPaginasVentas()
         boton->setEnabled(false);
         AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });
     }
-    for (TIxoStringGridView* vista : {IxoStringGridVentas, IxoStringGridCompras})
+    for (TIxoStringGridView* vista : {IxoStringGridVentas, IxoStringGridCompras}) {
         vista->OnClick = [this, vista] { IxoStringGridVentasClick(vista); };
+        vista->OnMouseUp = [this, vista](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            IxoStringGridVentasMouseUp(vista, x, y);
+        };
+    }
 }
 
 void TFEquipo::LeerIdiomaVentas()
@@ -268,4 +272,27 @@ void TFEquipo::CargarTransferenciasCompras(const QString& id)
     } catch (...) {
     }
     IxoStringGridTransferenciasCompras->Invalidar();
+}
+
+void TFEquipo::IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    vista->MouseToCell(x, y, col, row);
+    if (row != 0 || col < 0 || col == 2 || col == 3 || col == 5 || col == 6)
+        return;
+    TIxoStringGrid& grid = vista->Grid();
+    if (col == ColTraspasos::Beneficio)
+        OrdenarConNegativos(grid, col);
+    else if (col == ColTraspasos::MejorPosicion)
+        OrdenarPorPosicion(grid, col);
+    else if (col >= ColTraspasos::PrimerNivel && col < ColTraspasos::PlayerID)
+        OrdenarPorHabilidad(grid, col);
+    else if (col == ColTraspasos::PlayerID)
+        OrdenarPorPlayerID(grid, col);
+    else
+        grid.SortByColumn(col, OrdenAscendente);
+    OrdenAscendente = !OrdenAscendente;
+    GuardarDatos();
+    vista->Invalidar();
 }

@@ -473,6 +473,8 @@ public:
     QLabel* LabelTransferencias = nullptr;
     QLabel* LabelTransferenciasCompras = nullptr;
     void CargarTransferencias(const QString& id);
+    // A header click on the sales or purchases table sorts by that column.
+    void IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int y);
     void CargarTransferenciasCompras(const QString& id);
     QPushButton* ButtonBorrarJugadorCompras = nullptr;
     TIxoStringGridView* IxoStringGridLesionesActual = nullptr;
