@@ -367,6 +367,9 @@ public:
     // national grids), on the visible grid.
     void IxoStringGridJugadoresMouseUp(TIxoStringGridView* vista, int x, int y);
     void IxoStringGridJugaVisibleMouseUp(int x, int y);
+    // Header click on a season statistics grid (0 name, 1 player id,
+    // 5 best stars right-aligned, 6 position of that match).
+    void IxoStringGridHistoricoEstadisticasMouseUp(TIxoStringGridView* vista, int x, int y);
     // What a header click on a column does, by column (false: nothing).
     bool OrdenarCabecera(TIxoStringGrid& grid, int columna, bool visible);
 

@@ -177,10 +177,12 @@ void TFEquipo::ComboBoxExperienciaChange(QObject*)
 
 void TFEquipo::HallarFormulas()
 {
-    // A box without selection counts as level 0 (the form box as level 1).
+    // A box without selection counts as level 0; the form box's items
+    // start at level 1.
     const auto nivel = [](const QComboBox* caja) { return std::max(caja->currentIndex(), 0); };
+    const int forma = std::max(ComboBoxFormaReal->currentIndex() + 1, 0);
     TPosiciones posiciones;
-    CalcularPosiciones(nivel(ComboBoxExperiencia), nivel(ComboBoxFormaReal) + 1, nivel(ComboBoxCondicion),
+    CalcularPosiciones(nivel(ComboBoxExperiencia), forma, nivel(ComboBoxCondicion),
                        nivel(ComboBoxJugadas), nivel(ComboBoxLateral), nivel(ComboBoxAnotacion),
                        nivel(ComboBoxPorteria), nivel(ComboBoxPases), nivel(ComboBoxDefensa),
                        nivel(ComboBoxBalonParado), nivel(ComboBoxFidelidad), LabelClubOrigenE->text(), posiciones);

@@ -234,3 +234,28 @@ void TFEquipo::IxoStringGridJugaVisibleMouseUp(int x, int y)
         IxoStringGridJugaVisible->SetCol(3);
     }
 }
+
+void TFEquipo::IxoStringGridHistoricoEstadisticasMouseUp(TIxoStringGridView* vista, int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    vista->MouseToCell(x, y, col, row);
+    TIxoStringGrid& grid = vista->Grid();
+    if (row == 0 && col >= 0) {
+        const SinPintar pausa(vista);
+        vista->SetRow(std::min(1, grid.RowCount() - 1));
+        if (col == 1)
+            OrdenarPorPlayerID(grid, col);
+        else if (col == 5)
+            OrdenarPorEstrellas2(grid, col);
+        else if (col == 6)
+            OrdenarPorPosicionJugada(grid, col);
+        else
+            grid.SortByColumn(col, OrdenAscendente);
+        OrdenAscendente = !OrdenAscendente;
+    } else if (row > 0 && col == 0 && !grid.Cells(1, row).isEmpty()) {
+        vista->SetRow(row);
+        vista->SetCol(4);
+    }
+    vista->Invalidar();
+}

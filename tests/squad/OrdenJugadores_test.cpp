@@ -133,6 +133,12 @@ TEST_F(Orden, NivelesNombresIdsYEstrellas)
     OrdenarEstrellas(grid, 15, false);
     EXPECT_EQ(Columna(grid, 15), (QStringList{"4,5", "3", "12", "", ""}));
     EXPECT_EQ(grid.Cells(1, grid.RowCount() - 1), QString());
+
+    // Stars right-aligned to three characters: an empty cell ends as three
+    // blanks.
+    TIxoStringGrid estadisticas = GridJugadores({{{1, "a"}, {5, "  3"}}, {{1, "b"}, {5, ""}}, {{1, "c"}, {5, "4,5"}}}, 21);
+    OrdenarEstrellasAlineadas(estadisticas, 5, true);
+    EXPECT_EQ(Columna(estadisticas, 5), (QStringList{"   ", "  3", "4,5", ""}));
 }
 
 TEST_F(Orden, ImportesConSigno)

@@ -194,6 +194,10 @@ TEST_F(EquipoTest, PanelDeFormulasDelJugadorElegido)
     EXPECT_EQ(FEquipo->LabelClubOrigenE->text(), QStringLiteral("True"));
     EXPECT_EQ(FEquipo->ComboBoxPosicionPreferida->currentText(), QStringLiteral(" "));
     EXPECT_FALSE(FEquipo->LabelPosicion->text().isEmpty());
+    // The empty loyalty box counts as level 0, not as a level of 255: no
+    // rating goes past what levels up to 20 can give.
+    for (const QLabel* rating : FEquipo->LabelsRating)
+        EXPECT_LT(DecimalDeTexto(rating->text(), 99), 25.0) << rating->text().toStdString();
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), FEquipo->LabelPosicion->text());
 
     // Fixing a role stores it with "-" and saves the table.
