@@ -249,6 +249,28 @@ TEST_F(HistoriaTest, BorrarUnaFilaPreguntaYCancelarNoEscribeNada)
     EXPECT_EQ(historia.RowCount(), 3);
 }
 
+TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)
+{
+    carpeta.Escribir("data/Xml/900101/Matches/Lineup/5_900101.xml",
+                     "<HattrickData><MatchDate>2027-12-18 15:00:00</MatchDate><MatchType>1</MatchType>"
+                     "<HomeTeam><HomeTeamName>Demo</HomeTeamName></HomeTeam><AwayTeam><AwayTeamName>Rival"
+                     "</AwayTeamName></AwayTeam><Team><Lineup><Player><PlayerID>11</PlayerID><FirstName>Ana"
+                     "</FirstName><LastName>Sol</LastName><RatingStars>4</RatingStars><RoleID>100</RoleID>"
+                     "<Behaviour>0</Behaviour></Player></Lineup></Team></HattrickData>");
+    FEquipo = new TFEquipo();
+    FEquipo->FormCreate();
+    const QByteArray antes = Leer(carpeta.Archivo("data/Output.dat"));
+    // An id that is not all digits never reaches a path.
+    FEquipo->IncluirRendimientoJugadores(QStringLiteral("../5"));
+    EXPECT_EQ(Leer(carpeta.Archivo("data/Output.dat")), antes);
+    FEquipo->IncluirRendimientoJugadores(QStringLiteral("5"));
+    const QByteArray despues = Leer(carpeta.Archivo("data/Output.dat"));
+    EXPECT_TRUE(despues.contains("\r\nAna Sol\r\n2027-12-18\r\n"));
+    // Ana is not in the players table: her ten level cells stay empty; the
+    // file ends with the cells of one empty row.
+    EXPECT_TRUE(despues.endsWith(QByteArray("\r\n100\r\n0\r\n") + QByteArray("\r\n").repeated(10 + 18)));
+}
+
 TEST(HistoriaIdiomas, ElInglesYElEspanolTienenLosTextosDeLasPaginasDeHistoria)
 {
     const char* const claves[][2] = {
