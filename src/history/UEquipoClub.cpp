@@ -48,7 +48,7 @@ void TFEquipo::CrearPaginasClub()
 {
     // Fans page: the fan-club table and its chart, the fans' mood and
     // season forecast, their matches.
-    auto* aficionados = qobject_cast<QBoxLayout*>(TabSheetClub1->layout());
+    auto* aficionados = CajaDe(TabSheetClub1);
     aficionados->removeWidget(IxoStringGridAficionados);
     auto* arriba = new QHBoxLayout;
     BotonesClub[0] = nullptr;
@@ -124,7 +124,7 @@ void TFEquipo::CrearPaginasClub()
     };
 
     // Chart page: four tables above, the two charts below.
-    auto* grafico = qobject_cast<QBoxLayout*>(TabSheetClub2->layout());
+    auto* grafico = CajaDe(TabSheetClub2);
     grafico->setDirection(QBoxLayout::TopToBottom);
     const std::array<TIxoStringGridView*, 4> segundas = {IxoStringGridPopularidadAficionados,
                                                          IxoStringGridPopularidadPatrocinadores,
@@ -156,7 +156,7 @@ void TFEquipo::CrearPaginasClub()
     grafico->addLayout(graficos, 1);
 
     // Staff page: the current counts beside their captions.
-    auto* personal = qobject_cast<QBoxLayout*>(TabSheetClub3->layout());
+    auto* personal = CajaDe(TabSheetClub3, QBoxLayout::LeftToRight);
     QLayoutItem* contadores = personal->takeAt(1);
     delete contadores;
     auto* caja = new QGroupBox(TabSheetClub3);

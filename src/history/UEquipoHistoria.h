@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the Team tab's history pages.
 
+#include <QBoxLayout>
 #include <QString>
 
 class QLabel;
@@ -16,6 +17,9 @@ QString TextoHistorial(const char* seccion, const char* clave, const char* porDe
 // A shown grid of the history pages, not enciphered, no fixed column.
 TIxoStringGridView* TablaHistorial(int columnas, int filasFijas, QWidget* padre);
 QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto);
+// The box layout of a page: its own, a new one when it has none, or one in
+// a new widget added to a layout of another kind.
+QBoxLayout* CajaDe(QWidget* hoja, QBoxLayout::Direction direccion = QBoxLayout::TopToBottom);
 // Fills a cell with a colour ($BBGGRR) and draws its text in black.
 void PintarCelda(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto);
 // Asks whether to delete the chosen row; true on OK.

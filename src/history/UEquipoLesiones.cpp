@@ -42,7 +42,7 @@ void PintarLesion(const TIxoStringGrid& g, QPainter& canvas, int col, int row, c
 
 void TFEquipo::CrearPaginaLesiones()
 {
-    auto* hoja = new QVBoxLayout(TabSheetLesiones);
+    auto* hoja = CajaDe(TabSheetLesiones);
     auto* actuales = new QGroupBox(TabSheetLesiones);
     GroupBox1 = actuales;
     IxoStringGridLesionesActual = TablaHistorial(7, 1, actuales);

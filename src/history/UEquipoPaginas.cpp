@@ -49,6 +49,17 @@ QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto)
     return etiqueta;
 }
 
+QBoxLayout* CajaDe(QWidget* hoja, QBoxLayout::Direction direccion)
+{
+    if (auto* caja = qobject_cast<QBoxLayout*>(hoja->layout()))
+        return caja;
+    if (!hoja->layout())
+        return new QBoxLayout(direccion, hoja);
+    auto* contenedor = new QWidget(hoja);
+    hoja->layout()->addWidget(contenedor);
+    return new QBoxLayout(direccion, contenedor);
+}
+
 void PintarCelda(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto)
 {
     canvas.fillRect(rect, ColorDesdeBGR(colorBGR));
@@ -86,8 +97,8 @@ void TFEquipo::CrearPaginasHistorial()
 {
     // --- Changes, history page: the three logs and the chosen player's
     // evolution below them.
-    auto* cambios = qobject_cast<QBoxLayout*>(TabSheetCambios1->layout());
-    if (auto* registros = qobject_cast<QHBoxLayout*>(cambios->itemAt(1)->layout())) {
+    auto* cambios = CajaDe(TabSheetCambios1);
+    if (auto* registros = qobject_cast<QHBoxLayout*>(cambios->count() > 1 ? cambios->itemAt(1)->layout() : nullptr)) {
         while (registros->count() > 0)
             registros->takeAt(0);
         Button1 = Apilar(registros, LabelHabilidades, IxoStringGridCambiosHabilidades, TabSheetCambios1, 4);
@@ -145,7 +156,7 @@ void TFEquipo::CrearPaginasHistorial()
     }
 
     // --- Changes, TSI page.
-    auto* tsi = qobject_cast<QBoxLayout*>(TabSheetCambiosTSI->layout());
+    auto* tsi = CajaDe(TabSheetCambiosTSI);
     ComboBoxJugadorCambios2 = new QComboBox(TabSheetCambiosTSI);
     Label156 = EtiquetaHistorial(TabSheetCambiosTSI, QString());
     Label156->setStyleSheet(QStringLiteral("QLabel { background: yellow; color: black; font-weight: bold; }"));

@@ -30,7 +30,7 @@
 
 void TFEquipo::CrearPaginasVentas()
 {
-    auto* datos = new QHBoxLayout(TabSheetVentasDatos);
+    auto* datos = CajaDe(TabSheetVentasDatos, QBoxLayout::LeftToRight);
     for (int g = 0; g < 3; ++g) {
         auto* caja = new QGroupBox(TabSheetVentasDatos);
         GruposVentas[size_t(g)] = caja;
@@ -61,12 +61,12 @@ void TFEquipo::CrearPaginasVentas()
     SeriesVentas->attachAxis(eje);
     ChartVentas = new QChartView(grafico, TabSheetVentasGrafico);
     ChartVentas->setMinimumHeight(160);
-    (new QVBoxLayout(TabSheetVentasGrafico))->addWidget(ChartVentas);
+    CajaDe(TabSheetVentasGrafico)->addWidget(ChartVentas);
 
     ButtonBorrarJugador = new QPushButton(TabSheetVentas);
-    qobject_cast<QBoxLayout*>(TabSheetVentas->layout())->insertWidget(1, ButtonBorrarJugador, 0, Qt::AlignLeft);
+    CajaDe(TabSheetVentas)->insertWidget(1, ButtonBorrarJugador, 0, Qt::AlignLeft);
     ButtonBorrarJugadorCompras = new QPushButton(TabSheetCompras);
-    qobject_cast<QBoxLayout*>(TabSheetCompras->layout())->addWidget(ButtonBorrarJugadorCompras, 0, Qt::AlignLeft);
+    CajaDe(TabSheetCompras)->addWidget(ButtonBorrarJugadorCompras, 0, Qt::AlignLeft);
 
     // The chosen player's transfers, below each table.
     const auto lista = [this](QWidget* hoja, QLabel*& titulo, QLabel*& jugador, TIxoStringGridView*& vista, int columnas,
@@ -80,7 +80,7 @@ void TFEquipo::CrearPaginasVentas()
         fila->addStretch(1);
         vista = TablaHistorial(columnas, 1, hoja);
         vista->setMaximumHeight(130);
-        auto* caja = qobject_cast<QBoxLayout*>(hoja->layout());
+        auto* caja = CajaDe(hoja);
         caja->insertLayout(posicion, fila);
         caja->insertWidget(posicion + 1, vista);
         TIxoStringGridView* propia = vista;
