@@ -79,18 +79,14 @@ QString Nivel(const QString& celda)
 
 qint64 EnteroOCero(const QString& texto)
 {
-    qint64 valor = 0;
-    return TextoAEntero(BorrarEspacios(texto), valor) ? valor : 0;
+    return EnteroSinBlancos(texto);
 }
 
 // The TSI of the players table for the purchases and sales tables: the cell
 // before its change mark, regrouped.
 QString TSITraspaso(const QString& celda)
 {
-    qsizetype marca = celda.indexOf(QLatin1Char('+'));
-    if (marca < 0)
-        marca = celda.indexOf(QLatin1Char('-'));
-    return SepararMiles(marca < 0 ? celda : celda.left(marca));
+    return SepararMiles(ValorSinMarca(celda));
 }
 
 // Writes a purchases or sales row from a player's row.
@@ -513,20 +509,19 @@ void TFConexion::SituacionBaja(int fila)
 void TFConexion::LimpiarJugadores()
 {
     TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
-    TIxoStringGrid& rendimiento = FEquipo->IxoStringGridRendimiento;
     try {
-        for (int fila = tabla.RowCount() - 2; fila >= 1; --fila) {
-            if (tabla.Cells(ColJugadores::Situacion, fila) != kSituacionBaja)
-                continue;
-            const QString id = tabla.Cells(ColJugadores::PlayerID, fila);
-            try {
-                for (int r = rendimiento.RowCount() - 2; r >= 0; --r)
-                    if (rendimiento.Cells(0, r) == id)
-                        BorrarFilaGrid(rendimiento, quint16(r));
-            } catch (...) {
-            }
-            BorrarFilaGrid(tabla, quint16(fila));
+        // The output rows of every leaver go in one pass.
+        QSet<QString> bajas;
+        for (int fila = 1; fila <= tabla.RowCount() - 2; ++fila)
+            if (tabla.Cells(ColJugadores::Situacion, fila) == kSituacionBaja)
+                bajas.insert(tabla.Cells(ColJugadores::PlayerID, fila));
+        try {
+            FEquipo->BorrarRendimientoJugadores(bajas);
+        } catch (...) {
         }
+        tabla.EliminarFilasSi([](const std::vector<QString>& fila) {
+            return fila.size() > size_t(ColJugadores::Situacion) && fila[size_t(ColJugadores::Situacion)] == kSituacionBaja;
+        });
     } catch (...) {
     }
 }

@@ -348,6 +348,21 @@ void TIxoStringGrid::EliminarFila(int row)
     Fin();
 }
 
+int TIxoStringGrid::EliminarFilasSi(const std::function<bool(const std::vector<QString>&)>& quitar)
+{
+    const auto ultima = rows_.end() - 1;
+    const auto fin = std::stable_partition(rows_.begin(), ultima, [&](const auto& fila) { return !quitar(fila); });
+    const int quitadas = int(ultima - fin);
+    if (quitadas == 0)
+        return 0;
+    Inicio();
+    rows_.erase(fin, ultima);
+    if (fixedRows_ >= RowCount())
+        fixedRows_ = RowCount() - 1;
+    Fin();
+    return quitadas;
+}
+
 void TIxoStringGrid::ExchangeRows(int i, int j)
 {
     if (i == j)

@@ -163,6 +163,9 @@ public:
     // Removes a row: the rows after it move up one place and the row count
     // drops by one (a row past the end only lowers the count).
     void EliminarFila(int row);
+    // Removes, in one pass, every row the test accepts (the last row always
+    // stays); returns how many went.
+    int EliminarFilasSi(const std::function<bool(const std::vector<QString>&)>& quitar);
 
     // Swaps two rows as the sort does (fixed columns only with SortByFixedCol).
     void ExchangeRows(int i, int j);

@@ -133,34 +133,6 @@ void TFEquipo::RegistrarCambiosColumna(TIxoStringGrid& registro, int columna, bo
             registro.SetCells(5, r, QString::number(columna - 17));
         registro.SetRowCount(r + 2);
     }
-    registro.SortByColumn(0, false);
+    OrdenarPorTemporadaSemana(registro, 0, false);
 }
 
-// The sales summary and chart, the current injuries and the players with
-// injuries are views of their pages; the fans' weekly tables are kept by
-// their own page. The download calls them at these points.
-void TFEquipo::CompletarSumaVentas() {}
-void TFEquipo::CompletarGraficoVentas() {}
-void TFEquipo::CompletarLesionesActuales() {}
-void TFEquipo::CompletarLesionesJugadores() {}
-void TFEquipo::Club() {}
-void TFEquipo::Club2() {}
-void TFEquipo::DescargaAficionados() {}
-
-void TFEquipo::Club3()
-{
-    try {
-        XmlDocument club;
-        club.LoadFromFile(CarpetaPrograma + Ruta::Club);
-        const XmlNode especialistas =
-            club.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Specialists"));
-        const std::pair<QLabel*, const char*> etiquetas[] = {
-            {LabelStaffR2, "AssistantTrainers"}, {LabelStaffR3, "Psychologists"}, {LabelStaffR4, "PressSpokesmen"},
-            {LabelStaffR6, "Physiotherapists"},  {LabelStaffR7, "Doctors"},
-        };
-        for (const auto& [etiqueta, elemento] : etiquetas)
-            etiqueta->setText(especialistas.Child(QLatin1String(elemento)).Text());
-    } catch (...) {
-        // Without the club document the counts stay as they are.
-    }
-}

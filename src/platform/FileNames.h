@@ -129,6 +129,7 @@ inline constexpr QLatin1StringView LeagueFixtures{"data/Xml/leagueFixtures.xml"}
 // A newcomer's and a leaver's transfer history.
 inline constexpr QLatin1StringView TransfersHistory{"data/Xml/transfersHistory.xml"};
 inline constexpr QLatin1StringView TransferHistoryPlayer{"data/Xml/transferHistoryPlayer.xml"};
+inline constexpr QLatin1StringView TransfersLong{"data/Xml/transfersLong.xml"};
 // The youth players documents, inside the youth team's folder.
 inline constexpr QLatin1StringView PlayersYouth{"/playersYouth.xml"};
 inline constexpr QLatin1StringView PlayersYouthOld{"/playersYouthOld.xml"};

@@ -194,7 +194,8 @@ void TFTablas::CargarTablas()
         ActualizarSemanasEntrenamiento(IxoStringGridAcademiaEntrenador);
     CargarTabla(IxoStringGridAcademiaEntrenamientoSemanas, carpeta + Ruta::AcademyTrainingWeeks);
     CargarTabla(TablaTransferenciasCompras, carpeta + Ruta::PurchasesTransfers);
-    CargarTabla(TablaClubAficionadosPartidos, carpeta + Ruta::FansMatches);
+    if (CargarTabla(TablaClubAficionadosPartidos, carpeta + Ruta::FansMatches))
+        Cargadas.insert(&TablaClubAficionadosPartidos);
     CargarTablaXml(TablaPaisesIngles, carpeta + Ruta::WorldDetailsLeagues);
 }
 

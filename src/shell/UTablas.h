@@ -19,6 +19,7 @@
 
 #include "foundation/IxoStringGrid.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +38,8 @@ public:
     TIxoStringGrid IxoStringGridAcademiaEntrenador{10, 1, 0, 0};
     TIxoStringGrid IxoStringGridAcademiaEntrenamientoSemanas{10, 1, 0, 0};
     TIxoStringGrid TablaTransferenciasCompras{7, 1, 0, 0};
+    // The tables read whole from their files at start; only these are saved.
+    QSet<const TIxoStringGrid*> Cargadas;
     TIxoStringGrid TablaClubAficionadosPartidos{13, 1, 0, 0};
     // LeagueID, LeagueName, CountryID, CountryName, EnglishName of every
     // league of the saved world document, then one empty row. Read only.

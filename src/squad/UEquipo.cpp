@@ -154,6 +154,7 @@ void TFEquipo::CrearControles()
     CrearHojaJugadores();
     CrearHojaDetalles();
     CrearHojasHistorial();
+    CrearPaginasHistorial();
 
     // Output sheet: one page control per compared player.
     auto* rendimiento = Caja(TabSheetRendimiento, QBoxLayout::LeftToRight);
@@ -454,6 +455,7 @@ void TFEquipo::FormCreate()
     Paso(fallos, "CompletarSumaVentas", [&] { CompletarSumaVentas(); });
     Paso(fallos, "CompletarGraficoVentas", [&] { CompletarGraficoVentas(); });
     Paso(fallos, "Club3", [&] { Club3(); });
+    Paso(fallos, "ClubGrafico", [&] { ClubGrafico(); ClubGrafico2(); });
     Paso(fallos, "CompletarProximosPartidos", [&] { CompletarProximosPartidos(); });
     Paso(fallos, "LeerIdioma", [&] { LeerIdioma(); });
     Paso(fallos, "FormCreatePartido", [&] { FormCreatePartido(); });
@@ -672,6 +674,7 @@ void TFEquipo::LeerIdioma()
                                                  QLatin1String(casillas[i][2])));
     LeerIdiomaCondicion();
     TraducirTextosGuardados();
+    LeerIdiomaHistorial();
 }
 
 void TFEquipo::showEvent(QShowEvent* evento)
@@ -692,6 +695,7 @@ void TFEquipo::FormShow()
         const int habilidad = EnteroDeTexto(habilidades.Cells(5, fila), 0);
         habilidades.SetCells(6, fila, habilidad >= 0 && habilidad <= 255 ? NombreHabilidad(quint8(habilidad)) : QString());
     }
+    MostrarPaginasHistorial();
     if (!PrimeraVisualizacion)
         return;
     // The staff check of the first showing: at most eleven of each kind,

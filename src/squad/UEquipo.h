@@ -13,6 +13,7 @@
 
 #include "MejorPosicion.h"
 #include "TablasFormulario.h"
+#include "history/HistorialEquipo.h"
 #include "foundation/IxoStringGrid.h"
 
 #include <QDateTime>
@@ -25,12 +26,15 @@
 #include <map>
 #include <vector>
 
+class QBarSeries;
+class QChartView;
 class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QProgressBar;
 class QTabBar;
 class QComboBox;
+class QLineSeries;
 class QLabel;
 class QChartView;
 class QLineSeries;
@@ -439,6 +443,90 @@ public:
     // The stored words of the players table and the change logs, in the
     // current language (UEquipoTraduccion.cpp).
     void TraducirTextosGuardados();
+    // --- history pages: totals, evolution and TSI, output, sales, injuries,
+    // club tables and charts, fans' matches (history/UEquipo*.cpp)
+    void CrearPaginasHistorial();
+    void LeerIdiomaHistorial();
+    // What each showing of the tab refreshes on the history side.
+    void MostrarPaginasHistorial();
+    void CompletarPanelTotales(const TIxoStringGrid& grid, const std::array<QLabel*, 8>& etiquetas);
+    // The stored snapshots, brought up to date; a file that cannot be read
+    // is named once.
+    const std::vector<const Instantanea*>& InstantaneasGuardadas();
+    void ComboBoxJugadorCambiosChange();
+    void TabSheetCambiosTSIEnter();
+    void ComboBoxJugadorCambios2Change();
+    void IncluirRendimientoJugadores(const QString& idPartido);
+    // Removes the output rows of the players who left, in one pass.
+    void BorrarRendimientoJugadores(const QSet<QString>& ids);
+    void CompletarLesionesActuales(TIxoStringGrid& grid);
+    void IxoStringGridLesionadosJugadoresClick();
+    void IxoStringGridLesionesActualClick();
+    void IxoStringGridLesionadosHistoricoClick();
+    void ButtonLesionadosBorrarClick();
+    void ClubGrafico();
+    void ClubGrafico2();
+    void CargarTablaAficionadosPartidos();
+    void IxoStringGridVentasClick(TIxoStringGridView* vista);
+    void ButtonBorrarJugadorClick(QPushButton* boton);
+    // The delete button of a history table, or null.
+    QPushButton* BotonBorrarDe(const TIxoStringGridView* vista) const;
+
+    QChartView* ChartCambios = nullptr;
+    std::array<QLineSeries*, 5> SeriesC{}; // TSI, salary, form, experience, stamina
+    TIxoStringGridView* IxoStringGridCambiosJugador = nullptr;
+    QLabel* LabelHabilidades = nullptr;
+    QLabel* LabelFormaCambios = nullptr;
+    QLabel* LabelExperienciaCambios = nullptr;
+    QPushButton* Button1 = nullptr; // delete buttons of the history tables
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    std::array<QPushButton*, 6> BotonesClub{}; // Button4 to Button9
+    QComboBox* ComboBoxJugadorCambios2 = nullptr;
+    QLabel* Label156 = nullptr;
+    std::array<QLabel*, 15> LabelsVentas{}; // LabelN11 to LabelN35
+    std::array<QLabel*, 15> TitulosVentas{};
+    std::array<QWidget*, 3> GruposVentas{};
+    QChartView* ChartVentas = nullptr;
+    QBarSeries* SeriesVentas = nullptr;
+    QPushButton* ButtonBorrarJugador = nullptr;
+    TIxoStringGridView* IxoStringGridTransferencias = nullptr;
+    TIxoStringGridView* IxoStringGridTransferenciasCompras = nullptr;
+    QLabel* LabelJugador = nullptr;
+    QLabel* LabelJugadorCompras = nullptr;
+    QLabel* LabelTransferencias = nullptr;
+    QLabel* LabelTransferenciasCompras = nullptr;
+    void CargarTransferencias(const QString& id);
+    // A header click on the sales or purchases table sorts by that column.
+    void IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int y);
+    void CargarTransferenciasCompras(const QString& id);
+    QPushButton* ButtonBorrarJugadorCompras = nullptr;
+    TIxoStringGridView* IxoStringGridLesionesActual = nullptr;
+    TIxoStringGridView* IxoStringGridLesionadosJugadores = nullptr;
+    TIxoStringGridView* IxoStringGridLesionadosHistorico = nullptr;
+    QPushButton* ButtonLesionadosBorrar = nullptr;
+    QWidget* GroupBox1 = nullptr;
+    QWidget* GroupBox2 = nullptr;
+    QChartView* ChartAficionados = nullptr;
+    QChartView* ChartPopularidad = nullptr;
+    QChartView* ChartOtros = nullptr;
+    std::array<QLabel*, 5> TitulosClub{}; // Label5, Label9, Label16, Label11, Label13
+    std::array<QLabel*, 7> LabelsStaff{};  // LabelStaff1 to LabelStaff7
+    QLabel* Label167 = nullptr;
+    QLabel* Label166 = nullptr;
+    QLabel* Label169 = nullptr;
+    QLabel* Label170 = nullptr;
+    TIxoStringGridView* IxoStringGridAficionadosPartidos = nullptr;
+    TInstantaneasHistorial instantaneasHistorial_;
+
+private:
+    void CrearPaginasClub();
+    void CrearPaginasVentas();
+    void CrearPaginaLesiones();
+    void LeerIdiomaClub();
+    void LeerIdiomaVentas();
+    void LeerIdiomaLesiones();
+    void PintarCambio(QPainter& canvas, const QRect& rect, const QString& texto, const QString& signo);
 
 protected:
     void showEvent(QShowEvent* evento) override;

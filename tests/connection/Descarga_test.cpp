@@ -15,7 +15,13 @@
 #include "shell/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
+#include "squad/ApoyoEquipo.h"
 #include "squad/UEquipo.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
 
 #include <QCheckBox>
 #include <QDir>
@@ -362,7 +368,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     const QByteArray semanaN = LeerBytes(jugadoresXml);
 
     // --- week N+1, a new run of the program
-    const auto ejecucion = NuevaEjecucion(2);
+    auto ejecucion = NuevaEjecucion(2);
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(FConexion->Gauge1->value(), 100);
@@ -505,6 +511,91 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(forma->Cells(3, Fila(*forma, 1, QStringLiteral("Bruno Zaguero"))), QStringLiteral("-2"));
     }
 
+    {
+        // The club's weekly tables: this week's values below last week's
+        // first entries, the unchanged ones not repeated.
+        const auto socios = Tabla(QStringLiteral("data/ClubSupporters.dat"), 4);
+        ASSERT_EQ(socios->RowCount(), 4);
+        EXPECT_EQ(socios->Cells(1, 1), QStringLiteral("2024-03-09"));
+        EXPECT_EQ(BorrarEspacios(socios->Cells(2, 1)), QStringLiteral("830"));
+        EXPECT_EQ(socios->Cells(3, 1), QStringLiteral("+18"));
+        EXPECT_EQ(socios->Cells(1, 2), QStringLiteral("2024-03-02_"));
+        EXPECT_EQ(socios->Cells(3, 2), QStringLiteral("0"));
+        const auto animo = Tabla(QStringLiteral("data/ClubSupportersPopularity.dat"), 4);
+        EXPECT_EQ(Columna(*animo, 2), (QStringList{"7", "6", ""}));
+        const auto patrocinadores = Tabla(QStringLiteral("data/ClubSponsorsPopularity.dat"), 4);
+        EXPECT_EQ(Columna(*patrocinadores, 3), (QStringList{"+1", "0", ""}));
+        const auto espiritu = Tabla(QStringLiteral("data/ClubMorale.dat"), 4);
+        EXPECT_EQ(Columna(*espiritu, 2), (QStringList{"7", "6", ""}));
+        const auto confianza = Tabla(QStringLiteral("data/ClubSelfConfidence.dat"), 4);
+        EXPECT_EQ(Columna(*confianza, 2), (QStringList{"5", ""}));
+        const auto staff = Tabla(QStringLiteral("data/ClubStaff.dat"), 9);
+        ASSERT_EQ(staff->RowCount(), 3);
+        EXPECT_EQ(staff->Cells(3, 1), QStringLiteral("2")); // assistant trainers
+        EXPECT_EQ(staff->Cells(8, 1), QStringLiteral("2")); // medics
+        // The charts follow the tables.
+        EXPECT_EQ(FEquipo->ChartAficionados->chart()->series().size(), 1);
+    }
+    {
+        // The fans' matches, shown with the result for the club.
+        FEquipo->CargarTablaAficionadosPartidos();
+        const TIxoStringGrid& partidos = FEquipo->IxoStringGridAficionadosPartidos->Grid();
+        ASSERT_EQ(partidos.RowCount(), 3);
+        EXPECT_EQ(partidos.Cells(1, 1), QStringLiteral("2024-02-24"));
+        EXPECT_EQ(partidos.Cells(4, 1), QStringLiteral("Dornavel Demo FC - Atlético Ficticio"));
+        EXPECT_EQ(partidos.Cells(6, 1), QStringLiteral("3 - 1"));
+        EXPECT_EQ(partidos.Cells(13, 1), QStringLiteral("1"));
+        EXPECT_EQ(BorrarEspacios(partidos.Cells(12, 1)), QStringLiteral("11250"));
+        EXPECT_TRUE(FEquipo->Label169->text().startsWith(QStringLiteral("(7) ")));
+    }
+    {
+        // The sales summary: one player sold who was never bought.
+        EXPECT_EQ(FEquipo->LabelsVentas[0]->text(), QStringLiteral("1"));
+        EXPECT_EQ(BorrarEspacios(FEquipo->LabelsVentas[2]->text()), QStringLiteral("45500"));
+        EXPECT_EQ(FEquipo->LabelsVentas[10]->text(), QStringLiteral("1"));
+        EXPECT_EQ(BorrarEspacios(FEquipo->LabelsVentas[13]->text()), QStringLiteral("45500"));
+        // Choosing the newcomer among the purchases lists his two transfers.
+        TIxoStringGrid& compras = FEquipo->IxoStringGridCompras->Grid();
+        compras.SetCurrentCell(1, Fila(compras, 22, QStringLiteral("500000008")));
+        FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCompras);
+        EXPECT_EQ(FEquipo->LabelJugadorCompras->text(), QStringLiteral("Hugo Fichaje"));
+        EXPECT_EQ(FEquipo->IxoStringGridTransferenciasCompras->Grid().RowCount(), 4);
+        EXPECT_TRUE(FEquipo->ButtonBorrarJugadorCompras->isEnabled());
+    }
+    {
+        // The injuries page: who is injured now, and Fermín's two records
+        // with the TSI he lost between them.
+        const TIxoStringGrid& actuales = FEquipo->IxoStringGridLesionesActual->Grid();
+        EXPECT_GE(Fila(actuales, 0, QStringLiteral("500000004")), 1);
+        EXPECT_EQ(Fila(actuales, 0, QStringLiteral("500000003")), -1);
+        TIxoStringGrid& lista = FEquipo->IxoStringGridLesionadosJugadores->Grid();
+        lista.SetCurrentCell(1, Fila(lista, 0, QStringLiteral("500000006")));
+        FEquipo->IxoStringGridLesionadosJugadoresClick();
+        const TIxoStringGrid& historial = FEquipo->IxoStringGridLesionadosHistorico->Grid();
+        ASSERT_EQ(historial.RowCount(), 4);
+        EXPECT_EQ(historial.Cells(8, 1).trimmed(), QStringLiteral("-8 200"));
+        EXPECT_TRUE(historial.Cells(8, 2).isEmpty());
+    }
+    {
+        // Álvaro's evolution over the two stored snapshots and today's
+        // table, and his TSI page.
+        FEquipo->ComboBoxJugadorCambios->setCurrentIndex(
+            FEquipo->ComboBoxJugadorCambios->findText(QStringLiteral("Álvaro Portero")));
+        FEquipo->ComboBoxJugadorCambiosChange();
+        QList<double> tsi;
+        for (const QPointF& punto : FEquipo->SeriesC[0]->points())
+            tsi << punto.y();
+        EXPECT_EQ(tsi, (QList<double>{4210, 4630, 4630}));
+        EXPECT_EQ(FEquipo->ChartCambios->chart()->title(), QStringLiteral("Álvaro Portero"));
+        FEquipo->TabSheetCambiosTSIEnter();
+        FEquipo->ComboBoxJugadorCambios2->setCurrentIndex(
+            FEquipo->ComboBoxJugadorCambios2->findText(QStringLiteral("Álvaro Portero")));
+        FEquipo->ComboBoxJugadorCambios2Change();
+        const TIxoStringGrid& cambiosTSI = FEquipo->IxoStringGridCambiosTSI->Grid();
+        EXPECT_EQ(Columna(cambiosTSI, 0), (QStringList{"2024-03-09", "2024-03-02", ""}));
+        EXPECT_EQ(cambiosTSI.Cells(3, 1).trimmed(), QStringLiteral("4 630  +420"));
+    }
+
     // --- a third download in the same run is refused
     const QString progreso = FConexion->MemoConexion->toPlainText();
     const int peticiones = standIn_->Peticiones();
@@ -513,6 +604,51 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     EXPECT_EQ(FConexion->MemoConexion->toPlainText(), progreso);
     EXPECT_TRUE(FConexion->DescargaRealizada());
     EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+
+    // --- the first week of the next season, a new run of the program; the
+    // snapshots so far are named by their weeks.
+    ejecucion.reset();
+    const QStringList fotos = Instantaneas();
+    ASSERT_EQ(fotos.size(), 2);
+    for (const QString& foto : fotos) {
+        const QDateTime antes =
+            QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm")).addDays(-7);
+        ASSERT_TRUE(QFile::rename(Archivo(QStringLiteral("data/Xml/Players/")) + foto,
+                                  Archivo(QStringLiteral("data/Xml/Players/players_"))
+                                      + antes.toString(QStringLiteral("yyyyMMddHHmm")) + QStringLiteral(".xml")));
+    }
+    ejecucion = NuevaEjecucion(3);
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_EQ(Instantaneas().size(), 3);
+    {
+        // The new season's first entries above last season's.
+        const auto socios = Tabla(QStringLiteral("data/ClubSupporters.dat"), 4);
+        ASSERT_EQ(socios->RowCount(), 5);
+        EXPECT_EQ(socios->Cells(0, 1), QStringLiteral("76-01"));
+        EXPECT_EQ(socios->Cells(1, 1), QStringLiteral("2024-05-25"));
+        EXPECT_EQ(socios->Cells(3, 1), QStringLiteral("+15"));
+        EXPECT_EQ(socios->Cells(0, 2), QStringLiteral("75-06"));
+        EXPECT_TRUE(PrimeraDeTemporada(*socios, 1));
+        EXPECT_FALSE(PrimeraDeTemporada(*socios, 2));
+        const auto animo = Tabla(QStringLiteral("data/ClubSupportersPopularity.dat"), 4);
+        EXPECT_EQ(Columna(*animo, 2), (QStringList{"8", "7", "6", ""}));
+        const auto espiritu = Tabla(QStringLiteral("data/ClubMorale.dat"), 4);
+        EXPECT_EQ(Columna(*espiritu, 3), (QStringList{"-2", "+1", "0", ""}));
+        const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
+        EXPECT_EQ(jugadores->Cells(26, Fila(*jugadores, 46, QStringLiteral("500000001"))),
+                  QStringLiteral("      4 800 +170"));
+    }
+    {
+        // Álvaro's evolution now has a point per stored week and today's.
+        FEquipo->ComboBoxJugadorCambios->setCurrentIndex(
+            FEquipo->ComboBoxJugadorCambios->findText(QStringLiteral("Álvaro Portero")));
+        FEquipo->ComboBoxJugadorCambiosChange();
+        QList<double> tsi;
+        for (const QPointF& punto : FEquipo->SeriesC[0]->points())
+            tsi << punto.y();
+        EXPECT_EQ(tsi, (QList<double>{4210, 4630, 4800, 4800}));
+    }
 }
 
 TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)

@@ -1,0 +1,29 @@
+// Output per match: one row per rated own player of each stored match.
+
+#include "squad/UEquipo.h"
+
+#include "foundation/UGlobal.h"
+#include "platform/XmlDocument.h"
+#include "shell/UOptions.h"
+
+#include <QLineEdit>
+
+void TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
+{
+    try {
+        const QString equipo = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+        if (!EsIdNumerico(equipo) || !EsIdNumerico(idPartido))
+            return;
+        XmlDocument alineacion;
+        alineacion.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/Matches/Lineup/")
+                                + idPartido + QLatin1Char('_') + equipo + QStringLiteral(".xml"));
+        if (AnadirRendimiento(IxoStringGridRendimiento, IxoStringGridJugadores, alineacion) > 0)
+            GuardarDatos();
+    } catch (...) {
+    }
+}
+
+void TFEquipo::BorrarRendimientoJugadores(const QSet<QString>& ids)
+{
+    BorrarRendimiento(IxoStringGridRendimiento, ids);
+}
