@@ -203,7 +203,7 @@ class Fuente:
         for m in re.finditer(r"\b(\w+)\s*(?:\[\])?\s*(?:=\s*|\(|\{)\s*" + ENVOLTURAS + r"?\s*\(?\s*" + LITERAL
                              + r"\s*\)?\s*[)}]?\s*[;,]", self.texto):
             self.constantes.setdefault(m.group(1), m.group(2))
-        for m in re.finditer(r"([\w:<>,*\s]+?)\b(\w+)\s*(?:\[\s*\w*\s*\])?\s*=\s*\{", self.texto):
+        for m in re.finditer(r"([\w:<>,*\s]+?)\b(\w+)\s*(?:\[\s*\w*\s*\])*\s*=\s*\{", self.texto):
             fin = cierre(self.texto, m.end() - 1, "{", "}")
             if fin < 0:
                 continue

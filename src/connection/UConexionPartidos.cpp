@@ -11,6 +11,7 @@
 #include "UConectar.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
+#include "gui/GridView.h"
 #include "history/UEntrenamiento.h"
 #include "matches/UPartidos.h"
 #include "platform/Errors.h"
@@ -171,6 +172,14 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         const QString tipo = Hijo(partido, {"MatchType"});
         if (tipo == QLatin1String("8") || tipo == QLatin1String("9"))
             FilaBanderas(idEquipo, id);
+        // The own players' output of the match.
+        if (FEquipo) {
+            try {
+                FEquipo->IncluirRendimientoJugadores(id);
+            } catch (const Exception& e) {
+                Error(QStringLiteral("Error. IncluirRendimientoJugadores. ") + e.Message());
+            }
+        }
         // The training minutes of the match, in a never-shown Training form
         // of its own; matches of the integrated leagues train nothing.
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0) {

@@ -50,14 +50,14 @@ QString TTraduccionTabla::Traducir(const QString& texto, const QString& seccion,
     return texto;
 }
 
-QString TTraduccionTabla::ClaveContenida(const QString& texto, const QString& seccion, const QStringList& claves) const
+QString TTraduccionTabla::TraducirContenido(const QString& texto, const QString& seccion, const QStringList& claves) const
 {
     if (!origen_)
         return {};
     for (const QString& clave : claves) {
         const QString anterior = origen_->ReadString(seccion, clave, QString());
         if (!anterior.isEmpty() && texto.contains(anterior))
-            return clave;
+            return TextoIdioma(seccion, clave);
     }
     return {};
 }

@@ -38,9 +38,11 @@ public:
     QString Traducir(const QString& texto, const QString& seccion, const QStringList& claves,
                      Qt::CaseSensitivity mayusculas = Qt::CaseSensitive) const;
 
-    // The first key (in the given order) whose text in the table's language
-    // occurs in `texto`; empty when none does or no translation is needed.
-    QString ClaveContenida(const QString& texto, const QString& seccion, const QStringList& claves) const;
+    // The current language's text of the first key (in the given order)
+    // whose text in the table's language occurs in `texto`; empty when none
+    // does, the current language has no text for it, or no translation is
+    // needed.
+    QString TraducirContenido(const QString& texto, const QString& seccion, const QStringList& claves) const;
 
     // Records that the table now holds texts of the current language; call
     // after the translated table was saved.

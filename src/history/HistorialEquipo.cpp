@@ -805,8 +805,7 @@ QString NombreDiaSemana(const QDate& fecha)
     const int dia = fecha.dayOfWeek();
     if (dia < 1 || dia > 7)
         return QString();
-    const QLatin1String clave(kDias[dia - 1]);
-    return TextoIdioma(QStringLiteral("General"), clave, clave);
+    return TextoIdioma(QStringLiteral("General"), QLatin1String(kDias[dia - 1]), QLatin1String(kDias[dia - 1]));
 }
 
 void LlenarCambiosTSI(const TIxoStringGrid& jugadores, const QString& nombre,

@@ -139,8 +139,6 @@ inline constexpr QLatin1StringView ChangesUp{"data/ChangesUp.dat"};
 inline constexpr QLatin1StringView ChangesUpSummary{"data/ChangesUpSummary.dat"};
 inline constexpr QLatin1StringView ChangesUpSummary1{"data/ChangesUpSummary1.dat"};
 inline constexpr QLatin1StringView ChangesUpSummary2{"data/ChangesUpSummary2.dat"};
-// The transfer histories of the players who left the club.
-inline constexpr QLatin1StringView TransfersLong{"data/Xml/transfersLong.xml"};
 inline constexpr QLatin1StringView ProgramaTarsimo{"Tarsimo/Tarsimo"};
 inline constexpr QLatin1StringView IniTarsimo{"Tarsimo/Tarsimo.ini"};
 // Tables of the training estimates.

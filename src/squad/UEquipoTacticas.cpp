@@ -3,6 +3,8 @@
 
 #include "UEquipo.h"
 
+#include <algorithm>
+
 #include "Alineacion.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -18,42 +20,56 @@ const QString kGeneral = QStringLiteral("General");
 
 // The choices of each tab: section, key and English default.
 struct Eleccion {
+    int grupo;            // the tab of the formula page
     const char* seccion;
     const char* clave;
     const char* defecto;
     const char* etiqueta; // key of the label of column 15 (section General)
 };
-const std::vector<Eleccion> kElecciones[Alineacion::NumeroGrupos] = {
-    {{"General", "Keeper", "Keeper", "Keeper"}},
-    {{"General", "CentralDefense", "CD", "AbbrCentralDefense"},
-     {"General", "CentralDefenderTowardsWing", "CD t W", "AbbrCentralDefenderTowardsWing"},
-     {"General", "CentralDefenderOffensive", "CD off", "AbbrCentralDefenderOffensive"}},
-    {{"General", "Wingback", "Wingback", "AbbrWingback"},
-     {"General", "WingbackTowardsMiddle", "WB t M", "AbbrWingbackTowardsMiddle"},
-     {"General", "WingbackOffensive", "WB off", "AbbrWingbackOffensive"},
-     {"General", "WingbackDefensive", "WB def", "AbbrWingbackDefensive"}},
-    {{"General", "Midfield", "Midfield", "AbbrMidfield"},
-     {"General", "MidfieldTowardsWing", "M t W", "AbbrMidfieldTowardsWing"},
-     {"General", "MidfieldOffensive", "M off", "AbbrMidfieldOffensive"},
-     {"General", "MidfieldDefensive", "M def", "AbbrMidfieldDefensive"}},
-    {{"General", "Wing", "Wing", "AbbrWing"},
-     {"General", "WingTowardsMiddle", "W t M", "AbbrWingTowardsMiddle"},
-     {"General", "WingOffensive", "W off", "AbbrWingOffensive"},
-     {"General", "WingDefensive", "W def", "AbbrWingDefensive"}},
-    {{"General", "Forward", "Forward", "AbbrForward"},
-     {"General", "ForwardDefensive", "Forw def", "AbbrForwardDefensive"},
-     {"General", "ForwardTowardsWing", "Forw t W", "AbbrForwardTowardsWing"}},
-    {{"General", "Captain", "Captain", "Captain"}},
-    {{"General", "SetPieces", "SetPieces", "SetPieces"}, {"Events", "Penalty", "Penalty", "Penalty"}},
+// The choices of each tab, in their order.
+const Eleccion kElecciones[] = {
+    {0, "General", "Keeper", "Keeper", "Keeper"},
+    {1, "General", "CentralDefense", "CD", "AbbrCentralDefense"},
+    {1, "General", "CentralDefenderTowardsWing", "CD t W", "AbbrCentralDefenderTowardsWing"},
+    {1, "General", "CentralDefenderOffensive", "CD off", "AbbrCentralDefenderOffensive"},
+    {2, "General", "Wingback", "Wingback", "AbbrWingback"},
+    {2, "General", "WingbackTowardsMiddle", "WB t M", "AbbrWingbackTowardsMiddle"},
+    {2, "General", "WingbackOffensive", "WB off", "AbbrWingbackOffensive"},
+    {2, "General", "WingbackDefensive", "WB def", "AbbrWingbackDefensive"},
+    {3, "General", "Midfield", "Midfield", "AbbrMidfield"},
+    {3, "General", "MidfieldTowardsWing", "M t W", "AbbrMidfieldTowardsWing"},
+    {3, "General", "MidfieldOffensive", "M off", "AbbrMidfieldOffensive"},
+    {3, "General", "MidfieldDefensive", "M def", "AbbrMidfieldDefensive"},
+    {4, "General", "Wing", "Wing", "AbbrWing"},
+    {4, "General", "WingTowardsMiddle", "W t M", "AbbrWingTowardsMiddle"},
+    {4, "General", "WingOffensive", "W off", "AbbrWingOffensive"},
+    {4, "General", "WingDefensive", "W def", "AbbrWingDefensive"},
+    {5, "General", "Forward", "Forward", "AbbrForward"},
+    {5, "General", "ForwardDefensive", "Forw def", "AbbrForwardDefensive"},
+    {5, "General", "ForwardTowardsWing", "Forw t W", "AbbrForwardTowardsWing"},
+    {6, "General", "Captain", "Captain", "Captain"},
+    {7, "General", "SetPieces", "SetPieces", "SetPieces"},
+    {7, "Events", "Penalty", "Penalty", "Penalty"},
 };
+
+int EleccionesDe(int grupo)
+{
+    return int(std::count_if(std::begin(kElecciones), std::end(kElecciones),
+                             [grupo](const Eleccion& e) { return e.grupo == grupo; }));
+}
 
 // Label of column 15 for a tab and choice, and its separator.
 QString EtiquetaEleccion(int grupo, int eleccion)
 {
-    const Eleccion& e = kElecciones[grupo][size_t(eleccion)];
-    if (grupo == Alineacion::GBalonParado)
-        return TextoIdioma(QLatin1String(e.seccion), QLatin1String(e.etiqueta)).left(6) + QStringLiteral("   ");
-    return TextoIdioma(kGeneral, QLatin1String(e.etiqueta)) + QStringLiteral("  ");
+    int n = 0;
+    for (const Eleccion& e : kElecciones) {
+        if (e.grupo != grupo || n++ != eleccion)
+            continue;
+        if (grupo == Alineacion::GBalonParado)
+            return TextoIdioma(QLatin1String(e.seccion), QLatin1String(e.etiqueta)).left(6) + QStringLiteral("   ");
+        return TextoIdioma(kGeneral, QLatin1String(e.etiqueta)) + QStringLiteral("  ");
+    }
+    return QString();
 }
 
 } // namespace
@@ -62,8 +78,9 @@ void TFEquipo::TabControlFormulasChange()
 {
     const int grupo = std::clamp(TabControlFormulas->currentIndex(), 0, Alineacion::NumeroGrupos - 1);
     QStringList items;
-    for (const Eleccion& e : kElecciones[grupo])
-        items << TextoIdioma(QLatin1String(e.seccion), QLatin1String(e.clave), QLatin1String(e.defecto));
+    for (const Eleccion& e : kElecciones)
+        if (e.grupo == grupo)
+            items << TextoIdioma(QLatin1String(e.seccion), QLatin1String(e.clave), QLatin1String(e.defecto));
     const auto clic = RadioGroupTactica->OnClick;
     RadioGroupTactica->OnClick = nullptr;
     RadioGroupTactica->SetItems(items);
@@ -82,7 +99,7 @@ void TFEquipo::RadioGroupTacticaClick()
     const int grupo = TabControlFormulas->currentIndex();
     const int eleccion = RadioGroupTactica->ItemIndex();
     if (grupo < 0 || grupo >= Alineacion::NumeroGrupos || eleccion < 0
-        || eleccion >= int(kElecciones[grupo].size()))
+        || eleccion >= EleccionesDe(grupo))
         return;
     try {
         const QString etiqueta = EtiquetaEleccion(grupo, eleccion);

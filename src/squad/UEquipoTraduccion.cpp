@@ -46,13 +46,10 @@ void TFEquipo::TraducirTextosGuardados()
                 const QString celda = jugadores.Cells(ColJugadores::MejorPosicion, r);
                 if (!celda.contains(QLatin1String("**")))
                     continue;
-                QString seccion = kGeneral;
-                QString clave = traduccion->ClaveContenida(celda, kGeneral, posiciones);
-                if (clave.isEmpty()) {
-                    seccion = QStringLiteral("Transfers");
-                    clave = traduccion->ClaveContenida(celda, seccion, {QStringLiteral("Role8"), QStringLiteral("Role7")});
-                }
-                const QString actual = clave.isEmpty() ? QString() : TextoIdioma(seccion, clave);
+                QString actual = traduccion->TraducirContenido(celda, kGeneral, posiciones);
+                if (actual.isEmpty())
+                    actual = traduccion->TraducirContenido(celda, QStringLiteral("Transfers"),
+                                                           {QStringLiteral("Role8"), QStringLiteral("Role7")});
                 // The rating after it is written again when the tab is shown.
                 if (!actual.isEmpty())
                     jugadores.SetCells(ColJugadores::MejorPosicion, r, QStringLiteral("** ") + actual);
