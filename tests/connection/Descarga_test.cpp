@@ -481,9 +481,13 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(BorrarEspacios(entrenados->Cells(13, 1)), QStringLiteral("45500"));
         EXPECT_EQ(entrenados->Cells(15, 1), QStringLiteral("7"));
         EXPECT_EQ(entrenados->Cells(16, 1), QStringLiteral("2"));
+        // The sold youngster's output rows are gone; Bruno's row stays, and
+        // the club's new matches added theirs.
         const auto rendimiento = Tabla(QStringLiteral("data/Output.dat"), 18);
-        EXPECT_EQ(rendimiento->RowCount(), 2);
         EXPECT_EQ(rendimiento->Cells(0, 0), QStringLiteral("500000002"));
+        EXPECT_GT(rendimiento->RowCount(), 2);
+        for (int r = 0; r < rendimiento->RowCount(); ++r)
+            EXPECT_NE(rendimiento->Cells(0, r), QStringLiteral("500000007")) << r;
     }
     {
         // Injuries: the sold player's left; this week's injured and the
@@ -690,12 +694,14 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     EXPECT_TRUE(Lineas(FConexion->MemoConexion).contains(QStringLiteral("Downloading arena")));
     EXPECT_EQ(FConexion->Gauge1->value(), 100);
 
-    // Every table stays as it was, but for the weekly training minutes the
-    // week's new match of the club adds (its documents arrived).
+    // Every table stays as it was, but for what the week's new match of the
+    // club and its coming one add (their documents arrived): the training
+    // minutes, the players' output and the next match's orders.
     const QMap<QString, QByteArray> tablasDespues = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     EXPECT_EQ(tablasDespues.keys(), tablas.keys());
     for (auto it = tablas.cbegin(); it != tablas.cend(); ++it) {
-        if (it.key() != QLatin1String("TrainingWeek.dat")) {
+        if (it.key() != QLatin1String("TrainingWeek.dat") && it.key() != QLatin1String("Output.dat")
+            && it.key() != QLatin1String("MatchOrders.dat")) {
             EXPECT_TRUE(tablasDespues.value(it.key()) == it.value()) << qPrintable(it.key());
         }
     }
