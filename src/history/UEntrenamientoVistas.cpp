@@ -554,26 +554,28 @@ void TFEntrenamiento::CompletarBeneficios()
     LabelTotalBeneficios->setText(Miles(total).trimmed());
 }
 
-void TFEntrenamiento::CompletarCompras()
+namespace {
+
+// The players who left, of a training, grouped by a level column: count,
+// sum and average of an amount column; the total of that amount.
+qint64 AgruparPorNivel(const TIxoStringGrid& t, const QString& entrenamiento, int columnaNivel, int columnaImporte,
+                       TIxoStringGrid& tabla)
 {
-    const QString texto = ComboBoxEntrenamiento->currentText();
-    TIxoStringGrid& tabla = IxoStringGridCompras->Grid();
     Vaciar(tabla);
-    const TIxoStringGrid& t = Entrenados();
     QMap<QString, Grupo> grupos;
     qint64 total = 0;
     for (int r = 1; r < t.RowCount(); ++r) {
-        if (t.Cells(ColEntrenamiento::Nombre, r) != texto || t.Cells(ColEntrenamiento::PrecioVenta, r).isEmpty()
+        if (t.Cells(ColEntrenamiento::Nombre, r) != entrenamiento || t.Cells(ColEntrenamiento::PrecioVenta, r).isEmpty()
             || t.Cells(ColEntrenamiento::SemanaVenta, r).isEmpty())
             continue;
-        const QString nivel = t.Cells(ColEntrenamiento::NivelInicial, r);
+        const QString nivel = t.Cells(columnaNivel, r);
         Grupo& g = grupos[DosDigitos(nivel)];
         g.clave = DosDigitos(nivel);
         g.nombres = {NombreNivelCelda(nivel)};
-        const qint64 precio = Importe(t.Cells(ColEntrenamiento::PrecioCompra, r));
+        const qint64 importe = Importe(t.Cells(columnaImporte, r));
         ++g.cuenta;
-        g.suma += precio;
-        total += precio;
+        g.suma += importe;
+        total += importe;
     }
     for (const Grupo& g : grupos) {
         const int fila = NuevaFila(tabla);
@@ -584,39 +586,22 @@ void TFEntrenamiento::CompletarCompras()
         if (g.suma != 0)
             tabla.SetCells(4, fila, Miles(g.suma / g.cuenta));
     }
+    return total;
+}
+
+} // namespace
+
+void TFEntrenamiento::CompletarCompras()
+{
+    const qint64 total = AgruparPorNivel(Entrenados(), ComboBoxEntrenamiento->currentText(), ColEntrenamiento::NivelInicial,
+                                         ColEntrenamiento::PrecioCompra, IxoStringGridCompras->Grid());
     LabelTotalCompras->setText(Miles(total).trimmed());
 }
 
 void TFEntrenamiento::CompletarVentas()
 {
-    const QString texto = ComboBoxEntrenamiento->currentText();
-    TIxoStringGrid& tabla = IxoStringGridVentas->Grid();
-    Vaciar(tabla);
-    const TIxoStringGrid& t = Entrenados();
-    QMap<QString, Grupo> grupos;
-    qint64 total = 0;
-    for (int r = 1; r < t.RowCount(); ++r) {
-        if (t.Cells(ColEntrenamiento::Nombre, r) != texto || t.Cells(ColEntrenamiento::PrecioVenta, r).isEmpty()
-            || t.Cells(ColEntrenamiento::SemanaVenta, r).isEmpty())
-            continue;
-        const QString nivel = t.Cells(ColEntrenamiento::NivelActual, r);
-        Grupo& g = grupos[DosDigitos(nivel)];
-        g.clave = DosDigitos(nivel);
-        g.nombres = {NombreNivelCelda(nivel)};
-        const qint64 precio = Importe(t.Cells(ColEntrenamiento::PrecioVenta, r));
-        ++g.cuenta;
-        g.suma += precio;
-        total += precio;
-    }
-    for (const Grupo& g : grupos) {
-        const int fila = NuevaFila(tabla);
-        tabla.SetCells(0, fila, g.clave);
-        tabla.SetCells(1, fila, g.nombres.value(0));
-        tabla.SetCells(2, fila, QString::number(g.cuenta));
-        tabla.SetCells(3, fila, Miles(g.suma));
-        if (g.suma != 0)
-            tabla.SetCells(4, fila, Miles(g.suma / g.cuenta));
-    }
+    const qint64 total = AgruparPorNivel(Entrenados(), ComboBoxEntrenamiento->currentText(), ColEntrenamiento::NivelActual,
+                                         ColEntrenamiento::PrecioVenta, IxoStringGridVentas->Grid());
     LabelTotalVentas->setText(Miles(total).trimmed());
 }
 
