@@ -523,6 +523,15 @@ QString TFMain::NormalDateHattrick(const QDate& fecha)
 // ---------------------------------------------------------------------------
 // Upload
 
+bool UsarTlsBaseDatos(const QString& servidor, const QString& ajuste)
+{
+    const QString tls = ajuste.trimmed();
+    if (!tls.isEmpty())
+        return tls != QLatin1String("0");
+    const QString host = servidor.trimmed().toLower();
+    return !(host == QLatin1String("localhost") || host == QLatin1String("::1") || host.startsWith(QLatin1String("127.")));
+}
+
 AjustesBaseDatos TFMain::LeerAjustesBaseDatos()
 {
     AjustesBaseDatos ajustes;
@@ -531,13 +540,7 @@ AjustesBaseDatos TFMain::LeerAjustesBaseDatos()
     ajustes.usuario = IxoStringGridConn.Cells(0, 2);
     ajustes.clave = IxoStringGridConn.Cells(0, 3);
     ajustes.puerto = unsigned(qBound(0, AjusteEntero(kBaseDatos, QStringLiteral("Puerto"), 0), 65535));
-    // TLS unless the setting says otherwise; by default a server on this
-    // machine is reached without it, any other only with it.
-    const QString tls = Ajuste(kBaseDatos, QStringLiteral("TLS"), QString()).trimmed();
-    const QString servidor = ajustes.servidor.trimmed().toLower();
-    const bool local = servidor == QLatin1String("localhost") || servidor == QLatin1String("::1")
-                       || servidor.startsWith(QLatin1String("127."));
-    ajustes.tls = tls.isEmpty() ? !local : tls != QLatin1String("0");
+    ajustes.tls = UsarTlsBaseDatos(ajustes.servidor, Ajuste(kBaseDatos, QStringLiteral("TLS"), QString()));
     const QString ca = Ajuste(kBaseDatos, QStringLiteral("CertificadoCA"), QString());
     ajustes.certificadoCA = ca.isEmpty() ? QString() : QDir(CarpetaPropia).absoluteFilePath(ca);
     ajustes.tiempoConexion = unsigned(qMax(1, AjusteEntero(kBaseDatos, QStringLiteral("TiempoConexion"), 15)));

@@ -53,8 +53,13 @@ inline constexpr QLatin1StringView PaginaVersion{"/html/versionTarsimo/versionTa
 inline constexpr QLatin1StringView PaginaPrecios{"/html/versionTarsimo/TransfersAvg.dat"};
 } // namespace RutaTarsimo
 
-// The program site used when Tarsimo.ini names none: the local stand-in.
+// The program site used when Tarsimo.ini names none.
 inline constexpr QLatin1StringView SitioPorDefecto{"https://dornavel.example"};
+
+// Whether the statistics database is reached over TLS: as the setting says
+// ("0" no, anything else yes); without a setting, unless the server is on
+// this machine.
+bool UsarTlsBaseDatos(const QString& servidor, const QString& ajuste);
 // Weeks of transfers sent.
 inline constexpr int SemanasEnvio = 16;
 

@@ -75,6 +75,17 @@ TEST(CarpetaPrincipal, LaCarpetaSobreTarsimo)
         EXPECT_EQ(TFMain::CarpetaPrincipalDe(QString::fromLatin1(propia)), QString::fromLatin1(principal)) << propia;
 }
 
+TEST(TlsBaseDatos, PorDefectoSalvoEnEstaMaquina)
+{
+    const std::tuple<const char*, const char*, bool> casos[] = {
+        {"stats.example.org", "", true}, {"127.0.0.1", "", false}, {"localhost", "", false},
+        {"::1", "", false},              {"stats.example.org", "0", false}, {"127.0.0.1", "1", true},
+    };
+    for (const auto& [servidor, ajuste, tls] : casos)
+        EXPECT_EQ(Tarsimo::UsarTlsBaseDatos(QString::fromLatin1(servidor), QString::fromLatin1(ajuste)), tls)
+            << servidor << " / " << ajuste;
+}
+
 TEST(IdFila, FechaUnixYCodigoRevuelto)
 {
     // 2010-05-01 is day 14730 after 1970-01-01: 1272672000 s.
