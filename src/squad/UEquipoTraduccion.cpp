@@ -1,6 +1,7 @@
 // The Team tab's stored words after a change of language: the personality,
-// leadership, trainer and hand-fixed position texts of the players table
-// and the level names of the weekly change logs are written in the language
+// leadership, trainer and hand-fixed position texts of the players table,
+// the level names of the weekly change logs and the next match's
+// behaviours, tactic, attitude and match type are written in the language
 // of the run that stored them; they are rewritten in the current language,
 // key by key, and saved at once, so each table is translated once however
 // many runs later the tab is opened.
@@ -73,6 +74,31 @@ void TFEquipo::TraducirTextosGuardados()
             const QStringList niveles = ClavesNumeradas(QStringLiteral("Skill"), 1, 20);
             TraducirColumna(*traduccion, registro->Grid(), 2, niveles);
             TraducirColumna(*traduccion, registro->Grid(), 4, niveles);
+            cambio = true;
+        }
+        traducidas.push_back(std::move(traduccion));
+    }
+    {
+        // The next match's orders as the tab keeps them: each slot's
+        // behaviour (column 1, rows 0 to 20), the tactic, the attitude and
+        // the match type.
+        auto traduccion = std::make_unique<TTraduccionTabla>(RutaEquipo::MatchOrders);
+        if (traduccion->Necesaria()) {
+            TIxoStringGrid& ordenes = IxoStringGridMatchOrders;
+            const QStringList comportamientos = ClavesNumeradas(QStringLiteral("Behaviour"), 0, 7);
+            for (int r = 0; r <= 20 && r < ordenes.RowCount(); ++r)
+                ordenes.SetCells(1, r, traduccion->Traducir(ordenes.Cells(1, r), kGeneral, comportamientos));
+            const QStringList tacticas{QStringLiteral("Tactic0"), QStringLiteral("Tactic1"), QStringLiteral("Tactic2"),
+                                       QStringLiteral("Tactic3"), QStringLiteral("Tactic4"), QStringLiteral("Tactic7"),
+                                       QStringLiteral("Tactic8")};
+            const QStringList actitudes{QStringLiteral("Attitude-1"), QStringLiteral("Attitude0"), QStringLiteral("Attitude1")};
+            QStringList tipos = ClavesNumeradas(QStringLiteral("MatchType"), 1, 5) + ClavesNumeradas(QStringLiteral("MatchType"), 7, 12)
+                                + ClavesNumeradas(QStringLiteral("MatchType"), 100, 106);
+            if (ordenes.RowCount() > 23) {
+                ordenes.SetCells(0, 21, traduccion->Traducir(ordenes.Cells(0, 21), kGeneral, tacticas, Qt::CaseInsensitive));
+                ordenes.SetCells(0, 22, traduccion->Traducir(ordenes.Cells(0, 22), kGeneral, actitudes, Qt::CaseInsensitive));
+                ordenes.SetCells(0, 23, traduccion->Traducir(ordenes.Cells(0, 23), kGeneral, tipos, Qt::CaseInsensitive));
+            }
             cambio = true;
         }
         traducidas.push_back(std::move(traduccion));

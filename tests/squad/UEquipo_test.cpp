@@ -420,6 +420,14 @@ TEST_F(EquipoTest, LasPalabrasGuardadasPasanAlIdiomaNuevoUnaVez)
     registro.Filename = carpeta.Archivo(QStringLiteral("data/ChangesSkill.dat"));
     registro.SaveToFile();
 
+    TIxoStringGrid ordenes(3, 26, 0, 0);
+    ordenes.Encryption = false;
+    ordenes.SetCells(1, 0, QStringLiteral("Offensive"));
+    ordenes.SetCells(0, 21, QStringLiteral("Pressing"));
+    ordenes.SetCells(0, 22, QStringLiteral("Play it cool"));
+    ordenes.Filename = carpeta.Archivo(QStringLiteral("data/MatchOrders.dat"));
+    ordenes.SaveToFile();
+
     // The user switched from English to Spanish before this start.
     carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
     IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
@@ -438,6 +446,9 @@ TEST_F(EquipoTest, LasPalabrasGuardadasPasanAlIdiomaNuevoUnaVez)
     EXPECT_TRUE(jugadores.Cells(7, 1).startsWith(QStringLiteral("** ") + es("AbbrForward")));
     EXPECT_EQ(FEquipo->IxoStringGridCambiosHabilidades->Grid().Cells(2, 1), es("Skill7"));
     EXPECT_EQ(FEquipo->IxoStringGridCambiosHabilidades->Grid().Cells(4, 1), es("Skill8"));
+    EXPECT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(1, 0), es("Behaviour1"));
+    EXPECT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(0, 21), es("Tactic1"));
+    EXPECT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(0, 22), es("Attitude-1"));
     // Saved, and not translated again at the next start, however the
     // previous language reads then.
     Cerrar();
