@@ -1,5 +1,6 @@
 #include "UEntrenamiento.h"
 
+#include "HistorialEquipo.h"
 #include "UEntrenamientoCalculo.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -497,7 +498,7 @@ void TFEntrenamiento::CompletarEntrenador()
             for (int c = 1; c <= 5; ++c)
                 t.SetCells(c, ultima, t.Cells(c, 1));
             t.SetRowCount(t.RowCount() + 1);
-            OrdenarPorSemana(t, 0, false);
+            OrdenarPorTemporadaSemana(t, 0, false);
         }
     } catch (const Exception&) {
     }
@@ -519,7 +520,7 @@ void TFEntrenamiento::CompletarEntrenador()
                 t.SetCells(c, fila, valores[c - 1]);
             if (fila == t.RowCount() - 1)
                 t.SetRowCount(t.RowCount() + 1);
-            OrdenarPorSemana(t, 0, false);
+            OrdenarPorTemporadaSemana(t, 0, false);
         }
     } catch (const Exception&) {
     }
@@ -529,31 +530,4 @@ void TFEntrenamiento::CompletarEntrenador()
 const TIxoStringGrid* TablaJugadoresEquipo()
 {
     return FEquipo ? &FEquipo->IxoStringGridJugadores : nullptr;
-}
-
-void OrdenarPorSemana(TIxoStringGrid& grid, int columna, bool ascendente)
-{
-    // Season-weeks sort as numbers (season 100 after 99); the blank last
-    // row stays last.
-    const int primera = grid.FixedRows();
-    const int ultima = grid.RowCount() - 1;
-    if (ultima - primera < 1)
-        return;
-    std::vector<std::vector<QString>> filas;
-    std::vector<std::vector<QString>> vacias;
-    for (int r = primera; r <= ultima; ++r) {
-        std::vector<QString> fila = grid.Rows(r);
-        (fila[size_t(columna)].trimmed().isEmpty() ? vacias : filas).push_back(std::move(fila));
-    }
-    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
-        const int c = CompararTemporadaSemana(a[size_t(columna)].trimmed(), b[size_t(columna)].trimmed());
-        return ascendente ? c < 0 : c > 0;
-    });
-    int r = primera;
-    for (const auto* lista : {&filas, &vacias})
-        for (const auto& fila : *lista) {
-            for (int c = 0; c < grid.ColCount(); ++c)
-                grid.SetCells(c, r, fila[size_t(c)]);
-            ++r;
-        }
 }

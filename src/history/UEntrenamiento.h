@@ -253,9 +253,6 @@ private:
 
 // The Team tab's players table (null before the Team form exists).
 const TIxoStringGrid* TablaJugadoresEquipo();
-// Sorts a table's data rows by a season-week column, as numbers (season 100
-// after 99); rows with an empty cell there stay last.
-void OrdenarPorSemana(TIxoStringGrid& grid, int columna, bool ascendente);
 
 // The training code of a training name as the chooser shows it ("General"
 // texts "TrainingType3" … "TrainingType710"); "0" for any other text.

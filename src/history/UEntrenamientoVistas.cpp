@@ -4,6 +4,7 @@
 
 #include "UEntrenamiento.h"
 
+#include "HistorialEquipo.h"
 #include "UEntrenamientoCalculo.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -332,7 +333,7 @@ void TFEntrenamiento::ImagenEntrenamientoSemanal2(const QString& idJugador)
     if (filas.empty())
         for (int c = 0; c < lista.ColCount(); ++c)
             lista.SetCells(c, 1, QString());
-    OrdenarPorSemana(lista, ColSemanal::Semana, false);
+    OrdenarPorTemporadaSemana(lista, ColSemanal::Semana, false);
 }
 
 void TFEntrenamiento::ImagenMejoras2(const QString& idJugador)
@@ -364,7 +365,7 @@ void TFEntrenamiento::ImagenMejoras2(const QString& idJugador)
         lista.SetCells(5, fila, NombreNivelCelda(subidas.Cells(5, r)));
         lista.SetCells(7, fila, subidas.Cells(7, r));
     }
-    OrdenarPorSemana(lista, 2, false);
+    OrdenarPorTemporadaSemana(lista, 2, false);
     // The level being trained always comes first, also when a level-up of
     // the current week sorted before it.
     if (lista.RowCount() > 3 && !lista.Cells(5, 1).isEmpty() && lista.Cells(5, 2).isEmpty())
@@ -495,7 +496,7 @@ void TFEntrenamiento::PageControlEntrTablasChange()
     AnchosTablaJugadores();
     ComboBoxEntrenamientoChange(this);
     if (historia)
-        OrdenarPorSemana(IxoStringGridEntrenamiento2->Grid(), ColEntrenamiento::SemanaVenta, false);
+        OrdenarPorTemporadaSemana(IxoStringGridEntrenamiento2->Grid(), ColEntrenamiento::SemanaVenta, false);
     IxoStringGridEntrenamiento2->SetCol(1);
 }
 
