@@ -5,6 +5,7 @@
 #include "UEntrenamiento.h"
 
 #include "HistorialEquipo.h"
+#include "UEquipoHistoria.h"
 #include "UEntrenamientoCalculo.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -84,14 +85,6 @@ QString Miles(qint64 valor)
 QString DosDigitos(const QString& nivel)
 {
     return RellenarCeros(QString::number(Importe(nivel)), 2);
-}
-
-// Fills a cell and draws its text at the top left, as the tab's painters do.
-void PintarCelda(QPainter& lienzo, const QRect& rect, const QString& texto, const QColor& fondo)
-{
-    lienzo.fillRect(rect, fondo);
-    lienzo.setPen(Qt::black);
-    lienzo.drawText(rect.adjusted(2, 1, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
 }
 
 } // namespace
@@ -621,10 +614,9 @@ void PintarEntrenamiento2(QPainter& lienzo, const TIxoStringGrid& grid, int col,
         const QString limpio = BorrarEspacios(texto);
         const int n = EnteroDeTexto(limpio.left(limpio.size() - 1), 0);
         if (n > 0)
-            PintarCelda(lienzo, rect, texto,
-                        ColorDesdeBGR(n > 90 ? 0xDDDDFF : n > 60 ? 0xBBEEFF : n > 30 ? 0xDDFFFF : 0xF0FBFF));
+            PintarCelda(lienzo, rect, n > 90 ? 0xDDDDFF : n > 60 ? 0xBBEEFF : n > 30 ? 0xDDFFFF : 0xF0FBFF, texto);
     } else if (col == ColEntrenamiento::Semanas) {
-        PintarCelda(lienzo, rect, texto, ColorDesdeBGR(0xFFDDDD));
+        PintarCelda(lienzo, rect, 0xFFDDDD, texto);
     }
 }
 
@@ -634,10 +626,10 @@ void PintarEntrenamientoSemanal2(QPainter& lienzo, const TIxoStringGrid& grid, i
         return;
     const QString texto = grid.Cells(col, row);
     if (col == ColSemanal::Completos && BorrarEspacios(texto) == QLatin1String("90"))
-        PintarCelda(lienzo, rect, texto, ColorDesdeBGR(0xDDFFDD));
+        PintarCelda(lienzo, rect, 0xDDFFDD, texto);
     else if (col == ColSemanal::Marca
              && BorrarEspacios(texto) == BorrarEspacios(TextoGeneral(QStringLiteral("YES"), QStringLiteral("YES"))))
-        PintarCelda(lienzo, rect, texto, ColorDesdeBGR(0xBBEEFF));
+        PintarCelda(lienzo, rect, 0xBBEEFF, texto);
 }
 
 } // namespace

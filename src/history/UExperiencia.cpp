@@ -3,6 +3,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "history/UEquipoHistoria.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -207,29 +208,23 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
         if (row < 1 || row > g.RowCount() - 2)
             return;
         const QString texto = g.Cells(col, row);
-        QColor fondo;
+        // No colour (-1): the default painting stays.
+        qint64 fondo = -1;
         if (row == g.Row())
-            fondo = col <= Col::Nombre ? QColor(Qt::white) : ColorDesdeBGR(ColorNaranjaClaro);
+            fondo = col <= Col::Nombre ? 0xFFFFFF : ColorNaranjaClaro;
         if (col == Col::Liderazgo)
-            fondo = ColorDesdeBGR(texto == TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill7"), QStringLiteral("solid"))
-                                      ? 0xF0CAA6
-                                      : 0xF0FBFF);
+            fondo = texto == TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill7"), QStringLiteral("solid"))
+                        ? 0xF0CAA6
+                        : 0xF0FBFF;
         else if (col == Col::Puntos)
-            fondo = ColorDesdeBGR(ColorAzulClaro);
+            fondo = ColorAzulClaro;
         else if (col == Col::Porcentaje && !texto.isEmpty()) {
             const QString limpio = BorrarEspacios(texto);
             const int n = EnteroDeTexto(limpio.left(limpio.size() - 1), 0);
-            fondo = n > 90   ? ColorDesdeBGR(ColorRojoClaro)
-                    : n > 60 ? ColorDesdeBGR(ColorNaranjaClaro)
-                    : n > 30 ? ColorDesdeBGR(ColorAmarilloClaro)
-                    : n > 0  ? ColorDesdeBGR(0xF0FBFF)
-                             : QColor(Qt::white);
+            fondo = n > 90 ? ColorRojoClaro : n > 60 ? ColorNaranjaClaro : n > 30 ? ColorAmarilloClaro : n > 0 ? 0xF0FBFF : 0xFFFFFF;
         }
-        if (fondo.isValid()) {
-            lienzo.fillRect(rect, fondo);
-            lienzo.setPen(Qt::black);
-            lienzo.drawText(rect.adjusted(2, 1, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-        }
+        if (fondo >= 0)
+            PintarCelda(lienzo, rect, quint32(fondo), texto);
         if (col == Col::Bandera && FOptions)
             FOptions->ImageListPaises.Draw(lienzo, rect.left() + 3, rect.top() + 3,
                                            EnteroDeTexto(g.Cells(Col::Pais, row), 0));
