@@ -5,6 +5,7 @@
 #include "UGlobal.h"
 
 #include "IxoStringGrid.h"
+#include "PartidosGuardados.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
@@ -483,41 +484,12 @@ QString FormatearInformeHtmlJugadores(const QString& informe, const TIdsAlineaci
 
 QString LeerEventosPartido(const QString& idEquipo, const QString& idPartido)
 {
-    QString formacion;
     if (!EsIdNumerico(idEquipo) || !EsIdNumerico(idPartido))
-        return formacion;
-    const QString partidos = RutaXml() + idEquipo + QLatin1String("/Matches/");
-    const QString vivo = partidos + QLatin1String("Live/") + idPartido + QLatin1String(".xml");
-    const QString detalles = partidos + QLatin1String("Details/") + idPartido + QLatin1String(".xml");
-    const bool esVivo = QFileInfo::exists(vivo);
-    if (!esVivo && !QFileInfo::exists(detalles))
-        return formacion;
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(esVivo ? vivo : detalles);
-        const XmlNode raiz = documento.DocumentElement();
-        // A live document is read without a version, so always by its keys.
-        const XmlNode eventos = esVivo ? raiz.Child(QStringLiteral("MatchList")).Child(QStringLiteral("Match")).Child(QStringLiteral("EventList"))
-                                       : raiz.Child(QStringLiteral("Match")).Child(QStringLiteral("EventList"));
-        const QString version = esVivo ? QString() : raiz.Child(QStringLiteral("Version")).Text();
-        const bool porClave = version < QLatin1String("2.3");
-        const int total = eventos.ChildCount();
-        for (int i = 0; i < total; ++i) {
-            const XmlNode evento = eventos.Child(i);
-            const QString tipo = porClave ? evento.Child(QStringLiteral("EventKey")).Text().left(3)
-                                          : evento.Child(QStringLiteral("EventTypeID")).Text();
-            if (tipo != QLatin1String("20_") && tipo != QLatin1String("20"))
-                continue;
-            if (evento.Child(QStringLiteral("SubjectTeamID")).Text() != idEquipo)
-                continue;
-            const QString encontrada = FormacionEnTexto(evento.Child(QStringLiteral("EventText")).Text());
-            if (!encontrada.isEmpty())
-                formacion = encontrada;
-        }
-    } catch (const std::exception&) {
-        // A missing or malformed document gives what was read before.
-    }
-    return formacion;
+        return QString();
+    // A live document is read without a version, so always by its keys; a
+    // missing or malformed document names no formation.
+    const PEventos eventos = TPartidosGuardados::Instancia().Eventos(idEquipo, idPartido);
+    return eventos ? eventos->Formacion(idEquipo) : QString();
 }
 
 QString SerieEquipo(const QString& idEquipo)

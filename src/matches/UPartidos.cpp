@@ -365,4 +365,6 @@ void TFPartidos::LeerIdioma()
         for (const auto& [col, clave] : cabeceras)
             vista->Grid().SetCells(col, 0, QLatin1Char(' ') + TextoIdioma(kMatches, QLatin1String(clave)));
     LeerIdiomaArchivo();
+    LeerIdiomaAnalisis();
+    LeerIdiomaResumenEventos();
 }

@@ -32,6 +32,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 class QCheckBox;
@@ -211,6 +213,42 @@ public:
 
     // Redraws the rating chart (the chart page's work).
     void TabSheetGraficoShow();
+
+    // --- analyses of many stored matches (UPartidosAnalisis.cpp holds what
+    // the pages share)
+    // What showing each analysis page runs, by page; the pages register
+    // themselves when they are made. Running the one of the page in front
+    // is also what a click on another club's match does.
+    std::map<QWidget*, std::function<void()>> MostrarPagina;
+    void MostrarPaginaActual();
+    // The club whose matches the summary tables hold; empty at start.
+    QString UltimoEquipoResumen;
+    // The match list of a club: the club's, the youth team's, or the
+    // opponents' browser for any other team or category.
+    TIxoStringGridView* ListaDelEquipo(const QString& idEquipo) const;
+    // The caption of a club as the analyses head their pages: the club's or
+    // the youth team's name, else the chosen opponent's name.
+    QString NombreDelEquipo(const QString& idEquipo) const;
+    // "series     league - region" of the club's stored team document;
+    // empty when it has none.
+    QString DetallesDelEquipo(const QString& idEquipo) const;
+    // Whether the opponents' browser stands on the category item.
+    bool CategoriaElegida() const;
+    // Colours a date-filter edit by its text: window colour when empty,
+    // light green for a valid date, light red otherwise.
+    static void ColorEdit(QLineEdit* edit);
+    // Names, once, the stored matches that could not be read.
+    void AvisarPartidosIlegibles();
+
+    // Summary, chart, statistics and positions pages (UPartidosResumen.cpp,
+    // UPartidosGrafico.cpp, UPartidosEstadistica.cpp, UPartidosPosiciones.cpp).
+    void CrearPaginasAnalisis();
+    void LeerIdiomaAnalisis();
+
+    // Events summary and series pages (UPartidosResumenEventos.cpp,
+    // UPartidosLiga.cpp).
+    void CrearPaginasResumenEventos();
+    void LeerIdiomaResumenEventos();
 
     // --- the one-match pages (right half) and the archive's management
     // sheets (UPartidosArchivo.cpp)

@@ -425,6 +425,11 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
         return FOptions ? FOptions->IxoStringGridEventsData : vacia;
     };
     PageControlPartido->OnOrientacionCambiada = [this] { ButtonOrientacionClick(); };
+    // The analyses of many matches follow the pages of one match.
+    CrearPaginasAnalisis();
+    CrearPaginasResumenEventos();
+    connect(PageControlPartido, &QTabWidget::currentChanged, this,
+            [this] { EjecutarManejador([this] { MostrarPaginaActual(); }); });
     for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
         lista->OnClick = [this, lista] { IxoStringGridMisPartidosClick(lista); };
     for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles, IxoStringGridRivalesVer})
@@ -578,6 +583,9 @@ void TFPartidos::IxoStringGridMisPartidosClick(TIxoStringGridView* sender)
             PageControlPartido->LimpiarPartido();
             PageControlPartido->LimpiarDetalles();
         }
+        // An analysis page in front follows a click on another club's match.
+        if (EditTeamID->text() != UltimoEquipoResumen)
+            MostrarPaginaActual();
         if (PanelComentarioPartido->isVisible() && sender == IxoStringGridRivalesVer)
             MemoPartidoComentarios->setPlainText(g.Cells(ColPartidos::Visitante, fila));
     } catch (const std::exception&) {

@@ -11,6 +11,7 @@
 // UOptionsImagenes.cpp (the picture lists).
 
 #include "foundation/IxoStringGrid.h"
+#include "foundation/PartidosGuardados.h"
 
 #include <QList>
 #include <QPixmap>
@@ -319,6 +320,8 @@ public:
                             int limiteMs = EsperaProcesoPorDefectoMs);
     // Class text of a match event type ('a,b,c,d,e,f,'); empty when none.
     QString EventoClase(const QString& tipoEvento);
+    // The events table looked up by type; follows every change of the table.
+    const TIndiceClases& IndiceEventos();
     // Writes one of the program's own XML files in the game's document
     // shape through the data module's XMLDocumentMS. A relative path is
     // taken from the program folder. Errors are swallowed.
@@ -344,6 +347,8 @@ public:
     static void XlsWriteCellLabel(QByteArray& flujo, quint16 columna, const QString& texto, quint16 fila);
 
 private:
+    TIndiceClases indiceEventos_;
+    quint64 cambiosIndiceEventos_ = ~quint64(0);
     void CrearControles();
     void ConectarHandlers();
     QSlider* CrearSlider(int minimo, int maximo);

@@ -129,10 +129,19 @@ bool TFOptions::ExecAndWait(const QString& programa, const QStringList& argument
 // ---------------------------------------------------------------------------
 // Event classes
 
+const TIndiceClases& TFOptions::IndiceEventos()
+{
+    if (cambiosIndiceEventos_ != IxoStringGridEventsData.Cambios()) {
+        indiceEventos_ = TIndiceClases(IxoStringGridEventsData);
+        cambiosIndiceEventos_ = IxoStringGridEventsData.Cambios();
+    }
+    return indiceEventos_;
+}
+
 QString TFOptions::EventoClase(const QString& tipoEvento)
 {
     try {
-        return ClaseEvento(IxoStringGridEventsData, tipoEvento);
+        return IndiceEventos().Clase(tipoEvento);
     } catch (...) {
         MostrarError(QStringLiteral("Error. EventoClase"));
         return QString();
