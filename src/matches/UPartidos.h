@@ -240,15 +240,18 @@ public:
     // Names, once, the stored matches that could not be read.
     void AvisarPartidosIlegibles();
 
+    // The captions that tell which summary filter applies, one per
+    // analysis page (chart, statistics, positions, events summary); the
+    // summary filter's click writes all four.
+    QLabel* PanelFiltroGrafico = nullptr;
+    QLabel* PanelFiltroEstadistica = nullptr;
+    QLabel* PanelFiltroPosiciones = nullptr;
+    QLabel* PanelFiltroResumenEventos = nullptr;
+
     // Summary, chart, statistics and positions pages (UPartidosResumen.cpp,
     // UPartidosGrafico.cpp, UPartidosEstadistica.cpp, UPartidosPosiciones.cpp).
     void CrearPaginasAnalisis();
     void LeerIdiomaAnalisis();
-
-    // Events summary and series pages (UPartidosResumenEventos.cpp,
-    // UPartidosLiga.cpp).
-    void CrearPaginasResumenEventos();
-    void LeerIdiomaResumenEventos();
 
     // --- the one-match pages (right half) and the archive's management
     // sheets (UPartidosArchivo.cpp)
@@ -356,6 +359,11 @@ public:
     // data/Xml that is no number (a team's folder) and no followed club's
     // name.
     bool EsNombreCategoriaValido(const QString& nombre) const;
+
+    // Events summary and series pages (UPartidosResumenEventos.cpp,
+    // UPartidosLiga.cpp).
+    void CrearPaginasResumenEventos();
+    void LeerIdiomaResumenEventos();
 
 private:
     void CrearControles();
