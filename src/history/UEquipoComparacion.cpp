@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 
@@ -164,7 +165,7 @@ void TFEquipo::CrearPaginaRendimiento()
         IxoStringGridCalificaciones[l] = TablaHistorial(ColCalificaciones::Columnas, 1, hojas[lado][0]);
         TIxoStringGridView* rejilla = IxoStringGridCalificaciones[l];
         rejilla->Grid().BlanksDown = true;
-        AnchosColumnas(rejilla, {{0, 6}, {1, 6}, {2, 70}, {3, 6}, {4, 150}, {5, 34}, {6, 80}, {7, 6}});
+        AnchosColumnas(rejilla, {{0, 6}, {1, 6}, {2, 70}, {3, 6}, {4, 150}, {5, 50}, {6, 80}, {7, 6}});
         for (int col = 8; col < ColCalificaciones::Columnas; ++col)
             rejilla->SetColWidths(col, 24);
         calificaciones->addWidget(rejilla, 3);
@@ -178,35 +179,37 @@ void TFEquipo::CrearPaginaRendimiento()
         };
         rejilla->OnClick = [rejilla] { rejilla->Invalidar(); };
 
-        // Events: the counters in six groups.
-        QWidget* hojaEventos = hojas[lado][1];
-        auto* eventos = new QHBoxLayout;
-        CajaDe(hojaEventos)->addLayout(eventos);
-        CajaDe(hojaEventos)->addStretch(1);
+        // Events: the counters in six groups, three by three.
+        // They scroll rather than widen the sheet.
+        auto* desplazable = new QScrollArea(hojas[lado][1]);
+        desplazable->setWidgetResizable(true);
+        desplazable->setFrameShape(QFrame::NoFrame);
+        CajaDe(hojas[lado][1])->addWidget(desplazable);
+        QWidget* hojaEventos = new QWidget;
+        auto* columnaEventos = new QVBoxLayout(hojaEventos);
+        auto* eventos = new QGridLayout;
+        columnaEventos->addLayout(eventos);
+        columnaEventos->addStretch(1);
+        desplazable->setWidget(hojaEventos);
         std::array<QGridLayout*, 6> grupos{};
         for (int g = 0; g < 6; ++g) {
-            QWidget* contenedor = hojaEventos;
+            grupos[size_t(g)] = new QGridLayout;
+            auto* apilado = new QVBoxLayout;
             if (g == 3 || g == 4) {
                 auto* panel = new QFrame(hojaEventos);
                 panel->setFrameShape(QFrame::StyledPanel);
                 panel->setAutoFillBackground(true);
                 (g == 3 ? PanelesSecundarioMas : PanelesSecundarioMenos)[l] = panel;
-                contenedor = panel;
-            }
-            grupos[size_t(g)] = new QGridLayout;
-            if (contenedor != hojaEventos) {
-                contenedor->setLayout(grupos[size_t(g)]);
-                auto* apilado = new QVBoxLayout;
-                apilado->addWidget(contenedor);
-                apilado->addStretch(1);
-                eventos->addLayout(apilado);
+                panel->setLayout(grupos[size_t(g)]);
+                apilado->addWidget(panel);
             } else {
-                auto* apilado = new QVBoxLayout;
                 apilado->addLayout(grupos[size_t(g)]);
-                apilado->addStretch(1);
-                eventos->addLayout(apilado);
             }
+            apilado->addStretch(1);
+            eventos->addLayout(apilado, g / 3, g % 3);
         }
+        eventos->setHorizontalSpacing(16);
+        eventos->setVerticalSpacing(12);
         std::array<int, 6> filas{};
         for (int n = 0; n < NumeroContadoresEventos; ++n) {
             if (n == 29)
@@ -488,8 +491,15 @@ void TFEquipo::IxoStringGridCalificaciones1DrawCell(int lado, QPainter& canvas, 
 {
     const TIxoStringGrid& g = IxoStringGridCalificaciones[size_t(lado)]->Grid();
     if (row == 0) {
-        if (col == ColCalificaciones::Estrellas && FOptions)
-            FOptions->ImageListVarios.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
+        if (col == ColCalificaciones::Estrellas && FOptions) {
+            // The star, with the caption after it.
+            const TImageList& iconos = FOptions->ImageListVarios;
+            canvas.fillRect(rect, IxoStringGridCalificaciones[size_t(lado)]->palette().button());
+            iconos.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
+            canvas.setPen(IxoStringGridCalificaciones[size_t(lado)]->palette().buttonText().color());
+            canvas.drawText(rect.adjusted(iconos.Width() + 6, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                            g.Cells(col, row));
+        }
         return;
     }
     if (row > g.RowCount() - 2)
