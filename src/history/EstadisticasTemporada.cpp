@@ -226,7 +226,8 @@ void CalcularEstadisticasTemporada(const TFuentesEstadisticas& fuentes, const QS
     Progreso(progreso, QStringLiteral("50%"));
 
     // Counters and minutes, player by player.
-    TIxoStringGrid seleccion(ColSeleccionEventos::Columnas, 2, 0, 1);
+    std::vector<TFilaEventos> seleccion;
+    QHash<QString, std::pair<QString, QString>> claseDeClave;
     TEventos eventos;
     static const TIndiceClases sinClases;
     const TIndiceClases& clases = fuentes.Clases ? *fuentes.Clases : sinClases;
@@ -234,21 +235,24 @@ void CalcularEstadisticasTemporada(const TFuentesEstadisticas& fuentes, const QS
         const QString id = tabla.Cells(PlayerID, fila);
         const int apariciones = EnteroDeTexto(tabla.Cells(Partidos, fila), 0);
         int minutos = 90 * apariciones;
-        VaciarSeleccionEventos(seleccion);
+        seleccion.clear();
         const auto suyos = eventosDe.constFind(id);
         if (suyos != eventosDe.cend()) {
+            seleccion.reserve(suyos->size());
             for (const TEventoGuardado* e : *suyos) {
-                AnadirEventoSeleccion(seleccion, *e, id);
-                const QString par = ParDeClase(clases.Clase(TipoDeClave(e->Clave)));
-                if (e->SujetoJugador == id) {
+                TFilaEventos filaEvento;
+                if (!FilaEventoJugador(*e, id, clases, filaEvento, &claseDeClave))
+                    continue;
+                if (!filaEvento.Sujeto.isEmpty()) {
+                    const QString& par = filaEvento.ParSujeto;
                     if (par == QLatin1String("31") || par == QLatin1String("32") || par == QLatin1String("20"))
                         minutos -= 90 - MinutoAcotado(e->Minuto);
-                } else if (par == QLatin1String("20")) {
+                } else if (filaEvento.ParObjeto == QLatin1String("20")) {
                     minutos -= MinutoAcotado(e->Minuto);
                 }
+                seleccion.push_back(std::move(filaEvento));
             }
         }
-        CompletarClasesSeleccion(seleccion, clases);
         ContarEventos(seleccion, eventos);
 
         tabla.SetCells(Partidos, fila, RellenarEspacios(Numero(apariciones), 7));

@@ -19,21 +19,44 @@ QString Posiciones89(const QString& clase)
     return clase.mid(7, 2);
 }
 
-void UnoMas(QString& contador)
+// The counters while counting: counts and goals as numbers, and whether
+// anything was counted (an untouched counter stays an empty text).
+struct Cuentas {
+    std::array<int, NumeroContadoresEventos> n{};
+    std::array<int, NumeroContadoresEventos> goles{};
+    std::array<bool, NumeroContadoresEventos> usado{};
+};
+
+void UnoMas(Cuentas& c, int n)
 {
-    contador = QString::number(EnteroDeTexto(contador, 0) + 1);
+    ++c.n[size_t(n)];
+    c.usado[size_t(n)] = true;
 }
 
 // One event into a pair counter, and one goal when the event was a goal.
-void Sumar(TEventos& eventos, int n, bool gol)
+void Sumar(Cuentas& c, int n, bool gol)
 {
-    eventos[n] = SumarContadorTexto(eventos[n], 1);
+    UnoMas(c, n);
     if (gol)
-        eventos[n] = IncrementarParentesis(eventos[n], 1);
+        ++c.goles[size_t(n)];
+}
+
+// A two-digit pair as a number; -1 for anything else.
+int NumeroDePar(const QString& par)
+{
+    if (par.size() != 2 || !par[0].isDigit() || !par[1].isDigit())
+        return -1;
+    return (par[0].unicode() - '0') * 10 + (par[1].unicode() - '0');
+}
+
+// Which counters hold a count and its goals; the others a count alone.
+bool EsPar(int n)
+{
+    return n <= 23 || (n >= 32 && n <= 40);
 }
 
 // The chance counters of a row in which the player is the subject.
-void ContarOcasion(TEventos& eventos, const QString& clase, const QString& par)
+void ContarOcasion(Cuentas& eventos, const QString& clase, const QString& par)
 {
     const bool gol = par == QLatin1String("00");
     if (gol || par == QLatin1String("01"))
@@ -173,34 +196,93 @@ void CompletarClasesSeleccion(TIxoStringGrid& seleccion, const TIndiceClases& cl
 
 void ContarEventos(const TIxoStringGrid& seleccion, TEventos& eventos)
 {
-    eventos.Contadores.fill(QString());
-    eventos[0] = QStringLiteral("0 (0)");
-    static const std::pair<const char*, int> sujeto[] = {
-        {"30", 24}, {"31", 25}, {"32", 26}, {"20", 27}, {"21", 28}, {"17", 30}, {"18", 31},
-    };
-    static const std::pair<const char*, int> clima[] = {
-        {"303", 41}, {"301", 42}, {"302", 43}, {"304", 44}, {"306", 45}, {"305", 46},
-    };
-    for (int fila = 1; fila < seleccion.RowCount() - 1; ++fila) {
-        const QString& claveSujeto = seleccion.Cells(Sujeto, fila);
-        const QString& claveObjeto = seleccion.Cells(Objeto, fila);
-        const QString& claseSujeto = seleccion.Cells(ClaseSujeto, fila);
-        const QString& claseObjeto = seleccion.Cells(ClaseObjeto, fila);
-        const QString& parSujeto = seleccion.Cells(ParSujeto, fila);
-        const QString& parObjeto = seleccion.Cells(ParObjeto, fila);
+    std::vector<TFilaEventos> filas;
+    filas.reserve(size_t(std::max(0, seleccion.RowCount() - 2)));
+    for (int fila = 1; fila < seleccion.RowCount() - 1; ++fila)
+        filas.push_back({seleccion.Cells(Sujeto, fila), seleccion.Cells(Objeto, fila),
+                         seleccion.Cells(ClaseSujeto, fila), seleccion.Cells(ClaseObjeto, fila),
+                         seleccion.Cells(ParSujeto, fila), seleccion.Cells(ParObjeto, fila)});
+    ContarEventos(filas, eventos);
+}
 
-        ContarOcasion(eventos, claseSujeto, parSujeto);
-        for (const auto& [par, n] : sujeto)
-            if (parSujeto == QLatin1String(par))
-                UnoMas(eventos[n]);
-        if (parObjeto == QLatin1String("20"))
-            UnoMas(eventos[29]);
-        if (const int n = ContadorSegundoActor(claseObjeto, claveObjeto); n >= 0)
-            Sumar(eventos, n, parObjeto == QLatin1String("00"));
-        const QString tipo = claveSujeto.left(3);
-        for (const auto& [t, n] : clima)
-            if (tipo == QLatin1String(t))
-                UnoMas(eventos[n]);
+bool FilaEventoJugador(const TEventoGuardado& evento, const QString& idJugador, const TIndiceClases& clases,
+                       TFilaEventos& fila, QHash<QString, std::pair<QString, QString>>* memoria)
+{
+    if (idJugador.isEmpty())
+        return false;
+    fila = TFilaEventos();
+    QString* clave = nullptr;
+    QString* clase = nullptr;
+    QString* par = nullptr;
+    if (evento.SujetoJugador == idJugador) {
+        clave = &fila.Sujeto;
+        clase = &fila.ClaseSujeto;
+        par = &fila.ParSujeto;
+    } else if (evento.ObjetoJugador == idJugador) {
+        clave = &fila.Objeto;
+        clase = &fila.ClaseObjeto;
+        par = &fila.ParObjeto;
+    } else {
+        return false;
+    }
+    *clave = evento.Clave;
+    if (evento.Clave.isEmpty())
+        return true;
+    if (memoria) {
+        auto hallada = memoria->constFind(evento.Clave);
+        if (hallada == memoria->cend()) {
+            const QString texto = clases.Clase(TipoDeClave(evento.Clave));
+            hallada = memoria->insert(evento.Clave, {texto, ParDeClase(texto)});
+        }
+        *clase = hallada->first;
+        *par = hallada->second;
+    } else {
+        *clase = clases.Clase(TipoDeClave(evento.Clave));
+        *par = ParDeClase(*clase);
+    }
+    return true;
+}
+
+void ContarEventos(const std::vector<TFilaEventos>& filas, TEventos& eventos)
+{
+    Cuentas cuentas;
+    cuentas.usado[0] = true; // counter 0 starts at "0 (0)"
+    for (const TFilaEventos& fila : filas) {
+        ContarOcasion(cuentas, fila.ClaseSujeto, fila.ParSujeto);
+        // Cards, injuries, best and worst player, by the subject pair.
+        switch (NumeroDePar(fila.ParSujeto)) {
+        case 30: UnoMas(cuentas, 24); break;
+        case 31: UnoMas(cuentas, 25); break;
+        case 32: UnoMas(cuentas, 26); break;
+        case 20: UnoMas(cuentas, 27); break;
+        case 21: UnoMas(cuentas, 28); break;
+        case 17: UnoMas(cuentas, 30); break;
+        case 18: UnoMas(cuentas, 31); break;
+        default: break;
+        }
+        if (fila.ParObjeto == QLatin1String("20"))
+            UnoMas(cuentas, 29);
+        if (!fila.ClaseObjeto.isEmpty())
+            if (const int n = ContadorSegundoActor(fila.ClaseObjeto, fila.Objeto); n >= 0)
+                Sumar(cuentas, n, fila.ParObjeto == QLatin1String("00"));
+        // Weather effects: subject key types 301 to 306.
+        const QString& clave = fila.Sujeto;
+        if (clave.size() >= 3 && clave[0] == QLatin1Char('3') && clave[1] == QLatin1Char('0')) {
+            static constexpr int kClima[] = {-1, 42, 43, 41, 44, 46, 45};
+            const int d = clave[2].unicode() - '0';
+            if (d >= 1 && d <= 6)
+                UnoMas(cuentas, kClima[d]);
+        }
+    }
+    for (int n = 0; n < NumeroContadoresEventos; ++n) {
+        const size_t i = size_t(n);
+        if (!cuentas.usado[i])
+            eventos[n].clear();
+        else if (EsPar(n))
+            eventos[n] = QString::number(cuentas.n[i]) + QStringLiteral(" (") + QString::number(cuentas.goles[i])
+                         + QLatin1Char(')');
+        else
+            eventos[n] = QString::number(cuentas.n[i]);
     }
 }
 

@@ -8,9 +8,11 @@
 
 #include "foundation/IxoStringGrid.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class TIndiceClases;
 struct TEventoGuardado;
@@ -57,6 +59,23 @@ void CompletarClasesSeleccion(TIxoStringGrid& seleccion, const TIndiceClases& cl
 // Reads the selection's event rows and overwrites every counter: counter 0
 // starts at "0 (0)", every other one empty.
 void ContarEventos(const TIxoStringGrid& seleccion, TEventos& eventos);
+
+// One row of a selection held in memory, for callers that count many
+// players at once.
+struct TFilaEventos {
+    QString Sujeto;
+    QString Objeto;
+    QString ClaseSujeto;
+    QString ClaseObjeto;
+    QString ParSujeto;
+    QString ParObjeto;
+};
+// The row of an event of the player, with its class texts; false when he
+// is neither its subject nor its object. A caller that makes many rows may
+// keep the class texts found so far by key in `memoria`.
+bool FilaEventoJugador(const TEventoGuardado& evento, const QString& idJugador, const TIndiceClases& clases,
+                       TFilaEventos& fila, QHash<QString, std::pair<QString, QString>>* memoria = nullptr);
+void ContarEventos(const std::vector<TFilaEventos>& filas, TEventos& eventos);
 
 // The sum of two pair counters: counts added, goals added, as "N (M)". A
 // text without "(" counts as no event and no goal.
