@@ -89,8 +89,8 @@ void TFEquipo::CrearPaginaEstadisticas()
     IxoStringGridHistoricoEstadisticas = TablaHistorial(ColEstadisticas::Columnas, 1, hoja);
     IxoStringGridHistoricoEstadisticas->Grid().BlanksDown = true;
     AnchosColumnas(IxoStringGridHistoricoEstadisticas,
-                   {{0, 140}, {1, 70}, {2, 50}, {3, 60}, {4, 80}, {5, 40}, {6, 70}, {7, 60}, {8, 45}, {9, 60},
-                    {10, 60}, {11, 50}, {12, 60}, {13, 40}, {14, 70}, {15, 70}, {16, 70}, {17, 70}, {18, 70},
+                   {{0, 140}, {1, 70}, {2, 50}, {3, 60}, {4, 80}, {5, 40}, {6, 70}, {7, 60}, {8, 45}, {9, 75},
+                    {10, 80}, {11, 50}, {12, 85}, {13, 40}, {14, 75}, {15, 70}, {16, 110}, {17, 70}, {18, 70},
                     {19, 60}, {20, 60}});
     caja->addWidget(IxoStringGridHistoricoEstadisticas, 1);
 
