@@ -7,7 +7,9 @@
 #include "matches/UPartidos.h"
 
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -29,11 +31,6 @@ bool Legible(const PEventos& e)
 {
     return e && !e->Ilegible;
 }
-
-// One event of a player, with his part in it.
-struct EventoJugador {
-    const TEventoGuardado* evento;
-};
 
 void Progreso(const std::function<void(const QString&)>& progreso, const QString& texto)
 {
@@ -221,8 +218,6 @@ void CalcularEstadisticasTemporada(const TFuentesEstadisticas& fuentes, const QS
             }
         }
     }
-    for (int fila = 1; fila < filas; ++fila)
-        Progreso(progreso, PorcentajeFila(fila, filas, {"46%", "43%", "40%", "37%", "34%", "31%", "28%"}));
     Progreso(progreso, QStringLiteral("50%"));
 
     // Counters and minutes, player by player.
