@@ -180,6 +180,7 @@ void TFEquipo::CrearPaginasHistorial()
     CrearPaginasClub();
     CrearPaginasVentas();
     CrearPaginaLesiones();
+    CrearPaginaEstadisticas();
 }
 
 void TFEquipo::LeerIdiomaHistorial()
@@ -227,6 +228,8 @@ void TFEquipo::LeerIdiomaHistorial()
     LeerIdiomaClub();
     LeerIdiomaVentas();
     LeerIdiomaLesiones();
+    LeerIdiomaEstadisticas();
+    LeerIdiomaRendimiento();
 }
 
 void TFEquipo::MostrarPaginasHistorial()

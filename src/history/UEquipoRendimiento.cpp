@@ -17,8 +17,10 @@ void TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
         XmlDocument alineacion;
         alineacion.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/Matches/Lineup/")
                                 + idPartido + QLatin1Char('_') + equipo + QStringLiteral(".xml"));
-        if (AnadirRendimiento(IxoStringGridRendimiento, IxoStringGridJugadores, alineacion) > 0)
+        if (AnadirRendimiento(IxoStringGridRendimiento, IxoStringGridJugadores, alineacion) > 0) {
             GuardarDatos();
+            CompletarListaJugadoresRendimiento();
+        }
     } catch (...) {
     }
 }

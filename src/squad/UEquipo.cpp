@@ -168,6 +168,7 @@ void TFEquipo::CrearControles()
     TabSheetJugador21 = NuevaPagina(PageControlJugador2);
     TabSheetJugador22 = NuevaPagina(PageControlJugador2);
     TabSheetJugador23 = NuevaPagina(PageControlJugador2);
+    CrearPaginaRendimiento();
 
     // Next match: line-up and orders.
     PageControlPartidoOrdenes = new QTabWidget(TabSheetAlineacion);
@@ -453,6 +454,7 @@ void TFEquipo::FormCreate()
     Paso(fallos, "CompletarLesionesActuales", [&] { CompletarLesionesActuales(); });
     Paso(fallos, "CompletarLesionesJugadores", [&] { CompletarLesionesJugadores(); });
     Paso(fallos, "CompletarSumaVentas", [&] { CompletarSumaVentas(); });
+    Paso(fallos, "CompletarListaJugadoresRendimiento", [&] { CompletarListaJugadoresRendimiento(); });
     Paso(fallos, "CompletarGraficoVentas", [&] { CompletarGraficoVentas(); });
     Paso(fallos, "Club3", [&] { Club3(); });
     Paso(fallos, "ClubGrafico", [&] { ClubGrafico(); ClubGrafico2(); });

@@ -519,6 +519,53 @@ public:
     TIxoStringGridView* IxoStringGridAficionadosPartidos = nullptr;
     TInstantaneasHistorial instantaneasHistorial_;
 
+    // --- season statistics of the history sheet (history/UEquipoEstadisticas.cpp)
+    QComboBox* ComboBoxHistoricoEstadisticas = nullptr;
+    TGrupoRadio* RadioGroupHistoricoEstadisticas = nullptr;
+    TIxoStringGridView* IxoStringGridHistoricoEstadisticas = nullptr;
+    QLabel* LabelTemporadaEstadisticas = nullptr;
+    QLabel* Label161 = nullptr; // loading text
+    QLabel* Label162 = nullptr; // percentage
+    // Record holders: goals, minutes, cards, injuries; caption, value, name.
+    std::array<QLabel*, 4> TitulosEstadisticas{};
+    std::array<QLabel*, 4> ValoresEstadisticas{}; // LabelEstadisticasGoles1 ... Lesiones1
+    std::array<QLabel*, 4> NombresEstadisticas{}; // LabelEstadisticasGoles2 ... Lesiones2
+    void CrearPaginaEstadisticas();
+    void LeerIdiomaEstadisticas();
+    void PageControlHistoricoSubChange();
+    void CompletarHistoricoEstadisticasCombo(QComboBox* combo);
+    void ComboBoxHistoricoEstadisticasChange();
+    // Rebuilds the table and the record holders for a season ("SS") or the
+    // all-seasons text of the current language; needs no showing.
+    void CompletarHistoricoEstadisticas(const QString& temporada);
+    void IxoStringGridHistoricoEstadisticasDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+
+    // --- output comparison of two players (history/UEquipoComparacion.cpp)
+    // Per side (0 the first chooser, 1 the second).
+    std::array<QComboBox*, 2> ComboBoxJugador{};            // ComboBoxJugador1, ComboBoxJugador2
+    std::array<TIxoStringGridView*, 2> IxoStringGridCalificaciones{};
+    std::array<QChartView*, 2> ChartRendimiento{};
+    std::array<std::array<QLineSeries*, 3>, 2> SeriesRendimiento{}; // stars, form, experience
+    std::array<TIxoStringGridView*, 2> IxoStringGridPosiciones{};
+    std::array<QLabel*, 2> LabelPartidos{};
+    // The counter labels of each side by counter number (counter 29 has
+    // none) and the captions beside them.
+    std::array<std::array<QLabel*, 47>, 2> LabelsContadores{};
+    std::array<std::array<QLabel*, 47>, 2> TitulosContadores{};
+    // Second-actor panels: plus (PanelSecundario1 / 3), minus (2 / 4).
+    std::array<QWidget*, 2> PanelesSecundarioMas{};
+    std::array<QWidget*, 2> PanelesSecundarioMenos{};
+    // The event selection grid both sides share.
+    TIxoStringGrid IxoStringGridSeleccionEventos{6, 2, 0, 1};
+    void CrearPaginaRendimiento();
+    void LeerIdiomaRendimiento();
+    void CompletarListaJugadoresRendimiento();
+    // Refreshes the side of that chooser (0 or 1) for its current text.
+    void ComboBoxJugador1Change(int lado);
+    void LimpiarPanelEventos(int lado);
+    void IxoStringGridCalificaciones1DrawCell(int lado, QPainter& canvas, int col, int row, const QRect& rect);
+    void IxoStringGridPosiciones1DrawCell(int lado, QPainter& canvas, int col, int row, const QRect& rect);
+
 private:
     void CrearPaginasClub();
     void CrearPaginasVentas();

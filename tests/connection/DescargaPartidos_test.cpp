@@ -19,6 +19,7 @@
 #include "shell/UTablas.h"
 #include "squad/UEquipo.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -292,6 +293,27 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     EXPECT_GE(ascendido, 0);
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000106"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 7);
+    {
+        // The Team tab's season statistics list every player rated in the
+        // club's stored matches, and the output page shows a player's
+        // rated matches with their positions, after a restart.
+        carpeta.Reabrir();
+        const FormulariosDescarga programa;
+        FEquipo->CompletarHistoricoEstadisticas(TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelAll"),
+                                                            QStringLiteral("All")));
+        const TIxoStringGrid& estadisticas = FEquipo->IxoStringGridHistoricoEstadisticas->Grid();
+        ASSERT_GT(estadisticas.RowCount(), 2);
+        for (int r = 1; r < estadisticas.RowCount() - 1; ++r) {
+            EXPECT_GE(EnteroDeTexto(BorrarEspacios(estadisticas.Cells(2, r)), 0), 1) << r;
+            EXPECT_GT(EnteroDeTexto(BorrarEspacios(estadisticas.Cells(3, r)), 0), 0) << r;
+        }
+        const QString nombre = FEquipo->IxoStringGridRendimiento.Cells(1, 0);
+        ASSERT_FALSE(nombre.isEmpty());
+        FEquipo->ComboBoxJugador[0]->setEditText(nombre);
+        FEquipo->ComboBoxJugador1Change(0);
+        EXPECT_GT(FEquipo->IxoStringGridCalificaciones[0]->Grid().RowCount(), 2);
+        EXPECT_GT(FEquipo->IxoStringGridPosiciones[0]->Grid().RowCount(), 2);
+    }
 }
 
 // Each kind of document answered with an error, truncated or refused in
