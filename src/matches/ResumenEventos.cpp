@@ -170,12 +170,12 @@ TResumenEventos CalcularResumenEventos(const QString& idEquipo, const TIxoString
 
     const QChar grupoElegido = GrupoDeClase(clase);
     for (const QString& partido : partidos) {
-        PEventos eventos = almacen.Eventos(idEquipo, partido);
-        if (eventos && eventos->Ilegible && eventos->Vivo) {
-            // A report that no longer parses: the details still tell the events.
-            const PDetalles detalles = almacen.Detalles(idEquipo, partido);
-            eventos = detalles ? PEventos(detalles, &detalles->Eventos) : nullptr;
-        }
+        // The minute-by-minute report, else the details; a report that no
+        // longer parses leaves the details to tell the events.
+        PEventos eventos = almacen.Vivo(idEquipo, partido);
+        if (!eventos || eventos->Ilegible)
+            if (const PDetalles detalles = almacen.Detalles(idEquipo, partido))
+                eventos = PEventos(detalles, &detalles->Eventos);
         if (!eventos || eventos->Ilegible)
             continue;
         ++resumen.Partidos;
@@ -213,8 +213,10 @@ QString TextoCasos(int cuenta)
     return cuenta == 0 ? QString() : QString::number(cuenta);
 }
 
-TCuentaOcasiones CuentaDeTexto(const QString& texto)
+TCuentaOcasiones CuentaDeTexto(const QString& caption)
 {
+    // A count padded with leading blanks counts as that count.
+    const QString texto = caption.trimmed();
     TCuentaOcasiones cuenta;
     const qsizetype blanco = texto.indexOf(QLatin1Char(' '));
     if (!TextoAEntero(blanco < 0 ? texto : texto.left(blanco), cuenta.Ocasiones))
