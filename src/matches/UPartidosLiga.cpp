@@ -88,9 +88,10 @@ void TFPartidos::CrearPaginaLiga()
                                                    QStyle::State) {
         IxoStringGridLigaPartidosDrawCell(canvas, col, row, rect);
     };
-    // Tall enough for the header and the eight teams.
+    // The header and the eight teams, with room for a scroll bar.
     IxoStringGridLigaPartidos->setMinimumHeight((IxoStringGridLigaPartidos->AltoFilaEnPantalla() + 1) * (kFilasSerie + 1));
-    caja->addWidget(IxoStringGridLigaPartidos, 1);
+    IxoStringGridLigaPartidos->setMaximumHeight((IxoStringGridLigaPartidos->AltoFilaEnPantalla() + 1) * (kFilasSerie + 2));
+    caja->addWidget(IxoStringGridLigaPartidos);
 
     auto* jornadas = new QHBoxLayout;
     GroupBoxUltimaJornada = new QGroupBox(TabSheetLiga);
@@ -119,6 +120,7 @@ void TFPartidos::CrearPaginaLiga()
         jornadas->addWidget(grupo, 1);
     }
     caja->addLayout(jornadas);
+    caja->addStretch(1);
 }
 
 void TFPartidos::LeerIdiomaLiga()

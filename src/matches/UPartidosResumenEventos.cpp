@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -158,18 +159,24 @@ QChart* GraficoTarta(QPieSeries*& serie)
     serie = new QPieSeries(grafico);
     grafico->addSeries(serie);
     grafico->legend()->setVisible(true);
-    grafico->legend()->setAlignment(Qt::AlignRight);
+    grafico->legend()->setAlignment(Qt::AlignBottom);
     return grafico;
 }
 
 // The range of a bar chart's value axis after its bars changed.
 void AjustarEje(QChartView* vista, const QBarSet* ocasiones)
 {
-    double maximo = 1;
+    double maximo = 0;
     for (int i = 0; i < ocasiones->count(); ++i)
         maximo = std::max(maximo, ocasiones->at(i));
-    if (auto* eje = qobject_cast<QValueAxis*>(vista->chart()->axes(Qt::Vertical).value(0)))
-        eje->setRange(0, maximo * 1.15);
+    // Whole-number ticks, some room above the tallest bar.
+    const double paso = std::max(1.0, std::ceil(maximo / 5.0));
+    if (auto* eje = qobject_cast<QValueAxis*>(vista->chart()->axes(Qt::Vertical).value(0))) {
+        eje->setTickType(QValueAxis::TicksDynamic);
+        eje->setTickAnchor(0);
+        eje->setTickInterval(paso);
+        eje->setRange(0, (std::floor(maximo / paso) + 1) * paso);
+    }
 }
 
 // Adds a foot line below a chart.
@@ -204,7 +211,6 @@ void TFPartidos::CrearPaginasResumenEventos()
     LabelEquipoResumenEventos->setFont(negrita);
     LabelEquipoDetalles5 = EtiquetaHistorial(hoja, QString());
     PanelFiltroResumenEventos = EtiquetaHistorial(hoja, QString());
-    PanelFiltroResumenEventos->setFrameShape(QFrame::StyledPanel);
     cabecera->addWidget(LabelEquipoResumenEventos);
     cabecera->addWidget(LabelEquipoDetalles5);
     cabecera->addStretch(1);
@@ -267,7 +273,9 @@ void TFPartidos::CrearPaginasResumenEventos()
             cuentas[size_t(f)] = EtiquetaHistorial(marco, QString());
             cuentas[size_t(f)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cuentas[size_t(f)]->setMinimumWidth(cuentas[size_t(f)]->fontMetrics().horizontalAdvance(
-                QStringLiteral("00000 (0000)")));
+                QStringLiteral("0000 (000)")));
+            // Long row names wrap, so both panels fit beside each other.
+            titulos[size_t(f)]->setWordWrap(true);
             if (FilaDeTotal(f)) {
                 titulos[size_t(f)]->setFont(negrita);
                 cuentas[size_t(f)]->setFont(negrita);
