@@ -6,7 +6,8 @@ of the real answers (tests/fixtures/chpp-real):
 
     matchlineup     one side's line-up of a finished match of any served
                     match list (eleven players)
-    matchdetails    the match with both sides' ratings and its events
+    matchdetails    the match with both sides' ratings and its events (goals,
+                    missed chances of both sides, bookings, injuries)
     matchorders     the club's orders of a coming match
     teamdetails     a club of the series or one met in a match list
     players         a club of the series (its form changes with the week)
