@@ -203,6 +203,20 @@ TEST_F(PaginasEventosTest, FechasYGruposVuelvenACalcular)
     EXPECT_EQ(f().LabelPartidos->text(), QStringLiteral("Matches:  3"));
 }
 
+TEST_F(PaginasEventosTest, UnaCategoriaNoTieneResumen)
+{
+    PrepararArchivo();
+    f().TabSheetResumenEventosShow();
+    ASSERT_EQ(f().LabelPartidos->text(), QStringLiteral("Matches:  4"));
+    // Showing the page with the category item chosen clears it.
+    f().RadioGroupTipoRival->SetItemIndex(3);
+    f().EditTeamID->setText(kClub);
+    f().TabSheetResumenEventosShow();
+    EXPECT_EQ(f().LabelPartidos->text(), QString());
+    EXPECT_EQ(f().Label2REquipo[OcTotal]->text(), QString());
+    EXPECT_EQ(f().ChartResumenEventos[0]->chart()->title(), QString());
+}
+
 // ---------------------------------------------------------------------------
 // The series page
 
