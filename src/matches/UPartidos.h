@@ -38,10 +38,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QBarSet;
+class QChartView;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
+class QPieSeries;
 class QPlainTextEdit;
 class QRect;
 class QPushButton;
@@ -364,6 +368,80 @@ public:
     // UPartidosLiga.cpp).
     void CrearPaginasResumenEventos();
     void LeerIdiomaResumenEventos();
+
+    // The events summary page: the chances, injuries or cards of the chosen
+    // club's newest matches, for the club (Panel19) and for its opponents
+    // (Panel20), with five charts of the chances.
+    QWidget* TabSheetResumenEventos = nullptr;
+    QLabel* LabelEquipoResumenEventos = nullptr;
+    QLabel* LabelEquipoDetalles5 = nullptr;
+    QFrame* Panel21 = nullptr;
+    QLabel* LabelFechaInicial4 = nullptr;
+    QLabel* LabelFechaFinal4 = nullptr;
+    QLineEdit* EditFiltroInicial4 = nullptr;
+    QLineEdit* EditFiltroFinal4 = nullptr;
+    TGrupoRadio* RadioGroupClaseEvento2 = nullptr;
+    QLabel* LabelPartidos = nullptr;
+    QFrame* Panel19 = nullptr;
+    QFrame* Panel20 = nullptr;
+    QLabel* LabelEventos2HomeName = nullptr;
+    QLabel* LabelEventos2AwayName = nullptr;
+    // Row names and counts of the two panels, one per row of the chances
+    // view (FilaOcasiones of ResumenEventos.h): the club's Label2T10 /
+    // Label2R10 (total), Label2Titulo1 / Label2R1 (normal), Label2T11 /
+    // Label2R11 ... and the opponents' Label2T30 / Label2R30 ... in the same
+    // order. The injuries and cards views use the rows FilasCasos.
+    std::array<QLabel*, 23> Label2TEquipo{};
+    std::array<QLabel*, 23> Label2REquipo{};
+    std::array<QLabel*, 23> Label2TRivales{};
+    std::array<QLabel*, 23> Label2RRivales{};
+    // ChartResumenEventos1 to 5: the club against its opponents, each side
+    // by kind of chance, each side's share of each kind; each with its foot
+    // lines below it.
+    std::array<QChartView*, 5> ChartResumenEventos{};
+    std::array<QLabel*, 5> PieResumenEventos{};
+    std::array<QBarSet*, 3> SeriesEventosOcasiones{}; // SeriesEventos11, 21, 31
+    std::array<QBarSet*, 3> SeriesEventosGoles{};     // SeriesEventos12, 22, 32
+    QPieSeries* SeriesEventos41 = nullptr;
+    QPieSeries* SeriesEventos51 = nullptr;
+    void TabSheetResumenEventosShow();
+    void RadioGroupClaseEvento2Click();
+    void EditFiltroInicial4Change(QLineEdit* sender);
+    void LimpiarResumenEventos();
+    void CompletarGraficosResumenEventos();
+
+    // The series page: the chosen club's series table and the fixtures of
+    // its last and next matchdays (UPartidosLiga.cpp).
+    QWidget* TabSheetLiga = nullptr;
+    QLabel* LabelEquipoLiga = nullptr;
+    QLabel* LabelEquipoDetalles6 = nullptr;
+    QLabel* Label52 = nullptr;
+    QLabel* Label53 = nullptr;
+    QLabel* Label54 = nullptr;
+    QLabel* LabelLeague = nullptr;
+    QLabel* LabelNivel = nullptr;
+    QLabel* LabelNivelMaximo = nullptr;
+    TIxoStringGridView* IxoStringGridLigaPartidos = nullptr;
+    QGroupBox* GroupBoxUltimaJornada = nullptr;
+    QGroupBox* GroupBoxProximaJornada = nullptr;
+    // Fixtures 1 to 4 (last matchday) and 5 to 8 (next matchday): LabelHome1,
+    // LabelHomeG1, LabelAwayG1, LabelAway1 ... LabelAway8.
+    std::array<QLabel*, 8> LabelHome{};
+    std::array<QLabel*, 8> LabelHomeG{};
+    std::array<QLabel*, 8> LabelAwayG{};
+    std::array<QLabel*, 8> LabelAway{};
+    void CrearPaginaLiga();
+    void LeerIdiomaLiga();
+    void TabSheetLigaShow();
+    void CompletarPartidosLiga(const QString& carpeta);
+    void LimpiarPartidosLiga();
+    void MostrarResultadoLiga(const QString& local, const QString& visitante, const QString& golesLocal,
+                              const QString& golesVisitante, int fixture);
+    void IxoStringGridLigaPartidosDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    // The stored team document of a club: data/Xml/<id>/teamDetails.xml, or
+    // for the club itself the one the download keeps in data/Xml; empty when
+    // there is none or the id is no number.
+    QString RutaDetallesDelEquipo(const QString& idEquipo) const;
 
 private:
     void CrearControles();

@@ -50,7 +50,7 @@ QString TFPartidos::NombreDelEquipo(const QString& idEquipo) const
     return fila >= 0 && fila < rivales.RowCount() ? rivales.Cells(0, fila) : QString();
 }
 
-QString TFPartidos::DetallesDelEquipo(const QString& idEquipo) const
+QString TFPartidos::RutaDetallesDelEquipo(const QString& idEquipo) const
 {
     if (!EsIdNumerico(idEquipo))
         return QString();
@@ -58,7 +58,13 @@ QString TFPartidos::DetallesDelEquipo(const QString& idEquipo) const
     // The club's own team document is kept beside the other documents.
     if (!QFileInfo::exists(ruta) && idEquipo == IdClub())
         ruta = CarpetaPrograma + Ruta::TeamDetails;
-    if (!QFileInfo::exists(ruta))
+    return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
+QString TFPartidos::DetallesDelEquipo(const QString& idEquipo) const
+{
+    const QString ruta = RutaDetallesDelEquipo(idEquipo);
+    if (ruta.isEmpty())
         return QString();
     try {
         XmlDocument documento;

@@ -21,6 +21,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDirIterator>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -150,6 +152,17 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // league opponents' finished matches (101 to 103) in their folders.
         EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchlineup")), 2 * (4 + 1 + 3));
         EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), 4 + 1 + 3);
+        // The Matches tab sums the club's four matches: fourteen chances of
+        // the club (six goals), twelve of its opponents (four goals); its
+        // series page shows the series the download kept.
+        FPartidos->EditTeamID->setText(QStringLiteral("900101"));
+        FPartidos->TabSheetResumenEventosShow();
+        EXPECT_EQ(FPartidos->LabelPartidos->text(), QStringLiteral("Matches:  4"));
+        EXPECT_EQ(FPartidos->Label2REquipo[0]->text(), QStringLiteral("14 (6)"));
+        EXPECT_EQ(FPartidos->Label2RRivales[0]->text(), QStringLiteral("12 (4)"));
+        FPartidos->TabSheetLigaShow();
+        EXPECT_EQ(FPartidos->IxoStringGridLigaPartidos->Grid().Cells(1, 1), QStringLiteral("Dornavel Demo FC"));
+        EXPECT_EQ(FPartidos->LabelNivel->text(), QStringLiteral("4"));
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")),
               QStringList({"900101/700000103", "900101/700000102", "900101/700000101", "900101/700000100"}));

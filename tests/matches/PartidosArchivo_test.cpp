@@ -139,9 +139,10 @@ TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
     const TIxoStringGrid& e = v.Calificaciones.Eventos;
     EXPECT_EQ(e.Cells(0, e.RowCount() - 1), QStringLiteral("9"));
     EXPECT_EQ(e.Cells(3, e.RowCount() - 1), QStringLiteral("   Jugador N7"));
-    // Events: three home goals and one away goal among the chances.
-    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR10")), QStringLiteral("3 (3)"));
-    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR30")), QStringLiteral("1 (1)"));
+    // Events: three home goals among five chances (one on the left, one
+    // counter-attack missed), one away goal among three.
+    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR10")), QStringLiteral("5 (3)"));
+    EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR30")), QStringLiteral("3 (1)"));
     EXPECT_TRUE(v.LabelAvisos->text().isEmpty());
 }
 

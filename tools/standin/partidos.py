@@ -6,7 +6,8 @@ of the real answers (tests/fixtures/chpp-real):
 
     matchlineup     one side's line-up of a finished match of any served
                     match list (eleven players)
-    matchdetails    the match with both sides' ratings and its events
+    matchdetails    the match with both sides' ratings and its events (goals,
+                    missed chances of both sides, bookings, injuries)
     matchorders     the club's orders of a coming match
     teamdetails     a club of the series or one met in a match list
     players         a club of the series (its form changes with the week)
@@ -266,15 +267,42 @@ class World:
                   "                <EventText>%s play a 4-4-2 formation.</EventText>\r\n            </Event>\r\n"
                   % (team, esc(name)) for team, name in ((m["home"], m["home_name"]), (m["away"], m["away_name"]))]
         goals = [(m["home"], i) for i in range(hg)] + [(m["away"], i) for i in range(ag)]
+        timed = []
         for n, (team, i) in enumerate(goals):
-            events.append("            <Event>\r\n                <Minute>%d</Minute>\r\n"
+            timed.append((10 + n * 9,
+                          "            <Event>\r\n                <Minute>%d</Minute>\r\n"
                           "                <EventTypeID>%d</EventTypeID>\r\n                <EventVariation>0</EventVariation>\r\n"
                           "                <SubjectTeamID>%s</SubjectTeamID>\r\n"
                           "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
                           "                <EventText>%s</EventText>\r\n            </Event>\r\n"
                           % (10 + n * 9, 100 + n % 7, team, int(team) % 100000 * 100 + 10,
-                             esc(self._link(int(team) % 100000 * 100 + 10) + " scores!")))
+                             esc(self._link(int(team) % 100000 * 100 + 10) + " scores!"))))
+        # The missed chances of both sides (normal attacks, special events and
+        # counter-attacks, varying from match to match), a booking of the away
+        # side and an injury the home player plays on with, in minute order
+        # among the goals.
+        home_base, away_base = int(m["home"]) % 100000 * 100, int(m["away"]) % 100000 * 100
+        kind = int(m["id"]) % 3
+        chances = [(7, 202, 1, m["home"], home_base + 11, "misses on the left."),
+                   (16, 203, 2, m["away"], away_base + 9, "misses on the right."),
+                   (24, 215 if kind else 241, 1, m["home"], home_base + 8,
+                    "rushes past his marker but shoots wide." if kind else "misses a counter-attack."),
+                   (33, 241 if kind == 2 else 205, 1, m["away"], away_base + 10,
+                    "misses a counter-attack." if kind == 2 else "tries something unexpected and misses."),
+                   (38, 511, 1, m["away"], away_base + 5, "is booked for cheating."),
+                   (42, 90, 1, m["home"], home_base + 6, "is injured but plays on.")]
+        for minute, type_, variation, team, player, text in chances:
+            timed.append((minute,
+                          "            <Event>\r\n                <Minute>%d</Minute>\r\n"
+                          "                <EventTypeID>%d</EventTypeID>\r\n"
+                          "                <EventVariation>%d</EventVariation>\r\n"
+                          "                <SubjectTeamID>%s</SubjectTeamID>\r\n"
+                          "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
+                          "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
+                          "                <EventText>%s</EventText>\r\n            </Event>\r\n"
+                          % (minute, type_, variation, team, player, esc(self._link(player) + " " + text))))
+        events += [text for _, text in sorted(timed, key=lambda t: t[0])]
 
         # The line-ups, each half's possession, a booking, an injury and the
         # end of the match, as the report and the events pages read them.
@@ -284,7 +312,6 @@ class World:
                     "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                     "                <ObjectPlayerID>%d</ObjectPlayerID>\r\n                <EventText>%s</EventText>\r\n"
                     "            </Event>\r\n" % (minute, type_, team, subject, obj, esc(text)))
-        home_base, away_base = int(m["home"]) % 100000 * 100, int(m["away"]) % 100000 * 100
         events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + self._link(home_base + 1) + "."),
                        event(0, 21, m["away"], 0, 0, "Line-up: " + self._link(away_base + 1) + ".")]
         events += [event(45, 40, m["home"], 0, 55, "%s had 55%% of the ball." % m["home_name"]),
@@ -302,7 +329,11 @@ class World:
         bookings = ("            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
                     "                <BookingPlayerName>Jugador N4</BookingPlayerName>\r\n"
                     "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
-                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (home_base + 4, m["home"]))
+                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (home_base + 4, m["home"])
+                    + "            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
+                    "                <BookingPlayerName>Jugador N5</BookingPlayerName>\r\n"
+                    "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
+                    "                <BookingMinute>38</BookingMinute>\r\n            </Booking>\r\n" % (away_base + 5, m["away"]))
 
         def side(prefix, team, name, goals_):
             return ("        <%sTeam>\r\n            <%sTeamID>%s</%sTeamID>\r\n"
