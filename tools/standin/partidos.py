@@ -260,6 +260,13 @@ class World:
         if m is None or m["status"] != "FINISHED":
             return None
         hg, ag = int(m["home_goals"] or 0), int(m["away_goals"] or 0)
+
+        def player(team, n):
+            # The n-th player of a side's line-up: the demo club's own players
+            # stand where its line-ups put them.
+            own = club_player_ids(team, week)
+            return own[n - 1] if n - 1 < len(own) else int(team) % 100000 * 100 + n
+
         events = ["            <Event>\r\n                <Minute>0</Minute>\r\n"
                   "                <EventTypeID>20</EventTypeID>\r\n                <EventVariation>0</EventVariation>\r\n"
                   "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>0</SubjectPlayerID>\r\n"
@@ -276,23 +283,22 @@ class World:
                           "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
                           "                <EventText>%s</EventText>\r\n            </Event>\r\n"
-                          % (10 + n * 9, 100 + n % 7, team, int(team) % 100000 * 100 + 10,
-                             esc(self._link(int(team) % 100000 * 100 + 10) + " scores!"))))
+                          % (10 + n * 9, 100 + n % 7, team, player(team, 10),
+                             esc(self._link(player(team, 10)) + " scores!"))))
         # The missed chances of both sides (normal attacks, special events and
         # counter-attacks, varying from match to match), a booking of the away
         # side and an injury the home player plays on with, in minute order
         # among the goals.
-        home_base, away_base = int(m["home"]) % 100000 * 100, int(m["away"]) % 100000 * 100
         kind = int(m["id"]) % 3
-        chances = [(7, 202, 1, m["home"], home_base + 11, "misses on the left."),
-                   (16, 203, 2, m["away"], away_base + 9, "misses on the right."),
-                   (24, 215 if kind else 241, 1, m["home"], home_base + 8,
+        chances = [(7, 202, 1, m["home"], player(m["home"], 11), "misses on the left."),
+                   (16, 203, 2, m["away"], player(m["away"], 9), "misses on the right."),
+                   (24, 215 if kind else 241, 1, m["home"], player(m["home"], 8),
                     "rushes past his marker but shoots wide." if kind else "misses a counter-attack."),
-                   (33, 241 if kind == 2 else 205, 1, m["away"], away_base + 10,
+                   (33, 241 if kind == 2 else 205, 1, m["away"], player(m["away"], 10),
                     "misses a counter-attack." if kind == 2 else "tries something unexpected and misses."),
-                   (38, 511, 1, m["away"], away_base + 5, "is booked for cheating."),
-                   (42, 90, 1, m["home"], home_base + 6, "is injured but plays on.")]
-        for minute, type_, variation, team, player, text in chances:
+                   (38, 511, 1, m["away"], player(m["away"], 5), "is booked for cheating."),
+                   (42, 90, 1, m["home"], player(m["home"], 6), "is injured but plays on.")]
+        for minute, type_, variation, team, subject, text in chances:
             timed.append((minute,
                           "            <Event>\r\n                <Minute>%d</Minute>\r\n"
                           "                <EventTypeID>%d</EventTypeID>\r\n"
@@ -301,7 +307,7 @@ class World:
                           "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
                           "                <EventText>%s</EventText>\r\n            </Event>\r\n"
-                          % (minute, type_, variation, team, player, esc(self._link(player) + " " + text))))
+                          % (minute, type_, variation, team, subject, esc(self._link(subject) + " " + text))))
         events += [text for _, text in sorted(timed, key=lambda t: t[0])]
 
         # The line-ups, each half's possession, a booking, an injury and the
@@ -312,11 +318,11 @@ class World:
                     "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                     "                <ObjectPlayerID>%d</ObjectPlayerID>\r\n                <EventText>%s</EventText>\r\n"
                     "            </Event>\r\n" % (minute, type_, team, subject, obj, esc(text)))
-        events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + self._link(home_base + 1) + "."),
-                       event(0, 21, m["away"], 0, 0, "Line-up: " + self._link(away_base + 1) + ".")]
+        events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + self._link(player(m["home"], 1)) + "."),
+                       event(0, 21, m["away"], 0, 0, "Line-up: " + self._link(player(m["away"], 1)) + ".")]
         events += [event(45, 40, m["home"], 0, 55, "%s had 55%% of the ball." % m["home_name"]),
-                   event(60, 510, m["home"], home_base + 4, 0, self._link(home_base + 4) + " is booked."),
-                   event(70, 92, m["away"], away_base + 7, 0, self._link(away_base + 7) + " is injured."),
+                   event(60, 510, m["home"], player(m["home"], 4), 0, self._link(player(m["home"], 4)) + " is booked."),
+                   event(70, 92, m["away"], player(m["away"], 7), 0, self._link(player(m["away"], 7)) + " is injured."),
                    event(90, 40, m["away"], 0, 52, "%s had 52%% of the ball." % m["away_name"]),
                    event(90, 599, "0", 0, 0, "The match is over.")]
         scorers = "".join(
@@ -324,16 +330,16 @@ class World:
             "                <ScorerPlayerName>Jugador N10</ScorerPlayerName>\r\n                <ScorerTeamID>%s</ScorerTeamID>\r\n"
             "                <ScorerHomeGoals>%d</ScorerHomeGoals>\r\n                <ScorerAwayGoals>%d</ScorerAwayGoals>\r\n"
             "                <ScorerMinute>%d</ScorerMinute>\r\n            </Goal>\r\n"
-            % (int(team) % 100000 * 100 + 10, team, i + 1 if team == m["home"] else hg, i + 1 if team == m["away"] else 0,
+            % (player(team, 10), team, i + 1 if team == m["home"] else hg, i + 1 if team == m["away"] else 0,
                10 + n * 9) for n, (team, i) in enumerate(goals))
         bookings = ("            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
                     "                <BookingPlayerName>Jugador N4</BookingPlayerName>\r\n"
                     "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
-                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (home_base + 4, m["home"])
+                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (player(m["home"], 4), m["home"])
                     + "            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
                     "                <BookingPlayerName>Jugador N5</BookingPlayerName>\r\n"
                     "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
-                    "                <BookingMinute>38</BookingMinute>\r\n            </Booking>\r\n" % (away_base + 5, m["away"]))
+                    "                <BookingMinute>38</BookingMinute>\r\n            </Booking>\r\n" % (player(m["away"], 5), m["away"]))
 
         def side(prefix, team, name, goals_):
             return ("        <%sTeam>\r\n            <%sTeamID>%s</%sTeamID>\r\n"
