@@ -341,6 +341,8 @@ public:
     QLabel* LabelEquipoPosiciones = nullptr;
     QLabel* LabelEquipoDetalles4 = nullptr;
     void TabSheetPosicionesShow();
+    // Fills a cell with a colour ($BBGGRR) and writes a count right-aligned.
+    static void PintarCuenta(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto);
     void IxoStringGridPartidosTacticaDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
                                               const QRect& rect);
 

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QVBoxLayout>
@@ -32,9 +33,10 @@ constexpr const char* kClavesMejores[9] = {"StringGridDetails11", "StringGridDet
 
 constexpr const char* kClavesResultados[3] = {"LabelWin", "LabelDraw", "LabelLost"};
 
+// A count grouped by thousands; its cell shows it right-aligned.
 QString Cuenta(int valor)
 {
-    return SepararMiles(QString::number(valor));
+    return SepararMiles(QString::number(valor)).trimmed();
 }
 
 } // namespace
@@ -46,14 +48,23 @@ void TFPartidos::CrearPaginaEstadistica()
     for (QCheckBox* casilla : {CheckBoxLiga2, CheckBoxCopa2, CheckBoxAmistosos2})
         AlPulsarCasilla(casilla, [this] { TabSheetTacticaShow(); });
 
+    // The counts and totals across the page; the pie beside the best values
+    // below them.
     auto* cuerpo = new QHBoxLayout();
-    auto* izquierda = new QVBoxLayout();
+    auto* izquierda = caja;
     IxoStringGridPartidosLocal = new TIxoStringGridView(7, 3, 0, 1, TabSheetTactica);
     IxoStringGridPartidosLocal->Grid().Encryption = false;
     for (int col = 0; col < 7; ++col)
-        IxoStringGridPartidosLocal->SetColWidths(col, col == 0 ? 70 : 60);
-    IxoStringGridPartidosLocal->setMinimumHeight(IxoStringGridPartidosLocal->AltoFilaEnPantalla() * 3 + 8);
-    IxoStringGridPartidosLocal->setMaximumHeight(IxoStringGridPartidosLocal->AltoFilaEnPantalla() * 3 + 8);
+        IxoStringGridPartidosLocal->SetColWidths(col, col == 0 ? 60 : 52);
+    // Its three rows and a scroll bar, no more.
+    const int alto = IxoStringGridPartidosLocal->AltoFilaEnPantalla() * 3
+                     + IxoStringGridPartidosLocal->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    IxoStringGridPartidosLocal->setFixedHeight(alto);
+    IxoStringGridPartidosLocal->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                                                    QStyle::State estado) {
+        if (row > 0 && col > 0 && !(estado & gdSelected))
+            PintarCuenta(canvas, rect, 0xFFFFFF, IxoStringGridPartidosLocal->Grid().Cells(col, row));
+    };
     izquierda->addWidget(IxoStringGridPartidosLocal);
     auto* totales = new QHBoxLayout();
     Label10 = new QLabel(TabSheetTactica);
@@ -68,14 +79,13 @@ void TFPartidos::CrearPaginaEstadistica()
     izquierda->addLayout(totales);
 
     auto* pastel = new QChart;
-    pastel->legend()->setAlignment(Qt::AlignRight);
+    pastel->legend()->setAlignment(Qt::AlignBottom);
     SeriesGanados = new QPieSeries;
     pastel->addSeries(SeriesGanados);
     ChartGanados = new QChartView(pastel, TabSheetTactica);
     ChartGanados->setRenderHint(QPainter::Antialiasing);
     ChartGanados->setMinimumSize(260, 200);
-    izquierda->addWidget(ChartGanados, 1);
-    cuerpo->addLayout(izquierda, 3);
+    cuerpo->addWidget(ChartGanados, 2);
 
     GroupBoxMejores = new QGroupBox(TabSheetTactica);
     auto* mejores = new QGridLayout(GroupBoxMejores);
@@ -87,12 +97,14 @@ void TFPartidos::CrearPaginaEstadistica()
         LabelsMejorPartido[i] = new QLabel(QStringLiteral("-"), GroupBoxMejores);
         for (QLabel* etiqueta : {LabelsMejorValor[i], LabelsMejorFecha[i], LabelsMejorPartido[i]})
             etiqueta->setTextFormat(Qt::PlainText);
+        LabelsMejorPartido[i]->setWordWrap(true);
         mejores->addWidget(LabelsMejorTitulo[i], int(i), 0);
         mejores->addWidget(LabelsMejorValor[i], int(i), 1);
         mejores->addWidget(LabelsMejorFecha[i], int(i), 2);
         mejores->addWidget(LabelsMejorPartido[i], int(i), 3);
     }
     mejores->setColumnStretch(3, 1);
+    mejores->setRowStretch(9, 1);
     // The rating sum bold; stars, midfield, central defence and central
     // attack in their lines' colours.
     QFont negrita = LabelsMejorValor[0]->font();
@@ -104,9 +116,16 @@ void TFPartidos::CrearPaginaEstadistica()
         paleta.setColor(QPalette::WindowText, ColorDesdeBGR(color));
         LabelsMejorValor[i]->setPalette(paleta);
     }
-    cuerpo->addWidget(GroupBoxMejores, 4);
+    cuerpo->addWidget(GroupBoxMejores, 3);
     caja->addLayout(cuerpo, 1);
     MostrarPagina[TabSheetTactica] = [this] { TabSheetTacticaShow(); };
+}
+
+void TFPartidos::PintarCuenta(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto)
+{
+    canvas.fillRect(rect, ColorDesdeBGR(colorBGR));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect.adjusted(2, 2, -4, 0), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, texto);
 }
 
 void TFPartidos::LeerIdiomaEstadistica()
@@ -165,7 +184,7 @@ void TFPartidos::TabSheetTacticaShow()
                           estadistica.Local.Empatados + estadistica.Visitante.Empatados,
                           estadistica.Local.Perdidos + estadistica.Visitante.Perdidos};
     for (size_t i = 0; i < 4; ++i)
-        LabelsTotales[i]->setText(Cuenta(total[i]).trimmed());
+        LabelsTotales[i]->setText(Cuenta(total[i]));
     SeriesGanados->clear();
     const quint32 colores[3] = {ColorVerdeClaro, ColorAmarilloClaro, ColorRojoClaro};
     for (size_t i = 0; i < 3; ++i) {

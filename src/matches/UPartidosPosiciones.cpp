@@ -30,7 +30,7 @@ namespace {
 
 // The pitch and the slot panels, in the design's pixels: the keeper at the
 // top centre, then four defenders, four midfielders and two forwards.
-constexpr int kAnchoPanel = 180;
+constexpr int kAnchoPanel = 210;
 constexpr int kAltoPanel = 118;
 constexpr int kSeparacion = 8;
 constexpr QSize kCampo(4 * kAnchoPanel + 5 * kSeparacion, 4 * kAltoPanel + 5 * kSeparacion);
@@ -68,9 +68,10 @@ protected:
     }
 };
 
+// A count grouped by thousands; its cell shows it right-aligned.
 QString Cuenta(int valor)
 {
-    return SepararMiles(QString::number(valor));
+    return SepararMiles(QString::number(valor)).trimmed();
 }
 
 } // namespace
@@ -110,6 +111,7 @@ void TFPartidos::CrearPaginaPosiciones()
         vista->SetColWidths(3, 25);
         vista->SetColWidths(4, 25);
         vista->SetDefaultRowHeight(16);
+        vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         columna->addWidget(vista, 1);
         IxoStringGridPos[i] = vista;
     }
@@ -129,7 +131,7 @@ void TFPartidos::CrearPaginaPosiciones()
     };
     derecha->addWidget(IxoStringGridPartidosTactica, 1);
     auto* pastel = new QChart;
-    pastel->legend()->setAlignment(Qt::AlignRight);
+    pastel->legend()->setAlignment(Qt::AlignBottom);
     SeriesTactica = new QPieSeries;
     pastel->addSeries(SeriesTactica);
     ChartTactica = new QChartView(pastel, TabSheetPosiciones);
@@ -221,8 +223,8 @@ void TFPartidos::TabSheetPosicionesShow()
 void TFPartidos::IxoStringGridPartidosTacticaDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
                                                       const QRect& rect)
 {
-    if (row < 1 || row > grid.RowCount() - 2 || col < 3 || col > 5 || grid.Cells(col, row).isEmpty())
+    if (row < 1 || row > grid.RowCount() - 2 || col < 2 || col > 5 || grid.Cells(col, row).isEmpty())
         return;
-    const quint32 colores[3] = {ColorVerdeClaro, ColorAmarilloClaro, ColorRojoClaro};
-    PintarCelda(canvas, rect, colores[col - 3], grid.Cells(col, row));
+    const quint32 colores[4] = {0xFFFFFF, ColorVerdeClaro, ColorAmarilloClaro, ColorRojoClaro};
+    PintarCuenta(canvas, rect, colores[col - 2], grid.Cells(col, row));
 }

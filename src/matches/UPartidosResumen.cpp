@@ -30,7 +30,8 @@ const QString kGeneral = QStringLiteral("General");
 
 // The design widths of the summary tables; the hidden result code, match
 // id and club id get none.
-constexpr int kAnchosResumen[ColResumen::Columnas] = {59, 104, 0, 25, 30, 85, 30, 25, 26, 20, 20,
+// The score and the rating sum are wide enough for their headings.
+constexpr int kAnchosResumen[ColResumen::Columnas] = {59, 104, 0, 40, 30, 85, 50, 25, 26, 20, 20,
                                                       20, 20, 20, 20, 20, 18, 18, 31, 0,  0};
 
 // The headings of the summary tables' columns (section Matches).
@@ -194,17 +195,19 @@ QVBoxLayout* TFPartidos::CrearPaginaFiltrada(QWidget*& hoja, int pagina, QLabel*
     nombres->addWidget(detalles);
     nombres->addStretch(1);
     caja->addLayout(nombres);
-    auto* fila = new QHBoxLayout();
-    caja->addLayout(fila);
+    auto* grupo = new QHBoxLayout();
+    caja->addLayout(grupo);
     panel = EtiquetaPlana(hoja);
     panel->setFrameShape(QFrame::StyledPanel);
-    fila->addWidget(panel);
+    grupo->addWidget(panel);
     for (QCheckBox* casilla : grupos) {
         casilla->setParent(hoja);
         casilla->show();
-        fila->addWidget(casilla);
+        grupo->addWidget(casilla);
     }
-    fila->addSpacing(12);
+    grupo->addStretch(1);
+    auto* fila = new QHBoxLayout();
+    caja->addLayout(fila);
     QLineEdit** edits[3][2] = {{&EditFiltroInicial1, &EditFiltroFinal1},
                                {&EditFiltroInicial2, &EditFiltroFinal2},
                                {&EditFiltroInicial3, &EditFiltroFinal3}};
@@ -214,7 +217,7 @@ QVBoxLayout* TFPartidos::CrearPaginaFiltrada(QWidget*& hoja, int pagina, QLabel*
     for (int extremo = 0; extremo < 2; ++extremo) {
         auto* edit = new QLineEdit(hoja);
         edit->setMaxLength(10);
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
         *edits[i][size_t(extremo)] = edit;
         auto* formato = new QLabel(QStringLiteral("(yyyy-mm-dd)"), hoja);
         LabelsFormatoFecha[i * 2 + size_t(extremo)] = formato;
