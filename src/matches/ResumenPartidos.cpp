@@ -134,7 +134,10 @@ bool CompletarResumen(const QString& idEquipo, const QString& idPartido, const T
                             : golesPropios == golesOtros ? QStringLiteral("2")
                                                          : QStringLiteral("3");
     c[ColResumen::Marcador] = detalles->Local.Goles + QLatin1Char('-') + detalles->Visitante.Goles;
-    c[ColResumen::Formacion] = LeerEventosPartido(idEquipo, idPartido);
+    // The formation event of the minute-by-minute document when there is
+    // one, else of the details already read.
+    const PEventos vivo = almacen.Vivo(idEquipo, idPartido);
+    c[ColResumen::Formacion] = (vivo && !vivo->Ilegible ? *vivo : detalles->Eventos).Formacion(idEquipo);
     c[ColResumen::Tactica] =
         AbreviaturaTactica(propio.Tactica) + QStringLiteral(" (") + propio.HabilidadTactica + QLatin1Char(')');
     c[ColResumen::Estrellas] = TextoEstrellas(estrellas);
