@@ -103,7 +103,7 @@ void TFPartidos::LeerIdiomaAnalisis()
                                        TextoIdioma(kGeneral, QStringLiteral("Last300"), QStringLiteral("Last 300")),
                                        TextoIdioma(kGeneral, QStringLiteral("Last100"), QStringLiteral("Last 100")),
                                        TextoIdioma(kGeneral, QStringLiteral("Last50"), QStringLiteral("Last 50"))});
-    const QString suma = FOptions ? FOptions->RadioGroupTipoCalificaciones->TextoElegido() : QString();
+    const QString suma = PageControlPartido->NombreSuma ? PageControlPartido->NombreSuma() : QString();
     for (TIxoStringGridView* vista : TablasResumen()) {
         TIxoStringGrid& g = vista->Grid();
         for (const auto& [col, clave] : kCabecerasResumen)
