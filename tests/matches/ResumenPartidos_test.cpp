@@ -615,3 +615,46 @@ TEST_F(ResumenPartidosTest, HeaderClicksSortDescendingFirstAndAlwaysFlip)
     f.IxoStringGridLigaMouseMove(vista, nombres.x(), nombres.y());
     EXPECT_TRUE(vista->Hint().contains(QStringLiteral("&lt;b&gt;Rival"))) << qPrintable(vista->Hint());
 }
+
+TEST_F(ResumenPartidosTest, TheFilterRebuildsAndACategoryShowsNothing)
+{
+    Partido a{"601", "1", "2024-09-07", true, 1, 0};
+    Guardar(a);
+    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), [&] {
+        TIxoStringGrid t = Lista();
+        t.Encryption = false;
+        return t.ContenidoArchivo();
+    }());
+    carpeta.Reabrir();
+    FOptions = new TFOptions();
+    FPartidos = new TFPartidos();
+    TFPartidos& f = *FPartidos;
+    f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
+    ASSERT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 3);
+
+    // A match stored and listed later: showing the page again for the same
+    // club keeps the tables; the filter's click rebuilds them.
+    Partido b{"602", "1", "2024-09-14", true, 3, 0};
+    Guardar(b);
+    TIxoStringGrid& mis = f.IxoStringGridMisPartidos->Grid();
+    const TIxoStringGrid lista = Lista();
+    mis.SetRowCount(lista.RowCount());
+    for (int r = 0; r < lista.RowCount(); ++r)
+        for (int c = 0; c < 10; ++c)
+            mis.SetCells(c, r, lista.Cells(c, r));
+    f.TabSheetResumenShow();
+    EXPECT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 3);
+    f.RadioGroupFiltroResumen->SetItemIndex(3);
+    EXPECT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 4);
+    EXPECT_EQ(f.IxoStringGridLiga->Grid().Cells(ColResumen::Fecha, 1), QStringLiteral("2024-09-14")) << "newest first";
+    EXPECT_EQ(f.PanelFiltroGrafico->text(), QStringLiteral("\"Summary\"  - Matches:   Last 50"));
+
+    // Another club while the opponents' browser stands on the categories.
+    f.RadioGroupTipoRival->SetItemIndex(3);
+    f.EditTeamID->setText(kRival);
+    f.TabSheetResumenShow();
+    for (TIxoStringGridView* tabla : f.TablasResumen())
+        EXPECT_EQ(tabla->Grid().RowCount(), 2);
+    EXPECT_TRUE(f.LabelEquipoResumen->text().isEmpty());
+    EXPECT_TRUE(f.LabelEquipoDetalles->text().isEmpty());
+}
