@@ -185,6 +185,18 @@ protected:
         return lista;
     }
 
+    // The Matches tab over the stored matches, listed in MyMatches.dat.
+    TFPartidos& CrearConLista()
+    {
+        TIxoStringGrid tabla = Lista();
+        tabla.Encryption = false;
+        carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), tabla.ContenidoArchivo());
+        carpeta.Reabrir();
+        FOptions = new TFOptions();
+        FPartidos = new TFPartidos();
+        return *FPartidos;
+    }
+
     TOpcionesResumen Opciones(const TIxoStringGrid* otros = nullptr) const
     {
         TOpcionesResumen o;
@@ -507,16 +519,7 @@ TEST_F(ResumenPartidosTest, PagesShowTheClubsMatchesAndOpenTheOneClicked)
     Partido copa{"403", "3", "2024-07-10", true, 0, 1};
     for (const Partido* p : {&primero, &segundo, &copa})
         Guardar(*p);
-    const TIxoStringGrid lista = Lista();
-    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), [&] {
-        TIxoStringGrid t = lista;
-        t.Encryption = false;
-        return t.ContenidoArchivo();
-    }());
-    carpeta.Reabrir();
-    FOptions = new TFOptions();
-    FPartidos = new TFPartidos();
-    TFPartidos& f = *FPartidos;
+    TFPartidos& f = CrearConLista();
 
     f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
     EXPECT_EQ(f.PageControlPartido->tabText(f.PageControlPartido->indexOf(f.TabSheetResumen)), QStringLiteral("Summary"));
@@ -572,15 +575,7 @@ TEST_F(ResumenPartidosTest, HeaderClicksSortDescendingFirstAndAlwaysFlip)
     c.club = {10, 8, 8, 8, 8, 8, 8};
     for (const Partido* p : {&a, &b, &c})
         Guardar(*p);
-    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), [&] {
-        TIxoStringGrid t = Lista();
-        t.Encryption = false;
-        return t.ContenidoArchivo();
-    }());
-    carpeta.Reabrir();
-    FOptions = new TFOptions();
-    FPartidos = new TFPartidos();
-    TFPartidos& f = *FPartidos;
+    TFPartidos& f = CrearConLista();
     f.resize(1400, 900);
     f.show();
     f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
@@ -620,15 +615,7 @@ TEST_F(ResumenPartidosTest, TheFilterRebuildsAndACategoryShowsNothing)
 {
     Partido a{"601", "1", "2024-09-07", true, 1, 0};
     Guardar(a);
-    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), [&] {
-        TIxoStringGrid t = Lista();
-        t.Encryption = false;
-        return t.ContenidoArchivo();
-    }());
-    carpeta.Reabrir();
-    FOptions = new TFOptions();
-    FPartidos = new TFPartidos();
-    TFPartidos& f = *FPartidos;
+    TFPartidos& f = CrearConLista();
     f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
     ASSERT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 3);
 
