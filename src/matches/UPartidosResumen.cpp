@@ -9,6 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "history/HistorialEquipo.h"
 #include "history/UEquipoHistoria.h"
 #include "matches/ResumenPartidos.h"
 #include "matches/UPartidosVisor.h"
@@ -366,8 +367,10 @@ void TFPartidos::IxoStringGridLigaMouseUp(TIxoStringGridView* sender, int x, int
     if (row == 0) {
         if (col == ColResumen::Fecha || (col >= ColResumen::Formacion && col <= ColResumen::Estrellas))
             sender->Grid().SortByColumn(col, OrdenAscendenteResumen);
-        else if (col >= ColResumen::Medio && col <= ColResumen::Semana)
+        else if (col >= ColResumen::Medio && col <= ColResumen::Confianza)
             OrdenarPorHabilidad(sender->Grid(), col, OrdenAscendenteResumen);
+        else if (col == ColResumen::Semana) // season 100 after season 99
+            OrdenarPorTemporadaSemana(sender->Grid(), col, OrdenAscendenteResumen);
     }
     OrdenAscendenteResumen = !OrdenAscendenteResumen;
 }
