@@ -327,7 +327,8 @@ void TFPartidos::CheckBoxValoracionClick()
 
 void TFPartidos::CheckBoxWoClick()
 {
-    TabSheetGraficoShow();
+    // The charted matches stay; only the drawing leaves out the walkovers.
+    CompletarGraficoPartidos();
 }
 
 void TFPartidos::CambioOrientacion()

@@ -256,6 +256,99 @@ public:
     // UPartidosGrafico.cpp, UPartidosEstadistica.cpp, UPartidosPosiciones.cpp).
     void CrearPaginasAnalisis();
     void LeerIdiomaAnalisis();
+    // The club the analysis pages sum: the one of the match last opened
+    // from a list, the own club before any was opened.
+    QString EquipoAnalisis() const;
+    void CrearPaginaResumen();
+    void CrearPaginaGrafico();
+    void CrearPaginaEstadistica();
+    void CrearPaginaPosiciones();
+    void LeerIdiomaGrafico();
+    void LeerIdiomaEstadistica();
+    void LeerIdiomaPosiciones();
+    // A new analysis page after the others, headed by the club's name and
+    // details and its filter row: the summary filter's caption, the three
+    // group boxes and the two date edits of the chart (1), statistics (2)
+    // or positions (3) page. Returns the page's layout.
+    class QVBoxLayout* CrearPaginaFiltrada(QWidget*& hoja, int pagina, QLabel*& nombre, QLabel*& detalles,
+                                           QLabel*& panel, std::array<QCheckBox*, 3> grupos);
+    // The club's name and details as the summary shows them.
+    void CopiarEquipoResumen(QLabel* nombre, QLabel* detalles) const;
+    // Summary page: league, cup and friendlies tables (a hidden column holds
+    // each row's match id and club, so a click opens that very match).
+    QWidget* TabSheetResumen = nullptr;
+    // The direction of the next header sort of the summary tables (false:
+    // descending); every release of the mouse over them flips it.
+    inline static bool OrdenAscendenteResumen = false;
+    TIxoStringGridView* IxoStringGridLiga = nullptr;
+    TIxoStringGridView* IxoStringGridCopa = nullptr;
+    TIxoStringGridView* IxoStringGridAmistosos = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabelEquipoResumen = nullptr;
+    QLabel* LabelEquipoDetalles = nullptr;
+    std::array<TIxoStringGridView*, 3> TablasResumen() const;
+    // Rebuilds the tables when the club changed since the last build, or
+    // always when forced (the summary filter's click).
+    void TabSheetResumenShow(bool forzar = false);
+    void RadioGroupFiltroResumenClick();
+    void IxoStringGridLigaDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row, const QRect& rect);
+    void IxoStringGridLigaMouseUp(TIxoStringGridView* sender, int x, int y);
+    void IxoStringGridLigaMouseMove(TIxoStringGridView* sender, int x, int y);
+    void IxoStringGridLigaClick(TIxoStringGridView* sender);
+    // The date-filter edits of the chart (1), statistics (2) and positions
+    // (3) pages, their captions and hints.
+    QLineEdit* EditFiltroInicial1 = nullptr;
+    QLineEdit* EditFiltroFinal1 = nullptr;
+    QLineEdit* EditFiltroInicial2 = nullptr;
+    QLineEdit* EditFiltroFinal2 = nullptr;
+    QLineEdit* EditFiltroInicial3 = nullptr;
+    QLineEdit* EditFiltroFinal3 = nullptr;
+    std::array<QLabel*, 3> LabelsFechaInicial{};
+    std::array<QLabel*, 3> LabelsFechaFinal{};
+    std::array<QLabel*, 6> LabelsFormatoFecha{};
+    void EditFiltroInicial1Change(QLineEdit* sender);
+    void EditFiltroInicial2Change(QLineEdit* sender);
+    void EditFiltroInicial3Change(QLineEdit* sender);
+    // Chart page.
+    QWidget* TabSheetGrafico = nullptr;
+    class QChartView* ChartPartidos = nullptr;
+    std::array<class QLineSeries*, 9> SeriesPartidos{};
+    // The charted matches: date, rating sum, stars and the seven ratings.
+    TIxoStringGrid IxoStringGridPartidosGrafico{10, 1, 0, 0};
+    QLabel* LabelEquipoGrafico = nullptr;
+    QLabel* LabelEquipoDetalles2 = nullptr;
+    void CompletarGraficoPartidos();
+    // Statistics page.
+    QWidget* TabSheetTactica = nullptr;
+    TIxoStringGridView* IxoStringGridPartidosLocal = nullptr;
+    QLabel* Label10 = nullptr;
+    std::array<QLabel*, 4> LabelsTotales{}; // Label11 to Label14
+    QChartView* ChartGanados = nullptr;
+    class QPieSeries* SeriesGanados = nullptr;
+    class QGroupBox* GroupBoxMejores = nullptr;
+    std::array<QLabel*, 9> LabelsMejorTitulo{};  // Label15 to Label23
+    std::array<QLabel*, 9> LabelsMejorValor{};   // LabelM1 to LabelM9
+    std::array<QLabel*, 9> LabelsMejorFecha{};   // LabelM11 to LabelM19
+    std::array<QLabel*, 9> LabelsMejorPartido{}; // LabelM21 to LabelM29
+    QLabel* LabelEquipoTactica = nullptr;
+    QLabel* LabelEquipoDetalles3 = nullptr;
+    void TabSheetTacticaShow();
+    // Positions page.
+    QWidget* TabSheetPosiciones = nullptr;
+    std::array<TIxoStringGridView*, 11> IxoStringGridPos{};
+    std::array<QLabel*, 11> LabelPos{};
+    TIxoStringGridView* IxoStringGridPartidosTactica = nullptr;
+    QChartView* ChartTactica = nullptr;
+    QPieSeries* SeriesTactica = nullptr;
+    QLabel* LabelEquipoPosiciones = nullptr;
+    QLabel* LabelEquipoDetalles4 = nullptr;
+    void TabSheetPosicionesShow();
+    // Fills a cell with a colour ($BBGGRR) and writes a count right-aligned.
+    static void PintarCuenta(QPainter& canvas, const QRect& rect, quint32 colorBGR, const QString& texto);
+    void IxoStringGridPartidosTacticaDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                              const QRect& rect);
 
     // --- the one-match pages (right half) and the archive's management
     // sheets (UPartidosArchivo.cpp)

@@ -11,6 +11,8 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "league/ULiga.h"
+#include "matches/UPartidosVisor.h"
+#include "matches/ResumenPartidos.h"
 #include "matches/UPartidos.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
@@ -260,6 +262,20 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const auto ejecucion = Descargar(2, {{QStringLiteral("nationalplayers"), QStringLiteral("chpperror")}});
         EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchlineup")), 2 * 3);
         EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), 3);
+        // The Summary page sums the club's five stored matches; the friendly
+        // of 2024-02-21 (2 - 2 away, ratings 30, 28, 29, 27, 25, 26, 24).
+        FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetResumen);
+        int filas = 0;
+        for (TIxoStringGridView* tabla : FPartidos->TablasResumen())
+            filas += tabla->Grid().RowCount() - 2;
+        EXPECT_EQ(filas, 5);
+        const TIxoStringGrid& amistosos = FPartidos->IxoStringGridAmistosos->Grid();
+        const int fila = BuscarFilaGrid(amistosos, ColResumen::Partido, QStringLiteral("700000100"));
+        ASSERT_GT(fila, 0);
+        EXPECT_EQ(amistosos.Cells(ColResumen::Fecha, fila), QStringLiteral("2024-02-21"));
+        EXPECT_EQ(amistosos.Cells(ColResumen::Codigo, fila), QStringLiteral("2"));
+        EXPECT_EQ(amistosos.Cells(ColResumen::Formacion, fila), QStringLiteral("4-4-2"));
+        EXPECT_EQ(amistosos.Cells(ColResumen::Suma, fila), QStringLiteral("  249"));
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);

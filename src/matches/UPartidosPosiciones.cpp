@@ -1,0 +1,230 @@
+// The Positions page of the Matches tab: the roles the club used in each
+// starting slot, laid out on a pitch, with their appearances and average
+// stars; and the formation and tactic combinations played with their
+// results and a pie of how often each was used.
+
+#include "UPartidos.h"
+
+#include "foundation/UGlobal.h"
+#include "gui/Controles.h"
+#include "gui/GridView.h"
+#include "history/UEquipoHistoria.h"
+#include "matches/ResumenPartidos.h"
+#include "matches/UPartidosVisor.h"
+#include "shell/UOptions.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPieSeries>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pitch and the slot panels, in the design's pixels: the keeper at the
+// top centre, then four defenders, four midfielders and two forwards.
+constexpr int kAnchoPanel = 210;
+constexpr int kAltoPanel = 118;
+constexpr int kSeparacion = 8;
+constexpr QSize kCampo(4 * kAnchoPanel + 5 * kSeparacion, 4 * kAltoPanel + 5 * kSeparacion);
+
+QPoint PosicionSlot(int slot)
+{
+    const auto x = [](double columna) { return kSeparacion + int(columna * (kAnchoPanel + kSeparacion)); };
+    const int fila = slot == 0 ? 0 : slot <= 4 ? 1 : slot <= 8 ? 2 : 3;
+    const int y = kSeparacion + fila * (kAltoPanel + kSeparacion);
+    if (slot == 0)
+        return {x(1.5), y};
+    if (slot <= 8)
+        return {x((slot - 1) % 4), y};
+    return {x(slot == 9 ? 1 : 2), y};
+}
+
+constexpr const char* kClavesSlots[11] = {"Keeper",   "RightWingBack", "CentralDefense", "CentralDefense",
+                                          "LeftWingBack", "RightWing", "Inner",          "Inner",
+                                          "LeftWing", "Forward",       "Forward"};
+
+// The pitch behind the slot panels.
+class Campo : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x3C, 0x8D, 0x3C));
+        p.setPen(QPen(QColor(255, 255, 255, 160), 2));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+        p.drawLine(2, height() / 2, width() - 3, height() / 2);
+        p.drawEllipse(QPoint(width() / 2, height() / 2), 50, 50);
+    }
+};
+
+// A count grouped by thousands; its cell shows it right-aligned.
+QString Cuenta(int valor)
+{
+    return SepararMiles(QString::number(valor)).trimmed();
+}
+
+} // namespace
+
+void TFPartidos::CrearPaginaPosiciones()
+{
+    QVBoxLayout* caja = CrearPaginaFiltrada(TabSheetPosiciones, 3, LabelEquipoPosiciones, LabelEquipoDetalles4,
+                                            PanelFiltroPosiciones, {CheckBoxLiga3, CheckBoxCopa3, CheckBoxAmistosos3});
+    for (QCheckBox* casilla : {CheckBoxLiga3, CheckBoxCopa3, CheckBoxAmistosos3})
+        AlPulsarCasilla(casilla, [this] { TabSheetPosicionesShow(); });
+
+    auto* cuerpo = new QHBoxLayout();
+    auto* campo = new Campo();
+    for (size_t i = 0; i < 11; ++i) {
+        auto* panel = new QFrame(campo);
+        panel->setAutoFillBackground(true);
+        QPalette blanco = panel->palette();
+        blanco.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(blanco);
+        panel->setGeometry(QRect(PosicionSlot(int(i)), QSize(kAnchoPanel, kAltoPanel)));
+        auto* columna = new QVBoxLayout(panel);
+        columna->setContentsMargins(2, 2, 2, 2);
+        columna->setSpacing(1);
+        LabelPos[i] = new QLabel(panel);
+        LabelPos[i]->setAlignment(Qt::AlignCenter);
+        LabelPos[i]->setAutoFillBackground(true);
+        QPalette verde = LabelPos[i]->palette();
+        verde.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+        verde.setColor(QPalette::WindowText, Qt::black);
+        LabelPos[i]->setPalette(verde);
+        columna->addWidget(LabelPos[i]);
+        auto* vista = new TIxoStringGridView(5, 1, 0, 0, panel);
+        vista->Grid().Encryption = false;
+        vista->SetColWidths(0, 0);
+        vista->SetColWidths(1, 0);
+        vista->SetColWidths(2, 93);
+        vista->SetColWidths(3, 25);
+        vista->SetColWidths(4, 25);
+        vista->SetDefaultRowHeight(16);
+        vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        columna->addWidget(vista, 1);
+        IxoStringGridPos[i] = vista;
+    }
+    cuerpo->addWidget(AreaDibujo(campo, kCampo, TabSheetPosiciones), 3);
+
+    auto* derecha = new QVBoxLayout();
+    IxoStringGridPartidosTactica = new TIxoStringGridView(6, 2, 0, 1, TabSheetPosiciones);
+    IxoStringGridPartidosTactica->Grid().Encryption = false;
+    IxoStringGridPartidosTactica->SetRowSelect(true);
+    const int anchos[6] = {110, 40, 50, 40, 40, 40};
+    for (int col = 0; col < 6; ++col)
+        IxoStringGridPartidosTactica->SetColWidths(col, anchos[col]);
+    IxoStringGridPartidosTactica->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
+                                                      QStyle::State estado) {
+        if (!(estado & gdSelected))
+            IxoStringGridPartidosTacticaDrawCell(IxoStringGridPartidosTactica->Grid(), canvas, col, row, rect);
+    };
+    derecha->addWidget(IxoStringGridPartidosTactica, 1);
+    auto* pastel = new QChart;
+    pastel->legend()->setAlignment(Qt::AlignBottom);
+    SeriesTactica = new QPieSeries;
+    pastel->addSeries(SeriesTactica);
+    ChartTactica = new QChartView(pastel, TabSheetPosiciones);
+    ChartTactica->setRenderHint(QPainter::Antialiasing);
+    ChartTactica->setMinimumSize(260, 220);
+    derecha->addWidget(ChartTactica, 1);
+    cuerpo->addLayout(derecha, 2);
+    caja->addLayout(cuerpo, 1);
+    MostrarPagina[TabSheetPosiciones] = [this] { TabSheetPosicionesShow(); };
+}
+
+void TFPartidos::LeerIdiomaPosiciones()
+{
+    PageControlPartido->setTabText(PageControlPartido->indexOf(TabSheetPosiciones),
+                                   TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelPositions"),
+                                               QStringLiteral("Positions")));
+    for (size_t i = 0; i < 11; ++i)
+        LabelPos[i]->setText(TextoIdioma(QStringLiteral("General"), QLatin1String(kClavesSlots[i])));
+    TIxoStringGrid& g = IxoStringGridPartidosTactica->Grid();
+    g.SetCells(0, 0, TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelLineUp")));
+    g.SetCells(1, 0, TextoIdioma(QStringLiteral("General"), QStringLiteral("Tactic")));
+    g.SetCells(2, 0, TextoIdioma(QStringLiteral("Connection"), QStringLiteral("LabelMatches")));
+    g.SetCells(3, 0, TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelWin")));
+    g.SetCells(4, 0, TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelDraw")));
+    g.SetCells(5, 0, TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelLost")));
+}
+
+void TFPartidos::TabSheetPosicionesShow()
+{
+    if (!TabSheetPosiciones)
+        return;
+    LabelEquipoPosiciones->clear();
+    LabelEquipoDetalles4->clear();
+    for (TIxoStringGridView* vista : IxoStringGridPos) {
+        vista->Grid().SetRowCount(1);
+        for (int col = 0; col < 5; ++col)
+            vista->Grid().SetCells(col, 0, QString());
+    }
+    TIxoStringGrid& tactica = IxoStringGridPartidosTactica->Grid();
+    tactica.SetRowCount(2);
+    for (int col = 0; col < 6; ++col)
+        tactica.SetCells(col, 1, QString());
+    SeriesTactica->clear();
+    if (CargandoPartidos || CategoriaElegida())
+        return;
+
+    TabSheetResumenShow();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString equipo = EquipoAnalisis();
+    const TGruposElegidos grupos = {CheckBoxLiga3->isChecked(), CheckBoxCopa3->isChecked(),
+                                    CheckBoxAmistosos3->isChecked()};
+    const TFiltroFechas filtro = FiltroFechas(EditFiltroInicial3->text(), EditFiltroFinal3->text());
+    if (!equipo.isEmpty() && (grupos[0] || grupos[1] || grupos[2]) && !filtro.Invalido) {
+        CopiarEquipoResumen(LabelEquipoPosiciones, LabelEquipoDetalles4);
+        const TPosicionesUsadas posiciones = CalcularPosicionesUsadas(
+            ListaDelEquipo(equipo)->Grid(), RadioGroupFiltroResumen->ItemIndex(), equipo, grupos, filtro);
+        for (size_t i = 0; i < 11; ++i) {
+            TIxoStringGrid& g = IxoStringGridPos[i]->Grid();
+            const auto& filas = posiciones[i];
+            g.SetRowCount(int(filas.size()) + 1);
+            for (size_t f = 0; f < filas.size(); ++f) {
+                const std::array<QString, 5> textos = TextosPosicion(filas[f]);
+                for (int col = 0; col < 5; ++col)
+                    g.SetCells(col, int(f), textos[size_t(col)]);
+            }
+        }
+        AvisarPartidosIlegibles();
+    }
+
+    const TTablasResumen tablas = {&IxoStringGridLiga->Grid(), &IxoStringGridCopa->Grid(),
+                                   &IxoStringGridAmistosos->Grid()};
+    const std::vector<TFilaTactica> tacticas = CalcularTacticas(tablas, grupos, filtro);
+    tactica.SetRowCount(int(tacticas.size()) + 2);
+    for (size_t i = 0; i < tacticas.size(); ++i) {
+        const TFilaTactica& t = tacticas[i];
+        const int fila = int(i) + 1;
+        tactica.SetCells(0, fila, t.Clave);
+        tactica.SetCells(1, fila, t.Tactica);
+        tactica.SetCells(2, fila, Cuenta(t.Partidos));
+        tactica.SetCells(3, fila, Cuenta(t.Ganados));
+        tactica.SetCells(4, fila, Cuenta(t.Empatados));
+        tactica.SetCells(5, fila, Cuenta(t.Perdidos));
+        SeriesTactica->append(t.Etiqueta().toHtmlEscaped(), t.Partidos);
+    }
+    QApplication::restoreOverrideCursor();
+    GuardarIni();
+}
+
+void TFPartidos::IxoStringGridPartidosTacticaDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                                      const QRect& rect)
+{
+    if (row < 1 || row > grid.RowCount() - 2 || col < 2 || col > 5 || grid.Cells(col, row).isEmpty())
+        return;
+    const quint32 colores[4] = {0xFFFFFF, ColorVerdeClaro, ColorAmarilloClaro, ColorRojoClaro};
+    PintarCuenta(canvas, rect, colores[col - 2], grid.Cells(col, row));
+}
