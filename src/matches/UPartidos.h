@@ -256,7 +256,8 @@ public:
     // UPartidosGrafico.cpp, UPartidosEstadistica.cpp, UPartidosPosiciones.cpp).
     void CrearPaginasAnalisis();
     void LeerIdiomaAnalisis();
-    // The club the analysis pages sum: the one of the match last opened
+    // The club every analysis page sums (summary, chart, statistics,
+    // positions, events summary, series): the one of the match last opened
     // from a list, the own club before any was opened.
     QString EquipoAnalisis() const;
     void CrearPaginaResumen();

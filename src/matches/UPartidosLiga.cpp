@@ -147,7 +147,7 @@ void TFPartidos::LeerIdiomaLiga()
 
 void TFPartidos::TabSheetLigaShow()
 {
-    CompletarPartidosLiga(EditTeamID->text());
+    CompletarPartidosLiga(EquipoAnalisis());
 }
 
 void TFPartidos::LimpiarPartidosLiga()
@@ -167,7 +167,7 @@ void TFPartidos::CompletarPartidosLiga(const QString& carpeta)
 {
     LimpiarPartidosLiga();
     try {
-        const QString idEquipo = EditTeamID->text();
+        const QString idEquipo = EquipoAnalisis();
         if (idEquipo.isEmpty())
             return;
         if (!RutaDetallesDelEquipo(idEquipo).isEmpty()) {

@@ -368,7 +368,7 @@ void TFPartidos::TabSheetResumenEventosShow()
     } else {
         RadioGroupClaseEvento2Click();
     }
-    const QString idEquipo = EditTeamID->text();
+    const QString idEquipo = EquipoAnalisis();
     const QString detalles = DetallesDelEquipo(idEquipo);
     if (!idEquipo.isEmpty() && !RutaDetallesDelEquipo(idEquipo).isEmpty()) {
         LabelEquipoResumenEventos->setText(NombreDelEquipo(idEquipo));
@@ -392,7 +392,7 @@ void TFPartidos::RadioGroupClaseEvento2Click()
         ~Cursor() { QApplication::restoreOverrideCursor(); }
     } cursor;
     try {
-        const QString idEquipo = EditTeamID->text();
+        const QString idEquipo = EquipoAnalisis();
         if (!idEquipo.isEmpty()) {
             const QString nombre = NombreDelEquipo(idEquipo);
             LabelEquipoResumenEventos->setText(nombre);
