@@ -17,10 +17,13 @@
 #ifdef DORNAVEL_ANALISIS_FORMULARIOS
 #include "gui/GridView.h"
 #include "matches/UPartidos.h"
+#include "platform/Messages.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
+#include "squad/UEquipo.h"
 
 #include <QApplication>
+#include <QLabel>
 #endif
 
 namespace {
@@ -221,9 +224,137 @@ void BM_LeerArchivoCompleto(benchmark::State& state)
         state.SkipWithError("the archive was not written");
 }
 
+
+#ifdef DORNAVEL_ANALISIS_FORMULARIOS
+// The Options, Matches and Team forms on the heavy archive, as the program
+// makes them at start.
+struct Formularios {
+    MensajesGrabados mensajes;
+    Formularios()
+    {
+        ArchivoPesado();
+        InstalarServicioMensajes(&mensajes);
+        TFTablas::ReiniciarFallosTablas();
+        FOptions = new TFOptions();
+        FPartidos = new TFPartidos();
+        FEquipo = new TFEquipo();
+        FPartidos->resize(1020, 718);
+        FPartidos->show();
+        QApplication::processEvents();
+    }
+    ~Formularios()
+    {
+        delete FEquipo;
+        FEquipo = nullptr;
+        delete FPartidos;
+        FPartidos = nullptr;
+        delete FOptions;
+        FOptions = nullptr;
+        InstalarServicioMensajes(nullptr);
+    }
+};
+
+Formularios& Forms()
+{
+    static Formularios formularios;
+    return formularios;
+}
+
+// A page run as the user meets it the first time it is shown for the club:
+// the summary tables are rebuilt too. "Primera": nothing of the archive was
+// parsed yet; "Repetida": the stored matches are parsed already.
+template <typename Pagina>
+void Correr(benchmark::State& state, bool primera, Pagina pagina)
+{
+    Forms();
+    for (auto _ : state) {
+        if (primera)
+            TPartidosGuardados::Instancia().Vaciar();
+        FPartidos->UltimoEquipoResumen.clear();
+        pagina();
+    }
+}
+
+int FilasResumen()
+{
+    int filas = 0;
+    for (TIxoStringGridView* tabla : {FPartidos->IxoStringGridLiga, FPartidos->IxoStringGridCopa,
+                                      FPartidos->IxoStringGridAmistosos})
+        filas += tabla->Grid().RowCount() - 2;
+    return filas;
+}
+
+void BM_Resumen(benchmark::State& state)
+{
+    Correr(state, state.range(0) == 1, [] { FPartidos->TabSheetResumenShow(true); });
+    if (FilasResumen() != kPartidos)
+        state.SkipWithError("the summary does not hold every match");
+}
+
+void BM_Estadistica(benchmark::State& state)
+{
+    Correr(state, state.range(0) == 1, [] { FPartidos->TabSheetTacticaShow(); });
+    if (FilasResumen() != kPartidos)
+        state.SkipWithError("the statistics did not see every match");
+}
+
+void BM_Posiciones(benchmark::State& state)
+{
+    Correr(state, state.range(0) == 1, [] { FPartidos->TabSheetPosicionesShow(); });
+    if (FPartidos->IxoStringGridPos[0]->Grid().RowCount() < 2)
+        state.SkipWithError("no line-up was counted");
+}
+
+void BM_Grafico(benchmark::State& state)
+{
+    Correr(state, state.range(0) == 1, [] { FPartidos->TabSheetGraficoShow(); });
+}
+
+void BM_ResumenEventos(benchmark::State& state)
+{
+    Forms();
+    // The chances view, as showing the page chooses it.
+    if (FPartidos->RadioGroupClaseEvento2->ItemIndex() < 0)
+        FPartidos->TabSheetResumenEventosShow();
+    const bool primera = state.range(0) == 1;
+    for (auto _ : state) {
+        if (primera)
+            TPartidosGuardados::Instancia().Vaciar();
+        FPartidos->RadioGroupClaseEvento2Click();
+    }
+    if (!FPartidos->LabelPartidos->text().endsWith(QString::number(kPartidos - kPartidos / 12)))
+        state.SkipWithError(("the events summary did not sum the matches: " + FPartidos->LabelPartidos->text())
+                                .toStdString()
+                                .c_str());
+}
+
+void BM_EstadisticasTemporada(benchmark::State& state)
+{
+    Forms();
+    const bool primera = state.range(0) == 1;
+    const QString todas = TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelAll"), QStringLiteral("All"));
+    for (auto _ : state) {
+        if (primera)
+            TPartidosGuardados::Instancia().Vaciar();
+        FEquipo->CompletarHistoricoEstadisticas(todas);
+    }
+    if (FEquipo->IxoStringGridHistoricoEstadisticas->Grid().RowCount() < 3)
+        state.SkipWithError("no player was counted");
+}
+#endif
+
 } // namespace
 
 BENCHMARK(BM_LeerArchivoCompleto)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+#ifdef DORNAVEL_ANALISIS_FORMULARIOS
+// Argument 1: the first run; 0: a rerun.
+BENCHMARK(BM_ResumenEventos)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Resumen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Estadistica)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Posiciones)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Grafico)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EstadisticasTemporada)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+#endif
 
 int main(int argc, char** argv)
 {
