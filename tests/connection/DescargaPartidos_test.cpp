@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -276,6 +277,24 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(amistosos.Cells(ColResumen::Codigo, fila), QStringLiteral("2"));
         EXPECT_EQ(amistosos.Cells(ColResumen::Formacion, fila), QStringLiteral("4-4-2"));
         EXPECT_EQ(amistosos.Cells(ColResumen::Suma, fila), QStringLiteral("  249"));
+
+        // The chart draws the five matches on every line, the statistics
+        // count them, and the keeper's slot lists his one role five times.
+        // A start date after the friendly's day leaves it out; its own day
+        // keeps it.
+        FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetGrafico);
+        EXPECT_EQ(FPartidos->SeriesPartidos[0]->count(), 5);
+        FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetTactica);
+        EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("5"));
+        FPartidos->EditFiltroInicial2->setText(QStringLiteral("2024-02-22"));
+        EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("4"));
+        FPartidos->EditFiltroInicial2->setText(QStringLiteral("2024-02-21"));
+        EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("5"));
+        FPartidos->EditFiltroInicial2->clear();
+        FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetPosiciones);
+        const TIxoStringGrid& portero = FPartidos->IxoStringGridPos[0]->Grid();
+        ASSERT_EQ(portero.RowCount(), 2);
+        EXPECT_EQ(BorrarEspacios(portero.Cells(3, 0)), QStringLiteral("5"));
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);
@@ -336,6 +355,11 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
             EXPECT_GE(EnteroDeTexto(BorrarEspacios(estadisticas.Cells(2, r)), 0), 1) << r;
             EXPECT_GT(EnteroDeTexto(BorrarEspacios(estadisticas.Cells(3, r)), 0), 0) << r;
         }
+        // The club's players are the subjects of its goals.
+        int goles = 0;
+        for (int r = 1; r < estadisticas.RowCount() - 1; ++r)
+            goles += EnteroDeTexto(BorrarEspacios(estadisticas.Cells(8, r)), 0);
+        EXPECT_GT(goles, 0);
         const QString nombre = FEquipo->IxoStringGridRendimiento.Cells(1, 0);
         ASSERT_FALSE(nombre.isEmpty());
         FEquipo->ComboBoxJugador[0]->setEditText(nombre);
