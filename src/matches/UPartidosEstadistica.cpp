@@ -85,7 +85,7 @@ void TFPartidos::CrearPaginaEstadistica()
     ChartGanados = new QChartView(pastel, TabSheetTactica);
     ChartGanados->setRenderHint(QPainter::Antialiasing);
     ChartGanados->setMinimumSize(260, 200);
-    cuerpo->addWidget(ChartGanados, 2);
+    cuerpo->addWidget(ChartGanados, 1);
 
     GroupBoxMejores = new QGroupBox(TabSheetTactica);
     auto* mejores = new QGridLayout(GroupBoxMejores);
@@ -98,13 +98,17 @@ void TFPartidos::CrearPaginaEstadistica()
         for (QLabel* etiqueta : {LabelsMejorValor[i], LabelsMejorFecha[i], LabelsMejorPartido[i]})
             etiqueta->setTextFormat(Qt::PlainText);
         LabelsMejorPartido[i]->setWordWrap(true);
-        mejores->addWidget(LabelsMejorTitulo[i], int(i), 0);
-        mejores->addWidget(LabelsMejorValor[i], int(i), 1);
-        mejores->addWidget(LabelsMejorFecha[i], int(i), 2);
-        mejores->addWidget(LabelsMejorPartido[i], int(i), 3);
+        // The match (score and both names) has a line of its own under
+        // its figure, so long club names are not squeezed into a column.
+        const int fila = 2 * int(i);
+        mejores->addWidget(LabelsMejorTitulo[i], fila, 0);
+        mejores->addWidget(LabelsMejorValor[i], fila, 1);
+        mejores->addWidget(LabelsMejorFecha[i], fila, 2);
+        mejores->addWidget(LabelsMejorPartido[i], fila + 1, 0, 1, 4);
+        LabelsMejorPartido[i]->setIndent(LabelsMejorPartido[i]->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
     }
     mejores->setColumnStretch(3, 1);
-    mejores->setRowStretch(9, 1);
+    mejores->setRowStretch(18, 1);
     // The rating sum bold; stars, midfield, central defence and central
     // attack in their lines' colours.
     QFont negrita = LabelsMejorValor[0]->font();

@@ -172,7 +172,10 @@ void TFPartidos::CompletarGraficoPartidos()
         if (auto* valor = qobject_cast<QValueAxis*>(eje)) {
             if (eje->orientation() == Qt::Horizontal)
                 valor->setRange(0, std::max(1, x - 1));
-            else
+            else {
+                // Round ticks (0, 50, 100...) that read as whole numbers.
                 valor->setRange(0, std::max(1.0, maximo * 1.05));
+                valor->applyNiceNumbers();
+            }
         }
 }
