@@ -227,6 +227,9 @@ public:
     void MostrarPaginaActual();
     // The club whose matches the summary tables hold; empty at start.
     QString UltimoEquipoResumen;
+    // What else the tables were built from: the club's list and its
+    // changes, and the rating sum chosen in the Options.
+    QString OrigenResumen;
     // The match list of a club: the club's, the youth team's, or the
     // opponents' browser for any other team or category.
     TIxoStringGridView* ListaDelEquipo(const QString& idEquipo) const;

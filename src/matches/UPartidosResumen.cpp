@@ -268,8 +268,15 @@ void TFPartidos::EditFiltroInicial3Change(QLineEdit* sender)
 void TFPartidos::TabSheetResumenShow(bool forzar)
 {
     const QString equipo = EquipoAnalisis();
-    if (equipo == UltimoEquipoResumen && !forzar)
+    // Besides another club, a changed match list (a download added
+    // matches, one was deleted) or another rating sum rebuilds the tables.
+    const TIxoStringGridView* lista = ListaDelEquipo(equipo);
+    const QString origen = QString::number(quintptr(lista)) + QLatin1Char(':')
+                           + QString::number(lista->Grid().Cambios()) + QLatin1Char(':')
+                           + QString::number(FOptions ? FOptions->RadioGroupTipoCalificaciones->ItemIndex() : 0);
+    if (equipo == UltimoEquipoResumen && origen == OrigenResumen && !forzar)
         return;
+    OrigenResumen = origen;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         const bool propio = !equipo.isEmpty() && equipo == IdClub();

@@ -619,8 +619,14 @@ TEST_F(ResumenPartidosTest, TheFilterRebuildsAndACategoryShowsNothing)
     f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
     ASSERT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 3);
 
-    // A match stored and listed later: showing the page again for the same
-    // club keeps the tables; the filter's click rebuilds them.
+    // Showing the page again for the same club and an unchanged list keeps
+    // the tables as they are (a user's sort stays).
+    f.IxoStringGridLiga->Grid().SetCells(ColResumen::Actitud, 1, QStringLiteral("kept"));
+    f.TabSheetResumenShow();
+    EXPECT_EQ(f.IxoStringGridLiga->Grid().Cells(ColResumen::Actitud, 1), QStringLiteral("kept"));
+
+    // A match stored and listed later (as a download lists it): showing the
+    // page again rebuilds the tables; so does the filter's click.
     Partido b{"602", "1", "2024-09-14", true, 3, 0};
     Guardar(b);
     TIxoStringGrid& mis = f.IxoStringGridMisPartidos->Grid();
@@ -630,7 +636,7 @@ TEST_F(ResumenPartidosTest, TheFilterRebuildsAndACategoryShowsNothing)
         for (int c = 0; c < 10; ++c)
             mis.SetCells(c, r, lista.Cells(c, r));
     f.TabSheetResumenShow();
-    EXPECT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 3);
+    EXPECT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 4);
     f.RadioGroupFiltroResumen->SetItemIndex(3);
     EXPECT_EQ(f.IxoStringGridLiga->Grid().RowCount(), 4);
     EXPECT_EQ(f.IxoStringGridLiga->Grid().Cells(ColResumen::Fecha, 1), QStringLiteral("2024-09-14")) << "newest first";
