@@ -325,8 +325,12 @@ PEventos TPartidosGuardados::VivoDeArchivo(const QString& ruta)
     return Buscar(vivos_, ruta);
 }
 
-void TPartidosGuardados::Precargar(const QStringList& rutas)
+void TPartidosGuardados::Precargar(const QStringList& pedidas)
 {
+    // A path listed twice would be parsed twice at once (and an unreadable
+    // one named twice).
+    QStringList rutas = pedidas;
+    rutas.removeDuplicates();
     if (rutas.isEmpty())
         return;
     std::atomic<qsizetype> siguiente{0};
