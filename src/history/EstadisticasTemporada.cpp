@@ -280,14 +280,16 @@ void CalcularEstadisticasTemporada(const TFuentesEstadisticas& fuentes, const QS
         Progreso(progreso, PorcentajeFila(fila, filas, {"95%", "90%", "85%", "80%", "75%", "70%", "65%"}));
     }
 
-    // Empty and zero cells read as a hyphen; the most minutes first.
+    // The most minutes first, then empty and zero cells read as a hyphen.
+    // Sorted while the minutes are still numbers: the hyphen is shorter than
+    // a grouped number and would sort above every one of them.
+    tabla.SortByColumn(Minutos, false);
     for (int fila = 1; fila < filas; ++fila)
         for (int col = 0; col < Columnas; ++col) {
             const QString sinBlancos = BorrarEspacios(tabla.Cells(col, fila));
             if (sinBlancos.isEmpty() || sinBlancos == QLatin1String("0") || sinBlancos == QLatin1String("0(0)"))
                 tabla.SetCells(col, fila, GuionEstadisticas);
         }
-    tabla.SortByColumn(Minutos, false);
 }
 
 TRecordsEstadisticas RecordsEstadisticas(const TIxoStringGrid& tabla)

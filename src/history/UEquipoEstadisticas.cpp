@@ -34,6 +34,9 @@ constexpr quint32 kCrema = 0xF0FBFF;
 constexpr quint32 kAmarillo = 0x00FFFF;
 constexpr quint32 kAgua = 0xFFFF00;
 
+// What a record label shows while nobody holds the record.
+const QString kSinRecord = QStringLiteral("-----");
+
 QString TextoTodas()
 {
     return TextoHistorial("General", "LabelAll", "All");
@@ -71,8 +74,8 @@ void TFEquipo::CrearPaginaEstadisticas()
     auto* records = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         TitulosEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, QString());
-        ValoresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, QStringLiteral("-----"));
-        NombresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, QStringLiteral("-----"));
+        ValoresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, kSinRecord);
+        NombresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, kSinRecord);
         ValoresEstadisticas[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont negrita = ValoresEstadisticas[size_t(i)]->font();
         negrita.setBold(true);
@@ -235,12 +238,13 @@ void TFEquipo::CompletarHistoricoEstadisticas(const QString& temporada)
                                   });
     const TRecordsEstadisticas records = RecordsEstadisticas(IxoStringGridHistoricoEstadisticas->Grid());
     const TRecordEstadisticas* filas[] = {&records.Goles, &records.Minutos, &records.Tarjetas, &records.Lesiones};
-    // A record nobody holds leaves the labels as they were.
-    for (size_t i = 0; i < 4; ++i)
-        if (!filas[i]->Valor.isEmpty()) {
-            ValoresEstadisticas[i]->setText(filas[i]->Valor);
-            NombresEstadisticas[i]->setText(filas[i]->Nombre);
-        }
+    // A record nobody holds in this table shows the empty mark, never the
+    // holder of the season or match type shown before.
+    for (size_t i = 0; i < 4; ++i) {
+        const bool tenido = !filas[i]->Valor.isEmpty();
+        ValoresEstadisticas[i]->setText(tenido ? filas[i]->Valor : kSinRecord);
+        NombresEstadisticas[i]->setText(tenido ? filas[i]->Nombre : kSinRecord);
+    }
     const QStringList ilegibles = TPartidosGuardados::Instancia().FallosNuevos();
     if (!ilegibles.isEmpty())
         MostrarError(TextoHistorial("Team", "MessageMatchesNotRead",

@@ -210,6 +210,32 @@ TEST_F(EstadisticasTest, TodasLasTemporadasYTodosLosTipos)
     EXPECT_EQ(records.Lesiones.Nombre, QStringLiteral("Bo  Test"));
 }
 
+TEST_F(EstadisticasTest, UnJugadorSinMinutosVaAlFinal)
+{
+    // 1004, league: Eve is injured in the last minute and Fay comes on for
+    // her: 90 minutes for Eve, none for Fay, whose hyphen sorts last.
+    const QString base = QStringLiteral("data/Xml/900101/Matches/");
+    carpeta.Escribir(base + "Lineup/1004_900101.xml",
+                     Alineacion("1", Jugador("15", "Eve", "100", "0", "3") + Jugador("16", "Fay", "101", "0", "2")));
+    carpeta.Escribir(base + "Details/1004.xml",
+                     Detalles("3.0", "1", EventoNuevo("90", "90", "15", "16") + EventoNuevo("90", "599", "0", "0")));
+    partidos.SetRowCount(6);
+    partidos.SetCells(ColPartidos::Equipo, 4, kEquipo);
+    partidos.SetCells(ColPartidos::Partido, 4, QStringLiteral("1004"));
+    partidos.SetCells(ColPartidos::Fecha, 4, QStringLiteral("2028-01-03"));
+    partidos.SetCells(ColPartidos::Tipo, 4, QStringLiteral("1"));
+
+    CalcularEstadisticasTemporada(fuentes, QString(), true, TipoEstadisticas::Todos, tabla);
+    ASSERT_EQ(tabla.RowCount(), 8);
+    const char* const orden[] = {"11", "12", "15", "14", "13", "16"};
+    const char* const minutos[] = {"180", "150", "90", "70", "30", "-"};
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(tabla.Cells(ColEstadisticas::PlayerID, r + 1), QString::fromLatin1(orden[r])) << r;
+        EXPECT_EQ(BorrarEspacios(tabla.Cells(ColEstadisticas::Minutos, r + 1)), QString::fromLatin1(minutos[r])) << r;
+    }
+    EXPECT_EQ(tabla.Cells(ColEstadisticas::Minutos, 6), GuionEstadisticas);
+}
+
 TEST_F(EstadisticasTest, TiposYTemporadas)
 {
     struct Caso {

@@ -238,5 +238,11 @@ TEST_F(ComparacionTest, EstadisticasDeLaTemporadaEnLaPaginaDelHistorial)
     ASSERT_EQ(tabla.RowCount(), 3);
     EXPECT_EQ(tabla.Cells(2, 1), QStringLiteral("      1"));
     EXPECT_EQ(tabla.Cells(8, 1), QStringLiteral("            -"));
+    // Nobody scored in the friendlies: the goals record no longer names the
+    // scorer of the league match; the minutes record is Bo's 90.
+    EXPECT_EQ(FEquipo->ValoresEstadisticas[0]->text(), QStringLiteral("-----"));
+    EXPECT_EQ(FEquipo->NombresEstadisticas[0]->text(), QStringLiteral("-----"));
+    EXPECT_EQ(FEquipo->ValoresEstadisticas[1]->text(), QStringLiteral("90"));
+    EXPECT_EQ(FEquipo->NombresEstadisticas[1]->text(), QStringLiteral("Bo  Test"));
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
 }
