@@ -377,6 +377,13 @@ QString TFilaTactica::Etiqueta() const
     return BorrarEspacios(Clave).left(10);
 }
 
+std::array<QString, 6> TextosTactica(const TFilaTactica& fila)
+{
+    const auto cuenta = [](int valor) { return valor == 0 ? QString() : SepararMiles(QString::number(valor)).trimmed(); };
+    return {fila.Clave,          fila.Tactica,          cuenta(fila.Partidos),
+            cuenta(fila.Ganados), cuenta(fila.Empatados), cuenta(fila.Perdidos)};
+}
+
 std::vector<TFilaTactica> CalcularTacticas(const TTablasResumen& tablas, const TGruposElegidos& grupos,
                                            const TFiltroFechas& filtro)
 {

@@ -147,6 +147,9 @@ struct TFilaTactica {
     // The pie's label: the key without blanks, ten characters at most.
     QString Etiqueta() const;
 };
+// A tactics table row's texts: key, abbreviation, matches, won, drawn and
+// lost, counts grouped by thousands; a result never reached stays empty.
+std::array<QString, 6> TextosTactica(const TFilaTactica& fila);
 // The formation and tactic combinations of the summary rows that pass the
 // filters, sorted by key.
 std::vector<TFilaTactica> CalcularTacticas(const TTablasResumen& tablas, const TGruposElegidos& grupos,

@@ -323,6 +323,7 @@ public:
     TIxoStringGrid IxoStringGridPartidosGrafico{10, 1, 0, 0};
     QLabel* LabelEquipoGrafico = nullptr;
     QLabel* LabelEquipoDetalles2 = nullptr;
+    QLabel* Label9 = nullptr; // caption of the line switches
     void CompletarGraficoPartidos();
     // Statistics page.
     QWidget* TabSheetTactica = nullptr;

@@ -47,6 +47,8 @@ void TFPartidos::CrearPaginaGrafico()
 
     // The line switches, each in its line's colour, and the walkovers' box.
     auto* lineas = new QGridLayout();
+    Label9 = new QLabel(TabSheetGrafico);
+    lineas->addWidget(Label9, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     const std::array<QCheckBox*, 12> casillas = CasillasGrafico();
     for (int i = 0; i < 9; ++i) {
         QCheckBox* casilla = casillas[size_t(i)];
@@ -55,11 +57,11 @@ void TFPartidos::CrearPaginaGrafico()
         QPalette paleta = casilla->palette();
         paleta.setColor(QPalette::WindowText, ColorDesdeBGR(kEstilos[i].color));
         casilla->setPalette(paleta);
-        lineas->addWidget(casilla, i / 5, i % 5);
+        lineas->addWidget(casilla, i / 5, i % 5 + 1);
     }
     CheckBoxWo->setParent(TabSheetGrafico);
     CheckBoxWo->show();
-    lineas->addWidget(CheckBoxWo, 1, 4);
+    lineas->addWidget(CheckBoxWo, 1, 5);
     caja->addLayout(lineas);
 
     auto* grafico = new QChart;
@@ -99,6 +101,7 @@ void TFPartidos::LeerIdiomaGrafico()
                                    TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelChart"), QStringLiteral("Chart")));
     ChartPartidos->chart()->setTitle(
         TextoIdioma(QStringLiteral("Matches"), QStringLiteral("TabRatings"), QStringLiteral("Ratings")).toHtmlEscaped());
+    Label9->setText(TextoIdioma(QStringLiteral("Matches"), QStringLiteral("LabelShowSerie")) + QLatin1Char(':'));
     const std::array<QCheckBox*, 12> casillas = CasillasGrafico();
     for (size_t i = 0; i < 9; ++i) {
         const QString texto = TextoIdioma(QStringLiteral("Matches"), QLatin1String(kClavesSeries[i]));

@@ -68,12 +68,6 @@ protected:
     }
 };
 
-// A count grouped by thousands; its cell shows it right-aligned.
-QString Cuenta(int valor)
-{
-    return SepararMiles(QString::number(valor)).trimmed();
-}
-
 } // namespace
 
 void TFPartidos::CrearPaginaPosiciones()
@@ -207,13 +201,9 @@ void TFPartidos::TabSheetPosicionesShow()
     tactica.SetRowCount(int(tacticas.size()) + 2);
     for (size_t i = 0; i < tacticas.size(); ++i) {
         const TFilaTactica& t = tacticas[i];
-        const int fila = int(i) + 1;
-        tactica.SetCells(0, fila, t.Clave);
-        tactica.SetCells(1, fila, t.Tactica);
-        tactica.SetCells(2, fila, Cuenta(t.Partidos));
-        tactica.SetCells(3, fila, Cuenta(t.Ganados));
-        tactica.SetCells(4, fila, Cuenta(t.Empatados));
-        tactica.SetCells(5, fila, Cuenta(t.Perdidos));
+        const std::array<QString, 6> textos = TextosTactica(t);
+        for (int col = 0; col < 6; ++col)
+            tactica.SetCells(col, int(i) + 1, textos[size_t(col)]);
         SeriesTactica->append(t.Etiqueta().toHtmlEscaped(), t.Partidos);
     }
     QApplication::restoreOverrideCursor();

@@ -380,6 +380,30 @@ TEST(ResumenFiltros, BothBoundDaysAreCounted)
     EXPECT_EQ(PuntosGrafico(tablas, soloLiga, FiltroFechas({}, {})).size(), 4U);
 }
 
+TEST(ResumenTacticas, ResultsNeverReachedStayEmpty)
+{
+    // The painter colours a won, drawn or lost cell only when it holds a
+    // count, so a result the combination never had shows nothing.
+    struct Caso {
+        int partidos, ganados, empatados, perdidos;
+        std::array<const char*, 4> esperado;
+    };
+    const Caso casos[] = {
+        {3, 2, 0, 1, {"3", "2", "", "1"}},
+        {1, 0, 1, 0, {"1", "", "1", ""}},
+        {1234, 1000, 0, 234, {"1 234", "1 000", "", "234"}},
+    };
+    for (const Caso& c : casos) {
+        TFilaTactica fila{QStringLiteral("4-4-2          Nor "), QStringLiteral("Nor "), c.partidos, c.ganados,
+                          c.empatados, c.perdidos};
+        const std::array<QString, 6> textos = TextosTactica(fila);
+        EXPECT_EQ(textos[0], fila.Clave);
+        EXPECT_EQ(textos[1], QStringLiteral("Nor "));
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(textos[i + 2], Q(c.esperado[i])) << c.partidos << " matches, column " << i + 2;
+    }
+}
+
 TEST(ResumenFiltros, WalkoversAreMarked)
 {
     TIxoStringGrid liga = TablaResumen({{"2024-03-09", "3", "0-5", "", "Nor (0)", "     9", "5.5", "1"}});
@@ -561,7 +585,16 @@ TEST_F(ResumenPartidosTest, PagesShowTheClubsMatchesAndOpenTheOneClicked)
     f.PageControlPartido->setCurrentWidget(f.TabSheetPosiciones);
     EXPECT_EQ(f.IxoStringGridPos[0]->Grid().Cells(3, 0), QStringLiteral("  3"));
     EXPECT_EQ(f.SeriesTactica->count(), 3);
+    // Each combination played once: one result cell each, the others empty.
+    const TIxoStringGrid& tactica = f.IxoStringGridPartidosTactica->Grid();
+    for (int fila = 1; fila <= 3; ++fila) {
+        int llenas = 0;
+        for (int col = 3; col <= 5; ++col)
+            llenas += tactica.Cells(col, fila).isEmpty() ? 0 : 1;
+        EXPECT_EQ(llenas, 1) << "row " << fila;
+    }
     EXPECT_FALSE(f.PanelFiltroPosiciones->text().isEmpty());
+    EXPECT_EQ(f.Label9->text(), QStringLiteral("Show lines:"));
 
 }
 
