@@ -107,7 +107,8 @@ TEST(LanguageKeys, EveryKeyTheProgramReadsIsInBothShippedFiles)
     }
 }
 
-// The two files are UTF-8 text with CR LF line ends and hold the same keys.
+// The two files are UTF-8 text with CR LF line ends, hold the same keys and
+// no key twice in a section.
 TEST(LanguageKeys, ShippedFilesAreUtf8WithTheSameKeys)
 {
     QMap<QString, QSet<QString>> clavesDe;
@@ -119,6 +120,25 @@ TEST(LanguageKeys, ShippedFilesAreUtf8WithTheSameKeys)
         const QString texto = decodificar(bytes);
         EXPECT_FALSE(decodificar.hasError()) << nombre << " is not UTF-8";
         EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << nombre << " has a line end other than CR LF";
+        // A key written twice in one section reads as one of its texts only:
+        // the other place then shows a word meant for somewhere else.
+        QString seccionActual;
+        QSet<QString> vistas;
+        QStringList repetidas;
+        for (const QString& linea : texto.split(QStringLiteral("\r\n"))) {
+            if (linea.startsWith(QLatin1Char('['))) {
+                seccionActual = linea.trimmed().toLower();
+                continue;
+            }
+            const qsizetype igual = linea.indexOf(QLatin1Char('='));
+            if (igual <= 0)
+                continue;
+            const QString clave = seccionActual + QLatin1Char(' ') + linea.left(igual).trimmed().toLower();
+            if (vistas.contains(clave))
+                repetidas << clave;
+            vistas.insert(clave);
+        }
+        EXPECT_TRUE(repetidas.isEmpty()) << nombre << " has keys twice:\n" << qPrintable(repetidas.join(QLatin1Char('\n')));
         const IniFile ini(archivo.fileName());
         for (const QString& seccion : ini.ReadSections())
             for (const QString& clave : ini.ReadSection(seccion))
