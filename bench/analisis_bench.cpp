@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #ifdef DORNAVEL_ANALISIS_FORMULARIOS
 #include "gui/GridView.h"
 #include "matches/UPartidos.h"
@@ -254,10 +256,14 @@ struct Formularios {
     }
 };
 
+// Made on first use; closed before the application ends.
+std::unique_ptr<Formularios> formularios;
+
 Formularios& Forms()
 {
-    static Formularios formularios;
-    return formularios;
+    if (!formularios)
+        formularios = std::make_unique<Formularios>();
+    return *formularios;
 }
 
 // A page run as the user meets it the first time it is shown for the club:
@@ -368,5 +374,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+#ifdef DORNAVEL_ANALISIS_FORMULARIOS
+    formularios.reset();
+#endif
     return 0;
 }

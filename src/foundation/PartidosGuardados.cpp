@@ -329,14 +329,16 @@ void TPartidosGuardados::Precargar(const QStringList& pedidas)
 {
     // A path listed twice would be parsed twice at once (and an unreadable
     // one named twice).
-    QStringList rutas = pedidas;
-    rutas.removeDuplicates();
+    QStringList unicas = pedidas;
+    unicas.removeDuplicates();
+    // The workers only read the list: a const view never detaches it.
+    const QStringList& rutas = unicas;
     if (rutas.isEmpty())
         return;
     std::atomic<qsizetype> siguiente{0};
     auto trabajo = [&] {
         for (qsizetype i = siguiente++; i < rutas.size(); i = siguiente++) {
-            const QString& ruta = rutas[i];
+            const QString& ruta = rutas.at(i);
             switch (ClaseDeRuta(ruta)) {
             case Clase::Alineacion:
                 Buscar(alineaciones_, ruta);

@@ -160,8 +160,13 @@ TEST_F(PartidosGuardadosTest, PreloadReadsEveryKindOnceOnSeveralThreads)
         rutas << carpeta.Archivo(QStringLiteral("data/Xml/10/Matches/Details/%1.xml").arg(id));
     }
     rutas << carpeta.Archivo(QStringLiteral("data/Xml/10/Matches/Details/missing.xml"));
+    // A broken document listed three times is parsed and named once.
+    carpeta.Escribir(QStringLiteral("data/Xml/10/Matches/Lineup/61_10.xml"), "<HattrickData><Team>");
+    const QString rota = carpeta.Archivo(QStringLiteral("data/Xml/10/Matches/Lineup/61_10.xml"));
+    rutas << rota << rota << rota;
     TPartidosGuardados& almacen = TPartidosGuardados::Instancia();
     almacen.Precargar(rutas);
+    EXPECT_EQ(almacen.FallosNuevos().size(), 1);
     const PDetalles primero = almacen.Detalles(QStringLiteral("10"), QStringLiteral("1"));
     ASSERT_TRUE(primero);
     EXPECT_EQ(primero->Local.Id, QStringLiteral("10"));
