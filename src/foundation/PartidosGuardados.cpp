@@ -22,17 +22,9 @@ QString Texto(pugi::xml_node nodo, const char* nombre)
     return QString::fromUtf8(nodo.child(nombre).child_value());
 }
 
-// A folder name below data/Xml that stays there.
-bool CarpetaSegura(const QString& carpeta)
-{
-    return !carpeta.isEmpty() && carpeta != QLatin1String(".") && carpeta != QLatin1String("..")
-           && !carpeta.contains(QLatin1Char('/')) && !carpeta.contains(QLatin1Char('\\'))
-           && !carpeta.contains(QChar(0));
-}
-
 bool NombresSeguros(const QString& carpeta, const QString& idPartido)
 {
-    return CarpetaSegura(carpeta) && EsIdNumerico(idPartido);
+    return EsCarpetaPartidosValida(carpeta) && EsIdNumerico(idPartido);
 }
 
 void LeerEventos(pugi::xml_node lista, bool porClave, TEventosGuardados& eventos)

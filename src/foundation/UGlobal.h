@@ -149,6 +149,10 @@ bool EsIdNumerico(const QString& id);
 // Whether a name may become a file or folder name as it stands: not empty,
 // no "/" or "\\", no control character and no "..".
 bool EsNombreArchivoSeguro(const QString& nombre);
+// Whether a folder name under data/Xml is safe to read from or write to: a
+// team id of digits or a category name without separators, "..", control
+// characters, blanks at its ends or leading dots.
+bool EsCarpetaPartidosValida(const QString& carpeta);
 // The name with every "/", "\\", control character and ".." taken out and
 // the blanks at both ends trimmed; it may come out empty.
 QString LimpiarNombreArchivo(const QString& nombre);

@@ -53,6 +53,11 @@ bool EsNombreArchivoSeguro(const QString& nombre)
     return !nombre.isEmpty() && LimpiarNombreArchivo(nombre) == nombre;
 }
 
+bool EsCarpetaPartidosValida(const QString& carpeta)
+{
+    return EsNombreArchivoSeguro(carpeta) && carpeta.trimmed() == carpeta && !carpeta.startsWith(QLatin1Char('.'));
+}
+
 QString LimpiarNombreArchivo(const QString& nombre)
 {
     QString limpio;

@@ -170,11 +170,6 @@ QString MinutoDePestana(const QString& titulo)
     return QString::number(EnteroOCero(titulo.left(titulo.size() - 1)));
 }
 
-bool EsCarpetaPartidosValida(const QString& carpeta)
-{
-    return EsNombreArchivoSeguro(carpeta) && carpeta.trimmed() == carpeta && !carpeta.startsWith(QLatin1Char('.'));
-}
-
 void CompletarSustituciones(const QString& rutaAlineacion, QStringList& minutos)
 {
     if (!QFileInfo::exists(rutaAlineacion))

@@ -119,7 +119,3 @@ void CompletarPartido(const QString& carpeta, const QString& idPartido, const QS
 // The minute of a tab caption ("46'" gives "46", "Initial" gives "0").
 QString MinutoDePestana(const QString& titulo);
 
-// Whether a folder name under data/Xml is safe to read from or write to: a
-// team id of digits or a category name without separators, "..", control
-// characters or leading dots.
-bool EsCarpetaPartidosValida(const QString& carpeta);
