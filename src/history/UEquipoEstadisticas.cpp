@@ -12,7 +12,6 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
-#include "platform/Messages.h"
 #include "shell/UOptions.h"
 #include "shell/UTablas.h"
 #include "matches/UPartidos.h"
@@ -245,11 +244,8 @@ void TFEquipo::CompletarHistoricoEstadisticas(const QString& temporada)
         ValoresEstadisticas[i]->setText(tenido ? filas[i]->Valor : kSinRecord);
         NombresEstadisticas[i]->setText(tenido ? filas[i]->Nombre : kSinRecord);
     }
-    const QStringList ilegibles = TPartidosGuardados::Instancia().FallosNuevos();
-    if (!ilegibles.isEmpty())
-        MostrarError(TextoHistorial("Team", "MessageMatchesNotRead",
-                                    "These stored matches could not be read; the statistics leave them out:")
-                     + QLatin1Char('\n') + ilegibles.join(QLatin1Char('\n')));
+    TPartidosGuardados::Instancia().AvisarFallos(TextoHistorial(
+        "Team", "MessageMatchesNotRead", "These stored matches could not be read; the statistics leave them out:"));
 }
 
 void TFEquipo::IxoStringGridHistoricoEstadisticasDrawCell(QPainter& canvas, int col, int row, const QRect& rect)

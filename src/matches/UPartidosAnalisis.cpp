@@ -7,7 +7,6 @@
 #include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
-#include "platform/Messages.h"
 #include "gui/GridView.h"
 #include "matches/FiltrosAnalisis.h"
 #include "platform/FileNames.h"
@@ -105,10 +104,7 @@ void TFPartidos::ColorEdit(QLineEdit* edit)
 
 void TFPartidos::AvisarPartidosIlegibles()
 {
-    const QStringList fallos = TPartidosGuardados::Instancia().FallosNuevos();
-    if (fallos.isEmpty())
-        return;
-    MostrarError(TextoIdioma(QStringLiteral("Matches"), QStringLiteral("MessageMatchesNotRead"),
-                             QStringLiteral("These stored matches could not be read and are left out:"))
-                 + QLatin1Char('\n') + fallos.join(QLatin1Char('\n')));
+    TPartidosGuardados::Instancia().AvisarFallos(
+        TextoIdioma(QStringLiteral("Matches"), QStringLiteral("MessageMatchesNotRead"),
+                    QStringLiteral("These stored matches could not be read and are left out:")));
 }
