@@ -391,10 +391,7 @@ TIndiceClases::TIndiceClases(const TIxoStringGrid& tabla)
         const QString tipo = tabla.Cells(0, fila);
         if (clases_.contains(tipo))
             continue; // the first row of a type answers, as the table walk does
-        QString clase;
-        for (int col = 1; col <= 6; ++col)
-            clase += tabla.Cells(col, fila) + QLatin1Char(',');
-        clases_.insert(tipo, clase);
+        clases_.insert(tipo, ClaseDeFilaEventos(tabla, fila));
     }
 }
 

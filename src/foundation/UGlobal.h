@@ -454,6 +454,9 @@ QString TextoEvento(const QString& codigo);
 // columns 1 to 6 of the first equal row are returned, each followed by ",";
 // empty when no row has it.
 QString ClaseEvento(const TIxoStringGrid& tabla, const QString& tipo);
+// The class text of one row of the events table (its cells 1 to 6, each
+// followed by ",").
+QString ClaseDeFilaEventos(const TIxoStringGrid& tabla, int fila);
 // The HTML page of a match report. The report's own markup never reaches
 // the page: its text is escaped, line breaks stay, links become coloured
 // text (players by the side whose line-up text holds their surname when both

@@ -412,17 +412,20 @@ QString TextoEvento(const QString& codigo)
     return QString();
 }
 
+QString ClaseDeFilaEventos(const TIxoStringGrid& tabla, int fila)
+{
+    QString clase;
+    for (int col = 1; col <= 6; ++col)
+        clase += tabla.Cells(col, fila) + QLatin1Char(',');
+    return clase;
+}
+
 QString ClaseEvento(const TIxoStringGrid& tabla, const QString& tipo)
 {
     const QString clave = RellenarCeros(tipo, 3);
-    for (int fila = 1; fila < tabla.RowCount(); ++fila) {
-        if (tabla.Cells(0, fila) != clave)
-            continue;
-        QString clase;
-        for (int col = 1; col <= 6; ++col)
-            clase += tabla.Cells(col, fila) + QLatin1Char(',');
-        return clase;
-    }
+    for (int fila = 1; fila < tabla.RowCount(); ++fila)
+        if (tabla.Cells(0, fila) == clave)
+            return ClaseDeFilaEventos(tabla, fila);
     return QString();
 }
 
