@@ -57,9 +57,7 @@ protected:
             GTEST_SKIP() << "the stand-in needs python3 and openssl";
         InstalarServicioMensajes(&mensajes);
         EsPrimeraEjecucion = false;
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerBytes(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));

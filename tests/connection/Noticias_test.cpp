@@ -141,9 +141,7 @@ protected:
         InstalarServicioMensajes(&mensajes);
         EstablecerFabricaNavegador([](QWidget* padre) { return new NavegadorNulo(padre); });
         EsPrimeraEjecucion = false;
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerBytes(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml/900301")));
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));

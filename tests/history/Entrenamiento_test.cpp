@@ -51,9 +51,7 @@ protected:
     {
         InstalarServicioMensajes(&mensajes);
         FijarSeparadorDecimal(QLatin1Char('.'));
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         for (const char* idioma : {"English.lng", "Espanol.lng"})
             carpeta.Escribir(QStringLiteral("language/") + QLatin1String(idioma),
                              Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(idioma)));

@@ -25,12 +25,6 @@
 
 namespace {
 
-QByteArray Leer(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray Evento(const char* tipo, const char* sujeto)
 {
     return QByteArray("<Event><Minute>10</Minute><EventTypeID>") + tipo
@@ -52,9 +46,7 @@ protected:
         FijarSeparadorDecimal(QLatin1Char(','));
         EsPrimeraEjecucion = false;
         TPartidosGuardados::Instancia().Vaciar();
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
         IdiomaDistribuido(carpeta);
         DataModule1 = new TDataModule1();

@@ -41,9 +41,7 @@ protected:
             GTEST_SKIP() << "the stand-in needs python3 and openssl";
         InstalarServicioMensajes(&mensajes);
         TFTablas::ReiniciarFallosTablas();
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, LeerArchivo(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));

@@ -76,9 +76,7 @@ protected:
     void SetUp() override
     {
         TFTablas::ReiniciarFallosTablas();
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         // The shipped English texts, so a missing key shows here.
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));

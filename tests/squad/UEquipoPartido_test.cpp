@@ -37,9 +37,7 @@ protected:
         InstalarServicioMensajes(&mensajes);
         FijarSeparadorDecimal(QLatin1Char(','));
         EsPrimeraEjecucion = false;
-        const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
-        for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
-            carpeta.Escribir(QStringLiteral("data/") + nombre, Leer(pristinos.filePath(nombre)));
+        carpeta.CopiarDatosPristinos();
         carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\n");
         IdiomaDistribuido(carpeta);
         DataModule1 = new TDataModule1();
