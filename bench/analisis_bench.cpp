@@ -21,7 +21,7 @@
 #include "matches/UPartidos.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QApplication>

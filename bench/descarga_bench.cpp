@@ -8,16 +8,15 @@
 // requests, parsing, converting and saving rather than waiting for answers.
 // Runs headless; needs python3.
 
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "connection/UConexion.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UDataModule1.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 #include "support/AutorizacionStandIn.h"
 #include "support/FormulariosDescarga.h"

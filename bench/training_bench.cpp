@@ -7,6 +7,7 @@
 // EntrenamientoSemana for a line-up of eleven players and three
 // substitutes). Runs headless.
 
+#include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
@@ -15,7 +16,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include "../tests/support/CopiaArbol.h"
@@ -164,8 +165,8 @@ struct Formularios {
         FOptions = new TFOptions();
         FEquipo = new TFEquipo();
         const qsizetype guion = carpeta.semana.indexOf(QLatin1Char('-'));
-        FOptions->LabelTemporada->setText(carpeta.semana.left(guion));
-        FOptions->LabelSemana->setText(carpeta.semana.mid(guion + 1));
+        Ajustes().Temporada = carpeta.semana.left(guion);
+        Ajustes().Semana = carpeta.semana.mid(guion + 1);
         TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
         jugadores.SetRowCount(27);
         for (int i = 0; i < 25; ++i) {

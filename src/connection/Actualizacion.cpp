@@ -1,6 +1,6 @@
 #include "Actualizacion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 
 #include <QCryptographicHash>

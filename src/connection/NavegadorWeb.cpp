@@ -1,6 +1,6 @@
 #include "NavegadorWeb.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "gui/Escritorio.h"
 
 #include <QEventLoop>

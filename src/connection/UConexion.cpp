@@ -1,8 +1,8 @@
 #include "UConexion.h"
 
-#include "AuthParametersUnit.h"
+#include "chpp/AuthParametersUnit.h"
 #include "NavegadorWeb.h"
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -12,8 +12,9 @@
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UDataModule1.h"
-#include "shell/UOptions.h"
+#include "foundation/UDataModule1.h"
+#include "platform/Proceso.h"
+#include "foundation/Ajustes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -549,7 +550,7 @@ void TFConexion::FormCreate()
         IxoStringGridTarjetas->SetColWidths(c, tarjetas[c]);
     }
     CompletarHorarios();
-    if (FOptions && FOptions->EditJuvenilesTeamID->text().isEmpty()) {
+    if (Ajustes().JuvenilesTeamID.isEmpty()) {
         CheckBoxJuvenilesJugadores->setChecked(false);
         CheckBoxJuvenilesPartidos->setChecked(false);
         GroupBoxJuveniles->hide();
@@ -706,7 +707,7 @@ void TFConexion::CompletarHorarios()
         TIxoStringGrid tabla(11, 1, 0, 0);
         tabla.Encryption = false;
         tabla.CargarDimensionado(Archivo(Ruta::Timetable));
-        const QString pais = FOptions ? FOptions->EditPais->text() : QString();
+        const QString pais = Ajustes().Pais;
         TIxoStringGrid& horario = IxoStringGridHorario->Grid();
         for (int fila = 0; fila < tabla.RowCount(); ++fila) {
             if (tabla.Cells(1, fila) != pais)
@@ -1098,42 +1099,41 @@ void TFConexion::BitBtnElegirTeamIDClick()
         if (fallo.isEmpty())
             fallo = QStringLiteral("The club's documents could not be read.");
     }
-    if (fallo.isEmpty() && FOptions && IniPrograma) {
+    if (fallo.isEmpty() && IniPrograma) {
         IdEquipo = elegido;
         IdEstadio = nueva.estadio;
         FactorMoneda = nueva.factor;
-        FOptions->EditUsuario->setText(nueva.usuario);
-        FOptions->EditUsuarioID->setText(nueva.usuarioId);
-        FOptions->EditTeam->setText(nueva.equipo);
-        FOptions->EditTeamID->setText(nueva.equipoId);
-        FOptions->EditJuvenilesTeam->setText(nueva.juveniles);
-        FOptions->EditJuvenilesTeamID->setText(nueva.juvenilesId);
-        FOptions->EditPais->setText(nueva.pais);
-        FOptions->EditMoneda->setText(nueva.moneda);
+        Ajustes().Usuario = nueva.usuario;
+        Ajustes().UsuarioID = nueva.usuarioId;
+        Ajustes().Team = nueva.equipo;
+        Ajustes().TeamID = nueva.equipoId;
+        Ajustes().JuvenilesTeam = nueva.juveniles;
+        Ajustes().JuvenilesTeamID = nueva.juvenilesId;
+        Ajustes().Pais = nueva.pais;
+        Ajustes().Moneda = nueva.moneda;
         if (nueva.conFecha) {
-            FOptions->LabelInicioFecha->setText(nueva.fecha);
-            FOptions->LabelInicioTemporada->setText(nueva.temporada);
-            FOptions->LabelInicioSemana->setText(nueva.semana);
+            Ajustes().InicioFecha = nueva.fecha;
+            Ajustes().InicioTemporada = nueva.temporada;
+            Ajustes().InicioSemana = nueva.semana;
         }
         IniPrograma->WriteFloat(kOpciones, QStringLiteral("FactorMoneda"), FactorMoneda);
-        const std::pair<const char*, QWidget*> claves[] = {
-            {"Usuario", FOptions->EditUsuario},
-            {"UsuarioID", FOptions->EditUsuarioID},
-            {"Team", FOptions->EditTeam},
-            {"TeamID", FOptions->EditTeamID},
-            {"YouthTeam", FOptions->EditJuvenilesTeam},
-            {"YouthTeamID", FOptions->EditJuvenilesTeamID},
-            {"Pais", FOptions->EditPais},
-            {"Moneda", FOptions->EditMoneda},
-            {"LabelInicioFecha", FOptions->LabelInicioFecha},
-            {"LabelInicioTemporada", FOptions->LabelInicioTemporada},
-            {"LabelInicioSemana", FOptions->LabelInicioSemana},
+        const TAjustes& ajustes = Ajustes();
+        const std::pair<const char*, QString> claves[] = {
+            {"Usuario", ajustes.Usuario},
+            {"UsuarioID", ajustes.UsuarioID},
+            {"Team", ajustes.Team},
+            {"TeamID", ajustes.TeamID},
+            {"YouthTeam", ajustes.JuvenilesTeam},
+            {"YouthTeamID", ajustes.JuvenilesTeamID},
+            {"Pais", ajustes.Pais},
+            {"Moneda", ajustes.Moneda},
+            {"LabelInicioFecha", ajustes.InicioFecha},
+            {"LabelInicioTemporada", ajustes.InicioTemporada},
+            {"LabelInicioSemana", ajustes.InicioSemana},
         };
-        for (const auto& [clave, control] : claves) {
-            const QString texto = qobject_cast<QLineEdit*>(control) ? qobject_cast<QLineEdit*>(control)->text()
-                                                                    : qobject_cast<QLabel*>(control)->text();
+        for (const auto& [clave, texto] : claves)
             IniPrograma->WriteString(kOpciones, QLatin1String(clave), texto);
-        }
+        Ajustes().AvisarCambio();
         IniPrograma->WriteString(kOpciones, QStringLiteral("ArenaID"), IdEstadio);
         try {
             IniPrograma->UpdateFile();
@@ -1141,7 +1141,7 @@ void TFConexion::BitBtnElegirTeamIDClick()
             fallo = e.Message();
         }
     } else if (fallo.isEmpty()) {
-        fallo = QStringLiteral("The Options tab is not open.");
+        fallo = QStringLiteral("The program's settings are not open.");
     }
     if (!fallo.isEmpty()) {
         ShowMessage(QStringLiteral("Error. The club could not be set up. Try again.\r") + fallo);
@@ -1149,7 +1149,7 @@ void TFConexion::BitBtnElegirTeamIDClick()
         return;
     }
 
-    const QString club = FOptions ? FOptions->EditTeamID->text() : QString();
+    const QString club = Ajustes().TeamID;
     if (!club.isEmpty() && club != QLatin1String("0")) {
         CrearCarpetasEquipo(club);
         PanelConectado->show();
@@ -1243,7 +1243,7 @@ bool TFConexion::ComprobarEquipo()
     QString id;
     if (!LeerIdClubDescargado(id))
         return true;
-    return id == (FOptions ? FOptions->EditTeamID->text() : IdEquipo);
+    return id == Ajustes().TeamID;
 }
 
 bool TFConexion::ComprobarConexion()
@@ -1267,10 +1267,9 @@ void TFConexion::BajarDetallesEquipo()
         const QString estadio = equipo.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
         if (EsIdNumerico(estadio))
             IdEstadio = estadio;
-        if (FOptions) {
-            FOptions->EditTeam->setText(nombre);
-            FOptions->EditJuvenilesTeamID->setText(juveniles);
-        }
+        Ajustes().Team = nombre;
+        Ajustes().JuvenilesTeamID = juveniles;
+        Ajustes().AvisarCambio();
         if (IniPrograma) {
             IniPrograma->WriteString(kOpciones, QStringLiteral("Team"), nombre);
             IniPrograma->WriteString(kOpciones, QStringLiteral("YouthTeamID"), juveniles);
@@ -1294,8 +1293,8 @@ void TFConexion::ComprobarEquipoJuveniles(QString& idJuveniles)
         const QString id = equipo.Child(QStringLiteral("TeamID")).Text();
         // The id names the youth team's folder later: digits only.
         idJuveniles = EsIdNumerico(id) ? id : QString();
-        if (FOptions)
-            FOptions->EditJuvenilesTeam->setText(equipo.Child(QStringLiteral("TeamName")).Text());
+        Ajustes().JuvenilesTeam = equipo.Child(QStringLiteral("TeamName")).Text();
+        Ajustes().AvisarCambio();
     } catch (...) {
     }
     documento.SetActive(false);
@@ -1303,19 +1302,18 @@ void TFConexion::ComprobarEquipoJuveniles(QString& idJuveniles)
 
 void TFConexion::ActualizarEquipoJuveniles()
 {
-    if (!FOptions)
-        return;
-    const QString actual = FOptions->EditJuvenilesTeamID->text();
+    const QString actual = Ajustes().JuvenilesTeamID;
     if (!actual.isEmpty() && actual != QLatin1String("0"))
         return;
     QString id;
     ComprobarEquipoJuveniles(id);
-    FOptions->EditJuvenilesTeamID->setText(id);
+    Ajustes().JuvenilesTeamID = id;
+    Ajustes().AvisarCambio();
     if (id.isEmpty())
         return;
     if (IniPrograma) {
         IniPrograma->WriteString(kOpciones, QStringLiteral("YouthTeamID"), id);
-        IniPrograma->WriteString(kOpciones, QStringLiteral("YouthTeam"), FOptions->EditJuvenilesTeam->text());
+        IniPrograma->WriteString(kOpciones, QStringLiteral("YouthTeam"), Ajustes().JuvenilesTeam);
         IniPrograma->UpdateFile();
     }
     GroupBoxJuveniles->show();
@@ -1329,7 +1327,7 @@ void TFConexion::TarsimoConexion()
                                                QStringLiteral("Tarsimo update. Long procedure. Do not close the program...")));
         const QString programa = Archivo(Ruta::ProgramaTarsimo);
         if (QFile::exists(programa))
-            TFOptions::ExecAndWait(programa, QStringList(), EsperaTarsimoMs);
+            ExecAndWait(programa, QStringList(), EsperaTarsimoMs);
         const IniFile ini(Archivo(Ruta::IniTarsimo));
         MemoConexion->appendPlainText(ini.ReadString(kOpciones, QStringLiteral("MensajeConexion"), QString()));
     } catch (...) {

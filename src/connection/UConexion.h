@@ -11,6 +11,7 @@
 
 #include "platform/FileNames.h"
 #include "foundation/IxoStringGrid.h"
+#include "gui/Controles.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -96,11 +97,6 @@ struct TDatosClubAnteriores {
     QString LiderazgoEntrenador;
 };
 extern TDatosClubAnteriores DatosClubAnteriores;
-// The fan mood of the previous download (its name, " (", the value, ")"),
-// and the team spirit and self-confidence of the previous training document.
-extern QString AnimoAficionados;
-extern QString MoralEquipo;
-extern QString ConfianzaEquipo;
 
 class TFConexion : public QWidget {
     Q_OBJECT
@@ -385,8 +381,6 @@ public:
     // another club's, or lists nobody while the table holds players, or it
     // cannot be read; empty when it may.
     QString MotivoRechazoJugadores(const QString& archivo) const;
-    // The stamp of a snapshot name: year, month, day, hour and minute.
-    static QString SelloInstantanea(const QDateTime& momento);
 
     // --- news of the download
     void NovedadesInicioJugadores();
@@ -568,9 +562,6 @@ extern TFConexion* FConexion;
 
 // A text of the language file's section Connection.
 QString TextoConexion(const char* clave, const QString& porDefecto = QString());
-// An id about to go into a request or a path: digits only; anything else
-// raises EConvertError naming it.
-QString IdDescarga(const QString& id);
 
 // The name of a season's archive in data/Xml/Series: the season, "  -  "
 // and the series' name. Both come from a downloaded document: the season

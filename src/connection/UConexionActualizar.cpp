@@ -12,13 +12,13 @@
 
 #include "Actualizacion.h"
 #include "NavegadorWeb.h"
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "platform/Http.h"
 #include "platform/Messages.h"
 #include "gui/Controles.h"
 #include "gui/Escritorio.h"
-#include "shell/UOptions.h"
+#include "platform/Proceso.h"
 
 #include <QCoreApplication>
 #include <QDir>

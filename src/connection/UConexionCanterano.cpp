@@ -12,9 +12,9 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/ListadoTemporizado.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
 #include "youth/UCanteranos.h"
+#include "gui/Imagenes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -454,8 +454,7 @@ void TFConexion::MostrarNuevoCanterano()
                     const quint16 indice = quint16(EnteroDeTexto(pais));
                     const QString nombre = NombrePais(indice);
                     poner(LabelCNacionalidad, nombre);
-                    ImageCNacionalidad->setPixmap(FOptions ? FOptions->ImageListPaises.Imagen(IndicePais(nombre))
-                                                           : QPixmap());
+                    ImageCNacionalidad->setPixmap(Imagenes().ImageListPaises.Imagen(IndicePais(nombre)));
                 },
                 d1);
         }

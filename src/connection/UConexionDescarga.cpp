@@ -5,7 +5,7 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "club/UEconomia.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
@@ -15,10 +15,11 @@
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UDataModule1.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UDataModule1.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
+#include "gui/Sonidos.h"
+#include "foundation/Ajustes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -35,9 +36,6 @@
 #include <optional>
 
 TDatosClubAnteriores DatosClubAnteriores;
-QString AnimoAficionados;
-QString MoralEquipo;
-QString ConfianzaEquipo;
 
 namespace {
 
@@ -46,14 +44,6 @@ const QString kConnection = QStringLiteral("Connection");
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
     return TextoIdioma(kConnection, QLatin1String(clave), porDefecto);
-}
-
-// An id about to go into a request or a path: digits only.
-QString IdValido(const QString& id)
-{
-    if (!EsIdNumerico(id))
-        throw EConvertError(QStringLiteral("Invalid id '%1'").arg(id));
-    return id;
 }
 
 QString MensajeDe(std::exception_ptr fallo)
@@ -204,7 +194,7 @@ bool TFConexion::ConexionPrueba()
     Indicador(7);
     LeerClubAnterior(DatosClubAnteriores);
     try {
-        if (!DescargarFicheroConexion(Peticion::Club + IdValido(IdEquipo), CarpetaPrograma + Ruta::Club,
+        if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), CarpetaPrograma + Ruta::Club,
                                       Texto("MessageClub"))) {
             Indicador(10);
             return false;
@@ -292,7 +282,7 @@ void TFConexion::ConexionDescarga()
     const bool generales = CheckBoxDatosGenerales->isChecked();
 
     Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        if (DescargarFicheroConexion(Peticion::Training + IdValido(IdEquipo), archivo(Ruta::Training),
+        if (DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), archivo(Ruta::Training),
                                      Texto("MessageTraining"))
             && FEquipo) {
             FEquipo->CompletarNiveles();
@@ -300,19 +290,19 @@ void TFConexion::ConexionDescarga()
         }
     });
     Paso(30, generales, QStringLiteral("Error. BajarTeamDetails. "), [&] {
-        if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdValido(IdEquipo),
+        if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(IdEquipo),
                                      archivo(Ruta::TeamDetails), Texto("MessageTeamDetails")))
             BajarDetallesEquipo();
     });
     Paso(32, generales, QString(), [&] {
-        if (DescargarFicheroConexion(Peticion::Fans + IdValido(IdEquipo), archivo(Ruta::Fans),
+        if (DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), archivo(Ruta::Fans),
                                      Texto("MessageFans", QStringLiteral("fans...")))
             && FEquipo)
             FEquipo->DescargaAficionados();
     });
     Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] { PasoJugadores(); });
     Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::Economy + IdValido(IdEquipo), archivo(Ruta::Economy),
+        if (!DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), archivo(Ruta::Economy),
                                       Texto("MessageEconomy")))
             return;
         {
@@ -324,15 +314,15 @@ void TFConexion::ConexionDescarga()
             FEquipo->Club();
     });
     Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
-        DescargarFicheroConexion(Peticion::ArenaDetails + IdValido(IdEstadio), archivo(Ruta::Arena),
+        DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
                                  Texto("MessageArena"));
     });
     Paso(45, CheckBoxExJugadores->isChecked(), QStringLiteral("Error. BajarExJugadores. "), [&] {
-        DescargarFicheroConexion(Peticion::PlayersAntiguos + IdValido(IdEquipo), archivo(Ruta::PlayersOldies),
+        DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
                                  Texto("MessagePlayersOldies"));
     });
     Paso(50, CheckBoxLiga->isChecked(), QStringLiteral("Error. BajarLiga. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::LeagueFixtures + IdValido(SerieEquipo(IdEquipo)),
+        if (!DescargarFicheroConexion(Peticion::LeagueFixtures + IdDescarga(SerieEquipo(IdEquipo)),
                                       archivo(Ruta::LeagueFixturesTemp), Texto("MessageLeagueFixtures")))
             return;
         DescargarLiga();
@@ -348,7 +338,7 @@ void TFConexion::ConexionDescarga()
     Paso(60, CheckBoxRivDatosGenerales->isChecked(), QStringLiteral("Error. RivalesDatosGenerales. "),
          [&] { DescargarRivDatosGenerales(); });
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
-        if (!BajarPartidos(FOptions ? FOptions->EditTeamID->text() : IdEquipo, false) || !FEquipo)
+        if (!BajarPartidos(Ajustes().TeamID, false) || !FEquipo)
             return;
         FEquipo->PartidoJugadoEstaSemana();
         FEquipo->CompletarProximosPartidos();
@@ -403,7 +393,7 @@ void TFConexion::PasoJugadores()
             CopiarArchivo(jugadores, anteriores);
     } catch (...) {
     }
-    if (!DescargarFicheroConexion(Peticion::Players + IdValido(IdEquipo), jugadores, Texto("MessagePlayers")))
+    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
         return;
     const QString motivo = MotivoRechazoJugadores(jugadores);
     if (!motivo.isEmpty()) {
@@ -422,10 +412,10 @@ void TFConexion::PasoJugadores()
 void TFConexion::PasoJuveniles()
 {
     ActualizarEquipoJuveniles();
-    const QString juveniles = FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+    const QString juveniles = Ajustes().JuvenilesTeamID;
     if (juveniles.isEmpty() || juveniles == QLatin1String("0"))
         return;
-    IdValido(juveniles);
+    IdDescarga(juveniles);
     if (CheckBoxJuvenilesPartidos->isChecked()) {
         BajarPartidos(juveniles, true);
         AlineacionPartidoJuveniles();
@@ -444,7 +434,7 @@ void TFConexion::ConexionUltimosAjustes()
         NovedadesLesiones1();
         NovedadesClub();
         NovedadesLesiones2();
-        const QString juveniles = FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+        const QString juveniles = Ajustes().JuvenilesTeamID;
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         NovedadesJugadoresJuveniles(carpeta + Ruta::PlayersYouth, carpeta + Ruta::PlayersYouthOld);
     } catch (...) {
@@ -483,8 +473,7 @@ void TFConexion::ConexionFin()
         }
         repaint();
         QCoreApplication::processEvents();
-        if (FOptions)
-            FOptions->EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 1000);
+        EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 1000);
     } catch (...) {
     }
     BloquearDuranteDescarga(false);

@@ -10,7 +10,7 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
 #include "history/UEntrenamientoCalculo.h"
@@ -19,10 +19,10 @@
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 #include "youth/UCanteranos.h"
+#include "foundation/Ajustes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -117,7 +117,7 @@ bool ContienePlayerID(const TIxoStringGrid& tabla, const QString& id)
 
 QString IdClub()
 {
-    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    return Ajustes().TeamID;
 }
 
 } // namespace
@@ -349,7 +349,7 @@ void TFConexion::SituacionNuevo(int fila)
             if (FTablas) {
                 TIxoStringGrid& detalle = FTablas->TablaTransferenciasCompras;
                 const QString idHistoria = traspasos.Child(QStringLiteral("Player")).Child(QStringLiteral("PlayerID")).Text();
-                const QString pais = FOptions ? FOptions->EditPais->text() : PaisUsuario;
+                const QString pais = Ajustes().Pais;
                 for (int i = 0; i < traspasos.ChildCount(); ++i) {
                     const XmlNode traspaso = traspasos.Child(i);
                     if (traspaso.NodeName() != QLatin1String("Transfer"))
@@ -524,13 +524,6 @@ void TFConexion::LimpiarJugadores()
         });
     } catch (...) {
     }
-}
-
-QString TFConexion::SelloInstantanea(const QDateTime& momento)
-{
-    // Always twelve digits, midnight included: the snapshot list reads them
-    // by position.
-    return momento.toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
 void TFConexion::CopiarFicheroPlayers()

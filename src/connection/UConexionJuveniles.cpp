@@ -12,7 +12,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/ListadoTemporizado.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -114,7 +114,7 @@ void TFConexion::CrearPaginaJuveniles()
     IxoStringGridMostrarSubidasJuveniles->OnDrawCell = [this](QPainter& lienzo, int col, int row, const QRect& rect,
                                                               QStyle::State) {
         const TIxoStringGrid& grid = IxoStringGridMostrarSubidasJuveniles->Grid();
-        if (row < 1 || row > grid.RowCount() - 2 || col < 3 || !FOptions)
+        if (row < 1 || row > grid.RowCount() - 2 || col < 3)
             return;
         // The marks are icons: the maximum reached, a level to unlock.
         const QString texto = grid.Cells(col, row);
@@ -126,7 +126,7 @@ void TFConexion::CrearPaginaJuveniles()
         if (icono < 0)
             return;
         lienzo.fillRect(rect, IxoStringGridMostrarSubidasJuveniles->palette().base());
-        FOptions->ImageListVarios.Draw(lienzo, rect.left() + 2, rect.top(), icono);
+        Imagenes().ImageListVarios.Draw(lienzo, rect.left() + 2, rect.top(), icono);
     };
     AlPulsar(ButtonPausaJugadoresJuveniles, [this] { ButtonPausaJugadoresJuvenilesClick(); });
     AlPulsar(ButtonCerrarJugadoresJuveniles, [this] { ButtonCerrarJugadoresJuvenilesClick(); });

@@ -5,7 +5,7 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "matches/UPartidos.h"
 #include "platform/Clock.h"

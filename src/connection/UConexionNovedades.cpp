@@ -12,8 +12,8 @@
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
+#include "gui/Imagenes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -422,16 +422,14 @@ void TFConexion::PintarNovedadJugador(TIxoStringGridView& vista, bool lesiones, 
         lienzo.drawText(rect, Qt::AlignCenter, QStringLiteral("?"));
         return;
     }
-    if (!FOptions)
-        return;
     if (lesiones) {
         if (valor == QLatin1String("-1") || valor.isEmpty())
             return;
-        FOptions->ImageListLesiones.Draw(lienzo, rect.left(), rect.top(), valor == QLatin1String("0") ? 0 : 1);
+        Imagenes().ImageListLesiones.Draw(lienzo, rect.left(), rect.top(), valor == QLatin1String("0") ? 0 : 1);
     } else {
         const int tarjetas = EnteroDeTexto(valor, 0);
         if (tarjetas >= 1 && tarjetas <= 3)
-            FOptions->ImageListTarjetas.Draw(lienzo, rect.left() + 1, rect.top() + 3, tarjetas - 1);
+            Imagenes().ImageListTarjetas.Draw(lienzo, rect.left() + 1, rect.top() + 3, tarjetas - 1);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "gui/GridView.h"
@@ -17,9 +17,9 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
+#include "foundation/Ajustes.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +28,6 @@
 QString TextoConexion(const char* clave, const QString& porDefecto)
 {
     return TextoIdioma(QStringLiteral("Connection"), QLatin1String(clave), porDefecto);
-}
-
-QString IdDescarga(const QString& id)
-{
-    if (!EsIdNumerico(id))
-        throw EConvertError(QStringLiteral("Invalid id '%1'").arg(id));
-    return id;
 }
 
 namespace {
@@ -73,12 +66,12 @@ bool DocumentoCompleto(const QString& ruta, bool alineacion)
 
 QString IdClubOpciones()
 {
-    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    return Ajustes().TeamID;
 }
 
 QString IdJuvenilesOpciones()
 {
-    return FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+    return Ajustes().JuvenilesTeamID;
 }
 
 } // namespace
@@ -220,7 +213,7 @@ void TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
         celda(7, {"AwayTeam", "AwayTeamName"});
         celda(9, {"Arena", "ArenaID"});
         celda(10, {"Arena", "ArenaName"});
-        const QString paisClub = QString::number(IndicePais(FOptions ? FOptions->EditPais->text() : PaisUsuario));
+        const QString paisClub = QString::number(IndicePais(Ajustes().Pais));
         const auto paisDe = [](const QString& peticion, QLatin1StringView ruta, std::initializer_list<const char*> camino,
                                QString& pais) {
             if (DescargarFicheroXML(peticion, CarpetaPrograma + ruta) != QLatin1String("OK"))

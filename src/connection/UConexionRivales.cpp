@@ -5,14 +5,14 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
+#include "foundation/Ajustes.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ QStringList EquiposLiga()
 
 QString IdClub()
 {
-    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    return Ajustes().TeamID;
 }
 
 QString CarpetaEquipo(const QString& id)

@@ -6,13 +6,14 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UTablas.h"
 
 #include <QDir>
 #include <QHash>
@@ -28,11 +29,6 @@ QString Texto(const XmlNode& nodo, std::initializer_list<const char*> camino)
     return actual.Text();
 }
 
-QString PaisOpcionesTexto()
-{
-    return FOptions ? FOptions->EditPais->text() : PaisUsuario;
-}
-
 // The national and the U20 team of the user's country, with the prefix of
 // their files and of their progress lines.
 struct TSeleccion {
@@ -43,7 +39,7 @@ struct TSeleccion {
 
 std::array<TSeleccion, 2> Selecciones()
 {
-    const quint16 fila = IndicePais(PaisOpcionesTexto());
+    const quint16 fila = IndicePais(PaisOpciones());
     return {{{TablaPaises().PaisesSeleccion[fila], QStringLiteral("NT"), QString()},
              {TablaPaises().PaisesSub20[fila], QStringLiteral("U20"), QStringLiteral("U20 ")}}};
 }
@@ -126,7 +122,7 @@ void TFConexion::BajarDatosSeleccion()
 void TFConexion::DatosSeleccion(const QString& idEquipo, const QString& prefijo, const QString& prefijoTexto)
 {
     const QString carpeta = CarpetaSeleccion();
-    const QString texto = prefijoTexto + PaisOpcionesTexto() + QLatin1Char(' ');
+    const QString texto = prefijoTexto + PaisOpciones() + QLatin1Char(' ');
     const QString plantilla = carpeta + prefijo + QStringLiteral("Players.xml");
 
     // The squad is extended only when it was downloaded now: the file of an

@@ -14,8 +14,8 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/ListadoTemporizado.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
+#include "foundation/Ajustes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -428,11 +428,11 @@ void TFConexion::MostrarResumenSubidas()
 void TFConexion::ButtonGuardarClick()
 {
     try {
-        if (FOptions && IniPrograma) {
+        if (IniPrograma) {
             IniPrograma->WriteString(QStringLiteral("Equipo"), QStringLiteral("FechaEntreno"),
-                                     FOptions->LabelFecha->text() + QStringLiteral("      ")
-                                         + FOptions->LabelTemporada->text() + QLatin1Char('-')
-                                         + FOptions->LabelSemana->text());
+                                     Ajustes().Fecha + QStringLiteral("      ")
+                                         + Ajustes().Temporada + QLatin1Char('-')
+                                         + Ajustes().Semana);
             if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
                 IniPrograma->UpdateFile();
         }

@@ -9,15 +9,15 @@
 
 #include "UConexion.h"
 
-#include "UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
+#include "foundation/FicheroXmlPropio.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -108,11 +108,7 @@ void TFConexion::BajarTransferencias()
     };
     const QString archivo = CarpetaPrograma + Ruta::TransfersLong;
     XmlDocument documento;
-    if (FOptions) {
-        FOptions->CabeceraFicheroXml(documento, QStringLiteral("transfersLong"));
-    } else {
-        documento.LoadFromText(QStringLiteral("<?xml version=\"1.0\" ?><HattrickData><Team/></HattrickData>"));
-    }
+    CabeceraFicheroXml(documento, QStringLiteral("transfersLong"));
     XmlNode lista = documento.DocumentElement().Child(QStringLiteral("Team")).AddChild(QStringLiteral("PlayerList"));
 
     // Former players, as the game lists them.

@@ -1,5 +1,7 @@
 #include "UGlobal.h"
 
+#include "foundation/Ajustes.h"
+
 #include "Encryp.h"
 #include "platform/FileNames.h"
 
@@ -21,6 +23,9 @@ double FactorMoneda = 1.0;
 QString IdUsuario;
 QString IdEquipo;
 QString IdEstadio;
+QString AnimoAficionados;
+QString MoralEquipo;
+QString ConfianzaEquipo;
 bool EsPrimeraEjecucion = false;
 bool SeleccionConectada = false;
 
@@ -202,6 +207,7 @@ void AbrirConfiguracion(const QString& carpetaPrograma)
     IdUsuario = IniPrograma->ReadString(opciones, QStringLiteral("UsuarioID"), QString());
     IdEquipo = IniPrograma->ReadString(opciones, QStringLiteral("TeamID"), QString());
     IdEstadio = IniPrograma->ReadString(opciones, QStringLiteral("ArenaID"), QString());
+    Ajustes().Cargar(*IniPrograma);
     // The key of the enciphered tables; empty or missing: the built-in key.
     EstablecerClaveCifrado(IniPrograma->ReadString(QStringLiteral("Conexion"), QStringLiteral("ClaveCifrado"), QString()));
     EsPrimeraEjecucion = false;

@@ -42,6 +42,12 @@ extern double FactorMoneda;         // krona per unit of the user's currency
 extern QString IdUsuario;
 extern QString IdEquipo;            // empty or "0": first run
 extern QString IdEstadio;
+// The fan mood of the previous download (its name, " (", the value, ")"),
+// and the team spirit and self-confidence of the previous training document;
+// the download notes them, the match lists show them.
+extern QString AnimoAficionados;
+extern QString MoralEquipo;
+extern QString ConfianzaEquipo;
 extern bool EsPrimeraEjecucion;
 extern bool SeleccionConectada;
 

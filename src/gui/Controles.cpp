@@ -1,18 +1,23 @@
 #include "Controles.h"
 
+#include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -105,4 +110,111 @@ QScrollArea* AreaDibujo(QWidget* dibujo, const QSize& tamanoDiseno, QWidget* pad
     dibujo->setFixedSize(tamanoDiseno);
     area->setWidget(dibujo);
     return area;
+}
+
+// ---------------------------------------------------------------------------
+// TGrupoRadio
+
+TGrupoRadio::TGrupoRadio(QWidget* parent)
+    : QWidget(parent), caja_(new QGroupBox(this)), botones_(new QVBoxLayout(caja_)), grupo_(new QButtonGroup(this))
+{
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(0, 0, 0, 0);
+    marco->addWidget(caja_);
+    // Clicking the chosen item again changes nothing and runs nothing.
+    connect(grupo_, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id != indice_)
+            EjecutarManejador([this, id] { Elegido(id); });
+    });
+}
+
+void TGrupoRadio::SetCaption(const QString& texto)
+{
+    caja_->setTitle(texto);
+}
+
+QString TGrupoRadio::Caption() const
+{
+    return caja_->title();
+}
+
+void TGrupoRadio::SetItems(const QStringList& items)
+{
+    for (QAbstractButton* boton : grupo_->buttons()) {
+        grupo_->removeButton(boton);
+        delete boton;
+    }
+    items_ = items;
+    indice_ = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* boton = new QRadioButton(items[i], caja_);
+        grupo_->addButton(boton, i);
+        botones_->addWidget(boton);
+    }
+}
+
+void TGrupoRadio::SetItemIndex(int indice)
+{
+    if (indice < -1 || indice >= Count() || indice == indice_)
+        return;
+    if (indice < 0) {
+        // An exclusive group cannot uncheck its last button.
+        grupo_->setExclusive(false);
+        if (QAbstractButton* boton = grupo_->checkedButton())
+            boton->setChecked(false);
+        grupo_->setExclusive(true);
+    } else {
+        grupo_->button(indice)->setChecked(true);
+    }
+    Elegido(indice);
+}
+
+QString TGrupoRadio::TextoElegido() const
+{
+    return indice_ >= 0 ? items_[indice_] : QString();
+}
+
+void TGrupoRadio::Elegido(int indice)
+{
+    indice_ = indice;
+    if (OnClick)
+        OnClick();
+}
+
+void CargarComboBoxSkills(QComboBox* combo, int nivelMaximo)
+{
+    try {
+        combo->clear();
+        for (int nivel = 0; nivel <= nivelMaximo; ++nivel)
+            combo->addItem(TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill%1").arg(nivel)));
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->clearEditText();
+    } catch (...) {
+        // The combo keeps what it was given.
+    }
+}
+
+void CargarComboBoxPosicionesPartido(QComboBox* combo)
+{
+    static const char* const kPosiciones[] = {
+        "AbbrCentralDefense",      "AbbrCentralDefenderTowardsWing", "AbbrCentralDefenderOffensive",
+        "AbbrWingback",            "AbbrWingbackTowardsMiddle",      "AbbrWingbackOffensive",
+        "AbbrWingbackDefensive",   "AbbrMidfield",                   "AbbrMidfieldTowardsWing",
+        "AbbrMidfieldOffensive",   "AbbrMidfieldDefensive",          "AbbrWing",
+        "AbbrWingTowardsMiddle",   "AbbrWingOffensive",              "AbbrWingDefensive",
+        "AbbrForward",             "AbbrForwardDefensive",           "AbbrForwardTowardsWing",
+    };
+    try {
+        const QString general = QStringLiteral("General");
+        combo->clear();
+        combo->addItem(TextoIdioma(general, QStringLiteral("Keeper"), QStringLiteral("Keeper")));
+        for (const char* clave : kPosiciones)
+            combo->addItem(TextoIdioma(general, QString::fromLatin1(clave)));
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->clearEditText();
+    } catch (...) {
+        // The combo keeps what it was given.
+    }
 }

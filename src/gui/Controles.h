@@ -8,7 +8,7 @@
 //  - no exception leaves a handler: what it lets through is reported once
 //    through the message service and the program goes on.
 // A group of radio buttons whose click handler also runs when code sets its
-// index is TGrupoRadio of the Options form (UOptions.h).
+// index is TGrupoRadio.
 //
 // Colours in the design are $BBGGRR values; ColorDesdeBGR turns them into
 // QColor.
@@ -16,10 +16,15 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -27,7 +32,6 @@ class QPlainTextEdit;
 class QScrollArea;
 class QTabBar;
 class QTabWidget;
-class QWidget;
 
 using TManejador = std::function<void()>;
 
@@ -65,3 +69,44 @@ void AsignarFuente(QWidget* widget, const QString& familia);
 // inside a scroll area that a layout can place; scroll bars appear when the
 // area is smaller than the drawing.
 QScrollArea* AreaDibujo(QWidget* dibujo, const QSize& tamanoDiseno, QWidget* padre = nullptr);
+
+// ---------------------------------------------------------------------------
+// A group of radio buttons with one chosen item. As on the Windows class
+// library, OnClick runs when the user picks an item and also when code
+// changes ItemIndex.
+class TGrupoRadio : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGrupoRadio(QWidget* parent = nullptr);
+
+    // The group's caption.
+    void SetCaption(const QString& texto);
+    QString Caption() const;
+
+    // Replacing the items leaves none chosen (ItemIndex -1).
+    void SetItems(const QStringList& items);
+    QStringList Items() const { return items_; }
+    int Count() const { return int(items_.size()); }
+
+    // The chosen item, -1 for none.
+    int ItemIndex() const { return indice_; }
+    void SetItemIndex(int indice);
+    // The chosen item's text; empty when none is chosen.
+    QString TextoElegido() const;
+
+    std::function<void()> OnClick;
+
+private:
+    void Elegido(int indice);
+
+    QGroupBox* caja_;
+    QVBoxLayout* botones_;
+    QButtonGroup* grupo_;
+    QStringList items_;
+    int indice_ = -1;
+};
+
+// Fills a combo with the level names Skill0 .. Skill<n>, none chosen.
+void CargarComboBoxSkills(QComboBox* combo, int nivelMaximo);
+// Fills a combo with the 19 position names of a match, none chosen.
+void CargarComboBoxPosicionesPartido(QComboBox* combo);

@@ -10,8 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "gui/GridView.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "gui/GridView.h"
 #include "platform/Errors.h"
 #include "platform/XmlDocument.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QComboBox>

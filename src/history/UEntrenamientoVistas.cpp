@@ -13,8 +13,9 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -245,10 +246,7 @@ void TFEntrenamiento::CalculoPorcentajeEntrenoTabla()
     TIxoStringGrid& lista = IxoStringGridEntrenamiento2->Grid();
     const QString texto = ComboBoxEntrenamiento->currentText();
     const QString codigo = CodigoDeNombreEntrenamiento(texto);
-    QString base;
-    if (FOptions)
-        if (const QSlider* barra = FOptions->SemanasEntrenoTrackBar(texto))
-            base = FormatoFijo(barra->value() / 10.0, 1);
+    const QString base = FormatoFijo(Ajustes().SemanasEntrenoDe(texto) / 10.0, 1);
     for (int r = 1; r < lista.RowCount(); ++r) {
         const QString id = lista.Cells(ColEntrenamiento::PlayerID, r);
         if (id.isEmpty())
@@ -257,10 +255,10 @@ void TFEntrenamiento::CalculoPorcentajeEntrenoTabla()
             const double hechas = SemanasEntrenadas(codigo, id, CheckBoxEstaSemana->isChecked() ? 1 : 0);
             const QString necesarias = SemanasEntrenamiento(
                 base, QString::number(IndiceNivelAbreviado(lista.Cells(ColEntrenamiento::Nivel, r).left(4)) + 1),
-                lista.Cells(ColEntrenamiento::Edad, r), FOptions ? FOptions->EditDecrementAge->text() : QString(),
-                EditNivel->text(), FOptions ? FOptions->EditDecrementCoach->text() : QString(), EditEAuxiliares->text(),
-                FOptions ? FOptions->EditDecrementAssistants->text() : QString(), EditPorcentajeEntreno->text(),
-                EditPorcentajeCondicion->text(), FOptions ? FOptions->EditDecrementTraining->text() : QString());
+                lista.Cells(ColEntrenamiento::Edad, r), Ajustes().DecrementAge,
+                EditNivel->text(), Ajustes().DecrementCoach, EditEAuxiliares->text(),
+                Ajustes().DecrementAssistants, EditPorcentajeEntreno->text(),
+                EditPorcentajeCondicion->text(), Ajustes().DecrementTraining);
             lista.SetCells(ColEntrenamiento::Semanas, r, CalculoEntrenamiento::TextoSemanas(hechas, necesarias));
             lista.SetCells(ColEntrenamiento::Porcentaje, r,
                            CalculoEntrenamiento::TextoPorcentaje(hechas, DecimalDeTexto(necesarias)));
@@ -411,10 +409,7 @@ void TFEntrenamiento::ImagenPrevision(const QString& idJugador)
         prevision.SetCells(6, fila, QString::number(temporadaSubida == temporada       ? edad
                                                     : temporadaSubida + 1 == temporada ? edad - 1
                                                                                        : edad - 2));
-        QString base;
-        if (FOptions)
-            if (const QSlider* barra = FOptions->SemanasEntrenoTrackBar(texto))
-                base = FormatoFijo(barra->value() / 10.0, 1);
+        const QString base = FormatoFijo(Ajustes().SemanasEntrenoDe(texto) / 10.0, 1);
         double arrastre = 0;
         const QString divino = TextoGeneral(QStringLiteral("Skill20"), QStringLiteral("divine"));
         const TIxoStringGrid& semanas = IxoStringGridEntrenamientoSemanal2->Grid();
@@ -428,10 +423,10 @@ void TFEntrenamiento::ImagenPrevision(const QString& idJugador)
             prevision.SetCells(3, fila, NombreNivel(quint8(std::min(nivel + 1, 255))));
             const QString necesarias = SemanasEntrenamiento(
                 base, QString::number(nivel), prevision.Cells(6, anterior),
-                FOptions ? FOptions->EditDecrementAge->text() : QString(), EditNivel->text(),
-                FOptions ? FOptions->EditDecrementCoach->text() : QString(), EditEAuxiliares->text(),
-                FOptions ? FOptions->EditDecrementAssistants->text() : QString(), EditPorcentajeEntreno->text(),
-                EditPorcentajeCondicion->text(), FOptions ? FOptions->EditDecrementTraining->text() : QString());
+                Ajustes().DecrementAge, EditNivel->text(),
+                Ajustes().DecrementCoach, EditEAuxiliares->text(),
+                Ajustes().DecrementAssistants, EditPorcentajeEntreno->text(),
+                EditPorcentajeCondicion->text(), Ajustes().DecrementTraining);
             prevision.SetCells(4, fila, necesarias);
             int enteras = CalculoEntrenamiento::SemanasEnteras(DecimalDeTexto(necesarias), arrastre);
             if (anterior == 1) {
@@ -607,9 +602,8 @@ void PintarEntrenamiento2(QPainter& lienzo, const TIxoStringGrid& grid, int col,
         return;
     const QString texto = grid.Cells(col, row);
     if (col == ColEntrenamiento::Bandera) {
-        if (FOptions)
-            FOptions->ImageListPaises.Draw(lienzo, rect.left() + 3, rect.top() + 3,
-                                           EnteroDeTexto(grid.Cells(ColEntrenamiento::Pais, row), 0));
+        Imagenes().ImageListPaises.Draw(lienzo, rect.left() + 3, rect.top() + 3,
+                                        EnteroDeTexto(grid.Cells(ColEntrenamiento::Pais, row), 0));
     } else if (col == ColEntrenamiento::Porcentaje && !texto.isEmpty()) {
         const QString limpio = BorrarEspacios(texto);
         const int n = EnteroDeTexto(limpio.left(limpio.size() - 1), 0);

@@ -5,15 +5,15 @@
 
 #include "history/GraficosHistorial.h"
 #include "history/UEquipoHistoria.h"
-#include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -116,10 +116,10 @@ void TFEquipo::CrearPaginasClub()
         }
         if (color)
             PintarCelda(canvas, rect, color, g.Cells(col, row));
-        if (col == 11 && !g.Cells(0, row).isEmpty() && FOptions) {
+        if (col == 11 && !g.Cells(0, row).isEmpty()) {
             int tiempo = 0;
             if (TextoAEntero(BorrarEspacios(g.Cells(10, row)), tiempo))
-                FOptions->ImageListWeather.Draw(canvas, rect.left(), rect.top(), tiempo);
+                Imagenes().ImageListWeather.Draw(canvas, rect.left(), rect.top(), tiempo);
         }
     };
 
@@ -440,7 +440,7 @@ void TFEquipo::CargarTablaAficionadosPartidos()
     try {
         if (FTablas)
             LlenarPartidosAficionados(FTablas->TablaClubAficionadosPartidos, IxoStringGridAficionadosPartidos->Grid(),
-                                      FOptions ? FOptions->EditTeamID->text() : IdEquipo);
+                                      Ajustes().TeamID);
     } catch (...) {
     }
     IxoStringGridAficionadosPartidos->Invalidar();

@@ -12,7 +12,8 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -385,7 +386,7 @@ void TFEquipo::ComboBoxJugador1Change(int lado)
     try {
         VaciarSeleccionEventos(IxoStringGridSeleccionEventos);
         const QString id = calificaciones.Cells(ColCalificaciones::PlayerID, 1);
-        const QString equipo = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+        const QString equipo = Ajustes().TeamID;
         if (!nombre.isEmpty() && !id.isEmpty() && EsIdNumerico(equipo)) {
             TPartidosGuardados& almacen = TPartidosGuardados::Instancia();
             const QString carpeta = RutaPartidoGuardado::Carpeta(equipo);
@@ -423,7 +424,7 @@ void TFEquipo::ComboBoxJugador1Change(int lado)
                 anadir(documento->Eventos.Eventos);
             }
             static const TIndiceClases sinClases;
-            CompletarClasesSeleccion(IxoStringGridSeleccionEventos, FOptions ? FOptions->IndiceEventos() : sinClases);
+            CompletarClasesSeleccion(IxoStringGridSeleccionEventos, Ajustes().IndiceEventos());
         }
         LimpiarPanelEventos(lado);
         LabelPartidos[l]->setText(TextoHistorial("Main", "TabMatches", "Matches") + QStringLiteral(": ")
@@ -491,9 +492,9 @@ void TFEquipo::IxoStringGridCalificaciones1DrawCell(int lado, QPainter& canvas, 
 {
     const TIxoStringGrid& g = IxoStringGridCalificaciones[size_t(lado)]->Grid();
     if (row == 0) {
-        if (col == ColCalificaciones::Estrellas && FOptions) {
+        if (col == ColCalificaciones::Estrellas) {
             // The star, with the caption after it.
-            const TImageList& iconos = FOptions->ImageListVarios;
+            const TImageList& iconos = Imagenes().ImageListVarios;
             canvas.fillRect(rect, IxoStringGridCalificaciones[size_t(lado)]->palette().button());
             iconos.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
             canvas.setPen(IxoStringGridCalificaciones[size_t(lado)]->palette().buttonText().color());
@@ -526,8 +527,8 @@ void TFEquipo::IxoStringGridCalificaciones1DrawCell(int lado, QPainter& canvas, 
         PintarCelda(canvas, rect, kCielo, texto);
     } else if (col >= 14 && col <= 17) {
         PintarCelda(canvas, rect, ColorAzulClaro, texto);
-    } else if (col == ColCalificaciones::Posicion && texto.isEmpty() && !g.Cells(0, row).isEmpty() && FOptions) {
-        FOptions->ImageListLesiones.Draw(canvas, rect.left() + 4, rect.top() + 1, 1);
+    } else if (col == ColCalificaciones::Posicion && texto.isEmpty() && !g.Cells(0, row).isEmpty()) {
+        Imagenes().ImageListLesiones.Draw(canvas, rect.left() + 4, rect.top() + 1, 1);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "gui/GridView.h"
 #include "history/UCondicionEntreno.h"
 #include "platform/Errors.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "foundation/Ajustes.h"
 
 #include <QChart>
 #include <QChartView>
@@ -134,7 +134,7 @@ void TFEquipo::CargarCondicionEntreno()
         TIxoStringGrid entrenador(6, 2, 0, 1);
         entrenador.Encryption = false;
         TFTablas::CargarTabla(entrenador, CarpetaPrograma + QStringLiteral("data/TrainingCoach.dat"));
-        const int porcentaje = FOptions ? EnteroDeTexto(FOptions->EditDecrementCoach->text(), 1) : 1;
+        const int porcentaje = EnteroDeTexto(Ajustes().DecrementCoach, 1);
         const std::vector<CondicionEntreno::Semana> semanas = CondicionEntreno::SemanasCondicion(entrenador, porcentaje);
         TIxoStringGrid& g = IxoStringGridEntrenoCondicion->Grid();
         g.SetRowCount(int(semanas.size()) + 2);

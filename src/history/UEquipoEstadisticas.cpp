@@ -12,9 +12,10 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "matches/UPartidos.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -190,7 +191,7 @@ void TFEquipo::CompletarHistoricoEstadisticasCombo(QComboBox* combo)
     TIxoStringGrid partidos(ColPartidos::Columnas, 2, 0, 1);
     partidos.Encryption = false;
     TFTablas::CargarTabla(partidos, CarpetaPrograma + QString(Ruta::MyMatches));
-    const QStringList temporadas = TemporadasDePartidos(partidos, FOptions ? FOptions->EditPais->text() : QString());
+    const QStringList temporadas = TemporadasDePartidos(partidos, Ajustes().Pais);
     combo->addItems(temporadas);
     // The newest season, or nothing when no match is stored.
     combo->setCurrentIndex(combo->count() > 1 ? 1 : -1);
@@ -219,14 +220,14 @@ void TFEquipo::CompletarHistoricoEstadisticas(const QString& temporada)
     partidos.Encryption = false;
     TFTablas::CargarTabla(partidos, CarpetaPrograma + QString(Ruta::MyMatches));
     TFuentesEstadisticas fuentes;
-    fuentes.IdEquipo = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
-    fuentes.Pais = FOptions ? FOptions->EditPais->text() : QString();
+    fuentes.IdEquipo = Ajustes().TeamID;
+    fuentes.Pais = Ajustes().Pais;
     fuentes.Partidos = &partidos;
     fuentes.Jugadores = &IxoStringGridJugadores;
     fuentes.Compras = &IxoStringGridCompras->Grid();
     fuentes.Ventas = &IxoStringGridVentas->Grid();
     static const TIndiceClases sinClases;
-    fuentes.Clases = FOptions ? &FOptions->IndiceEventos() : &sinClases;
+    fuentes.Clases = &Ajustes().IndiceEventos();
     const int tipo = std::max(0, RadioGroupHistoricoEstadisticas->ItemIndex());
     const bool visible = Label162->isVisible();
     CalcularEstadisticasTemporada(fuentes, temporada, temporada == TextoTodas(), TipoEstadisticas(tipo),
@@ -252,8 +253,8 @@ void TFEquipo::IxoStringGridHistoricoEstadisticasDrawCell(QPainter& canvas, int 
 {
     const TIxoStringGrid& g = IxoStringGridHistoricoEstadisticas->Grid();
     if (row == 0) {
-        if (col == ColEstadisticas::Estrellas && FOptions)
-            FOptions->ImageListVarios.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
+        if (col == ColEstadisticas::Estrellas)
+            Imagenes().ImageListVarios.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
         return;
     }
     if (row > g.RowCount() - 2)

@@ -9,7 +9,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,8 +51,8 @@ void TFEquipo::ComboBoxJugadorCambiosChange()
             serie->clear();
         const Evolucion evolucion =
             CalcularEvolucion(IxoStringGridJugadores, nombre, InstantaneasGuardadas(),
-                              FOptions ? FOptions->LabelTemporada->text() : QString(),
-                              FOptions ? FOptions->LabelSemana->text() : QString(), SemanaDeFechaOpciones);
+                              Ajustes().Temporada,
+                              Ajustes().Semana, SemanaDeFechaOpciones);
         if (evolucion.encontrado) {
             ChartCambios->chart()->setTitle(nombre.toHtmlEscaped());
             std::array<std::vector<qint64>, 5> valores;

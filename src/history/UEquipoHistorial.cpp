@@ -3,7 +3,6 @@
 
 #include "squad/UEquipo.h"
 
-#include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/XmlDocument.h"

@@ -9,7 +9,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -21,20 +21,20 @@ namespace {
 // Flag and injury icons of the current injuries and the history.
 void PintarLesion(const TIxoStringGrid& g, QPainter& canvas, int col, int row, const QRect& rect)
 {
-    if (row < 1 || row > g.RowCount() - 2 || !FOptions)
+    if (row < 1 || row > g.RowCount() - 2)
         return;
     if (col == 3) {
         int pais = 0;
         TextoAEntero(BorrarEspacios(g.Cells(2, row)), pais);
-        FOptions->ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3, pais);
+        Imagenes().ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3, pais);
     } else if (col == 5) {
         const QString nivel = BorrarEspacios(g.Cells(6, row));
         if (nivel == QLatin1String("0"))
-            FOptions->ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 0);
+            Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 0);
         else if (nivel.toUpper() == QLatin1String("NOTAVAILABLE"))
             canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
         else if (!nivel.isEmpty() && nivel != QLatin1String("-1"))
-            FOptions->ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 1);
+            Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 1);
     }
 }
 

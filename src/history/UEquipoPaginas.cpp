@@ -10,7 +10,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -27,7 +27,7 @@
 
 QString SemanaDeFechaOpciones(const QString& fecha)
 {
-    return TemporadaSemanaHattrick(FOptions ? FOptions->EditPais->text() : QString(), fecha.left(10));
+    return TemporadaSemanaHattrick(Ajustes().Pais, fecha.left(10));
 }
 
 QString TextoHistorial(const char* seccion, const char* clave, const char* porDefecto)

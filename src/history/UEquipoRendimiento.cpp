@@ -4,14 +4,14 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QLineEdit>
 
 void TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
 {
     try {
-        const QString equipo = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+        const QString equipo = Ajustes().TeamID;
         if (!EsIdNumerico(equipo) || !EsIdNumerico(idPartido))
             return;
         XmlDocument alineacion;

@@ -11,9 +11,9 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "platform/Messages.h"
+#include "foundation/Ajustes.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -86,7 +86,7 @@ void TFEquipo::CrearPaginasVentas()
         TIxoStringGridView* propia = vista;
         vista->OnDrawCell = [propia](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
             const QString texto = propia->Grid().Cells(col, row);
-            const QString club = FOptions ? FOptions->EditTeam->text() : QString();
+            const QString club = Ajustes().Team;
             if (!texto.isEmpty() && texto == club)
                 PintarCelda(canvas, rect, ColorNaranjaClaro, texto);
         };

@@ -8,8 +8,8 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "gui/Imagenes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -225,8 +225,8 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
         }
         if (fondo >= 0)
             PintarCelda(lienzo, rect, quint32(fondo), texto);
-        if (col == Col::Bandera && FOptions)
-            FOptions->ImageListPaises.Draw(lienzo, rect.left() + 3, rect.top() + 3,
+        if (col == Col::Bandera)
+            Imagenes().ImageListPaises.Draw(lienzo, rect.left() + 3, rect.top() + 3,
                                            EnteroDeTexto(g.Cells(Col::Pais, row), 0));
     };
     FormCreate();

@@ -8,8 +8,8 @@
 #include "matches/UPartidosVisor.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "foundation/Ajustes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -146,12 +146,12 @@ std::array<QCheckBox*, 12> TFPartidos::CasillasGrafico() const
 
 QString TFPartidos::IdClub() const
 {
-    return FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    return Ajustes().TeamID;
 }
 
 QString TFPartidos::IdJuveniles() const
 {
-    return FOptions ? FOptions->EditJuvenilesTeamID->text() : QString();
+    return Ajustes().JuvenilesTeamID;
 }
 
 // ---------------------------------------------------------------------------
@@ -176,7 +176,7 @@ void TFPartidos::FormCreate()
         SeleccionarPestana(PageControlMiEquipo, 0);
 
         CargarTablas();
-        LabelMiEquipo->setText(FOptions ? FOptions->EditTeam->text() : QString());
+        LabelMiEquipo->setText(Ajustes().Team);
 
         CargandoPartidos = true;
         CompletarCheck();
@@ -353,7 +353,7 @@ void TFPartidos::ButtonOrientacionClick()
 
 void TFPartidos::LeerIdioma()
 {
-    PageControlMiEquipo->setTabText(0, (FOptions ? FOptions->EditTeam->text() : QString()).left(15));
+    PageControlMiEquipo->setTabText(0, Ajustes().Team.left(15));
     PageControlMiEquipo->setTabText(1, TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabYouthAcademy"),
                                                    QStringLiteral("Youth")));
     const std::pair<int, const char*> cabeceras[] = {{ColPartidos::Fecha, "StringGridMM4"},

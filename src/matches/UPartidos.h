@@ -27,6 +27,7 @@
 // Lineup/<M>_<side id>.xml (both sides) and Live/<M>.xml.
 
 #include "foundation/IxoStringGrid.h"
+#include "gui/Controles.h"
 
 #include <QString>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 
 #include <QFileInfo>
 

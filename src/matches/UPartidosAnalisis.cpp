@@ -11,8 +11,8 @@
 #include "matches/FiltrosAnalisis.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
 #include "UPartidosVisor.h"
+#include "foundation/Ajustes.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -43,7 +43,7 @@ QString TFPartidos::NombreDelEquipo(const QString& idEquipo) const
     if (!idEquipo.isEmpty() && idEquipo == IdClub())
         return LabelMiEquipo->text();
     if (!idEquipo.isEmpty() && idEquipo == IdJuveniles())
-        return FOptions ? FOptions->EditJuvenilesTeam->text() : QString();
+        return Ajustes().JuvenilesTeam;
     const TIxoStringGrid& rivales = IxoStringGridRivalesDirectorios->Grid();
     const int fila = IxoStringGridRivalesDirectorios->Row();
     return fila >= 0 && fila < rivales.RowCount() ? rivales.Cells(0, fila) : QString();

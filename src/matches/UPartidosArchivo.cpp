@@ -6,7 +6,7 @@
 
 #include "UPartidosAlineacion.h"
 #include "UPartidosVisor.h"
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "gui/Controles.h"
@@ -17,8 +17,9 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -413,16 +414,16 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     PageControlPartido = new TPartidoVisor(this);
     PageControlPartido->IdPropio = [this] { return IdClub(); };
     PageControlPartido->TipoSuma = [] {
-        return FOptions ? std::max(0, FOptions->RadioGroupTipoCalificaciones->ItemIndex()) : 0;
+        return std::max(0, Ajustes().TipoCalificaciones);
     };
     PageControlPartido->NombreSuma = [] {
-        return FOptions && !FOptions->RadioGroupTipoCalificaciones->TextoElegido().isEmpty()
-                   ? FOptions->RadioGroupTipoCalificaciones->TextoElegido()
+        return !Ajustes().NombreCalificaciones().isEmpty()
+                   ? Ajustes().NombreCalificaciones()
                    : QStringLiteral("HatStats");
     };
     PageControlPartido->TablaEventos = []() -> const TIxoStringGrid& {
         static const TIxoStringGrid vacia(8, 1, 0, 0);
-        return FOptions ? FOptions->IxoStringGridEventsData : vacia;
+        return Ajustes().IxoStringGridEventsData;
     };
     PageControlPartido->OnOrientacionCambiada = [this] { ButtonOrientacionClick(); };
     // The analyses of many matches follow the pages of one match.
@@ -804,8 +805,8 @@ void TFPartidos::BorrarPartido(const QString& idEquipo, const QString& idPartido
 void TFPartidos::CargarComboBoxAnadir(QComboBox* combo)
 {
     combo->clear();
-    combo->addItem(FOptions ? FOptions->EditTeam->text() : QString());
-    combo->addItem(FOptions ? FOptions->EditJuvenilesTeam->text() : QString());
+    combo->addItem(Ajustes().Team);
+    combo->addItem(Ajustes().JuvenilesTeam);
     for (int r = 0; r < IxoStringGridRivales.RowCount(); ++r)
         if (!IxoStringGridRivales.Cells(ColRivales::Nombre, r).isEmpty())
             combo->addItem(IxoStringGridRivales.Cells(ColRivales::Nombre, r));
@@ -1139,8 +1140,7 @@ void TFPartidos::ComboBoxSeleccionChange()
 {
     const QString pais = ComboBoxSeleccion->currentText();
     const quint16 fila = IndicePais(pais);
-    if (FOptions)
-        ImageNacionalidad->setPixmap(FOptions->ImageListPaises.Imagen(fila));
+    ImageNacionalidad->setPixmap(Imagenes().ImageListPaises.Imagen(fila));
     const int tipo = RadioGroup1->ItemIndex();
     const QString id = pais.isEmpty() || tipo < 0 ? QString()
                        : tipo == 0               ? TablaPaises().PaisesSub20[fila]
@@ -1273,8 +1273,8 @@ bool TFPartidos::EsNombreCategoriaValido(const QString& nombre) const
         return false;
     // A category never takes the name of a club whose folder it could be
     // mistaken for: the club itself, its youth team or a followed team.
-    const QString club = FOptions ? FOptions->EditTeam->text() : QString();
-    const QString juveniles = FOptions ? FOptions->EditJuvenilesTeam->text() : QString();
+    const QString club = Ajustes().Team;
+    const QString juveniles = Ajustes().JuvenilesTeam;
     if ((!club.isEmpty() && nombre == club) || (!juveniles.isEmpty() && nombre == juveniles))
         return false;
     return FilaCon(IxoStringGridRivales, ColRivales::Nombre, nombre) < 0;

@@ -9,7 +9,6 @@
 #include "gui/GridView.h"
 #include "matches/ResumenPartidos.h"
 #include "matches/UPartidosVisor.h"
-#include "shell/UOptions.h"
 
 #include <QCheckBox>
 #include <QChart>

@@ -12,7 +12,6 @@
 #include "matches/UPartidosVisor.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

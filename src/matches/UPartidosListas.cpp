@@ -4,12 +4,11 @@
 
 #include "UPartidos.h"
 
-#include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 
 #include <optional>
 

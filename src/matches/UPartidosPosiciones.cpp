@@ -11,7 +11,6 @@
 #include "history/UEquipoHistoria.h"
 #include "matches/ResumenPartidos.h"
 #include "matches/UPartidosVisor.h"
-#include "shell/UOptions.h"
 
 #include <QApplication>
 #include <QChart>

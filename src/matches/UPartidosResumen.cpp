@@ -13,7 +13,8 @@
 #include "history/UEquipoHistoria.h"
 #include "matches/ResumenPartidos.h"
 #include "matches/UPartidosVisor.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -273,7 +274,7 @@ void TFPartidos::TabSheetResumenShow(bool forzar)
     const TIxoStringGridView* lista = ListaDelEquipo(equipo);
     const QString origen = QString::number(quintptr(lista)) + QLatin1Char(':')
                            + QString::number(lista->Grid().Cambios()) + QLatin1Char(':')
-                           + QString::number(FOptions ? FOptions->RadioGroupTipoCalificaciones->ItemIndex() : 0);
+                           + QString::number(Ajustes().TipoCalificaciones);
     if (equipo == UltimoEquipoResumen && origen == OrigenResumen && !forzar)
         return;
     OrigenResumen = origen;
@@ -295,8 +296,8 @@ void TFPartidos::TabSheetResumenShow(bool forzar)
         if (!sinLista) {
             TOpcionesResumen opciones;
             opciones.IdEquipo = equipo;
-            opciones.TipoSuma = QString::number(FOptions ? FOptions->RadioGroupTipoCalificaciones->ItemIndex() : 0);
-            opciones.Pais = FOptions ? FOptions->EditPais->text() : QString();
+            opciones.TipoSuma = QString::number(Ajustes().TipoCalificaciones);
+            opciones.Pais = Ajustes().Pais;
             opciones.Propio = propio;
             opciones.OtrosDatos = &IxoStringGridPartidosOtrosDatos;
             const std::vector<TFilaResumen> filas =
@@ -339,9 +340,9 @@ void TFPartidos::IxoStringGridLigaDrawCell(const TIxoStringGrid& grid, QPainter&
 {
     const QString& texto = grid.Cells(col, row);
     if (row == 0) {
-        if (col == ColResumen::Estrellas && FOptions) {
+        if (col == ColResumen::Estrellas) {
             canvas.fillRect(rect, QApplication::palette().color(QPalette::Button));
-            FOptions->ImageListVarios.Draw(canvas, rect.x() + 4, rect.y(), 0);
+            Imagenes().ImageListVarios.Draw(canvas, rect.x() + 4, rect.y(), 0);
         }
         return;
     }

@@ -12,7 +12,7 @@
 #include "history/UEquipoHistoria.h"
 #include "matches/ResumenEventos.h"
 #include "matches/UPartidosVisor.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -434,7 +434,7 @@ void TFPartidos::RadioGroupClaseEvento2Click()
             filtro.Fechas = FiltroFechas(EditFiltroInicial4->text(), EditFiltroFinal4->text());
             filtro.Filtro = RadioGroupFiltroResumen->ItemIndex();
             static const TIndiceClases sinTabla;
-            const TIndiceClases& indice = FOptions ? FOptions->IndiceEventos() : sinTabla;
+            const TIndiceClases& indice = Ajustes().IndiceEventos();
             const TResumenEventos resumen =
                 elegida >= 0 ? CalcularResumenEventos(idEquipo, ListaDelEquipo(idEquipo)->Grid(), filtro, clase, indice)
                              : TResumenEventos{};

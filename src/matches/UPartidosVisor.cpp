@@ -3,7 +3,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -104,10 +104,9 @@ void Recolorear(QPainter& canvas, const QRect& rect, const QString& texto, const
     canvas.drawText(rect.adjusted(desplazamiento.x(), desplazamiento.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop, texto);
 }
 
-void Icono(QPainter& canvas, const TImageList TFOptions::*lista, const QRect& rect, int indice)
+void Icono(QPainter& canvas, const TImageList TImagenes::*lista, const QRect& rect, int indice)
 {
-    if (FOptions)
-        (FOptions->*lista).Draw(canvas, rect.x(), rect.y(), indice);
+    (Imagenes().*lista).Draw(canvas, rect.x(), rect.y(), indice);
 }
 
 void CopiarTabla(const TIxoStringGrid& origen, TIxoStringGridView* vista)
@@ -183,8 +182,7 @@ void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
         caja.Estrella->setFont(negrita);
         auto* imagen = new QLabel(caja.Panel);
         imagen->setGeometry(34, 35, 14, 14);
-        if (FOptions)
-            imagen->setPixmap(FOptions->ImageListVarios.Imagen(0).scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imagen->setPixmap(Imagenes().ImageListVarios.Imagen(0).scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         caja.EstrellaFin = Etiqueta(caja.Panel, QString());
         QFont pequena = caja.EstrellaFin->font();
         pequena.setPointSizeF(pequena.pointSizeF() * 0.8);
@@ -864,12 +862,12 @@ void TPartidoVisor::IxoStringGridDetallesDrawCell(QPainter& canvas, int col, int
     const QColor blanco(Qt::white);
     if (col == 9 && row == 4) {
         if (!g.Cells(8, 4).isEmpty())
-            Icono(canvas, &TFOptions::ImageListWeather, rect, EnteroDeTexto(BorrarEspacios(g.Cells(8, 4)), -1));
+            Icono(canvas, &TImagenes::ImageListWeather, rect, EnteroDeTexto(BorrarEspacios(g.Cells(8, 4)), -1));
         return;
     }
     if ((col == 4 || col == 9) && row == 10) {
         if (!g.Cells(col == 4 ? 2 : 7, 10).isEmpty())
-            Icono(canvas, &TFOptions::ImageListVarios, rect, 0);
+            Icono(canvas, &TImagenes::ImageListVarios, rect, 0);
         return;
     }
     if (row == 1 && (col == 1 || col == 2))
@@ -903,17 +901,17 @@ void TPartidoVisor::IxoStringGridEventosDrawCell(QPainter& canvas, int col, int 
         return;
     if (col == 1) {
         if (codigo == QLatin1String("0")) {
-            Icono(canvas, &TFOptions::ImageListPartido, rect, 0);
+            Icono(canvas, &TImagenes::ImageListPartido, rect, 0);
         } else if (codigo == QLatin1String("1")) {
             bool segunda = false;
             const QString jugador = BorrarEspacios(g.Cells(3, row));
             for (int r = 0; r < row && !segunda; ++r)
                 segunda = g.Cells(0, r) == QLatin1String("1") && BorrarEspacios(g.Cells(3, r)) == jugador;
-            Icono(canvas, &TFOptions::ImageListTarjetas, rect, segunda ? 1 : 0);
+            Icono(canvas, &TImagenes::ImageListTarjetas, rect, segunda ? 1 : 0);
         } else if (codigo == QLatin1String("2")) {
-            Icono(canvas, &TFOptions::ImageListTarjetas, rect, 2);
+            Icono(canvas, &TImagenes::ImageListTarjetas, rect, 2);
         } else if (codigo == QLatin1String("9")) {
-            Icono(canvas, &TFOptions::ImageListLesiones, rect, 1);
+            Icono(canvas, &TImagenes::ImageListLesiones, rect, 1);
         }
     } else if (col == 3) {
         const QString& texto = g.Cells(3, row);
@@ -942,12 +940,12 @@ void TPartidoVisor::IxoStringGridSeleccionEventosDrawCell(QPainter& canvas, int 
         const QString& codigo = g.Cells(7, row);
         static const struct {
             const char* codigo;
-            const TImageList TFOptions::*lista;
+            const TImageList TImagenes::*lista;
             int indice;
-        } kIconos[] = {{"00", &TFOptions::ImageListPartido, 0},  {"01", &TFOptions::ImageListPartido, 6},
-                       {"20", &TFOptions::ImageListLesiones, 1}, {"21", &TFOptions::ImageListLesiones, 0},
-                       {"30", &TFOptions::ImageListTarjetas, 0}, {"31", &TFOptions::ImageListTarjetas, 1},
-                       {"32", &TFOptions::ImageListTarjetas, 2}};
+        } kIconos[] = {{"00", &TImagenes::ImageListPartido, 0},  {"01", &TImagenes::ImageListPartido, 6},
+                       {"20", &TImagenes::ImageListLesiones, 1}, {"21", &TImagenes::ImageListLesiones, 0},
+                       {"30", &TImagenes::ImageListTarjetas, 0}, {"31", &TImagenes::ImageListTarjetas, 1},
+                       {"32", &TImagenes::ImageListTarjetas, 2}};
         canvas.fillRect(rect, QColor(Qt::white));
         for (const auto& icono : kIconos)
             if (codigo == QLatin1String(icono.codigo))

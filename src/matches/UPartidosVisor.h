@@ -12,6 +12,7 @@
 #include "UPartidosCalificaciones.h"
 #include "UPartidosEventos.h"
 #include "UPartidosInforme.h"
+#include "gui/Controles.h"
 
 #include <QStyle>
 #include <QTabWidget>

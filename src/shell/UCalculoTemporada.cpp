@@ -1,6 +1,6 @@
 #include "UCalculoTemporada.h"
 
-#include "UTablas.h"
+#include "foundation/UTablas.h"
 
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"

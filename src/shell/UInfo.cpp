@@ -1,7 +1,8 @@
+#include "platform/Proceso.h"
 #include "UInfo.h"
 
 #include "UOptions.h"
-#include "UTablas.h"
+#include "foundation/UTablas.h"
 
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"

@@ -1,10 +1,12 @@
 #include "UMain.h"
 
-#include "UDataModule1.h"
+#include "chpp/UConectar.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UDataModule1.h"
 #include "UInfo.h"
 #include "UMainInstalacion.h"
 #include "UOptions.h"
-#include "UTablas.h"
+#include "foundation/UTablas.h"
 #include "club/UEconomia.h"
 #include "club/UEstadio.h"
 #include "club/UHerramientas.h"
@@ -26,6 +28,8 @@
 #include "youth/UCanteranos.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QResizeEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -547,6 +551,13 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     if (!CarpetaPrograma.isEmpty() && !CarpetaPrograma.endsWith(QLatin1Char('/')))
         CarpetaPrograma += QLatin1Char('/');
     FMain = new TFMain();
+    // A request that blocks the window shows the busy cursor.
+    EstablecerIndicadorEspera([](bool enEspera) {
+        if (enEspera)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
     DataModule1 = new TDataModule1();
     FOptions = new TFOptions();
     FConexion = new TFConexion();
@@ -561,6 +572,9 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     FPartidos = new TFPartidos();
     FLiga = new TFLiga();
     FTablas = new TFTablas();
+    // With a club configured the main window's caption names it.
+    if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
+        FMain->setWindowTitle(FMain->windowTitle() + QStringLiteral("  -  ") + Ajustes().Team);
 }
 
 void DestruirFormulariosInicio()

@@ -1,5 +1,7 @@
+#include "platform/Proceso.h"
 #include "UOptions.h"
 
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -46,11 +48,6 @@ const QString kOptions = QStringLiteral("Options");
 // ---------------------------------------------------------------------------
 // Ending the program
 
-TFinPrograma& FinPrograma()
-{
-    static TFinPrograma fin;
-    return fin;
-}
 
 // ---------------------------------------------------------------------------
 // The weight editor: its tabs and, in the order of the weight rows, the
@@ -99,17 +96,6 @@ constexpr Variante kVariantes[NumeroFilasPesos] = {
 };
 
 // Training sliders: their ini key and the language key of their training.
-struct Entrenamiento {
-    const char* clave;
-    const char* tipo;
-};
-
-constexpr Entrenamiento kEntrenamientos[8] = {
-    {"Stamina", "TrainingType1"},    {"SetPieces", "TrainingType2"},  {"Defending", "TrainingType3"},
-    {"Scoring", "TrainingType4"},    {"CrossPass", "TrainingType5"},  {"Playmaking", "TrainingType8"},
-    {"Goaltending", "TrainingType9"}, {"Passing", "TrainingType710"},
-};
-
 struct Porcentaje {
     const char* clave;
     const char* porDefecto; // caption
@@ -155,108 +141,12 @@ QStringList ServidoresJuego()
 
 } // namespace
 
-void EstablecerFinPrograma(TFinPrograma fin)
-{
-    FinPrograma() = std::move(fin);
-}
-
-void TerminarProgramaAhora()
-{
-    if (FinPrograma())
-        FinPrograma()();
-    else
-        QCoreApplication::exit(0);
-}
-
-// ---------------------------------------------------------------------------
-// TGrupoRadio
-
-TGrupoRadio::TGrupoRadio(QWidget* parent)
-    : QWidget(parent), caja_(new QGroupBox(this)), botones_(new QVBoxLayout(caja_)), grupo_(new QButtonGroup(this))
-{
-    auto* marco = new QVBoxLayout(this);
-    marco->setContentsMargins(0, 0, 0, 0);
-    marco->addWidget(caja_);
-    // Clicking the chosen item again changes nothing and runs nothing.
-    connect(grupo_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id != indice_)
-            EjecutarManejador([this, id] { Elegido(id); });
-    });
-}
-
-void TGrupoRadio::SetCaption(const QString& texto)
-{
-    caja_->setTitle(texto);
-}
-
-QString TGrupoRadio::Caption() const
-{
-    return caja_->title();
-}
-
-void TGrupoRadio::SetItems(const QStringList& items)
-{
-    for (QAbstractButton* boton : grupo_->buttons()) {
-        grupo_->removeButton(boton);
-        delete boton;
-    }
-    items_ = items;
-    indice_ = -1;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* boton = new QRadioButton(items[i], caja_);
-        grupo_->addButton(boton, i);
-        botones_->addWidget(boton);
-    }
-}
-
-void TGrupoRadio::SetItemIndex(int indice)
-{
-    if (indice < -1 || indice >= Count() || indice == indice_)
-        return;
-    if (indice < 0) {
-        // An exclusive group cannot uncheck its last button.
-        grupo_->setExclusive(false);
-        if (QAbstractButton* boton = grupo_->checkedButton())
-            boton->setChecked(false);
-        grupo_->setExclusive(true);
-    } else {
-        grupo_->button(indice)->setChecked(true);
-    }
-    Elegido(indice);
-}
-
-QString TGrupoRadio::TextoElegido() const
-{
-    return indice_ >= 0 ? items_[indice_] : QString();
-}
-
-void TGrupoRadio::Elegido(int indice)
-{
-    indice_ = indice;
-    if (OnClick)
-        OnClick();
-}
 
 // ---------------------------------------------------------------------------
 // TFOptions: creation
 
-TFOptions::TFOptions(QWidget* parent)
-    : QWidget(parent),
-      ImageListPaises(CrearListaImagenes(ListaImagenes::Paises)),
-      ImageListEspecialidades(CrearListaImagenes(ListaImagenes::Especialidades)),
-      ImageListLesiones(CrearListaImagenes(ListaImagenes::Lesiones)),
-      ImageListTarjetas(CrearListaImagenes(ListaImagenes::Tarjetas)),
-      ImageListPartido(CrearListaImagenes(ListaImagenes::Partido)),
-      ImageListWeather(CrearListaImagenes(ListaImagenes::Weather)),
-      ImageListIconosLetras(CrearListaImagenes(ListaImagenes::Letras)),
-      ImageListIconosNumeros(CrearListaImagenes(ListaImagenes::Numeros)),
-      ImageListIconosCaras(CrearListaImagenes(ListaImagenes::Caras)),
-      ImageListVarios(CrearListaImagenes(ListaImagenes::Varios))
+TFOptions::TFOptions(QWidget* parent) : QWidget(parent)
 {
-    IxoStringGridEventsData.SetColCount(8);
-    IxoStringGridEventsData.SetRowCount(601);
-    IxoStringGridEventsData.Encryption = false;
-    IxoStringGridEventsData.Filename = QString(Ruta::EventsData);
     CrearControles();
     ConectarHandlers();
     FormCreate();
@@ -434,10 +324,33 @@ void TFOptions::CrearControles()
 
 void TFOptions::ConectarHandlers()
 {
+    // The settings follow the controls, and the controls the settings; the
+    // settings take a change before any handler of the control runs.
+    const std::pair<QLineEdit*, QString TAjustes::*> identidad[] = {
+        {EditUsuario, &TAjustes::Usuario},         {EditUsuarioID, &TAjustes::UsuarioID},
+        {EditTeam, &TAjustes::Team},               {EditTeamID, &TAjustes::TeamID},
+        {EditJuvenilesTeam, &TAjustes::JuvenilesTeam}, {EditJuvenilesTeamID, &TAjustes::JuvenilesTeamID},
+        {EditPais, &TAjustes::Pais},               {EditMoneda, &TAjustes::Moneda},
+    };
+    for (const auto& [edit, campo] : identidad)
+        connect(edit, &QLineEdit::textChanged, this, [campo](const QString& texto) { Ajustes().*campo = texto; });
+    for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
+        connect(editsDecrement_[i], &QLineEdit::textChanged, this,
+                [i](const QString& texto) { *Ajustes().Decrementos()[i] = texto; });
+    for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
+        connect(slidersEntrenamiento_[i], &QSlider::valueChanged, this,
+                [i](int valor) { Ajustes().SemanasEntreno[i] = valor; });
+    connect(TrackBarAlarma, &QSlider::valueChanged, this, [](int valor) { Ajustes().MinutosAntesAlarma = valor; });
+    connect(&Ajustes(), &TAjustes::Cambiado, this, [this] { MostrarAjustes(); });
     // A combo's change handler runs on the user's choice only.
     AlCambiarCombo(ComboBoxIdioma, [this] { ComboBoxIdiomaChange(); });
     AlCambiarCombo(ComboBoxIP, [this] { ComboBoxIPChange(); });
-    RadioGroupTipoCalificaciones->OnClick = [this] { ComboBoxIPChange(); };
+    RadioGroupTipoCalificaciones->OnClick = [this] {
+        Ajustes().TipoCalificaciones = RadioGroupTipoCalificaciones->ItemIndex();
+        if (!leyendo_)
+            Ajustes().AvisarCambio();
+        ComboBoxIPChange();
+    };
     RadioGroupTactica->OnClick = [this] { RadioGroupTacticaClick(); };
     // Selecting a tab from code runs nothing (SeleccionarPestana).
     connect(TabControlFormulas, &QTabBar::currentChanged, this,
@@ -464,8 +377,10 @@ void TFOptions::FormCreate()
 {
     ComboBoxIP->setVisible(false);
     LabelIP->setVisible(false);
-    RadioGroupTipoCalificaciones->SetItems({QStringLiteral("HatStats"), QStringLiteral("VelmorStats"),
-                                            QStringLiteral("PeasoStats x 10"), QStringLiteral("LoddarStats x 10")});
+    QStringList sumas;
+    for (const QString& nombre : TAjustes::NombresCalificaciones())
+        sumas << nombre;
+    RadioGroupTipoCalificaciones->SetItems(sumas);
     try {
         LeerIni();
         LeerIdioma();
@@ -474,19 +389,7 @@ void TFOptions::FormCreate()
         // The form still opens with what could be read.
         leyendo_ = false;
     }
-    CargarTablaEventos();
-}
-
-void TFOptions::CargarTablaEventos()
-{
-    // Start-up has copied the table in when it was missing; a file that
-    // still cannot be read is reported and the events stay unclassified.
-    const QString ruta = CarpetaPrograma + Ruta::EventsData;
-    try {
-        IxoStringGridEventsData.CargarContenido(LeerArchivo(ruta));
-    } catch (const Exception& e) {
-        MostrarError(QStringLiteral("Error. ") + ruta + QStringLiteral(". ") + e.Message());
-    }
+    Ajustes().CargarTablaEventos();
 }
 
 // ---------------------------------------------------------------------------
@@ -518,51 +421,61 @@ void TFOptions::LeerIni()
 
     LeerFormulas();
     const IniFile& ini = *IniPrograma;
-    for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
-        slidersEntrenamiento_[i]->setValue(ini.ReadInteger(kOpciones, QString::fromUtf8(kEntrenamientos[i].clave), 1));
-    for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
-        editsDecrement_[i]->setText(ini.ReadString(kOpciones, QString::fromUtf8(kPorcentajes[i].clave), QString()));
-    const std::pair<const char*, QLineEdit*> identidad[] = {
-        {"Usuario", EditUsuario},         {"UsuarioID", EditUsuarioID},
-        {"Team", EditTeam},               {"TeamID", EditTeamID},
-        {"YouthTeam", EditJuvenilesTeam}, {"YouthTeamID", EditJuvenilesTeamID},
-        {"Pais", EditPais},               {"Moneda", EditMoneda},
-    };
-    for (const auto& [clave, edit] : identidad)
-        edit->setText(ini.ReadString(kOpciones, QString::fromUtf8(clave), QString()));
-    const std::pair<const char*, QLabel*> inicio[] = {
-        {"LabelInicioFecha", LabelInicioFecha},
-        {"LabelInicioTemporada", LabelInicioTemporada},
-        {"LabelInicioSemana", LabelInicioSemana},
-    };
-    for (const auto& [clave, etiqueta] : inicio)
-        etiqueta->setText(ini.ReadString(kOpciones, QString::fromUtf8(clave), QStringLiteral("00")));
-    RadioGroupTipoCalificaciones->SetItemIndex(ini.ReadInteger(kOpciones, QStringLiteral("TipoCalificaciones"), 0));
+    // Today's season and week are worked out from the clock on loading.
+    Ajustes().Cargar(ini);
+    MostrarAjustes();
     ComboBoxIP->setCurrentIndex(ini.ReadInteger(kOpciones, QStringLiteral("IPHattrick"), 1));
     ComboBoxIdioma->setCurrentIndex(ini.ReadInteger(kOpciones, QStringLiteral("Idioma"), 9));
-    TrackBarAlarma->setValue(ini.ReadInteger(kOpciones, QStringLiteral("MinutosAntesAlarma"), 5));
+}
 
-    // Today in the game's calendar of the user's country. The season and
-    // the week are the parts before and after the dash (seasons from 100
-    // on have three digits).
-    LabelFecha->setText(NormalDateHattrick(Ahora()).left(10));
-    const QString temporadaSemana = TemporadaSemanaHattrick(EditPais->text(), LabelFecha->text());
-    const qsizetype guion = temporadaSemana.indexOf(QLatin1Char('-'), 1);
-    LabelTemporada->setText(temporadaSemana.left(guion));
-    LabelSemana->setText(temporadaSemana.mid(guion + 1));
+void TFOptions::MostrarAjustes()
+{
+    const bool leyendo = leyendo_;
+    leyendo_ = true;
+    struct FinLectura {
+        bool& leyendo;
+        bool antes;
+        ~FinLectura() { leyendo = antes; }
+    } fin{leyendo_, leyendo};
+
+    const TAjustes& ajustes = Ajustes();
+    for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
+        slidersEntrenamiento_[i]->setValue(ajustes.SemanasEntreno[i]);
+    const auto decrementos = Ajustes().Decrementos();
+    for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
+        editsDecrement_[i]->setText(*decrementos[i]);
+    const std::pair<QLineEdit*, QString> identidad[] = {
+        {EditUsuario, ajustes.Usuario},         {EditUsuarioID, ajustes.UsuarioID},
+        {EditTeam, ajustes.Team},               {EditTeamID, ajustes.TeamID},
+        {EditJuvenilesTeam, ajustes.JuvenilesTeam}, {EditJuvenilesTeamID, ajustes.JuvenilesTeamID},
+        {EditPais, ajustes.Pais},               {EditMoneda, ajustes.Moneda},
+    };
+    for (const auto& [edit, valor] : identidad)
+        edit->setText(valor);
+    const std::pair<QLabel*, QString> etiquetas[] = {
+        {LabelInicioFecha, ajustes.InicioFecha}, {LabelInicioTemporada, ajustes.InicioTemporada},
+        {LabelInicioSemana, ajustes.InicioSemana}, {LabelFecha, ajustes.Fecha},
+        {LabelTemporada, ajustes.Temporada},     {LabelSemana, ajustes.Semana},
+    };
+    for (const auto& [etiqueta, valor] : etiquetas)
+        etiqueta->setText(valor);
+    RadioGroupTipoCalificaciones->SetItemIndex(ajustes.TipoCalificaciones);
+    TrackBarAlarma->setValue(ajustes.MinutosAntesAlarma);
 }
 
 void TFOptions::GuardarDatos()
 {
     if (!IniPrograma)
         return;
-    IniPrograma->WriteString(kOpciones, QStringLiteral("Usuario"), EditUsuario->text());
+    const TAjustes& ajustes = Ajustes();
+    IniPrograma->WriteString(kOpciones, QStringLiteral("Usuario"), ajustes.Usuario);
     IniPrograma->WriteInteger(kOpciones, QStringLiteral("IPHattrick"), ComboBoxIP->currentIndex());
-    IniPrograma->WriteInteger(kOpciones, QStringLiteral("TipoCalificaciones"),
-                              RadioGroupTipoCalificaciones->ItemIndex());
-    IniPrograma->WriteInteger(kOpciones, QStringLiteral("MinutosAntesAlarma"), TrackBarAlarma->value());
-    for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
-        IniPrograma->WriteString(kOpciones, QString::fromUtf8(kPorcentajes[i].clave), editsDecrement_[i]->text());
+    IniPrograma->WriteInteger(kOpciones, QStringLiteral("TipoCalificaciones"), ajustes.TipoCalificaciones);
+    IniPrograma->WriteInteger(kOpciones, QStringLiteral("MinutosAntesAlarma"), ajustes.MinutosAntesAlarma);
+    const auto claves = TAjustes::ClavesDecrementos();
+    const auto decrementos = Ajustes().Decrementos();
+    for (std::size_t i = 0; i < claves.size(); ++i)
+        IniPrograma->WriteString(kOpciones, QString::fromUtf8(claves[i]), *decrementos[i]);
     if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
         IniPrograma->UpdateFile();
 }
@@ -607,7 +520,7 @@ void TFOptions::LeerIdioma()
     const std::array<QLabel*, 8> entrenos = {LabelStamina,   LabelSetPieces,  LabelDefending,   LabelScoring,
                                              LabelCrossPass, LabelPlaymaking, LabelGoaltending, LabelPassing};
     for (std::size_t i = 0; i < entrenos.size(); ++i)
-        entrenos[i]->setText(Texto(kGeneral, kEntrenamientos[i].tipo));
+        entrenos[i]->setText(TAjustes::NombreEntreno(i));
 
     LabelIdioma->setText(Texto(kOptions, "LabelLanguage", "Language"));
     LabelMinutos->setText(Texto(kOptions, "LabelMinutes", "Minutes before the end of a transfer"));
@@ -627,14 +540,6 @@ void TFOptions::LeerIdioma()
     for (std::size_t i = 0; i < porcentajes.size(); ++i)
         porcentajes[i]->setText(Texto(kOptions, kPorcentajes[i].clave, kPorcentajes[i].porDefecto));
     RadioGroupTipoCalificaciones->SetCaption(Texto(QStringLiteral("Matches"), "TabRatings", "Ratings"));
-}
-
-QSlider* TFOptions::SemanasEntrenoTrackBar(const QString& nombreEntrenamiento) const
-{
-    for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
-        if (nombreEntrenamiento == Texto(kGeneral, kEntrenamientos[i].tipo))
-            return slidersEntrenamiento_[i];
-    return TrackBarStamina;
 }
 
 // ---------------------------------------------------------------------------
@@ -759,7 +664,7 @@ void TFOptions::BitBtnActualizarEntrClick()
     if (!IniPrograma)
         return;
     for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
-        IniPrograma->WriteInteger(kOpciones, QString::fromUtf8(kEntrenamientos[i].clave),
+        IniPrograma->WriteInteger(kOpciones, QString::fromUtf8(TAjustes::ClavesEntreno()[i]),
                                   slidersEntrenamiento_[i]->value());
     for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
         IniPrograma->WriteString(kOpciones, QString::fromUtf8(kPorcentajes[i].clave), editsDecrement_[i]->text());
@@ -773,7 +678,7 @@ void TFOptions::BitBtnRestaurarEntrClick()
     const IniFile defectos(CarpetaPrograma + Ruta::Defaults);
     const QString seccion = QStringLiteral("Entrenamiento");
     for (std::size_t i = 0; i < slidersEntrenamiento_.size(); ++i)
-        slidersEntrenamiento_[i]->setValue(defectos.ReadInteger(seccion, QString::fromUtf8(kEntrenamientos[i].clave), 1));
+        slidersEntrenamiento_[i]->setValue(defectos.ReadInteger(seccion, QString::fromUtf8(TAjustes::ClavesEntreno()[i]), 1));
     for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
         editsDecrement_[i]->setText(defectos.ReadString(seccion, QString::fromUtf8(kPorcentajes[i].clave), QString()));
     BitBtnActualizarEntrClick();

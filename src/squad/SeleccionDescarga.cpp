@@ -1,8 +1,7 @@
 #include "SeleccionDescarga.h"
 
 #include "UEquipo.h"
-#include "connection/UConectar.h"
-#include "connection/UConexion.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
@@ -376,6 +375,6 @@ void TDescargaSeleccionador::Instantanea()
         return;
     CopiarArchivo(jugadores, carpeta_ + RutaSeleccionador::Instantaneas + QLatin1Char('/')
                                  + RutaEquipo::PrefijoInstantanea
-                                 + TFConexion::SelloInstantanea(QFileInfo(jugadores).lastModified())
+                                 + SelloInstantanea(QFileInfo(jugadores).lastModified())
                                  + QStringLiteral(".xml"));
 }

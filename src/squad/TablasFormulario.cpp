@@ -3,7 +3,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/SafeSave.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 
 #include <QFile>
 

@@ -8,8 +8,8 @@
 #include "platform/SafeSave.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
+#include "foundation/Ajustes.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -40,7 +40,7 @@ QString ImporteColumna(const QString& agrupado, int blancos)
 
 QString TemporadaSemanaOpciones()
 {
-    return FOptions ? FOptions->LabelTemporada->text() + QLatin1Char('-') + FOptions->LabelSemana->text() : QString();
+    return Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana;
 }
 
 void CopiarArchivo(const QString& origen, const QString& destino)
@@ -630,7 +630,7 @@ void TFEquipo::LeerIdioma()
         titulos[i]->setText(TextoIdioma(kTeam, QLatin1String(totales[i])));
         LabelTotalesHistorico[size_t(i)]->setText(QString());
     }
-    const QString moneda = FOptions ? FOptions->EditMoneda->text() : QString();
+    const QString moneda = Ajustes().Moneda;
     LabelMoneda1->setText(moneda);
     LabelMoneda2->setText(moneda);
     LabelDiferencias2->setText(TextoIdioma(kTeam, QStringLiteral("LabelPlayerRecords")) + QLatin1Char(':'));
@@ -689,7 +689,7 @@ void TFEquipo::FormShow()
 {
     CeldaMejorPosicion(IxoStringGridJugadores, ColJugadores::MejorPosicion);
     CeldaMejorPosicionVentas();
-    CompletarPartidoUltimaSemana(FOptions ? FOptions->EditTeamID->text() : IdEquipo, IxoStringGridJugadores);
+    CompletarPartidoUltimaSemana(Ajustes().TeamID, IxoStringGridJugadores);
     IxoStringGridJugadoresClick(this);
     RadioGroupTacticaClick();
     TIxoStringGrid& habilidades = IxoStringGridCambiosHabilidades->Grid();

@@ -15,6 +15,7 @@
 #include "TablasFormulario.h"
 #include "history/HistorialEquipo.h"
 #include "foundation/IxoStringGrid.h"
+#include "gui/Controles.h"
 
 #include <QDateTime>
 #include <QString>

@@ -14,7 +14,8 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +45,7 @@ bool JugadoresUltimoPartido(QStringList& nombres)
     } catch (...) {
         return false;
     }
-    const QString propio = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    const QString propio = Ajustes().TeamID;
     const QString partido = lista.Cells(1, 1);
     const QString equipo = lista.Cells(0, 1);
     const QString ruta = RutaPartido::AlineacionPartido(CarpetaPrograma, propio, partido, equipo);
@@ -248,7 +249,7 @@ void TFEquipo::AlineacionImagenes(int fila)
         for (int k = 0; k < 3; ++k)
             imagen(fila, k, -1, nullptr);
         const auto celda = [&](int col) { return BorrarEspacios(IxoStringGridJugadores.Cells(col, jugador)); };
-        const TFOptions* o = FOptions;
+        const TImagenes* o = &Imagenes();
         imagen(fila, 0, EnteroDeTexto(celda(5), 0), o ? &o->ImageListEspecialidades : nullptr);
         const QString lesion = celda(11);
         if (lesion != QLatin1String("-1"))

@@ -12,7 +12,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -80,20 +80,11 @@ int TFEquipo::PorcentajeEntrenamiento(const QString& codigo, const QString& nive
                                       const QString& ayudantes, const QString& intensidad, const QString& condicion,
                                       const QString& edad, const QString& idJugador)
 {
-    if (!FOptions)
-        return 0;
-    const QSlider* barra = codigo == QLatin1String("8")     ? FOptions->TrackBarPlaymaking
-                           : codigo == QLatin1String("5")   ? FOptions->TrackBarCrossPass
-                           : codigo == QLatin1String("4")   ? FOptions->TrackBarScoring
-                           : codigo == QLatin1String("9")   ? FOptions->TrackBarGoaltending
-                           : codigo == QLatin1String("710") ? FOptions->TrackBarPassing
-                           : codigo == QLatin1String("3")   ? FOptions->TrackBarDefending
-                                                            : FOptions->TrackBarStamina;
-    const QString base = FormatoFijo(barra->value() / 10.0, 1);
+    const QString base = FormatoFijo(Ajustes().SemanasEntrenoCodigo(codigo) / 10.0, 1);
     const int porcentaje = CalcularPorcentajeEntrenamiento(
-        base, nivel, edad, FOptions->EditDecrementAge->text(), nivelEntrenador, FOptions->EditDecrementCoach->text(),
-        ayudantes, FOptions->EditDecrementAssistants->text(), intensidad, condicion,
-        FOptions->EditDecrementTraining->text(), codigo, idJugador);
+        base, nivel, edad, Ajustes().DecrementAge, nivelEntrenador, Ajustes().DecrementCoach,
+        ayudantes, Ajustes().DecrementAssistants, intensidad, condicion,
+        Ajustes().DecrementTraining, codigo, idJugador);
     return std::clamp(porcentaje, 0, 99);
 }
 

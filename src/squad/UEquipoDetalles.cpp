@@ -13,7 +13,8 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
+#include "gui/Imagenes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -180,7 +181,7 @@ void TFEquipo::IxoStringGridJugador1Click(TIxoStringGridView* grupo)
         grupo->Invalidar();
         return;
     }
-    const TFOptions* o = FOptions;
+    const TImagenes* o = &Imagenes();
     try {
         Detalle("LabelJNumero")->setText(celda(0) == QLatin1String("[]") ? QString() : celda(0));
         Detalle("LabelJNombre")->setText(celda(1));
@@ -309,7 +310,7 @@ void TFEquipo::IxoStringGridJugador1Click(TIxoStringGridView* grupo)
             const QString fecha = compras.Cells(0, f);
             QString semanaCompra;
             try {
-                semanaCompra = TemporadaSemanaHattrick(o ? o->EditPais->text() : PaisUsuario, fecha);
+                semanaCompra = TemporadaSemanaHattrick(Ajustes().Pais, fecha);
             } catch (...) {
             }
             compra->setText(fecha + QStringLiteral("  (") + semanaCompra + QLatin1Char(')'));

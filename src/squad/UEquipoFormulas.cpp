@@ -9,7 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -135,8 +135,8 @@ void TFEquipo::IxoStringGridJugadoresClick(QObject*)
     const QString clubOrigen = tabla.Cells(ColJugadores::ClubOrigen, fila);
     LabelClubOrigenE->setText(clubOrigen);
     ImageClubOrigen->clear();
-    if (clubOrigen.toLower() == QLatin1String("true") && FOptions)
-        ImageClubOrigen->setPixmap(FOptions->ImageListVarios.Imagen(10));
+    if (clubOrigen.toLower() == QLatin1String("true"))
+        ImageClubOrigen->setPixmap(Imagenes().ImageListVarios.Imagen(10));
 
     // A level that cannot be read leaves its box without selection (level
     // 0 for the ratings) and the other boxes still follow this player.

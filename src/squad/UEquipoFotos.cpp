@@ -9,7 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,7 +157,7 @@ void TFEquipo::IxoStringGridDiferencias2Click(QObject*)
         const Espera espera;
         QString semana;
         try {
-            semana = TemporadaSemanaHattrick(FOptions ? FOptions->EditPais->text() : PaisUsuario, texto.left(10));
+            semana = TemporadaSemanaHattrick(Ajustes().Pais, texto.left(10));
         } catch (...) {
         }
         PanelWeek->setText(QStringLiteral("    ") + semana + QString(12, QLatin1Char(' ')) + texto);

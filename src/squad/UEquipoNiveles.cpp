@@ -9,7 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,8 +67,8 @@ void TFEquipo::CompletarNiveles()
         const int manana = EnteroDeTexto(zona.Child(QStringLiteral("TomorrowWeatherID")).Text());
         // A weather id the picture list does not hold shows no picture.
         const auto tiempo = [this](QLabel* imagen, int indice, int id) {
-            const bool valido = FOptions && id >= 0 && id < FOptions->ImageListWeather.Count();
-            imagen->setPixmap(valido ? FOptions->ImageListWeather.Imagen(id) : QPixmap());
+            const bool valido = id >= 0 && id < Imagenes().ImageListWeather.Count();
+            imagen->setPixmap(valido ? Imagenes().ImageListWeather.Imagen(id) : QPixmap());
             TiempoMostrado[size_t(indice)] = valido ? id : -1;
         };
         LabelRegion->setText(nombre);

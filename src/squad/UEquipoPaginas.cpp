@@ -11,7 +11,8 @@
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -203,9 +204,9 @@ void TFEquipo::CrearHojaDetallesJugador()
     auto* iconos = new QHBoxLayout;
     const std::pair<QComboBox**, int> combos[] = {{&ComboBoxIconosLetras, 33}, {&ComboBoxIconosNumeros, 10},
                                                   {&ComboBoxIconosCaras, 14}};
-    const TImageList* listas[] = {FOptions ? &FOptions->ImageListIconosLetras : nullptr,
-                                  FOptions ? &FOptions->ImageListIconosNumeros : nullptr,
-                                  FOptions ? &FOptions->ImageListIconosCaras : nullptr};
+    const TImageList* listas[] = {&Imagenes().ImageListIconosLetras,
+                                  &Imagenes().ImageListIconosNumeros,
+                                  &Imagenes().ImageListIconosCaras};
     for (int i = 0; i < 3; ++i) {
         QComboBox*& combo = *combos[i].first;
         combo = new QComboBox(PanelIndividual);
@@ -652,7 +653,7 @@ void TFEquipo::LeerIdiomaPartido()
         texto(QStringLiteral("Label%1").arg(114 + i).toLatin1().constData(),
               T("General", "LabelGroup", "Group") + QLatin1Char(' ') + QLatin1Char(char('A' + i)));
     BitBtnDetalleDecimales->setText(T("Training", "LabelTrainingValues", "Training values"));
-    const QString moneda = FOptions ? FOptions->EditMoneda->text() : QString();
+    const QString moneda = Ajustes().Moneda;
     texto("Label145", moneda);
     texto("Label146", moneda);
 

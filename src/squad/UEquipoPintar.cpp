@@ -11,7 +11,7 @@
 #include "platform/DecimalSeparator.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QPainter>
 
@@ -76,7 +76,7 @@ int Entero(const QString& texto)
 void PintarCelda(const TIxoStringGrid& grid, const Disposicion& d, bool grupos, QPainter& canvas, int col, int row,
                  const QRect& rect)
 {
-    const TFOptions* opciones = FOptions;
+    const TImagenes* opciones = &Imagenes();
     if (row == 0) {
         if (col == 15 && opciones)
             opciones->ImageListVarios.Draw(canvas, rect.left() + 4, rect.top(), 0);

@@ -10,7 +10,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "foundation/Ajustes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +26,7 @@ const QString kGeneral = QStringLiteral("General");
 
 QString IdEquipoConfigurado()
 {
-    const QString id = FOptions ? FOptions->EditTeamID->text() : IdEquipo;
+    const QString id = Ajustes().TeamID;
     return EsIdNumerico(id) ? id : QString();
 }
 
@@ -42,7 +42,7 @@ bool EsEstaSemana(const QString& fecha)
     if (hoy.size() < 3 || fecha.isEmpty())
         return false;
     try {
-        return CompararTemporadaSemana(TemporadaSemanaHattrick(FOptions ? FOptions->EditPais->text() : PaisUsuario,
+        return CompararTemporadaSemana(TemporadaSemanaHattrick(Ajustes().Pais,
                                                                fecha),
                                        hoy)
                == 0;

@@ -9,7 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QPainter>
 #include <QTabBar>
@@ -140,7 +140,7 @@ void TFEquipo::IxoStringGridJugadoresPosicionesDrawCell(QPainter& canvas, int co
                                                         QStyle::State)
 {
     const TIxoStringGrid& grid = IxoStringGridJugadoresPosiciones->Grid();
-    const TFOptions* opciones = FOptions;
+    const TImagenes* opciones = &Imagenes();
     const auto rellenar = [&](quint32 color, const QString& texto) {
         canvas.fillRect(rect, ColorDesdeBGR(color));
         canvas.setPen(Qt::black);

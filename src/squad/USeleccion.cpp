@@ -9,7 +9,8 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
+#include "foundation/Ajustes.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -75,8 +76,8 @@ void MostrarPestana(QTabWidget* paginas, QWidget* pagina, bool visible)
 void PonerBandera(QLabel* imagen, int indice)
 {
     imagen->clear();
-    if (FOptions != nullptr && indice >= 0 && indice < FOptions->ImageListPaises.Count())
-        imagen->setPixmap(FOptions->ImageListPaises.Imagen(indice));
+    if (indice >= 0 && indice < Imagenes().ImageListPaises.Count())
+        imagen->setPixmap(Imagenes().ImageListPaises.Imagen(indice));
 }
 
 } // namespace
@@ -443,7 +444,7 @@ void TFSeleccion::LeerCabeceras(TIxoStringGridView* grid, bool columna36Equipo)
 void TFSeleccion::LeerIdioma()
 {
     try {
-        PageControlSeleccion->setTabText(0, FOptions != nullptr ? FOptions->EditPais->text() : PaisUsuario);
+        PageControlSeleccion->setTabText(0, Ajustes().Pais);
         PageControlSelecciones->setTabText(0, TextoIdioma(kGeneral, QStringLiteral("LabelNationalCaps"),
                                                           QStringLiteral("National team")));
         PageControlSelecciones->setTabText(1, TextoIdioma(kGeneral, QStringLiteral("LabelU20"), QStringLiteral("U20")));

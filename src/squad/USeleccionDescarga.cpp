@@ -5,7 +5,7 @@
 #include "USeleccion.h"
 
 #include "SeleccionDescarga.h"
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "platform/Messages.h"

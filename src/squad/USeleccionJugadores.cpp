@@ -11,7 +11,7 @@
 #include "gui/Escritorio.h"
 #include "gui/GridView.h"
 #include "platform/Errors.h"
-#include "shell/UOptions.h"
+#include "gui/Imagenes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -26,13 +26,13 @@ namespace {
 // Draws the country flag of column 2 into column 3 of a players grid.
 void PintarBandera(const TIxoStringGrid& grid, QPainter& canvas, int col, int row, const QRect& rect)
 {
-    if (col != ColSeleccion::Bandera || row < 1 || FOptions == nullptr)
+    if (col != ColSeleccion::Bandera || row < 1)
         return;
     int indice = 0;
     if (!TextoAEntero(grid.Cells(ColJugadores::Pais, row), indice) || indice < 0
-        || indice >= FOptions->ImageListPaises.Count())
+        || indice >= Imagenes().ImageListPaises.Count())
         return;
-    FOptions->ImageListPaises.Draw(canvas, rect.x() + 2, rect.y() + (rect.height() - 12) / 2, indice);
+    Imagenes().ImageListPaises.Draw(canvas, rect.x() + 2, rect.y() + (rect.height() - 12) / 2, indice);
 }
 
 } // namespace

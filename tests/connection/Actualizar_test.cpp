@@ -5,6 +5,7 @@
 // cancellation, and the install step, which opens the archive's folder and
 // ends the program but never runs what was downloaded.
 
+#include "platform/Proceso.h"
 #include "ApoyoConexion.h"
 
 #include "connection/NavegadorWeb.h"

@@ -2,8 +2,8 @@
 // Helpers of the connection tests: the CHPP stand-in (support/StandIn.h)
 // and the authorisation walked through its pages.
 
-#include "connection/AuthParametersUnit.h"
-#include "connection/UConectar.h"
+#include "chpp/AuthParametersUnit.h"
+#include "chpp/UConectar.h"
 #include "support/AutorizacionStandIn.h"
 #include "support/StandIn.h"
 

@@ -2,7 +2,7 @@
 // the byte-order sort, the dropped request items, the nonce and the
 // timestamp.
 
-#include "connection/AuthParametersUnit.h"
+#include "chpp/AuthParametersUnit.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 

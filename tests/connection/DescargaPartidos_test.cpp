@@ -16,9 +16,8 @@
 #include "matches/UPartidos.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UDataModule1.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UDataModule1.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QComboBox>

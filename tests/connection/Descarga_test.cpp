@@ -12,9 +12,9 @@
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
 #include "squad/UEquipo.h"
 

@@ -2,14 +2,15 @@
 // the conversion of one player's columns, and the step helpers (snapshot
 // names, amounts, document normalisation).
 
+#include "chpp/UConectar.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 #include "support/ProgramFolder.h"
 
@@ -179,8 +180,8 @@ TEST_F(JugadoresTest, JugadorQueNoSeConvierteSigueEnLaPlantilla)
 TEST(AyudasDescarga, SellosEImportes)
 {
     // Midnight still gives twelve digits.
-    EXPECT_EQ(TFConexion::SelloInstantanea(QDateTime(QDate(2024, 3, 4), QTime(0, 0))), QStringLiteral("202403040000"));
-    EXPECT_EQ(TFConexion::SelloInstantanea(QDateTime(QDate(2008, 11, 15), QTime(12, 30))),
+    EXPECT_EQ(SelloInstantanea(QDateTime(QDate(2024, 3, 4), QTime(0, 0))), QStringLiteral("202403040000"));
+    EXPECT_EQ(SelloInstantanea(QDateTime(QDate(2008, 11, 15), QTime(12, 30))),
               QStringLiteral("200811151230"));
     struct Caso {
         const char* agrupado;

@@ -8,7 +8,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/Clock.h"
 #include "platform/XmlDocument.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "support/ProgramFolder.h"
 

@@ -16,9 +16,9 @@
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
 #include "gui/ListadoTemporizado.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include <QCheckBox>

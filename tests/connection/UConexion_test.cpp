@@ -3,6 +3,7 @@
 // against the CHPP stand-in, the revocation, and the club, youth-team and
 // companion steps.
 
+#include "platform/Proceso.h"
 #include "ApoyoConexion.h"
 
 #include "connection/NavegadorWeb.h"

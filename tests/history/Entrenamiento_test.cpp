@@ -3,6 +3,7 @@
 // a new player, level-ups, the translation of stored texts, a damaged table
 // left alone, and the Experience tab's counts, points and shares.
 
+#include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTraduccion.h"
@@ -13,7 +14,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 #include "support/ProgramFolder.h"
 
@@ -65,8 +66,8 @@ protected:
         fecha = QStringLiteral("2026-11-10");
         semana = TemporadaSemanaHattrick(PaisOpciones(), fecha);
         const qsizetype guion = semana.indexOf(QLatin1Char('-'));
-        FOptions->LabelTemporada->setText(semana.left(guion));
-        FOptions->LabelSemana->setText(semana.mid(guion + 1));
+        Ajustes().Temporada = semana.left(guion);
+        Ajustes().Semana = semana.mid(guion + 1);
         // One forward of the squad, scoring 7, and a keeper.
         TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
         jugadores.SetRowCount(4);
@@ -227,8 +228,8 @@ TEST_F(EntrenamientoTest, StoredTextsFollowTheLanguageTheyWereSavedIn)
     IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
     IniPrograma->UpdateFile();
     carpeta.Reabrir();
-    FOptions->LabelTemporada->setText(semana.left(semana.indexOf(QLatin1Char('-'))));
-    FOptions->LabelSemana->setText(semana.mid(semana.indexOf(QLatin1Char('-')) + 1));
+    Ajustes().Temporada = semana.left(semana.indexOf(QLatin1Char('-')));
+    Ajustes().Semana = semana.mid(semana.indexOf(QLatin1Char('-')) + 1);
     {
         TFEntrenamiento f;
     }

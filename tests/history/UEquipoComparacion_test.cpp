@@ -8,9 +8,9 @@
 #include "matches/UPartidos.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
 
 #include <QChart>

@@ -3,6 +3,7 @@
 // that was not read, and the texts of the history pages in the shipped
 // language files.
 
+#include "foundation/Ajustes.h"
 #include "squad/UEquipo.h"
 
 #include "gui/GridView.h"
@@ -10,9 +11,8 @@
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
-#include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UDataModule1.h"
+#include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
 
 #include <QDir>
@@ -53,9 +53,11 @@ protected:
         carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
         IdiomaDistribuido(carpeta);
         DataModule1 = new TDataModule1();
-        FOptions = new TFOptions();
-        FOptions->LabelTemporada->setText(QStringLiteral("100"));
-        FOptions->LabelSemana->setText(QStringLiteral("01"));
+        // The Team tab reads what it needs from the settings: no Options
+        // form is made.
+        Ajustes().TeamID = QStringLiteral("900101");
+        Ajustes().Temporada = QStringLiteral("100");
+        Ajustes().Semana = QStringLiteral("01");
     }
     void TearDown() override
     {
@@ -63,8 +65,6 @@ protected:
         FEquipo = nullptr;
         delete FTablas;
         FTablas = nullptr;
-        delete FOptions;
-        FOptions = nullptr;
         delete DataModule1;
         DataModule1 = nullptr;
         InstalarServicioMensajes(nullptr);

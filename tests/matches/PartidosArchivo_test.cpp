@@ -12,7 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "support/StandIn.h"
 
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "support/ProgramFolder.h"
 
 #include <QBarSet>

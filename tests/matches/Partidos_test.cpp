@@ -8,7 +8,7 @@
 #include "matches/UPartidos.h"
 #include "platform/IniFile.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "support/ProgramFolder.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // single-instance socket.
 
 #include "connection/ApoyoConexion.h"
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Http.h"

@@ -1,6 +1,7 @@
 // The Info tab: its texts and the data-version check that ends the program
 // when data/version.txt belongs to another version.
 
+#include "platform/Proceso.h"
 #include "shell/UInfo.h"
 
 #include "shell/UOptions.h"

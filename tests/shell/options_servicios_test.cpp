@@ -2,7 +2,7 @@
 // loading, event classes, the program's own XML files, starting a program,
 // the combo fillers, sounds and the picture lists.
 
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
 
 #include "foundation/IxoStringGrid.h"
@@ -13,6 +13,14 @@
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "support/ProgramFolder.h"
+#include "foundation/UTablas.h"
+#include "foundation/FicheroXmlPropio.h"
+#include "foundation/LibroExcel.h"
+#include "platform/Proceso.h"
+#include "gui/Sonidos.h"
+#include "gui/Controles.h"
+#include "foundation/Ajustes.h"
+#include "gui/Imagenes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +42,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
     grid.SetCells(1, 2, QStringLiteral("é€ŁЖ"));
     const QString ruta = carpeta.Archivo(QStringLiteral("libro.xls"));
 
-    EXPECT_TRUE(TFOptions::SaveAsExcelFile(grid, ruta));
+    EXPECT_TRUE(SaveAsExcelFile(grid, ruta));
 
     const QByteArray esperado = QByteArray::fromHex(
         "09 08 08 00 00 00 10 00 00 00 00 00"
@@ -51,7 +59,7 @@ TEST(SaveAsExcelFile, WritesOneLabelPerCellColumnByColumn)
     EXPECT_EQ(LeerArchivo(ruta).toHex(' '), esperado.toHex(' '));
 
     // A file that cannot be written raises to the caller.
-    EXPECT_THROW(TFOptions::SaveAsExcelFile(grid, carpeta.Archivo(QStringLiteral("no/existe/libro.xls"))),
+    EXPECT_THROW(SaveAsExcelFile(grid, carpeta.Archivo(QStringLiteral("no/existe/libro.xls"))),
                  EInOutError);
 }
 
@@ -67,7 +75,7 @@ TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndLeavesTheWorkingFolder)
     const QString trabajo = QDir::currentPath();
     TIxoStringGrid grid(10, 5, 1, 1);
     grid.Encryption = false;
-    TFOptions::CargarIxoStringGrid(grid, QStringLiteral("data/Tabla.dat"));
+    CargarIxoStringGrid(grid, QStringLiteral("data/Tabla.dat"));
     EXPECT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.Filename, carpeta.Archivo(QStringLiteral("data/Tabla.dat"))) << "saved later where it was read";
     EXPECT_EQ(QDir::currentPath(), trabajo);
@@ -75,10 +83,10 @@ TEST(CargarIxoStringGrid, SizesTheGridFromTheFileAndLeavesTheWorkingFolder)
 
     // A missing file changes nothing; a broken one raises.
     TIxoStringGrid otra(10, 5, 1, 1);
-    TFOptions::CargarIxoStringGrid(otra, QStringLiteral("data/Falta.dat"));
+    CargarIxoStringGrid(otra, QStringLiteral("data/Falta.dat"));
     EXPECT_EQ(otra.RowCount(), 5);
     EXPECT_EQ(otra.Filename, QStringLiteral("TIxoStringGrid.txt"));
-    EXPECT_THROW(TFOptions::CargarIxoStringGrid(otra, QStringLiteral("data/Corta.dat")), EInvalidFile);
+    EXPECT_THROW(CargarIxoStringGrid(otra, QStringLiteral("data/Corta.dat")), EInvalidFile);
 }
 
 TEST(ExecAndWait, StartsAProgramInItsFolderAndWaitsForIt)
@@ -89,17 +97,17 @@ TEST(ExecAndWait, StartsAProgramInItsFolderAndWaitsForIt)
     const QString programa = carpeta.Archivo(QStringLiteral("bin/deja.sh"));
     QFile(programa).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    EXPECT_TRUE(TFOptions::ExecAndWait(programa, {QStringLiteral("a b; rm -rf x")}));
+    EXPECT_TRUE(ExecAndWait(programa, {QStringLiteral("a b; rm -rf x")}));
     const QByteArray salida = LeerArchivo(carpeta.Archivo(QStringLiteral("bin/salida.txt")));
     EXPECT_EQ(salida, QDir(carpeta.Archivo(QStringLiteral("bin"))).canonicalPath().toUtf8() + "\na b; rm -rf x\n");
 
-    EXPECT_TRUE(TFOptions::ExecAndWait(QStringLiteral("/bin/true")));
-    EXPECT_FALSE(TFOptions::ExecAndWait(carpeta.Archivo(QStringLiteral("no-such-program"))));
+    EXPECT_TRUE(ExecAndWait(QStringLiteral("/bin/true")));
+    EXPECT_FALSE(ExecAndWait(carpeta.Archivo(QStringLiteral("no-such-program"))));
 
     // A program still running at the limit is ended and the caller goes on.
     QElapsedTimer reloj;
     reloj.start();
-    EXPECT_TRUE(TFOptions::ExecAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 200));
+    EXPECT_TRUE(ExecAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 200));
     EXPECT_LT(reloj.elapsed(), 30000);
 }
 
@@ -138,19 +146,17 @@ protected:
 
 TEST_F(ServiciosTest, EventClassesComeFromTheEventsTable)
 {
-    TFOptions& f = *formulario;
-    EXPECT_EQ(f.EventoClase(QStringLiteral("11")), QStringLiteral(",0,0,0,,0,"));
-    EXPECT_EQ(f.EventoClase(QStringLiteral("011")), QStringLiteral(",0,0,0,,0,"));
-    EXPECT_EQ(f.EventoClase(QStringLiteral("10")), QStringLiteral(",1,1,,,,"));
-    EXPECT_EQ(f.EventoClase(QStringLiteral("599")), QString());
+    EXPECT_EQ(Ajustes().EventoClase(QStringLiteral("11")), QStringLiteral(",0,0,0,,0,"));
+    EXPECT_EQ(Ajustes().EventoClase(QStringLiteral("011")), QStringLiteral(",0,0,0,,0,"));
+    EXPECT_EQ(Ajustes().EventoClase(QStringLiteral("10")), QStringLiteral(",1,1,,,,"));
+    EXPECT_EQ(Ajustes().EventoClase(QStringLiteral("599")), QString());
     // The header row is no event.
-    EXPECT_EQ(f.EventoClase(QStringLiteral("Type")), QString());
+    EXPECT_EQ(Ajustes().EventoClase(QStringLiteral("Type")), QString());
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
 TEST_F(ServiciosTest, OwnXmlFilesHaveTheGameDocumentShape)
 {
-    TFOptions& f = *formulario;
     struct Caso {
         const char* nombre;
         const char* ruta;
@@ -165,7 +171,7 @@ TEST_F(ServiciosTest, OwnXmlFilesHaveTheGameDocumentShape)
         SCOPED_TRACE(caso.nombre);
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
         const QString ruta = caso.ruta ? QString::fromLatin1(caso.ruta) : absoluta;
-        f.CrearFicheroXml(QString::fromLatin1(caso.nombre), ruta);
+        CrearFicheroXml(QString::fromLatin1(caso.nombre), ruta);
         EXPECT_FALSE(modulo.XMLDocumentMS.Active());
 
         const QByteArray texto = LeerArchivo(QDir(CarpetaPrograma).absoluteFilePath(ruta));
@@ -192,7 +198,7 @@ TEST_F(ServiciosTest, OwnXmlFilesHaveTheGameDocumentShape)
     }
 
     // A path that cannot be written is swallowed; the document is left inactive.
-    f.CrearFicheroXml(QStringLiteral("live"), QStringLiteral("no/such/folder/live.xml"));
+    CrearFicheroXml(QStringLiteral("live"), QStringLiteral("no/such/folder/live.xml"));
     EXPECT_FALSE(modulo.XMLDocumentMS.Active());
     EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("no/such/folder/live.xml"))));
     EXPECT_TRUE(mensajes.textos.isEmpty());
@@ -206,7 +212,7 @@ TEST_F(ServiciosTest, CombosAreFilledWithLanguageTextsAndNothingChosen)
                             {QStringLiteral("General/AbbrForwardTowardsWing"), QStringLiteral("Fw tW")}});
     QComboBox combo;
     combo.addItem(QStringLiteral("old"));
-    TFOptions::CargarComboBoxSkills(&combo, 3);
+    CargarComboBoxSkills(&combo, 3);
     ASSERT_EQ(combo.count(), 4);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("non-existent"));
     EXPECT_EQ(combo.itemText(2), QString()); // no default for a missing level name
@@ -217,7 +223,7 @@ TEST_F(ServiciosTest, CombosAreFilledWithLanguageTextsAndNothingChosen)
     QComboBox posiciones;
     posiciones.setEditable(true);
     posiciones.setEditText(QStringLiteral("typed"));
-    TFOptions::CargarComboBoxPosicionesPartido(&posiciones);
+    CargarComboBoxPosicionesPartido(&posiciones);
     ASSERT_EQ(posiciones.count(), 19);
     EXPECT_EQ(posiciones.itemText(0), QStringLiteral("Keeper"));
     EXPECT_EQ(posiciones.itemText(1), QString());
@@ -227,31 +233,29 @@ TEST_F(ServiciosTest, CombosAreFilledWithLanguageTextsAndNothingChosen)
 
 TEST_F(ServiciosTest, SoundsAreChosenByNameAndSilentWhenMissing)
 {
-    EXPECT_EQ(TFOptions::ArchivoSonido(QStringLiteral("AlarmaFinTransferencia")),
+    EXPECT_EQ(ArchivoSonido(QStringLiteral("AlarmaFinTransferencia")),
               carpeta.Archivo(QStringLiteral("sounds/chance.wav")));
-    EXPECT_EQ(TFOptions::ArchivoSonido(QStringLiteral("AlarmaFinDescarga")),
+    EXPECT_EQ(ArchivoSonido(QStringLiteral("AlarmaFinDescarga")),
               carpeta.Archivo(QStringLiteral("sounds/goal.wav")));
-    EXPECT_EQ(TFOptions::ArchivoSonido(QStringLiteral("Otro")), QString());
+    EXPECT_EQ(ArchivoSonido(QStringLiteral("Otro")), QString());
     // No sound files in this folder: silence, no player, no message.
-    formulario->EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 50);
-    formulario->EjecutarSonido(QStringLiteral("Otro"), 50);
-    EXPECT_EQ(formulario->MediaPlayer1, nullptr);
+    EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 50);
+    EjecutarSonido(QStringLiteral("Otro"), 50);
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
 TEST_F(ServiciosTest, PictureListsHaveTheirSizesAndCounts)
 {
-    TFOptions& f = *formulario;
     struct Caso {
         const TImageList* lista;
         int cantidad, ancho, alto;
     };
     const Caso casos[] = {
-        {&f.ImageListPaises, 168, 20, 12},        {&f.ImageListEspecialidades, 7, 16, 16},
-        {&f.ImageListLesiones, 2, 23, 16},        {&f.ImageListTarjetas, 3, 16, 10},
-        {&f.ImageListPartido, 9, 32, 16},         {&f.ImageListWeather, 4, 22, 16},
-        {&f.ImageListIconosLetras, 33, 16, 16},   {&f.ImageListIconosNumeros, 10, 16, 16},
-        {&f.ImageListIconosCaras, 14, 16, 16},    {&f.ImageListVarios, 12, 16, 16},
+        {&Imagenes().ImageListPaises, 168, 20, 12},        {&Imagenes().ImageListEspecialidades, 7, 16, 16},
+        {&Imagenes().ImageListLesiones, 2, 23, 16},        {&Imagenes().ImageListTarjetas, 3, 16, 10},
+        {&Imagenes().ImageListPartido, 9, 32, 16},         {&Imagenes().ImageListWeather, 4, 22, 16},
+        {&Imagenes().ImageListIconosLetras, 33, 16, 16},   {&Imagenes().ImageListIconosNumeros, 10, 16, 16},
+        {&Imagenes().ImageListIconosCaras, 14, 16, 16},    {&Imagenes().ImageListVarios, 12, 16, 16},
     };
     for (const Caso& caso : casos) {
         EXPECT_EQ(caso.lista->Count(), caso.cantidad);

@@ -2,6 +2,8 @@
 // ini, the weight and training editors, the key filter of the percentage
 // edits and the language change.
 
+#include "platform/Proceso.h"
+#include "foundation/Ajustes.h"
 #include "shell/UOptions.h"
 
 #include "foundation/UGlobal.h"
@@ -78,7 +80,7 @@ TEST_F(OptionsTest, WithoutAnIniEverySettingTakesItsDefault)
     EXPECT_EQ(f.TrackBarForma->value(), 60);
     EXPECT_EQ(f.LabelExperienciaValor->text(), QStringLiteral("50"));
     for (const QString& nombre : {QString(), QStringLiteral("x")})
-        EXPECT_EQ(f.SemanasEntrenoTrackBar(nombre)->value(), 1);
+        EXPECT_EQ(Ajustes().SemanasEntrenoDe(nombre), 1);
     EXPECT_EQ(f.TrackBarPassing->value(), 1);
     EXPECT_EQ(f.LabelPassingValor->text(), QStringLiteral("0,1"));
     EXPECT_EQ(f.TrackBarAlarma->value(), 5);
@@ -289,11 +291,17 @@ TEST_F(OptionsTest, TrainingSliderOfATrainingName)
 {
     carpeta.UsarIdiomaDistribuido();
     TFOptions& f = Crear();
-    EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Crossing")), f.TrackBarCrossPass);
-    EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Playmaking")), f.TrackBarPlaymaking);
-    EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Passing")), f.TrackBarPassing);
-    EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("playmaking")), f.TrackBarStamina);
-    EXPECT_EQ(f.SemanasEntrenoTrackBar(QStringLiteral("Shooting")), f.TrackBarStamina);
+    // The settings follow the sliders; a name that is no training type
+    // (letter case counts) takes stamina's speed.
+    f.TrackBarStamina->setValue(41);
+    f.TrackBarCrossPass->setValue(42);
+    f.TrackBarPlaymaking->setValue(43);
+    f.TrackBarPassing->setValue(44);
+    EXPECT_EQ(Ajustes().SemanasEntrenoDe(QStringLiteral("Crossing")), 42);
+    EXPECT_EQ(Ajustes().SemanasEntrenoDe(QStringLiteral("Playmaking")), 43);
+    EXPECT_EQ(Ajustes().SemanasEntrenoDe(QStringLiteral("Passing")), 44);
+    EXPECT_EQ(Ajustes().SemanasEntrenoDe(QStringLiteral("playmaking")), 41);
+    EXPECT_EQ(Ajustes().SemanasEntrenoDe(QStringLiteral("Shooting")), 41);
     EXPECT_EQ(f.LabelCrossPass->text(), QStringLiteral("Crossing"));
 }
 

@@ -3,7 +3,7 @@
 // line-up periods, the players-document adaptor, the league list, and the
 // store's creation with missing and damaged tables.
 
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"

@@ -5,9 +5,9 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include "support/ProgramFolder.h"

@@ -4,13 +4,12 @@
 // or group title of the Connection, Options and Info tabs is cut off.
 
 #include "connection/NavegadorWeb.h"
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
 #include "shell/UInfo.h"
 #include "shell/UMain.h"
-#include "shell/UOptions.h"
 #include "support/ProgramFolder.h"
 
 #include <QAbstractButton>

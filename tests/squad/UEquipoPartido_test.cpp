@@ -2,13 +2,14 @@
 // notes across downloads, the levels and weather panel, the next match's
 // orders, the line-up builder and the saved line-ups.
 
+#include "foundation/Ajustes.h"
 #include "squad/UEquipo.h"
 
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "squad/Alineacion.h"
 #include "squad/ApoyoEquipo.h"
@@ -237,8 +238,8 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
     const QString semana = TemporadaSemanaHattrick(pais, QStringLiteral("2030-03-06"));
     ASSERT_EQ(TemporadaSemanaHattrick(pais, QStringLiteral("2030-03-05")), semana);
     const qsizetype guion = semana.indexOf(QLatin1Char('-'));
-    FOptions->LabelTemporada->setText(semana.left(guion));
-    FOptions->LabelSemana->setText(semana.mid(guion + 1));
+    Ajustes().Temporada = semana.left(guion);
+    Ajustes().Semana = semana.mid(guion + 1);
     carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), R"(<HattrickData><Team><MatchList>
 <Match><MatchID>1</MatchID><MatchDate>2030-03-05 20:00:00</MatchDate><MatchType>1</MatchType><SourceSystem>Hattrick</SourceSystem><Status>FINISHED</Status></Match>
 <Match><MatchID>700000001</MatchID><MatchDate>2030-03-06 20:00:00</MatchDate><MatchType>1</MatchType><SourceSystem>Hattrick</SourceSystem><Status>UPCOMING</Status>

@@ -10,7 +10,7 @@
 #include "platform/DecimalSeparator.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "squad/ApoyoEquipo.h"
 

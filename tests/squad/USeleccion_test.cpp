@@ -9,7 +9,6 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
-#include "shell/UOptions.h"
 #include "squad/SeleccionDatos.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"

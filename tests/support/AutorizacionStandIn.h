@@ -2,8 +2,8 @@
 // The OAuth authorisation walked through the CHPP stand-in's pages, for the
 // tests and benchmarks that download from it.
 
-#include "connection/AuthParametersUnit.h"
-#include "connection/UConectar.h"
+#include "chpp/AuthParametersUnit.h"
+#include "chpp/UConectar.h"
 
 #include <QRegularExpression>
 

@@ -7,9 +7,9 @@
 #include "connection/UConexion.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
-#include "shell/UDataModule1.h"
+#include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
-#include "shell/UTablas.h"
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 class FormulariosDescarga {

@@ -5,7 +5,7 @@
 // request layer at it. Tests choose how the service answers through its
 // control routes.
 
-#include "connection/UConectar.h"
+#include "chpp/UConectar.h"
 #include "platform/Http.h"
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramFolder.h"

@@ -6,10 +6,8 @@
 #include "platform/Http.h"
 #include "platform/XmlDocument.h"
 
-#include <QCoreApplication>
-#include <QCursor>
+#include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
 
 #include <pugixml.hpp>
 
@@ -35,20 +33,26 @@ QString SinBarraFinal(QString direccion)
     return direccion;
 }
 
-// The hourglass while a request blocks the window; restored on every exit.
+std::function<void(bool)>& IndicadorEspera()
+{
+    static std::function<void(bool)> indicador;
+    return indicador;
+}
+
+// The busy indication while a request blocks the caller; ended on every exit.
 class CursorEspera {
 public:
     CursorEspera()
     {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        if (IndicadorEspera()) {
+            IndicadorEspera()(true);
             activo_ = true;
         }
     }
     ~CursorEspera()
     {
-        if (activo_)
-            QGuiApplication::restoreOverrideCursor();
+        if (activo_ && IndicadorEspera())
+            IndicadorEspera()(false);
     }
     CursorEspera(const CursorEspera&) = delete;
     CursorEspera& operator=(const CursorEspera&) = delete;
@@ -78,6 +82,25 @@ bool PartirToken(const QString& respuesta, QString& token, qsizetype& inicioSecr
 }
 
 } // namespace
+
+void EstablecerIndicadorEspera(std::function<void(bool)> indicador)
+{
+    IndicadorEspera() = std::move(indicador);
+}
+
+QString IdDescarga(const QString& id)
+{
+    if (!EsIdNumerico(id))
+        throw EConvertError(QStringLiteral("Invalid id '%1'").arg(id));
+    return id;
+}
+
+QString SelloInstantanea(const QDateTime& momento)
+{
+    // Always twelve digits, midnight included: the snapshot list reads them
+    // by position.
+    return momento.toString(QStringLiteral("yyyyMMddHHmm"));
+}
 
 QString MensajeExcepcionActual()
 {

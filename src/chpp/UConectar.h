@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ClienteHttp;
+class QDateTime;
 
 // ---------------------------------------------------------------------------
 // Settings (section [CHPP] of Dornavel.ini)
@@ -172,6 +175,19 @@ QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url);
 // ";sourceSystem=htointegrated" for those exact values; any other value
 // is returned unchanged.
 QString ParametroSourceSystem(const QString& valor);
+
+// What the caller is shown while a request blocks it (the window's busy
+// cursor): called with true before and false after each request. The window
+// layer installs it; none by default.
+void EstablecerIndicadorEspera(std::function<void(bool enEspera)> indicador);
+
+// An id about to go into a request or a path: digits only; anything else
+// raises EConvertError naming it.
+QString IdDescarga(const QString& id);
+
+// The stamp of a players snapshot's name: year, month, day, hour and minute,
+// always twelve digits.
+QString SelloInstantanea(const QDateTime& momento);
 
 // The message of the exception being handled (call inside a catch block).
 QString MensajeExcepcionActual();

@@ -1,5 +1,5 @@
 #pragma once
-// The table store: a form that is never shown. It keeps for the whole run
+// The table store, one object for the whole run (no window). It keeps for the whole run
 // the tables and comment texts that several tabs share or that must outlive
 // the on-demand tabs (the youth academy's tables and comments, the purchase
 // transfers, the fans per match, the game's leagues with their English
@@ -22,13 +22,13 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include <QObject>
 
-class TFTablas : public QWidget {
+class TFTablas : public QObject {
     Q_OBJECT
 
 public:
-    explicit TFTablas(QWidget* parent = nullptr);
+    explicit TFTablas(QObject* parent = nullptr);
     ~TFTablas() override;
 
     // --- tables kept for the whole run (no fixed rows or columns, plain)
@@ -118,7 +118,11 @@ public:
 // The instance created last at start.
 extern TFTablas* FTablas;
 
-// The country the Options tab shows (its EditPais; before the Options form
-// exists, [Opciones] Pais of the program ini): the country of the
-// season-week calculations.
+// The club's country of the settings: the country of the season-week
+// calculations.
 QString PaisOpciones();
+
+// Loads a grid from a table file (path relative to the program folder)
+// of any row count; nothing when the file is missing. The grid's errors
+// reach the caller.
+void CargarIxoStringGrid(TIxoStringGrid& grid, const QString& ruta);

@@ -1,9 +1,4 @@
-// The picture lists of the Options form. The game's own artwork is not
-// ours: the country flags come from the SVG files in the program folder's
-// images/flags/ (named by ISO code), every other picture is a small icon
-// drawn here.
-
-#include "UOptions.h"
+#include "Imagenes.h"
 
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -581,4 +576,24 @@ TImageList CrearListaImagenes(ListaImagenes lista)
         return TImageList(16, 16, 12, Varios);
     }
     return TImageList(16, 16, 0, nullptr);
+}
+
+TImagenes::TImagenes()
+    : ImageListPaises(CrearListaImagenes(ListaImagenes::Paises)),
+      ImageListEspecialidades(CrearListaImagenes(ListaImagenes::Especialidades)),
+      ImageListLesiones(CrearListaImagenes(ListaImagenes::Lesiones)),
+      ImageListTarjetas(CrearListaImagenes(ListaImagenes::Tarjetas)),
+      ImageListPartido(CrearListaImagenes(ListaImagenes::Partido)),
+      ImageListWeather(CrearListaImagenes(ListaImagenes::Weather)),
+      ImageListIconosLetras(CrearListaImagenes(ListaImagenes::Letras)),
+      ImageListIconosNumeros(CrearListaImagenes(ListaImagenes::Numeros)),
+      ImageListIconosCaras(CrearListaImagenes(ListaImagenes::Caras)),
+      ImageListVarios(CrearListaImagenes(ListaImagenes::Varios))
+{
+}
+
+TImagenes& Imagenes()
+{
+    static TImagenes imagenes;
+    return imagenes;
 }

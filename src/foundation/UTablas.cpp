@@ -1,7 +1,6 @@
 #include "UTablas.h"
 
-#include "UOptions.h"
-
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "platform/Clock.h"
@@ -12,10 +11,8 @@
 #include "platform/TextCodec.h"
 #include "platform/XmlDocument.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSet>
 
 #include <algorithm>
@@ -125,23 +122,23 @@ void OrdenarSemanasDescendente(TIxoStringGrid& grid)
             grid.SetCells(c, r, filas[size_t(r)][size_t(c)]);
 }
 
-// A text box of the Options form; before that form exists, the setting it
-// shows.
-QString TextoOpciones(QLineEdit* TFOptions::*caja, const QString& clave)
-{
-    if (FOptions && FOptions->*caja)
-        return (FOptions->*caja)->text();
-    return IniPrograma ? IniPrograma->ReadString(QStringLiteral("Opciones"), clave, QString()) : QString();
-}
-
 } // namespace
 
 QString PaisOpciones()
 {
-    return TextoOpciones(&TFOptions::EditPais, QStringLiteral("Pais"));
+    return Ajustes().Pais;
 }
 
-TFTablas::TFTablas(QWidget* parent) : QWidget(parent)
+void CargarIxoStringGrid(TIxoStringGrid& grid, const QString& ruta)
+{
+    if (!QFileInfo(QDir(CarpetaPrograma).absoluteFilePath(ruta)).isFile())
+        return;
+    // The grid keeps the file's absolute path, so a later save reaches it
+    // without the process's working folder being changed.
+    grid.CargarDimensionado(QDir(CarpetaPrograma).absoluteFilePath(ruta));
+}
+
+TFTablas::TFTablas(QObject* parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("FTablas"));
     for (TIxoStringGrid* grid : {&IxoStringGridAcademiaJugadores, &IxoStringGridAcademiaRendimiento,
@@ -161,17 +158,6 @@ TFTablas::~TFTablas()
 
 void TFTablas::FormCreate()
 {
-    // With a club configured the main window's caption names it.
-    if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0")) {
-        const QWidgetList ventanas = QApplication::topLevelWidgets();
-        for (QWidget* ventana : ventanas) {
-            if (ventana->inherits("TFMain")) {
-                ventana->setWindowTitle(ventana->windowTitle() + QStringLiteral("  -  ")
-                                        + TextoOpciones(&TFOptions::EditTeam, QStringLiteral("Team")));
-                break;
-            }
-        }
-    }
     CargarTablas();
     CargarMemos();
     // The store is the last form created at start: what failed to load

@@ -1,0 +1,26 @@
+#pragma once
+// Starting another program and waiting for it; ending this one at once.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Time a caller of ExecAndWait waits for the started program by default.
+constexpr int EsperaProcesoPorDefectoMs = 10 * 60 * 1000;
+
+// Starts a program with an argument vector (never a shell), in the
+// program's own folder, and waits for it at most `limiteMs` without
+// processing window messages; a program still running then is ended.
+// True when the program was started.
+bool ExecAndWait(const QString& programa, const QStringList& argumentos = QStringList(),
+                 int limiteMs = EsperaProcesoPorDefectoMs);
+
+// Ending the program at once. A language change ends Dornavel without the
+// main window's shut-down step (no table is saved, the ini is not written
+// again). It goes through this one function so tests can catch it; by
+// default it leaves the event loop (QCoreApplication::exit(0)).
+using TFinPrograma = std::function<void()>;
+// Installs the function that ends the program; null restores the default.
+void EstablecerFinPrograma(TFinPrograma fin);
+void TerminarProgramaAhora();
