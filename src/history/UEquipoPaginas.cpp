@@ -99,8 +99,10 @@ void TFEquipo::CrearPaginasHistorial()
     // evolution below them.
     auto* cambios = CajaDe(TabSheetCambios1);
     if (auto* registros = qobject_cast<QHBoxLayout*>(cambios->count() > 1 ? cambios->itemAt(1)->layout() : nullptr)) {
+        // The grids move into columns with their captions: their old items
+        // go (deleting an item leaves its widget alone).
         while (registros->count() > 0)
-            registros->takeAt(0);
+            delete registros->takeAt(0);
         Button1 = Apilar(registros, LabelHabilidades, IxoStringGridCambiosHabilidades, TabSheetCambios1, 4);
         Button3 = Apilar(registros, LabelFormaCambios, IxoStringGridCambiosForma, TabSheetCambios1, 3);
         Button2 = Apilar(registros, LabelExperienciaCambios, IxoStringGridCambiosExperiencia, TabSheetCambios1, 3);

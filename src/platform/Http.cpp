@@ -71,6 +71,15 @@ ClienteHttp::ClienteHttp()
 {
     IniciarCurl();
     curl_ = curl_easy_init();
+    if (!curl_)
+        return;
+    // The handle is never reset, so the cookie engine, once on, keeps its
+    // cookies for the object's life; every option a request may change is
+    // set again, to its value or to the default, by each request. The
+    // default trust store is noted for going back to it.
+    char* ca = nullptr;
+    if (curl_easy_getinfo(Curl(curl_), CURLINFO_CAINFO, &ca) == CURLE_OK && ca)
+        certificadosPorDefecto_ = QByteArray(ca);
 }
 
 ClienteHttp::~ClienteHttp()
@@ -118,7 +127,14 @@ void ClienteHttp::SetCabeceras(const QStringList& cabeceras)
 
 void ClienteHttp::SetGuardarCookies(bool guardar)
 {
+    if (guardar == cookies_)
+        return;
     cookies_ = guardar;
+    // The cookie file is named once for the handle: an empty name turns the
+    // engine on without reading a file; no name turns it off and forgets
+    // the cookies.
+    if (curl_)
+        curl_easy_setopt(Curl(curl_), CURLOPT_COOKIEFILE, guardar ? "" : nullptr);
 }
 
 void ClienteHttp::SetProxy(const QString& servidor, int puerto, const QString& usuario, const QString& clave)
@@ -166,7 +182,6 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     destino.maximo = tamanoMaximo_;
     destino.curl = curl;
 
-    curl_easy_reset(curl);
     char errores[CURL_ERROR_SIZE] = {};
     const QByteArray direccion = url.toUtf8();
     curl_easy_setopt(curl, CURLOPT_URL, direccion.constData());
@@ -180,42 +195,30 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(tamanoMaximo_));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!certificadosCA_.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, certificadosCA_.constData());
+    const QByteArray& ca = certificadosCA_.isEmpty() ? certificadosPorDefecto_ : certificadosCA_;
+    curl_easy_setopt(curl, CURLOPT_CAINFO, ca.isEmpty() ? nullptr : ca.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(tiempoConexion_));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(velocidadMinima_));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(tiempoInactividad_));
-    if (!agente_.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, agente_.constData());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, agente_.isEmpty() ? nullptr : agente_.constData());
     struct curl_slist* cabeceras = nullptr;
     for (const QByteArray& cabecera : std::as_const(cabeceras_))
         cabeceras = curl_slist_append(cabeceras, cabecera.constData());
-    if (cabeceras)
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, cabeceras);
-    // The cookie engine keeps what earlier requests received (the reset
-    // above leaves the stored cookies in the handle).
-    if (cookies_)
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-    if (proxyFijado_) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, proxyServidor_.constData());
-        if (!proxyServidor_.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
-            curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxyPuerto_);
-            if (!proxyUsuario_.isEmpty()) {
-                curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyUsuario_.constData());
-                curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyClave_.constData());
-            }
-        }
-    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, cabeceras);
+    // No proxy set: the environment's, as libcurl does by default.
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxyFijado_ ? proxyServidor_.constData() : nullptr);
+    curl_easy_setopt(curl, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+    curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxyFijado_ ? proxyPuerto_ : 0L);
+    const bool credenciales = proxyFijado_ && !proxyServidor_.isEmpty() && !proxyUsuario_.isEmpty();
+    curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, credenciales ? proxyUsuario_.constData() : nullptr);
+    curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, credenciales ? proxyClave_.constData() : nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &EscribirCuerpo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &destino);
     cancelado_ = false;
-    if (progreso_) {
-        destino.cliente = this;
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Destino::Progreso);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    }
+    destino.cliente = this;
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Destino::Progreso);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, progreso_ ? 0L : 1L);
 
     CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);

@@ -64,7 +64,8 @@ public:
     void SetTamanoMaximo(qint64 bytes);
     // Extra request headers, each "Name: value" (replace the previous set).
     void SetCabeceras(const QStringList& cabeceras);
-    // Keeps the cookies the servers set, in memory, for the object's life.
+    // Keeps the cookies the servers set, in memory, for the object's life
+    // (until it is turned off, which forgets them).
     void SetGuardarCookies(bool guardar);
     // An HTTP proxy for every request: server, port (0: the proxy's default)
     // and, when the user name is not empty, its credentials. An empty server
@@ -104,6 +105,7 @@ private:
     void* curl_ = nullptr; // CURL*, kept opaque so callers need no curl headers
     QByteArray agente_;
     QByteArray certificadosCA_;
+    QByteArray certificadosPorDefecto_; // libcurl's own trust store
     int tiempoConexion_ = kTiempoConexionPorDefecto;
     int tiempoInactividad_ = kTiempoInactividadPorDefecto;
     int velocidadMinima_ = kVelocidadMinimaPorDefecto;

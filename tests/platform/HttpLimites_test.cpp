@@ -1,6 +1,6 @@
 // The HTTP client's limits against a loopback server that misbehaves on
 // purpose: one that trickles, one that sends far too much, one that
-// redirects elsewhere.
+// redirects elsewhere; and the cookies it keeps between requests.
 
 #include "platform/Http.h"
 #include "support/ProcesoStandIn.h"
@@ -97,6 +97,30 @@ TEST_F(ServidorHostil, LasRedireccionesNoSalenDelHost)
     for (int i = 0; i < 6; ++i)
         cadena = redirigir(cadena);
     EXPECT_FALSE(cliente_.Get(cadena).ok);
+}
+
+TEST_F(ServidorHostil, LasCookiesSeLlevanDeUnaPeticionALasSiguientes)
+{
+    const QString url = Url(QStringLiteral("/cookie"));
+    ClienteHttp sinCookies;
+    EXPECT_EQ(sinCookies.Get(url).cuerpo, QByteArray());
+    EXPECT_EQ(sinCookies.Get(url).cuerpo, QByteArray()) << "a client that keeps none sends none";
+
+    // The page answers the cookie it received; it sets one when none came.
+    cliente_.SetGuardarCookies(true);
+    const char* esperadas[] = {"", "sesion=abc", "sesion=abc"};
+    for (const char* esperada : esperadas) {
+        const RespuestaHttp respuesta = cliente_.Get(url);
+        ASSERT_TRUE(respuesta.ok) << respuesta.error.toStdString();
+        EXPECT_EQ(respuesta.cuerpo, QByteArray(esperada));
+    }
+
+    // Turned off, the client forgets them; on again, it starts empty.
+    cliente_.SetGuardarCookies(false);
+    EXPECT_EQ(cliente_.Get(url).cuerpo, QByteArray());
+    cliente_.SetGuardarCookies(true);
+    EXPECT_EQ(cliente_.Get(url).cuerpo, QByteArray());
+    EXPECT_EQ(cliente_.Get(url).cuerpo, QByteArray("sesion=abc"));
 }
 
 TEST(RedireccionPermitida, MismoHostYNuncaDeHttpsAHttp)

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """A loopback HTTP server that misbehaves on purpose, for the HTTP client's
-tests. It prints its port on the first line of its output.
+tests, with a few plain pages beside. It prints its port on the first line
+of its output.
 
   /trickle        a body announced as 100 000 bytes, sent 20 bytes a second
   /big            a body far larger than any cap, sent fast, length announced
   /big-unknown    the same with no length announced (the connection ends it)
   /redirect?to=U  a 302 to the address U
   /ok             a small document
+  /cookie         answers the Cookie header it received (empty when none),
+                  and sets the cookie "sesion=abc" when none came
 """
 import argparse
 import http.server
@@ -55,6 +58,14 @@ class Manejador(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", str(len(cuerpo)))
                 self.end_headers()
                 self.wfile.write(cuerpo)
+            elif url.path == "/cookie":
+                recibida = self.headers.get("Cookie", "").encode()
+                self.send_response(200)
+                if not recibida:
+                    self.send_header("Set-Cookie", "sesion=abc; Path=/")
+                self.send_header("Content-Length", str(len(recibida)))
+                self.end_headers()
+                self.wfile.write(recibida)
             else:
                 self.send_error(404)
         except (BrokenPipeError, ConnectionResetError):
