@@ -206,17 +206,18 @@ TEST_F(LigaTest, PronosticoGuardadoEntreEjecuciones)
     EXPECT_EQ(Celda(p, 9, 1), QStringLiteral("    20"));
     EXPECT_TRUE(Celda(p, 6, 1).isEmpty() && Celda(p, 8, 1).isEmpty());
 
-    // Fixture 17: Deportivo wins at Dornavel.
+    // Fixture 17: Unión de Prueba wins at Dornavel.
     liga->ComboBoxPrevision[16]->setCurrentIndex(2);
     liga->ComboBoxPrevision01Change(liga->ComboBoxPrevision[16]);
     EXPECT_EQ(Celda(p, 4, 1), QStringLiteral("  10"));
     EXPECT_EQ(Celda(p, 5, 1), QStringLiteral("    1"));
     EXPECT_EQ(Celda(p, 9, 1), QStringLiteral("    19"));
-    // Deportivo Ejemplo (row 6): 1 - 1 - 2 and 4 points, then 9 draws and
-    // the win: 2 won, 10 drawn, 16 points.
-    EXPECT_EQ(Celda(p, 1, 6), QStringLiteral("Deportivo Ejemplo"));
-    EXPECT_EQ(Celda(p, 3, 6), QStringLiteral("    2"));
-    EXPECT_EQ(Celda(p, 9, 6), QStringLiteral("    16"));
+    // Unión (row 7): 1 won, 3 lost and 3 points, then 9 draws and the win:
+    // 2 won, 9 drawn, 15 points.
+    EXPECT_EQ(Celda(p, 1, 7), QStringLiteral("Unión de Prueba"));
+    EXPECT_EQ(Celda(p, 3, 7), QStringLiteral("    2"));
+    EXPECT_EQ(Celda(p, 4, 7), QStringLiteral("    9"));
+    EXPECT_EQ(Celda(p, 9, 7), QStringLiteral("    15"));
     // The charts run through every round.
     EXPECT_EQ(liga->SeriesPuntos[0]->count(), 15);
     EXPECT_EQ(liga->SeriesPuntos[0]->at(14).y(), 19);
