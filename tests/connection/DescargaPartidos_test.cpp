@@ -229,8 +229,9 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
         EXPECT_EQ(rivales->RowCount(), 9);
         EXPECT_EQ(rivales->Cells(0, 0), QStringLiteral("Club Lejano"));
-        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900150"));
-        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Atlético Ficticio"));
+        // The second of the table, Racing Supuesto, comes after the club.
+        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900154"));
+        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Racing Supuesto"));
     }
     {
         // Each national player carries his details once; the U20 squad
@@ -297,10 +298,10 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // 4 won and 1 drawn, 11 - 3, 13 points; round 5 brought its 2 - 0
         // over Unión de Prueba.
         const TIxoStringGrid& tabla = FLiga->IxoStringGridLiga->Grid();
-        const QString fila[] = {"  1.", "Dornavel Demo FC", "      5", "    4", "    1", "    0", "  11", "    3",
-                                "   +8", "    13"};
+        const QString primera[] = {"  1.", "Dornavel Demo FC", "      5", "    4", "    1", "    0", "  11", "    3",
+                                   "   +8", "    13"};
         for (int col = 0; col < 10; ++col)
-            EXPECT_EQ(tabla.Cells(col, 1), fila[col]) << col;
+            EXPECT_EQ(tabla.Cells(col, 1), primera[col]) << col;
         EXPECT_EQ(FLiga->LabelHomeG[16]->text(), QStringLiteral("2"));
         EXPECT_EQ(FLiga->LabelAway[16]->text(), QStringLiteral("Unión de Prueba"));
         EXPECT_EQ(FLiga->Temporadas, QStringList{QStringLiteral("83  -  IV.12")});
