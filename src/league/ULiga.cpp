@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -111,11 +112,21 @@ void TFLiga::CrearPaginaLiga()
     tablas->addWidget(PageControlLiga, 3);
     CrearGraficos();
     tablas->addWidget(PageControlGrafico, 2);
+    // The tables and the charts are as high as a table with its tabs.
+    const int alto = IxoStringGridLiga->maximumHeight() + PageControlLiga->tabBar()->sizeHint().height() + 12;
+    PageControlLiga->setMaximumHeight(alto);
+    PageControlGrafico->setMaximumHeight(alto);
     arriba->addLayout(tablas);
+    // The tables keep their height; the fixtures take the rest.
+    PanelClasificacion->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     caja->addWidget(PanelClasificacion);
 
     CrearCalendario();
-    caja->addWidget(AreaDibujo(PanelPartidosLiga, PanelPartidosLiga->size(), TabSheetLiga), 1);
+    auto* area = new QScrollArea(TabSheetLiga);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(PanelPartidosLiga);
+    caja->addWidget(area, 1);
 
     QObject::connect(PageControlLiga, &QTabWidget::currentChanged, this, [this](int indice) {
         EjecutarManejador([&] {

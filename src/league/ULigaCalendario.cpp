@@ -10,7 +10,7 @@
 #include "platform/FileNames.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +18,10 @@
 
 namespace {
 
-// The boxes' places in the design: four columns of boxes, 233 x 89 each.
-constexpr int kIzquierdas[kJornadasSerie] = {8, 8, 8, 8, 256, 256, 256, 520, 520, 520, 520, 768, 768, 768};
-constexpr int kArribas[kJornadasSerie] = {8, 104, 200, 296, 8, 104, 200, 8, 104, 200, 296, 8, 104, 200};
-constexpr int kAnchoCaja = 233;
-constexpr int kAltoCaja = 89;
-constexpr int kAnchoDibujo = 1010;
-constexpr int kAltoDibujo = 392;
+// Where each round's box stands: four columns of boxes, rounds 1 to 4, 5 to
+// 7, 8 to 11 and 12 to 14 from the top.
+constexpr int kColumnaCaja[kJornadasSerie] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
+constexpr int kFilaCaja[kJornadasSerie] = {0, 1, 2, 3, 0, 1, 2, 0, 1, 2, 3, 0, 1, 2};
 
 const QColor kVerde(0x00, 0x80, 0x00);
 const QColor kMorado(0x80, 0x00, 0x80);
@@ -33,42 +30,44 @@ const QColor kMorado(0x80, 0x00, 0x80);
 
 void TFLiga::CrearCalendario()
 {
+    // The boxes in the design's order, laid out so that the names fit the
+    // font in use (a name is never cut); the page scrolls when the window is
+    // smaller.
     PanelPartidosLiga = new QWidget();
-    // The design's geometry, grown with the font where it is larger than
-    // the design's, so the names fit.
-    const double escala = std::max(1.0, QFontMetrics(font()).height() / 13.0);
-    const auto e = [escala](int valor) { return int(valor * escala + 0.5); };
+    auto* rejilla = new QGridLayout(PanelPartidosLiga);
     QFont negrita = font();
     negrita.setBold(true);
     for (int r = 0; r < kJornadasSerie; ++r) {
         auto* caja = new QGroupBox(PanelPartidosLiga);
-        caja->setGeometry(e(kIzquierdas[r]), e(kArribas[r]), e(kAnchoCaja), e(kAltoCaja));
         GroupBox[size_t(r)] = caja;
+        rejilla->addWidget(caja, kFilaCaja[r], kColumnaCaja[r]);
+        auto* lineas = new QGridLayout(caja);
+        lineas->setVerticalSpacing(2);
         for (int linea = 0; linea < 4; ++linea) {
             const size_t k = size_t(4 * r + linea);
-            const int arriba = 16 + 16 * linea;
-            const auto etiqueta = [&](int izquierda, int ancho, Qt::Alignment alineacion, bool gruesa) {
+            const auto etiqueta = [&](int col, Qt::Alignment alineacion, bool gruesa) {
                 auto* l = new QLabel(caja);
                 l->setTextFormat(Qt::PlainText);
-                l->setGeometry(e(izquierda), e(arriba), e(ancho), e(13));
                 l->setAlignment(alineacion | Qt::AlignVCenter);
                 if (gruesa)
                     l->setFont(negrita);
+                lineas->addWidget(l, linea, col);
                 return l;
             };
-            LabelHome[k] = etiqueta(8, 78, Qt::AlignLeft, false);
-            LabelHomeG[k] = etiqueta(90, 17, Qt::AlignRight, true);
-            etiqueta(111, 9, Qt::AlignLeft, true)->setText(QStringLiteral("-"));
-            LabelAwayG[k] = etiqueta(120, 17, Qt::AlignLeft, true);
-            LabelAway[k] = etiqueta(144, 78, Qt::AlignLeft, false);
+            LabelHome[k] = etiqueta(0, Qt::AlignLeft, false);
+            LabelHomeG[k] = etiqueta(1, Qt::AlignRight, true);
+            etiqueta(2, Qt::AlignHCenter, true)->setText(QStringLiteral("-"));
+            LabelAwayG[k] = etiqueta(3, Qt::AlignLeft, true);
+            LabelAway[k] = etiqueta(4, Qt::AlignLeft, false);
+            // The forecast's chooser lies over the goals.
             auto* combo = new QComboBox(caja);
             combo->addItems({QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")});
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCurrentIndex(1);
-            combo->setGeometry(e(98) - e(10), e(arriba - 4), e(33) + e(20), e(21));
             combo->setObjectName(QStringLiteral("ComboBoxPrevision%1").arg(k + 1, 2, 10, QLatin1Char('0')));
             combo->setVisible(false);
+            lineas->addWidget(combo, linea, 1, 1, 3);
             AlCambiarCombo(combo, [this, combo] { ComboBoxPrevision01Change(combo); });
             QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, combo, [this, combo] {
                 // A typed text; a chosen item runs the handler above.
@@ -77,12 +76,13 @@ void TFLiga::CrearCalendario()
             });
             ComboBoxPrevision[k] = combo;
         }
+        lineas->setColumnStretch(0, 1);
+        lineas->setColumnStretch(4, 1);
     }
     ButtonReiniciarPrevision = new QPushButton(PanelPartidosLiga);
-    ButtonReiniciarPrevision->setGeometry(e(768), e(296), e(kAnchoCaja), e(25));
     ButtonReiniciarPrevision->setVisible(false);
+    rejilla->addWidget(ButtonReiniciarPrevision, 3, 3, Qt::AlignTop);
     AlPulsar(ButtonReiniciarPrevision, [this] { ButtonReiniciarPrevisionClick(); });
-    PanelPartidosLiga->resize(e(kAnchoDibujo), e(kAltoDibujo));
 }
 
 void TFLiga::CompletarCalendario(const CalendarioSerie& calendario)

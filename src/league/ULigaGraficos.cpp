@@ -44,6 +44,7 @@ void TFLiga::CrearGraficos()
         auto* ejeX = new QValueAxis(chart);
         auto* ejeY = new QValueAxis(chart);
         ejeX->setLabelFormat(QStringLiteral("%.0f"));
+        ejeX->setTruncateLabels(false);
         ejeX->setTickType(QValueAxis::TicksDynamic);
         ejeX->setTickAnchor(0);
         ejeX->setTickInterval(1);
@@ -131,6 +132,11 @@ void TFLiga::CompletarGraficoLiga(const QString& detalles, const QString& calend
     }
     // Every team's line stays inside the points chart.
     Eje(ChartLigaPuntos, Qt::Vertical)->setRange(0, maximo + 1);
-    for (QChartView* vista : {ChartLiga, ChartLigaPuntos})
-        Eje(vista, Qt::Horizontal)->setRange(0, std::max(1, evolucion.Jornadas));
+    for (QChartView* vista : {ChartLiga, ChartLigaPuntos}) {
+        QValueAxis* eje = Eje(vista, Qt::Horizontal);
+        eje->setRange(0, std::max(1, evolucion.Jornadas));
+        // A tick every round while the rounds' numbers fit, every other one
+        // through a whole season.
+        eje->setTickInterval(evolucion.Jornadas > 7 ? 2 : 1);
+    }
 }

@@ -74,9 +74,9 @@ void TFLiga::CrearTablas()
                 OrdenarTablaLiga(vista, col);
         };
     }
-    // The league and forecast tables take no input.
-    IxoStringGridLiga->setEnabled(false);
-    IxoStringGridLiga04->setEnabled(false);
+    // The tables take no input (the views edit nothing), but stay readable.
+    for (TIxoStringGridView* vista : {IxoStringGridLiga, IxoStringGridLiga02, IxoStringGridLiga03, IxoStringGridLiga04})
+        vista->setMaximumHeight((vista->AltoFilaEnPantalla() + 1) * (kFilasLiga + 2));
 }
 
 void TFLiga::OrdenarTablaLiga(TIxoStringGridView* tabla, int col)
