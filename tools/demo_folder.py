@@ -19,6 +19,11 @@ Settings:
   settings file when it has one and in its new default file otherwise; it is
   set on every run, so a demo folder laid out for another port follows.
 
+The demo club's series of the season before the stand-in's (the archive a
+download keeps of a past season, tools/standin/club/series/) is put into the
+demo's data/Xml/Series when the demo has none of its files, so the Serie
+tab has a past season to show beside the half-played one.
+
 Every settings file is written beside its old copy and renamed over it, with
 the old file's permissions.
 """
@@ -141,9 +146,24 @@ def wire_settings(path, keys):
     write_text(path, text)
 
 
+# The demo club's archived season (relative to this script).
+SERIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "standin", "club", "series")
+
+
+def add_archived_season(demo):
+    """Copies the demo club's archived season into the demo's archive of past
+    seasons, file by file, where the demo lacks it."""
+    target = os.path.join(demo, "data", "Xml", "Series")
+    os.makedirs(target, exist_ok=True)
+    for name in sorted(os.listdir(SERIES)):
+        if not os.path.exists(os.path.join(target, name)):
+            copy_file(os.path.join(SERIES, name), os.path.join(target, name))
+
+
 def lay_out(program, demo, port):
     os.makedirs(demo, exist_ok=True)
     copy_program(program, demo)
+    add_archived_season(demo)
 
     ini, inn = os.path.join(demo, "Dornavel.ini"), os.path.join(demo, "Dornavel.inn")
     if not os.path.exists(ini):

@@ -1,30 +1,181 @@
 #pragma once
-// The Serie tab: league table, fixtures, charts, past seasons and the
-// forecast. Created at start and kept for the whole run. The download calls
-// its league operations after the league documents arrived; the tables and
-// charts they fill are kept by the tab's own pages.
+// The Serie tab: the league table of the current or an archived season with
+// its home and away tables, the fixtures by round, the position and points
+// charts, the forecast of the open matches, the opponents and the best team.
+// Created at start and kept for the whole run; the download calls its league
+// operations after the league documents arrived.
+//
+// A season is a pair of the game's documents: the current one is
+// data/Xml/leagueDetails.xml with data/Xml/leagueFixtures.xml, an archived
+// one data/Xml/Series/<name>.xml with <name>Fixtures.xml, where the name is
+// the season, "  -  " and the series' name. The computations live in
+// ClasificacionLiga.h; the frame and the league page are split by concern:
+// ULiga.cpp (frame, season chooser, texts), ULigaTabla.cpp (the three
+// tables and their painter), ULigaCalendario.cpp (fixtures view and the
+// program's own fixtures), ULigaGraficos.cpp (charts), ULigaPronostico.cpp
+// (forecast).
+//
+// Files: data/League.dat (the league table last shown, 10 x 9),
+// data/LeagueForecast.dat (row n: the prediction "1", "X" or "2" of fixture
+// n, 1 x 57), data/Xml/leagueFixturesForecast.xml (the fixtures with the
+// predicted results). Settings: section [Liga].
+
+#include "foundation/IxoStringGrid.h"
+#include "league/ClasificacionLiga.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
+
+class QChartView;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineSeries;
+class QPainter;
+class QPushButton;
+class QRect;
+class QTabWidget;
+class TIxoStringGridView;
+
+// Direction of the next header-click sort of any of the tab's tables,
+// flipped after each one.
+extern bool OrdenAscendenteLiga;
+
 class TFLiga : public QWidget {
     Q_OBJECT
 public:
     explicit TFLiga(QWidget* parent = nullptr);
+    ~TFLiga() override;
 
-    void CompletarLiga(const QString& detalles, const QString& calendario);
-    void CompletarGraficoLiga(const QString& detalles, const QString& calendario);
+    // --- frame
+    void FormCreate();
+    void FormClose();
+    // Saves the league table to data/League.dat.
+    void GuardarDatos();
     // The seasons to choose from: the current one first, then the archived
     // seasons of data/Xml/Series (their fixtures files left out), newest
-    // first. Creates data/Xml/Series when it is missing.
+    // first. Creates data/Xml/Series when it is missing. Selects the first.
     void CompletarComboLiga();
-    // The opponents of the series: the league's teams (each given its match
-    // folders when it has none), then the next opponent outside the league.
+    // Shows the season the chooser names.
+    void ComboBoxLigaChange();
+    // The documents of the season the chooser names; true when it is the
+    // current season (false for an archived one).
+    bool RutasTemporadaElegida(QString& detalles, QString& calendario) const;
+    // Leaving the forecast page brings back the real table and charts;
+    // opening it shows the choosers of the open fixtures and the forecast.
+    void PageControlLigaChanging(int anterior);
+    void PageControlLigaChange();
+    void OcultarComboBoxPrevision();
+    void LeerIdioma();
+
+    // --- league table, home and away tables
+    void CompletarLiga(const QString& detalles, const QString& calendario);
+    void CompletarLigaLocalVisitante(const QString& detalles, const QString& calendario);
+    // The painter of the four tables: the promotion, qualification and
+    // relegation places by row, the goal difference by its sign.
+    void IxoStringGridLigaDrawCell(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
+    // Header click on the home, away or forecast table: sorts by the column.
+    void OrdenarTablaLiga(TIxoStringGridView* tabla, int col);
+
+    // --- fixtures
+    // Replaces the current season's fixtures with the program's own double
+    // round robin of the league details' teams.
+    void CrearFicheroLiga();
+    // Fills the fourteen round boxes from a season's fixtures.
+    void CompletarCalendario(const CalendarioSerie& calendario);
+    void MostrarResultadoPartido(const QString& local, const QString& visitante, const QString& golesLocal,
+                                 const QString& golesVisitante, QLabel* etiquetaLocal, QLabel* etiquetaVisitante,
+                                 QLabel* etiquetaGolesLocal, QLabel* etiquetaGolesVisitante);
+
+    // --- charts
+    void CompletarGraficoLiga(const QString& detalles, const QString& calendario);
+
+    // --- forecast
+    void CompletarPrevisionLiga();
+    void CargarComboBoxPrevision();
+    void CalcularPrevisionLiga();
+    void CompletarGraficoPrevision();
+    void ComboBoxPrevision01Change(QComboBox* combo);
+    void ButtonReiniciarPrevisionClick();
+    static bool ComprobarTextoEnLista(const QComboBox* combo);
+
+    // --- opponents (filled by their own pages)
+    // The opponents of the series: the league's teams, then the next
+    // opponent outside the league. The download calls it after its league
+    // and opponents' players steps.
     void CompletarRivDatosGenerales();
 
-    // The entries CompletarComboLiga found.
+    // --- controls
+    QTabWidget* PageControlEquipo = nullptr;
+    QWidget* TabSheetLiga = nullptr;
+    QWidget* PanelClasificacion = nullptr;
+    QComboBox* ComboBoxLiga = nullptr;
+    QLabel* Label2 = nullptr; // "Season:"
+    QLabel* LabelSeason = nullptr;
+    QLabel* Label3 = nullptr; // "League:"
+    QLabel* LabelLeague = nullptr;
+    QLabel* Label4 = nullptr; // "Level"
+    QLabel* LabelNivel = nullptr;
+    QLabel* Label5 = nullptr; // "of"
+    QLabel* LabelNivelMaximo = nullptr;
+    // Why the season shown is incomplete (a document missing or damaged).
+    QLabel* LabelAvisoLiga = nullptr;
+    QTabWidget* PageControlLiga = nullptr;
+    QWidget* TabSheetLiga1 = nullptr;
+    QWidget* TabSheetLiga2 = nullptr;
+    QWidget* TabSheetLiga3 = nullptr;
+    QWidget* TabSheetLiga4 = nullptr;
+    TIxoStringGridView* IxoStringGridLiga = nullptr;
+    TIxoStringGridView* IxoStringGridLiga02 = nullptr;
+    TIxoStringGridView* IxoStringGridLiga03 = nullptr;
+    TIxoStringGridView* IxoStringGridLiga04 = nullptr;
+    QTabWidget* PageControlGrafico = nullptr;
+    QWidget* TabSheetPuesto = nullptr;
+    QWidget* TabSheetPuntos = nullptr;
+    QChartView* ChartLiga = nullptr;
+    QChartView* ChartLigaPuntos = nullptr;
+    std::array<QLineSeries*, kEquiposSerie> Series{};
+    std::array<QLineSeries*, kEquiposSerie> SeriesPuntos{};
+    QWidget* PanelPartidosLiga = nullptr;
+    std::array<QGroupBox*, kJornadasSerie> GroupBox{};
+    std::array<QLabel*, kPartidosSerie> LabelHome{};
+    std::array<QLabel*, kPartidosSerie> LabelHomeG{};
+    std::array<QLabel*, kPartidosSerie> LabelAwayG{};
+    std::array<QLabel*, kPartidosSerie> LabelAway{};
+    std::array<QComboBox*, kPartidosSerie> ComboBoxPrevision{};
+    QPushButton* ButtonReiniciarPrevision = nullptr;
+
+    // The forecast (data/LeagueForecast.dat) and the teams' positions after
+    // each round (row r: position text, name, team id, then the rank value
+    // after rounds 1 to 14; never saved).
+    TIxoStringGrid IxoStringGridPrevisionLiga{1, 57, 0, 0};
+    TIxoStringGrid IxoStringGridLiga2{17, 9, 0, 1};
+
+    // The seasons the chooser lists, as their texts.
     QStringList Temporadas;
+
+private:
+    void CrearControles();
+    void CrearPaginaLiga();
+    void CrearTablas();
+    void CrearCalendario();
+    void CrearGraficos();
+    // Adds a line to the page's warning.
+    void Avisar(const QString& texto);
+    // The warning about a document: the text, the document's path in the
+    // program folder and what went wrong.
+    void AvisarDocumento(const QString& texto, const QString& ruta, const QString& motivo);
+    void LimpiarAviso();
+
+    bool cargandoPrevision_ = false;
+    int paginaLiga_ = 0;
+
+public:
+    // --- opponents, teams summary and best team
+    void CrearPaginasRivales();
 };
 
 extern TFLiga* FLiga;

@@ -126,6 +126,13 @@ inline constexpr QLatin1StringView PlayersOldies{"data/Xml/playersOldies.xml"};
 inline constexpr QLatin1StringView LeagueFixturesTemp{"data/Xml/leagueFixturesTemp.xml"};
 inline constexpr QLatin1StringView LeagueDetails{"data/Xml/leagueDetails.xml"};
 inline constexpr QLatin1StringView LeagueFixtures{"data/Xml/leagueFixtures.xml"};
+// The Serie tab's own files: the league table last shown, the forecast's
+// choices, the fixtures with the forecast results, and a damaged fixtures
+// document kept when the program replaced it with its own.
+inline constexpr QLatin1StringView League{"data/League.dat"};
+inline constexpr QLatin1StringView LeagueForecast{"data/LeagueForecast.dat"};
+inline constexpr QLatin1StringView LeagueFixturesForecast{"data/Xml/leagueFixturesForecast.xml"};
+inline constexpr QLatin1StringView LeagueFixturesDamaged{"data/Xml/leagueFixturesDamaged.xml"};
 // A newcomer's and a leaver's transfer history.
 inline constexpr QLatin1StringView TransfersHistory{"data/Xml/transfersHistory.xml"};
 inline constexpr QLatin1StringView TransferHistoryPlayer{"data/Xml/transferHistoryPlayer.xml"};

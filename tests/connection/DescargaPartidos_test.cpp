@@ -229,8 +229,9 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
         EXPECT_EQ(rivales->RowCount(), 9);
         EXPECT_EQ(rivales->Cells(0, 0), QStringLiteral("Club Lejano"));
-        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900150"));
-        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Atlético Ficticio"));
+        // The second of the table, Racing Supuesto, comes after the club.
+        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900154"));
+        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Racing Supuesto"));
     }
     {
         // Each national player carries his details once; the U20 squad
@@ -292,6 +293,19 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const TIxoStringGrid& portero = FPartidos->IxoStringGridPos[0]->Grid();
         ASSERT_EQ(portero.RowCount(), 2);
         EXPECT_EQ(BorrarEspacios(portero.Cells(3, 0)), QStringLiteral("5"));
+
+        // The Serie tab shows the series after round 5: Dornavel first with
+        // 4 won and 1 drawn, 11 - 3, 13 points; round 5 brought its 2 - 0
+        // over Unión de Prueba.
+        const TIxoStringGrid& tabla = FLiga->IxoStringGridLiga->Grid();
+        const QString primera[] = {"  1.", "Dornavel Demo FC", "      5", "    4", "    1", "    0", "  11", "    3",
+                                   "   +8", "    13"};
+        for (int col = 0; col < 10; ++col)
+            EXPECT_EQ(tabla.Cells(col, 1), primera[col]) << col;
+        EXPECT_EQ(FLiga->LabelHomeG[16]->text(), QStringLiteral("2"));
+        EXPECT_EQ(FLiga->LabelAway[16]->text(), QStringLiteral("Unión de Prueba"));
+        EXPECT_EQ(FLiga->Temporadas, QStringList{QStringLiteral("83  -  IV.12")});
+        EXPECT_EQ(FLiga->SeriesPuntos[0]->count(), 6);
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);
@@ -306,18 +320,23 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     {
         const auto ejecucion = Descargar(3);
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        // The Serie tab shows the new season with the archived one below.
+        EXPECT_EQ(FLiga->Temporadas, (QStringList{QStringLiteral("84  -  IV.12"), QStringLiteral("83  -  IV.12")}));
+        EXPECT_EQ(FLiga->IxoStringGridLiga->Grid().Cells(1, 8), QStringLiteral("Nuevo Ascendido"));
     }
     // The old season is archived under its name.
     EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12.xml")));
     EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml")));
     EXPECT_EQ(Texto(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml"), {"Season"}), QStringLiteral("83"));
     {
-        // The game still lists last season's teams: provisional fixtures of
-        // the new table, in the fixed pairing.
+        // The game still lists last season's teams: the download makes
+        // provisional fixtures of the new table, which keep last season's
+        // results, so the Serie tab writes its own pairing of the new table
+        // in their place.
         XmlDocument calendario;
         calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
         const XmlNode raiz = calendario.DocumentElement();
-        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leaguefixtures.dnv"));
         EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QStringLiteral("84"));
         const auto partido = [&](int n) {
             const XmlNode p = raiz.Child(7 + n);
@@ -326,8 +345,9 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
                    + p.Child(QStringLiteral("MatchID")).Text() + p.Child(QStringLiteral("MatchDate")).Text();
         };
         EXPECT_EQ(partido(1), QStringLiteral("900101-900150"));
-        EXPECT_EQ(partido(5), QStringLiteral("900154-900101"));
-        EXPECT_EQ(partido(56), QStringLiteral("900150-900101"));
+        EXPECT_EQ(partido(5), QStringLiteral("900152-900101"));
+        EXPECT_EQ(partido(56), QStringLiteral("900157-900155"));
+        EXPECT_TRUE(raiz.Child(8).Child(QStringLiteral("HomeGoals")).IsNull());
     }
     // The promoted club is followed now.
     const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);

@@ -238,6 +238,9 @@ TEST_F(RecorridoDemo, LaCarpetaDemoApuntaAlStandIn)
     EXPECT_EQ(IniFile(demo + QStringLiteral("Tarsimo/Tarsimo.inn"))
                   .ReadString(QStringLiteral("Web"), QStringLiteral("Direccion"), QString()),
               QStringLiteral("http://127.0.0.1:8470"));
+    // A past season of the demo club's series for the Serie tab.
+    EXPECT_TRUE(QFile::exists(demo + QStringLiteral("data/Xml/Series/82  -  IV.12.xml")));
+    EXPECT_TRUE(QFile::exists(demo + QStringLiteral("data/Xml/Series/82  -  IV.12Fixtures.xml")));
 
     // Later runs: the demo's own settings and data stay; Tarsimo's settings
     // follow the port; the program's files are laid out again.

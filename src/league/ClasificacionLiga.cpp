@@ -1,0 +1,433 @@
+#include "ClasificacionLiga.h"
+
+#include "foundation/FicheroXmlPropio.h"
+#include "foundation/UGlobal.h"
+#include "platform/XmlDocument.h"
+
+#include <algorithm>
+#include <numeric>
+
+const std::array<ParSerie, kPartidosSerie> EmparejamientoPropio = {{
+    {1, 2}, {3, 4}, {5, 6}, {7, 8}, // 1
+    {4, 1}, {6, 3}, {2, 7}, {8, 5}, // 2
+    {1, 8}, {3, 5}, {4, 2}, {7, 6}, // 3
+    {6, 1}, {5, 7}, {2, 3}, {8, 4}, // 4
+    {1, 7}, {4, 5}, {3, 8}, {2, 6}, // 5
+    {5, 1}, {6, 4}, {7, 3}, {8, 2}, // 6
+    {1, 3}, {2, 5}, {4, 7}, {6, 8}, // 7
+    {3, 1}, {5, 2}, {7, 4}, {8, 6}, // 8
+    {1, 5}, {4, 6}, {3, 7}, {2, 8}, // 9
+    {7, 1}, {5, 4}, {8, 3}, {6, 2}, // 10
+    {1, 6}, {7, 5}, {3, 2}, {4, 8}, // 11
+    {8, 1}, {5, 3}, {2, 4}, {6, 7}, // 12
+    {1, 4}, {3, 6}, {7, 2}, {5, 8}, // 13
+    {2, 1}, {4, 3}, {6, 5}, {8, 7}, // 14
+}};
+
+namespace {
+
+QString Texto(const XmlNode& nodo, const char* nombre)
+{
+    return nodo.Child(QLatin1String(nombre)).Text();
+}
+
+// Whole number of a result; raises EConvertError for anything else.
+int Goles(const QString& texto)
+{
+    return EnteroDeTexto(texto.trimmed());
+}
+
+int GolesOCero(const QString& texto)
+{
+    return EnteroDeTexto(texto.trimmed(), 0);
+}
+
+bool MismoEquipo(const QString& id, const QString& otro)
+{
+    return !id.isEmpty() && id == otro;
+}
+
+} // namespace
+
+DetallesSerie LeerDetallesSerie(const QString& ruta)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(ruta);
+    const XmlNode raiz = documento.DocumentElement();
+    DetallesSerie detalles;
+    detalles.LeagueName = Texto(raiz, "LeagueName");
+    detalles.LeagueLevelUnitName = Texto(raiz, "LeagueLevelUnitName");
+    detalles.LeagueLevel = Texto(raiz, "LeagueLevel");
+    detalles.MaxLevel = Texto(raiz, "MaxLevel");
+    for (int i = 0; i < raiz.ChildCount() && int(detalles.Equipos.size()) < kEquiposSerie; ++i) {
+        const XmlNode equipo = raiz.Child(i);
+        if (equipo.NodeName() != QLatin1String("Team"))
+            continue;
+        detalles.Equipos.push_back({Texto(equipo, "Position"), Texto(equipo, "TeamName"), Texto(equipo, "TeamID"),
+                                    Texto(equipo, "Matches"), Texto(equipo, "GoalsFor"), Texto(equipo, "GoalsAgainst"),
+                                    Texto(equipo, "Points")});
+    }
+    if (detalles.Equipos.empty())
+        throw EDocumentoLiga(QStringLiteral("No team in the league details: ") + ruta);
+    return detalles;
+}
+
+CalendarioSerie LeerCalendarioSerie(const QString& ruta)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(ruta);
+    const XmlNode raiz = documento.DocumentElement();
+    CalendarioSerie calendario;
+    calendario.LeagueLevelUnitID = Texto(raiz, "LeagueLevelUnitID");
+    calendario.LeagueLevelUnitName = Texto(raiz, "LeagueLevelUnitName");
+    calendario.Season = Texto(raiz, "Season");
+    calendario.Hijos = raiz.ChildCount();
+    for (int i = 0; i < raiz.ChildCount() && int(calendario.Partidos.size()) < kPartidosSerie; ++i) {
+        const XmlNode partido = raiz.Child(i);
+        if (partido.NodeName() != QLatin1String("Match"))
+            continue;
+        const XmlNode local = partido.Child(QStringLiteral("HomeTeam"));
+        const XmlNode visitante = partido.Child(QStringLiteral("AwayTeam"));
+        calendario.Partidos.push_back({Texto(partido, "MatchID"), Texto(partido, "MatchDate"),
+                                       Texto(partido, "MatchRound"), Texto(local, "HomeTeamID"),
+                                       Texto(local, "HomeTeamName"), Texto(visitante, "AwayTeamID"),
+                                       Texto(visitante, "AwayTeamName"), Texto(partido, "HomeGoals"),
+                                       Texto(partido, "AwayGoals")});
+    }
+    if (calendario.Partidos.empty() && !raiz.HasChild(QStringLiteral("Season")))
+        throw EDocumentoLiga(QStringLiteral("Not a league fixtures document: ") + ruta);
+    return calendario;
+}
+
+bool CalendarioInservible(const CalendarioSerie& calendario)
+{
+    if (!calendario.Partidos.empty()) {
+        const PartidoSerie& primero = calendario.Partidos.front();
+        if (primero.MatchDate.isEmpty() && !primero.HomeGoals.isEmpty())
+            return true;
+    }
+    return calendario.Hijos < 10;
+}
+
+QString NumeroLiga(const QString& numero, int corte)
+{
+    const QString texto = BorrarEspacios(numero);
+    const qsizetype blancos = 18 - corte - 2 * texto.size();
+    return blancos > 0 ? QString(blancos, QLatin1Char(' ')) + texto : texto;
+}
+
+QString NumeroLiga(int numero, int corte)
+{
+    return NumeroLiga(QString::number(numero), corte);
+}
+
+QString DiferenciaLiga(int diferencia)
+{
+    return diferencia > 0 ? NumeroLiga(QLatin1Char('+') + QString::number(diferencia), 11)
+                          : NumeroLiga(diferencia, 10);
+}
+
+int NumeroDeCelda(const QString& celda)
+{
+    return EnteroDeTexto(BorrarEspacios(celda), 0);
+}
+
+FilaLiga FilaDetalles(const EquipoSerie& equipo)
+{
+    FilaLiga fila;
+    fila[0] = QStringLiteral("  ") + equipo.Position + QLatin1Char('.');
+    fila[1] = equipo.TeamName;
+    fila[2] = NumeroLiga(equipo.Matches, 10);
+    fila[3] = fila[4] = fila[5] = NumeroLiga(0, 12);
+    fila[6] = NumeroLiga(equipo.GoalsFor, 12);
+    fila[7] = NumeroLiga(equipo.GoalsAgainst, 12);
+    fila[8] = DiferenciaLiga(NumeroDeCelda(equipo.GoalsFor) - NumeroDeCelda(equipo.GoalsAgainst));
+    fila[9] = NumeroLiga(equipo.Points, 10);
+    fila[10] = equipo.TeamID;
+    return fila;
+}
+
+std::vector<GanadosEmpatadosPerdidos> ContarResultados(const std::vector<QString>& ids,
+                                                       const CalendarioSerie& calendario)
+{
+    std::vector<GanadosEmpatadosPerdidos> cuentas(ids.size());
+    const auto sumar = [](GanadosEmpatadosPerdidos& c, int propios, int ajenos) {
+        if (propios > ajenos)
+            ++c.Ganados;
+        else if (propios == ajenos)
+            ++c.Empatados;
+        else
+            ++c.Perdidos;
+    };
+    for (const PartidoSerie& partido : calendario.Partidos) {
+        if (partido.HomeGoals.isEmpty() || partido.AwayGoals.isEmpty())
+            continue;
+        const int local = Goles(partido.HomeGoals);
+        const int visitante = Goles(partido.AwayGoals);
+        for (size_t r = 0; r < ids.size(); ++r) {
+            if (MismoEquipo(ids[r], partido.HomeTeamID)) {
+                sumar(cuentas[r], local, visitante);
+                break;
+            }
+        }
+        for (size_t r = 0; r < ids.size(); ++r) {
+            if (MismoEquipo(ids[r], partido.AwayTeamID)) {
+                sumar(cuentas[r], visitante, local);
+                break;
+            }
+        }
+    }
+    return cuentas;
+}
+
+void ContarLocalVisitante(const std::vector<QString>& ids, const CalendarioSerie& calendario,
+                          std::vector<TotalesSerie>& local, std::vector<TotalesSerie>& visitante)
+{
+    local.assign(ids.size(), {});
+    visitante.assign(ids.size(), {});
+    const auto sumar = [](TotalesSerie& t, int propios, int ajenos) {
+        ++t.Jugados;
+        t.Favor += propios;
+        t.Contra += ajenos;
+        if (propios > ajenos) {
+            ++t.Ganados;
+            t.Puntos += 3;
+        } else if (propios == ajenos) {
+            ++t.Empatados;
+            t.Puntos += 1;
+        } else {
+            ++t.Perdidos;
+        }
+    };
+    for (const PartidoSerie& partido : calendario.Partidos) {
+        if (partido.HomeGoals.isEmpty())
+            break;
+        const int golesLocal = GolesOCero(partido.HomeGoals);
+        const int golesVisitante = GolesOCero(partido.AwayGoals);
+        for (size_t r = 0; r < ids.size(); ++r) {
+            if (MismoEquipo(ids[r], partido.HomeTeamID))
+                sumar(local[r], golesLocal, golesVisitante);
+            if (MismoEquipo(ids[r], partido.AwayTeamID))
+                sumar(visitante[r], golesVisitante, golesLocal);
+        }
+    }
+}
+
+FilaLiga FilaTotales(const EquipoSerie& equipo, const TotalesSerie& t)
+{
+    FilaLiga fila;
+    fila[0] = QStringLiteral("  ") + equipo.Position + QLatin1Char('.');
+    fila[1] = equipo.TeamName;
+    fila[2] = NumeroLiga(t.Jugados, 10);
+    fila[3] = NumeroLiga(t.Ganados, 12);
+    fila[4] = NumeroLiga(t.Empatados, 12);
+    fila[5] = NumeroLiga(t.Perdidos, 12);
+    fila[6] = NumeroLiga(t.Favor, 12);
+    fila[7] = NumeroLiga(t.Contra, 12);
+    fila[8] = DiferenciaLiga(t.Favor - t.Contra);
+    fila[9] = NumeroLiga(t.Puntos, 10);
+    fila[10] = equipo.TeamID;
+    return fila;
+}
+
+EvolucionSerie CalcularEvolucion(const std::vector<QString>& ids, const CalendarioSerie& calendario)
+{
+    EvolucionSerie evolucion;
+    const size_t n = ids.size();
+    evolucion.Puntos.assign(n, {});
+    evolucion.Valores.assign(n, {});
+    struct Totales {
+        int puntos = 0;
+        int diferencia = 0;
+        int favor = 0;
+    };
+    std::vector<Totales> totales(n);
+    try {
+        for (int s = 1; s <= kJornadasSerie; ++s) {
+            if (int(calendario.Partidos.size()) < 4 * s || calendario.Partidos[size_t(4 * s - 1)].HomeGoals.isEmpty())
+                break;
+            // The round's four matches are added to the totals so far.
+            std::vector<Totales> nuevos = totales;
+            for (int k = 4 * s - 4; k < 4 * s; ++k) {
+                const PartidoSerie& partido = calendario.Partidos[size_t(k)];
+                for (size_t r = 0; r < n; ++r) {
+                    const bool enCasa = MismoEquipo(ids[r], partido.HomeTeamID);
+                    const bool fuera = MismoEquipo(ids[r], partido.AwayTeamID);
+                    if (!enCasa && !fuera)
+                        continue;
+                    const int local = Goles(partido.HomeGoals);
+                    const int visitante = Goles(partido.AwayGoals);
+                    const int propios = enCasa ? local : visitante;
+                    const int ajenos = enCasa ? visitante : local;
+                    nuevos[r].puntos += propios > ajenos ? 3 : propios == ajenos ? 1 : 0;
+                    nuevos[r].diferencia += propios - ajenos;
+                    nuevos[r].favor += propios;
+                }
+            }
+            totales = nuevos;
+            std::vector<size_t> orden(n);
+            std::iota(orden.begin(), orden.end(), size_t(0));
+            std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) {
+                if (totales[a].puntos != totales[b].puntos)
+                    return totales[a].puntos > totales[b].puntos;
+                if (totales[a].diferencia != totales[b].diferencia)
+                    return totales[a].diferencia > totales[b].diferencia;
+                return totales[a].favor > totales[b].favor;
+            });
+            for (size_t puesto = 0; puesto < n; ++puesto) {
+                evolucion.Valores[orden[puesto]].push_back(kEquiposSerie - int(puesto));
+            }
+            for (size_t r = 0; r < n; ++r)
+                evolucion.Puntos[r].push_back(totales[r].puntos);
+            evolucion.Jornadas = s;
+        }
+    } catch (const EConvertError&) {
+        evolucion.Completa = false;
+    }
+    return evolucion;
+}
+
+void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const QString& nombreSerie,
+                              const QString& temporada, const DetallesSerie& detalles)
+{
+    XmlDocument documento;
+    CabeceraFicheroXml(documento, QStringLiteral("leaguefixtures"));
+    XmlNode raiz = documento.DocumentElement();
+    raiz.AddChild(QStringLiteral("LeagueLevelUnitID")).SetText(idSerie);
+    raiz.AddChild(QStringLiteral("LeagueLevelUnitName")).SetText(nombreSerie);
+    raiz.AddChild(QStringLiteral("Season")).SetText(temporada);
+    const auto equipo = [&](int hueco) {
+        return size_t(hueco) <= detalles.Equipos.size() ? detalles.Equipos[size_t(hueco - 1)] : EquipoSerie{};
+    };
+    for (int k = 1; k <= kPartidosSerie; ++k) {
+        const ParSerie par = EmparejamientoPropio[size_t(k - 1)];
+        XmlNode partido = raiz.AddChild(QStringLiteral("Match"));
+        partido.AddChild(QStringLiteral("MatchID"));
+        partido.AddChild(QStringLiteral("MatchDate"));
+        partido.AddChild(QStringLiteral("MatchRound")).SetText(QString::number((k - 1) / 4 + 1));
+        XmlNode local = partido.AddChild(QStringLiteral("HomeTeam"));
+        local.AddChild(QStringLiteral("HomeTeamID")).SetText(equipo(par.Local).TeamID);
+        local.AddChild(QStringLiteral("HomeTeamName")).SetText(equipo(par.Local).TeamName);
+        XmlNode visitante = partido.AddChild(QStringLiteral("AwayTeam"));
+        visitante.AddChild(QStringLiteral("AwayTeamID")).SetText(equipo(par.Visitante).TeamID);
+        visitante.AddChild(QStringLiteral("AwayTeamName")).SetText(equipo(par.Visitante).TeamName);
+    }
+    documento.SaveToFile(ruta);
+}
+
+QString PronosticoNormalizado(const QString& texto)
+{
+    if (texto == QLatin1String("1") || texto == QLatin1String("2"))
+        return texto;
+    return QStringLiteral("X");
+}
+
+std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, const CalendarioSerie& calendario,
+                                      const std::array<QString, kPartidosSerie>& pronosticos)
+{
+    std::vector<FilaLiga> tabla = tablaLiga;
+    for (FilaLiga& fila : tabla)
+        fila[6] = fila[7] = fila[8] = QString();
+    const auto sumar = [&](const QString& id, int resultado) {
+        for (FilaLiga& fila : tabla) {
+            if (!MismoEquipo(fila[10], id))
+                continue;
+            fila[2] = NumeroLiga(NumeroDeCelda(fila[2]) + 1, 10);
+            const int col = resultado == 2 ? 3 : resultado == 1 ? 4 : 5;
+            fila[size_t(col)] = NumeroLiga(NumeroDeCelda(fila[size_t(col)]) + 1, 12);
+            if (resultado > 0)
+                fila[9] = NumeroLiga(NumeroDeCelda(fila[9]) + (resultado == 2 ? 3 : 1), 10);
+            return;
+        }
+    };
+    for (size_t k = 0; k < calendario.Partidos.size() && k < size_t(kPartidosSerie); ++k) {
+        const PartidoSerie& partido = calendario.Partidos[k];
+        if (!partido.HomeGoals.isEmpty() || pronosticos[k].isEmpty())
+            continue;
+        const QString pronostico = PronosticoNormalizado(pronosticos[k]);
+        const int local = pronostico == QLatin1String("1") ? 2 : pronostico == QLatin1String("2") ? 0 : 1;
+        sumar(partido.HomeTeamID, local);
+        sumar(partido.AwayTeamID, 2 - local);
+    }
+    return tabla;
+}
+
+namespace {
+
+void GolesPronostico(const QString& pronostico, QString& local, QString& visitante)
+{
+    const QString p = PronosticoNormalizado(pronostico);
+    local = p == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    visitante = p == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+CalendarioSerie CalendarioPronosticado(const CalendarioSerie& calendario,
+                                       const std::array<QString, kPartidosSerie>& pronosticos)
+{
+    CalendarioSerie resultado = calendario;
+    for (size_t k = 0; k < resultado.Partidos.size() && k < size_t(kPartidosSerie); ++k) {
+        PartidoSerie& partido = resultado.Partidos[k];
+        if (partido.HomeGoals.isEmpty() && !pronosticos[k].isEmpty())
+            GolesPronostico(pronosticos[k], partido.HomeGoals, partido.AwayGoals);
+    }
+    return resultado;
+}
+
+void EscribirCalendarioPronostico(const QString& origen, const QString& destino,
+                                  const std::array<QString, kPartidosSerie>& pronosticos)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(origen);
+    XmlNode raiz = documento.DocumentElement();
+    size_t k = 0;
+    for (int i = 0; i < raiz.ChildCount() && k < size_t(kPartidosSerie); ++i) {
+        XmlNode partido = raiz.Child(i);
+        if (partido.NodeName() != QLatin1String("Match"))
+            continue;
+        if (partido.Child(QStringLiteral("HomeGoals")).Text().isEmpty() && !pronosticos[k].isEmpty()) {
+            QString local;
+            QString visitante;
+            GolesPronostico(pronosticos[k], local, visitante);
+            // An empty goals element is filled rather than followed by a
+            // second one that no reader would see.
+            const auto poner = [&](const char* nombre, const QString& texto) {
+                const QString n = QLatin1String(nombre);
+                (partido.HasChild(n) ? partido.Child(n) : partido.AddChild(n)).SetText(texto);
+            };
+            poner("HomeGoals", local);
+            poner("AwayGoals", visitante);
+        }
+        ++k;
+    }
+    documento.SaveToFile(destino);
+}
+
+quint32 FondoFilaLiga(int fila, int nivel, int nivelMaximo)
+{
+    constexpr quint32 kBlanco = 0xFFFFFF;
+    switch (fila) {
+    case 1:
+        return ColorVerdeClaro;
+    case 2:
+        return (nivel == 7 || nivel == 9 || nivel == 11 || nivel == 13) ? ColorVerdeClaro : kBlanco;
+    case 5:
+    case 6:
+        return (nivel != nivelMaximo && nivel <= 5) ? ColorAmarilloClaro : kBlanco;
+    case 7:
+    case 8:
+        return nivel == nivelMaximo ? kBlanco : ColorRojoClaro;
+    default:
+        return kBlanco;
+    }
+}
+
+std::optional<quint32> ColorDiferenciaLiga(const QString& texto)
+{
+    if (texto.contains(QLatin1Char('+')))
+        return ColorVerdeOscuro;
+    if (texto.contains(QLatin1Char('-')))
+        return ColorRojoOscuro;
+    return std::nullopt;
+}

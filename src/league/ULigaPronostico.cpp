@@ -1,0 +1,152 @@
+// The forecast of the current season: a home win, a draw or an away win
+// chosen for every open match, the table they would give and the charts
+// run through the predicted rounds. The choices are kept in
+// data/LeagueForecast.dat from run to run.
+
+#include "ULiga.h"
+
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/FileNames.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+QString TextoLiga(const char* clave, const char* porDefecto)
+{
+    return TextoIdioma(QStringLiteral("League"), QLatin1String(clave), QString::fromUtf8(porDefecto));
+}
+
+// The fixture (1 to 56) of a chooser, from the last two characters of its
+// name; 0 when they are no number.
+int FixtureDeCombo(const QComboBox* combo)
+{
+    return EnteroDeTexto(combo->objectName().right(2), 0);
+}
+
+} // namespace
+
+bool TFLiga::ComprobarTextoEnLista(const QComboBox* combo)
+{
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == combo->currentText())
+            return true;
+    return false;
+}
+
+void TFLiga::CompletarPrevisionLiga()
+{
+    try {
+        TIxoStringGrid& liga = IxoStringGridLiga->Grid();
+        TIxoStringGrid& prevision = IxoStringGridLiga04->Grid();
+        for (int fila = 1; fila < liga.RowCount(); ++fila) {
+            for (int col = 0; col < liga.ColCount(); ++col)
+                prevision.SetCells(col, fila, liga.Cells(col, fila));
+            // The teams are found by id: two clubs may share a name.
+            prevision.SetCells(10, fila, IxoStringGridLiga2.Cells(2, fila));
+            for (int col : {6, 7, 8})
+                prevision.SetCells(col, fila, QString());
+        }
+        try {
+            QDir::setCurrent(CarpetaPrograma);
+            IxoStringGridPrevisionLiga.LoadFromFile();
+        } catch (const Exception& e) {
+            Avisar(TextoLiga("MessageForecastUnreadable", "The forecast file could not be read:") + QLatin1Char(' ')
+                   + QString(Ruta::LeagueForecast) + QStringLiteral(" (") + e.Message() + QLatin1Char(')'));
+            return;
+        }
+        CargarComboBoxPrevision();
+        CalcularPrevisionLiga();
+        CompletarGraficoPrevision();
+    } catch (const std::exception&) {
+    }
+}
+
+void TFLiga::CargarComboBoxPrevision()
+{
+    cargandoPrevision_ = true;
+    try {
+        for (int n = 1; n <= kPartidosSerie; ++n) {
+            const QString texto = IxoStringGridPrevisionLiga.Cells(0, n);
+            ComboBoxPrevision[size_t(n - 1)]->setCurrentIndex(texto == QLatin1String("1")   ? 0
+                                                              : texto == QLatin1String("2") ? 2
+                                                                                            : 1);
+        }
+    } catch (const std::exception&) {
+    }
+    cargandoPrevision_ = false;
+}
+
+void TFLiga::CalcularPrevisionLiga()
+{
+    // A hidden chooser (a fixture with a result) predicts nothing.
+    std::array<QString, kPartidosSerie> pronosticos;
+    for (size_t n = 0; n < size_t(kPartidosSerie); ++n)
+        if (!ComboBoxPrevision[n]->isHidden())
+            pronosticos[n] = PronosticoNormalizado(ComboBoxPrevision[n]->currentText());
+    TIxoStringGrid& prevision = IxoStringGridLiga04->Grid();
+    std::vector<FilaLiga> filas;
+    for (int fila = 1; fila < prevision.RowCount(); ++fila) {
+        FilaLiga celdas;
+        for (int col = 0; col < 11; ++col)
+            celdas[size_t(col)] = prevision.Cells(col, fila);
+        filas.push_back(celdas);
+    }
+    CalendarioSerie calendario;
+    try {
+        calendario = LeerCalendarioSerie(CarpetaPrograma + Ruta::LeagueFixtures);
+    } catch (const std::exception&) {
+    }
+    filas = TablaPronostico(filas, calendario, pronosticos);
+    for (size_t i = 0; i < filas.size(); ++i)
+        for (int col = 0; col < 11; ++col)
+            prevision.SetCells(col, int(i) + 1, filas[i][size_t(col)]);
+    try {
+        EscribirCalendarioPronostico(CarpetaPrograma + Ruta::LeagueFixtures,
+                                     CarpetaPrograma + Ruta::LeagueFixturesForecast, pronosticos);
+    } catch (const std::exception&) {
+    }
+}
+
+void TFLiga::CompletarGraficoPrevision()
+{
+    CompletarGraficoLiga(CarpetaPrograma + Ruta::LeagueDetails, CarpetaPrograma + Ruta::LeagueFixturesForecast);
+}
+
+void TFLiga::ComboBoxPrevision01Change(QComboBox* combo)
+{
+    try {
+        if (!ComprobarTextoEnLista(combo)) {
+            combo->setCurrentIndex(1);
+            combo->setEditText(QStringLiteral("X"));
+        }
+        const int n = FixtureDeCombo(combo);
+        IxoStringGridPrevisionLiga.SetCells(0, n, combo->currentText());
+        QDir::setCurrent(CarpetaPrograma);
+        IxoStringGridPrevisionLiga.SaveToFile();
+        if (!cargandoPrevision_)
+            CompletarPrevisionLiga();
+    } catch (const Exception& e) {
+        Avisar(e.Message());
+    }
+}
+
+void TFLiga::ButtonReiniciarPrevisionClick()
+{
+    cargandoPrevision_ = true;
+    try {
+        for (QComboBox* combo : ComboBoxPrevision)
+            combo->setCurrentIndex(1);
+        for (int n = 1; n <= kPartidosSerie; ++n)
+            IxoStringGridPrevisionLiga.SetCells(0, n, QStringLiteral("X"));
+        QDir::setCurrent(CarpetaPrograma);
+        IxoStringGridPrevisionLiga.SaveToFile();
+    } catch (const Exception& e) {
+        Avisar(e.Message());
+    }
+    cargandoPrevision_ = false;
+    CompletarPrevisionLiga();
+}
