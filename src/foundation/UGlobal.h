@@ -472,9 +472,17 @@ QString FormatearInformeHtml(const QString& informe, const QString& primero, con
 // the second entry of both lists is filled).
 QString FormatearInformeHtmlJugadores(const QString& informe, const TIdsAlineacion& primero,
                                       const TIdsAlineacion& segundo);
-// The formation in an event text: the five characters around the first "-"
-// that has another "-" two characters later ("4-4-2"); empty when none.
+// The formation in an event text: the first digit, dash, digit, dash,
+// digit ("4-4-2"); empty when none.
 QString FormacionEnTexto(const QString& texto);
+// Every formation an event text names, in text order.
+QStringList FormacionesEnTexto(const QString& texto);
+// The formations of an event that names both clubs' at once (the formation
+// events of today's match details, whose subject club is 0): type "23" one
+// formation that both play, type "24" the home club's and then the away
+// club's. Only what the text names is set: a formation not found leaves
+// its side as it was. False for any other type.
+bool FormacionesAmbosEquipos(const QString& tipo, const QString& texto, QString& local, QString& visitante);
 // The formation ("4-4-2") the team played in its saved match (live document
 // first, else details); empty when none is found or an id is not digits.
 QString LeerEventosPartido(const QString& idEquipo, const QString& idPartido);

@@ -325,13 +325,39 @@ QString RutaXml()
 
 } // namespace
 
+QStringList FormacionesEnTexto(const QString& texto)
+{
+    QStringList formaciones;
+    const auto digito = [&](qsizetype i) { return i >= 0 && i < texto.size() && EsDigitoAscii(texto[i]); };
+    for (qsizetype i = texto.indexOf(QLatin1Char('-')); i >= 0; i = texto.indexOf(QLatin1Char('-'), i + 1)) {
+        if (digito(i - 1) && digito(i + 1) && i + 2 < texto.size() && texto[i + 2] == QLatin1Char('-')
+            && digito(i + 3)) {
+            formaciones << texto.mid(i - 1, 5);
+            i += 3;
+        }
+    }
+    return formaciones;
+}
+
 QString FormacionEnTexto(const QString& texto)
 {
-    for (qsizetype i = texto.indexOf(QLatin1Char('-')); i >= 0; i = texto.indexOf(QLatin1Char('-'), i + 1)) {
-        if (i + 2 < texto.size() && texto[i + 2] == QLatin1Char('-'))
-            return texto.mid(std::max<qsizetype>(0, i - 1), 5);
-    }
-    return QString();
+    const QStringList formaciones = FormacionesEnTexto(texto);
+    return formaciones.isEmpty() ? QString() : formaciones.first();
+}
+
+bool FormacionesAmbosEquipos(const QString& tipo, const QString& texto, QString& local, QString& visitante)
+{
+    const bool una = tipo == QLatin1String("23");
+    if (!una && tipo != QLatin1String("24"))
+        return false;
+    const QStringList formaciones = FormacionesEnTexto(texto);
+    if (!formaciones.isEmpty())
+        local = formaciones[0];
+    if (una && !formaciones.isEmpty())
+        visitante = formaciones[0];
+    else if (formaciones.size() > 1)
+        visitante = formaciones[1];
+    return true;
 }
 
 // ---------------------------------------------------------------------------
