@@ -159,7 +159,13 @@ bool EsNombreArchivoSeguro(const QString& nombre);
 // team id of digits or a category name without separators, "..", control
 // characters, blanks at its ends or leading dots.
 bool EsCarpetaPartidosValida(const QString& carpeta);
-// The name with every "/", "\\", control character and ".." taken out and
+// Whether a name is one of the program's own folders under data/Xml: the
+// player snapshots, saved line-ups, national teams, series archive and
+// league matches (letter case ignored, as a copy from another system may
+// spell them), or a club's digits.
+bool EsCarpetaXmlDelPrograma(const QString& nombre);
+// The name with every "/", "\\", control character, format character (the
+// invisible bidirectional controls among them) and ".." taken out and
 // the blanks at both ends trimmed; it may come out empty.
 QString LimpiarNombreArchivo(const QString& nombre);
 // Whether a path, resolved, lies inside the folder (below it, not the folder

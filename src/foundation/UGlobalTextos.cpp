@@ -4,6 +4,7 @@
 
 #include "IxoStringGrid.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,12 +59,24 @@ bool EsCarpetaPartidosValida(const QString& carpeta)
     return EsNombreArchivoSeguro(carpeta) && carpeta.trimmed() == carpeta && !carpeta.startsWith(QLatin1Char('.'));
 }
 
+bool EsCarpetaXmlDelPrograma(const QString& nombre)
+{
+    for (const QLatin1StringView ruta : {Ruta::XmlPlayers, Ruta::XmlLineUp, Ruta::XmlNationalTeam, Ruta::XmlSeries,
+                                         Ruta::XmlMatchesLeague}) {
+        const QLatin1StringView carpeta = ruta.sliced(Ruta::Xml.size()).chopped(1);
+        if (nombre.compare(carpeta, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return EsIdNumerico(nombre);
+}
+
 QString LimpiarNombreArchivo(const QString& nombre)
 {
     QString limpio;
     limpio.reserve(nombre.size());
     for (const QChar c : nombre)
-        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control)
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control
+            && c.category() != QChar::Other_Format)
             limpio += c;
     while (limpio.contains(QLatin1String("..")))
         limpio.replace(QLatin1String(".."), QString());

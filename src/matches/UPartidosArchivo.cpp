@@ -1267,7 +1267,7 @@ void TFPartidos::CheckBoxAnadirComentariosDescargaClick()
 
 bool TFPartidos::EsNombreCategoriaValido(const QString& nombre) const
 {
-    if (!EsCarpetaPartidosValida(nombre) || EsIdNumerico(nombre))
+    if (!EsCarpetaPartidosValida(nombre) || EsCarpetaXmlDelPrograma(nombre))
         return false;
     if (!RutaDentroDeCarpeta(RutaXml(nombre), CarpetaPrograma + Ruta::Xml))
         return false;
@@ -1347,7 +1347,9 @@ void TFPartidos::ButtonBorrarCategoriaClick()
                                             Ruta::CarpetaPartidos})
             if (!VaciarYBorrar(carpeta + sub))
                 break;
-        VaciarYBorrar(carpeta);
+        // The category holds its matches only: its folder goes when nothing
+        // else is in it (a folder of the program by the same name stays).
+        QDir().rmdir(carpeta);
     }
     BorrarFilas(IxoStringGridCategoriaPartidos, 1,
                 [&](int r) { return IxoStringGridCategoriaPartidos.Cells(ColPartidos::Equipo, r) == nombre; });

@@ -189,7 +189,13 @@ TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
     };
     const Caso casos[] = {{"Derbis", true},      {"Partidos 2024", true}, {"../fuera", false}, {"a/b", false},
                           {"a\\b", false},        {"..", false},           {".oculta", false},  {"900150", false},
-                          {"Dornavel Demo FC", false}, {"Atlético Ficticio", false}, {"tab\tname", false}, {"", false}};
+                          {"Dornavel Demo FC", false}, {"Atlético Ficticio", false}, {"tab\tname", false}, {"", false},
+                          // The program's own folders under data/Xml, in any letter case.
+                          {"Players", false}, {"players", false}, {"LineUp", false}, {"lineup", false},
+                          {"NationalTeam", false}, {"Series", false}, {"SERIES", false}, {"MatchesLeague", false},
+                          {"Players 2", true},
+                          // An invisible right-to-left override.
+                          {"Derbis\u202E", false}};
     for (const Caso& c : casos)
         EXPECT_EQ(f.EsNombreCategoriaValido(QString::fromUtf8(c.nombre)), c.valido) << c.nombre;
 
@@ -223,6 +229,24 @@ TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
     f.BitBtnBorrarCategoriaPartidoClick();
     EXPECT_EQ(Filas(categorias, QStringLiteral("Derbis"), QStringLiteral("700000102")), 0);
     EXPECT_FALSE(Existe(QStringLiteral("data/Xml/Derbis/Matches/Details/700000102.xml")));
+
+    // A category named like the player snapshots' folder (filed before names
+    // were checked): deleting it removes its name and its matches only.
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/2024-01-06.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/Matches/Details/1.xml"), "<HattrickData/>");
+    const int fila = f.IxoStringGridCategoria.RowCount() - 1;
+    f.IxoStringGridCategoria.SetCells(0, fila, QStringLiteral("Players"));
+    f.IxoStringGridCategoria.SetRowCount(fila + 2);
+    f.CargarPanelRivales();
+    f.ComboBoxAnadirCategoria->setEditText(QStringLiteral("Players"));
+    f.ComboBoxAnadirCategoriaChange();
+    ASSERT_TRUE(f.ButtonBorrarCategoria->isEnabled());
+    mensajes.respuestas = {Respuesta::Ok};
+    f.ButtonBorrarCategoriaClick();
+    for (int r = 0; r < f.IxoStringGridCategoria.RowCount(); ++r)
+        EXPECT_NE(f.IxoStringGridCategoria.Cells(0, r), QStringLiteral("Players"));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/Players/Matches")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Players/2024-01-06.xml"))) << "the snapshots stay";
 }
 
 TEST_F(ArchivoTest, FollowingClubsAndNationalTeamsAndUnfollowingSafely)
