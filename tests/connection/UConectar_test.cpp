@@ -141,12 +141,6 @@ protected:
         TokenAcceso.clear();
         TokenAccesoSecreto.clear();
     }
-    static QString ErrorDescarga(const QString& archivo)
-    {
-        return QStringLiteral("Error DescargarFicheroXML ") + archivo
-               + QStringLiteral("\rIf all the files fail, be sure that your OAuth login is in force and your internet "
-                                "connection active.");
-    }
 
     CarpetaProgramaTemporal carpeta_;
     static std::unique_ptr<conexion::StandInCHPP> standIn_;
@@ -167,19 +161,23 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         const char* peticion;
         int peticiones;      // signed requests made
         bool errorGuardado;  // "Error SalvarFicheroXML" instead
+        const char* causa;   // what the message names
     } casos[] = {
-        {"oauth_problem", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"unavailable", "file=teamdetails;version=2.4;teamID=900101", 3, false},
+        {"oauth_problem", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The service refused the OAuth login (token_rejected)."},
+        {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The service answered with its error 50: (50) Unknown error"},
+        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "transfer closed with"},
+        {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The answer is not a document of the service."},
+        {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The answer is not a document of the service."},
+        {"unavailable", "file=teamdetails;version=2.4;teamID=900101", 3, false, "HTTP status 503."},
         // A team that is not the user's, and an unknown document.
-        {"normal", "file=teamdetails;version=2.4;teamID=123", 3, false},
-        {"normal", "file=nothing", 3, false},
+        {"normal", "file=teamdetails;version=2.4;teamID=123", 3, false, "The service answered with its error "},
+        {"normal", "file=nothing", 3, false, "The service answered with its error "},
         // "<HattrickData>" without its closing tag is accepted, then fails
         // to parse: no further attempt.
-        {"garbage", "file=teamdetails;version=2.4;teamID=900101", 1, true},
+        {"garbage", "file=teamdetails;version=2.4;teamID=900101", 1, true, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
@@ -187,7 +185,15 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         ASSERT_TRUE(conexion::Autorizar()); // the reset forgot the tokens
         standIn_->Modo(QStringLiteral("answer=") + QLatin1String(c.modo));
         const QString resultado = DescargarFicheroXML(QLatin1String(c.peticion), archivo);
-        EXPECT_EQ(resultado, c.errorGuardado ? QStringLiteral("Error SalvarFicheroXML ") + archivo : ErrorDescarga(archivo));
+        if (c.errorGuardado) {
+            EXPECT_EQ(resultado, QStringLiteral("Error SalvarFicheroXML ") + archivo);
+        } else {
+            const QString causa = QString::fromUtf8(c.causa);
+            EXPECT_TRUE(resultado.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")
+                                             + causa))
+                << resultado.toStdString();
+            EXPECT_EQ(resultado.contains(QLatin1String("OAuth login is in force")), causa.contains(QLatin1String("OAuth")));
+        }
         EXPECT_EQ(standIn_->Peticiones(), c.peticiones);
         const QStringList nonces = standIn_->Nonces();
         EXPECT_EQ(QSet<QString>(nonces.cbegin(), nonces.cend()).size(), c.peticiones) << "a fresh nonce each time";
@@ -205,14 +211,22 @@ TEST_F(Descarga, FirmaRechazadaYConexionRechazada)
     // Signed with another consumer secret: the stand-in refuses each one.
     standIn_->Configurar(carpeta_, QStringLiteral("otro-secreto"));
     standIn_->Modo(QStringLiteral("reset=1"));
-    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), ErrorDescarga(archivo));
+    const QString firma = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
+    EXPECT_TRUE(firma.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo
+                                 + QStringLiteral(". The service refused the OAuth login (")))
+        << firma.toStdString();
+    EXPECT_TRUE(firma.contains(QLatin1String("OAuth login is in force"))) << firma.toStdString();
     EXPECT_EQ(standIn_->Peticiones(), 3);
     EXPECT_EQ(LeerBytes(archivo), previo);
 
     // Nothing listens on the port.
     carpeta_.Escribir(QStringLiteral("Dornavel.ini"), "[CHPP]\r\nDireccion=http://127.0.0.1:1\r\n");
     carpeta_.Reabrir();
-    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), ErrorDescarga(archivo));
+    const QString rechazada = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
+    EXPECT_TRUE(rechazada.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")))
+        << rechazada.toStdString();
+    EXPECT_TRUE(rechazada.contains(QLatin1String("onnect"))) << "the refused connection is named";
+    EXPECT_FALSE(rechazada.contains(QLatin1String("OAuth")));
     EXPECT_EQ(LeerBytes(archivo), previo);
 }
 
