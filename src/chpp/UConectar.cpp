@@ -6,10 +6,16 @@
 #include "platform/Http.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QThread>
 
 #include <pugixml.hpp>
+
+#include <exception>
+#include <thread>
 
 QString TokenAcceso;
 QString TokenAccesoSecreto;
@@ -333,10 +339,43 @@ bool SalvarFicheroXML(const QByteArray& texto, const QString& archivo)
     return false;
 }
 
+RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url)
+{
+    const QCoreApplication* aplicacion = QCoreApplication::instance();
+    if (!aplicacion || QThread::currentThread() != aplicacion->thread())
+        return cliente.Get(url);
+    // One request at a time: the client keeps one connection. A request
+    // asked for while another waits (from a handler the loop ran) fails.
+    static bool enCurso = false;
+    if (enCurso) {
+        RespuestaHttp ocupado;
+        ocupado.error = QStringLiteral("Another request is still running.");
+        return ocupado;
+    }
+    enCurso = true;
+    RespuestaHttp respuesta;
+    std::exception_ptr fallo;
+    QEventLoop bucle;
+    std::thread hilo([&] {
+        try {
+            respuesta = cliente.Get(url);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&bucle, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    bucle.exec();
+    hilo.join();
+    enCurso = false;
+    if (fallo)
+        std::rethrow_exception(fallo);
+    return respuesta;
+}
+
 QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* causa)
 {
     try {
-        RespuestaHttp respuesta = cliente.Get(url);
+        RespuestaHttp respuesta = GetSinBloquear(cliente, url);
         if (respuesta.ok)
             return std::move(respuesta.cuerpo);
         if (causa) {

@@ -15,6 +15,7 @@
 
 class ClienteHttp;
 class QDateTime;
+struct RespuestaHttp;
 
 // ---------------------------------------------------------------------------
 // Settings (section [CHPP] of Dornavel.ini)
@@ -175,7 +176,13 @@ QByteArray CortarRespuesta(const QByteArray& respuesta);
 bool SalvarFicheroXML(const QByteArray& texto, const QString& archivo);
 // Plain GET of a URL: the body as UTF-8 text, empty on any failure.
 QString PeticionGET(ClienteHttp& cliente, const QString& url);
-// GET of a URL: exactly the body's bytes, empty on any failure. With
+// GET of a URL on a thread of its own while the calling thread's event loop
+// keeps running (the window paints, its timers fire and its progress shows
+// during a slow answer); a plain GET off the application's main thread. One
+// at a time: a request asked for while another waits fails at once.
+RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url);
+// GET of a URL (through GetSinBloquear): exactly the body's bytes, empty on
+// any failure. With
 // `causa`, a failure also gives its cause there and the body that came with
 // it (an error status's page).
 QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* causa = nullptr);

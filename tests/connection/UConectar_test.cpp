@@ -5,8 +5,12 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/Http.h"
+#include "support/ProcesoStandIn.h"
+#include "support/ProgramFolder.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -228,6 +232,43 @@ TEST_F(Descarga, FirmaRechazadaYConexionRechazada)
     EXPECT_TRUE(rechazada.contains(QLatin1String("onnect"))) << "the refused connection is named";
     EXPECT_FALSE(rechazada.contains(QLatin1String("OAuth")));
     EXPECT_EQ(LeerBytes(archivo), previo);
+}
+
+// A slow answer: the thread's event loop keeps running while it is awaited
+// (the window paints, timers fire), and a request asked for meanwhile
+// fails at once instead of sharing the connection.
+TEST(SinBloquear, ElBucleSigueMientrasLlegaLaRespuesta)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is needed for the loopback server";
+    QProcess servidor;
+    ProcesoStandIn::Preparar(servidor);
+    servidor.start(python, {QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/support/servidor_hostil.py")});
+    const int puerto = ProcesoStandIn::LeerPuerto(servidor);
+    ASSERT_GT(puerto, 0);
+    CarpetaProgramaTemporal carpeta;
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QStringLiteral("[CHPP]\r\nDireccion=http://127.0.0.1:%1\r\n").arg(puerto).toUtf8());
+    carpeta.Reabrir();
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+
+    int pulsos = 0;
+    QString otra;
+    QTimer reloj;
+    reloj.setInterval(20);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (++pulsos == 1)
+            PeticionGETStream(ClienteHttpPrograma(), QStringLiteral("http://127.0.0.1:%1/ok").arg(puerto), &otra);
+    });
+    reloj.start();
+    const QString archivo = carpeta.Archivo(QStringLiteral("data/Xml/club.xml"));
+    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), QStringLiteral("OK"));
+    EXPECT_GE(pulsos, 5) << "the timer fired during the second the answer took";
+    EXPECT_EQ(otra, QStringLiteral("Another request is still running."));
+    EXPECT_TRUE(LeerBytes(archivo).contains("<FileName>club.xml</FileName>"));
+    servidor.kill();
+    servidor.waitForFinished(5000);
 }
 
 } // namespace

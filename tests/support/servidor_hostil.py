@@ -9,6 +9,7 @@ tests. It prints its port on the first line of its output.
   /big-unknown    the same with no length announced (the connection ends it)
   /redirect?to=U  a 302 to the address U
   /ok             a small document
+  /chppxml.ashx   a small CHPP document, after a second of silence
 """
 import argparse
 import http.server
@@ -65,6 +66,13 @@ class Manejador(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", "5")
                 self.end_headers()
                 self.wfile.write(b"moved")
+            elif url.path == "/chppxml.ashx":
+                time.sleep(1)
+                cuerpo = b"<HattrickData><FileName>club.xml</FileName></HattrickData>"
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(cuerpo)))
+                self.end_headers()
+                self.wfile.write(cuerpo)
             elif url.path == "/ok":
                 cuerpo = b"<HattrickData>ok</HattrickData>"
                 self.send_response(200)
