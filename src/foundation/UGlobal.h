@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TIxoStringGrid;
@@ -201,9 +202,22 @@ bool BorrarCarpeta(const QString& carpeta);
 bool VaciarCarpeta(const QString& carpeta);
 bool CopiarCarpeta(const QString& origen, const QString& destino);
 // Copies the whole program folder into a folder outside it (the backup
-// before an update); false for a relative path, a destination inside the
-// program folder, or when anything could not be copied.
-bool CopiarCarpetaPrograma(const QString& destino);
+// before an update). The copy is made in a fresh folder beside the
+// destination and renamed into place only when whole, so an earlier backup
+// of the same name survives any failure or cancellation. Folders reached
+// through a link are copied with their content (each real folder once,
+// never the backups' own folder); a link to nothing, a special file or an
+// entry that cannot be copied is named in Fallos and the copy fails.
+// `progreso` is told the entries copied and their total before each entry
+// and at the end; answering false cancels. Refused (not complete, nothing
+// named) for a relative path or a destination inside the program folder.
+struct TCopiaPrograma {
+    bool Completa = false;
+    bool Cancelada = false;
+    QStringList Fallos; // paths relative to the program folder
+};
+using TProgresoCopia = std::function<bool(int hechas, int total)>;
+TCopiaPrograma CopiarCarpetaPrograma(const QString& destino, const TProgresoCopia& progreso = {});
 
 // ---------------------------------------------------------------------------
 // Skill levels and player attributes
