@@ -179,6 +179,12 @@ public:
     // Saves the eight tables (each only when it was read at creation).
     // Raises EInOutError when a file cannot be written.
     void GuardarDatos();
+    // Work that adds many matches (a download step) saves the tables once, at
+    // its end: while a deferral is open, saving only notes that a save is
+    // due, and closing the outermost one saves. Raises as the save does.
+    void AplazarGuardado(bool aplazar);
+    // Whether the list of that club (own, youth or followed) holds the match.
+    bool PartidoEnLista(const QString& idEquipo, const QString& idPartido);
     // Writes the section Partidos into the program ini, and flushes the ini
     // when a club is configured. Nothing while CargandoPartidos is set.
     void GuardarIni();
@@ -554,6 +560,9 @@ private:
     QString IdJuveniles() const;
 
     std::vector<const TIxoStringGrid*> cargadas_;
+    // Open deferrals of the saves, and whether a save is due at their end.
+    int guardadoAplazado_ = 0;
+    bool guardadoPendiente_ = false;
 };
 
 extern TFPartidos* FPartidos;
