@@ -105,8 +105,9 @@ QString EtiquetaPermitida(const QString& etiqueta)
 }
 
 // The report as text that cannot carry markup of its own: line breaks and
-// links are kept (links in one plain shape, with a cleaned address), every
-// other tag is dropped with its text kept, and every other "<", ">", double
+// links are kept (links in one plain shape, with a cleaned address), a
+// script or style element is dropped whole, every other tag is dropped with
+// its text kept, and every other "<", ">", double
 // quote and stray "&" is escaped. Character references stay as they are.
 QString LimpiarInforme(const QString& informe)
 {
@@ -121,8 +122,20 @@ QString LimpiarInforme(const QString& informe)
             const bool pareceEtiqueta = siguiente.isLetter() || siguiente == QLatin1Char('/')
                                         || siguiente == QLatin1Char('!') || siguiente == QLatin1Char('?');
             if (fin >= 0 && pareceEtiqueta) {
-                limpio += EtiquetaPermitida(informe.mid(i, fin - i + 1));
+                const QString etiqueta = informe.mid(i, fin - i + 1);
+                limpio += EtiquetaPermitida(etiqueta);
                 i = fin;
+                // A script or style element goes whole: its content is code,
+                // not report text (without its end tag, the rest goes).
+                static const QRegularExpression codigo(QStringLiteral("^<(script|style)[\\s>/]"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                const QRegularExpressionMatch m = codigo.match(etiqueta);
+                if (m.hasMatch() && !etiqueta.endsWith(QLatin1String("/>"))) {
+                    const qsizetype cierre =
+                        informe.indexOf(QLatin1String("</") + m.captured(1), i + 1, Qt::CaseInsensitive);
+                    const qsizetype finCierre = cierre < 0 ? -1 : informe.indexOf(QLatin1Char('>'), cierre);
+                    i = finCierre < 0 ? n - 1 : finCierre;
+                }
             } else {
                 limpio += QLatin1String("&lt;");
             }

@@ -10,10 +10,13 @@
 #include "matches/UPartidosCalificaciones.h"
 #include "matches/UPartidosEventos.h"
 #include "matches/UPartidosInforme.h"
+#include "matches/UPartidosVisor.h"
 #include "platform/SafeSave.h"
 #include "support/ProgramFolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -569,6 +572,29 @@ TEST_F(Visor, LiveDocumentWinsAndInjuriesAreAppendedAfterTheBookings)
     EXPECT_EQ(c.Eventos.Cells(2, 7), QStringLiteral("70'"));
     EXPECT_EQ(c.Eventos.Cells(3, 7), QStringLiteral("   Ivo Hurt"));
     EXPECT_FALSE(informe.Pagina.contains(QStringLiteral("Never read")));
+}
+
+TEST(ReportView, LoadsNothingForAnyAddress)
+{
+    // A picture and a style sheet on the disk: markup that names them
+    // reaches nothing through the view, whatever the scheme.
+    CarpetaProgramaTemporal carpeta;
+    QImage imagen(4, 4, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    ASSERT_TRUE(imagen.save(carpeta.Archivo(QStringLiteral("x.png"))));
+    carpeta.Escribir(QStringLiteral("x.css"), "body { color: red }");
+    TVistaInforme vista;
+    for (const QUrl& direccion : {QUrl::fromLocalFile(carpeta.Archivo(QStringLiteral("x.png"))),
+                                  QUrl(QStringLiteral("x.png")), QUrl(QStringLiteral("https://example.org/x.png"))}) {
+        const QVariant recurso = vista.document()->resource(QTextDocument::ImageResource, direccion);
+        EXPECT_TRUE(recurso.value<QImage>().isNull()) << direccion.toString().toStdString();
+        EXPECT_TRUE(recurso.toByteArray().isEmpty()) << direccion.toString().toStdString();
+    }
+    EXPECT_TRUE(vista.document()
+                    ->resource(QTextDocument::StyleSheetResource,
+                                   QUrl::fromLocalFile(carpeta.Archivo(QStringLiteral("x.css"))))
+                    .toByteArray()
+                    .isEmpty());
 }
 
 TEST(ReportRuns, ABodyBecomesColouredRunsOfPlainText)
