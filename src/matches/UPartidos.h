@@ -402,6 +402,24 @@ public:
     QLineEdit* EditAnadirFechaInicial;
     QLineEdit* EditAnadirFechaFinal;
     QLabel* Panel29;
+    // Captions of the management sheets: the team id and match id labels,
+    // the team and comments labels, the date labels and the group boxes.
+    QLabel* LabelRivalID = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label48 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label50 = nullptr;
+    QLabel* Label51 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Panel25 = nullptr;
+    QLabel* Panel26 = nullptr;
+    QGroupBox* GroupBoxAnadirSeleccion = nullptr;
+    QGroupBox* GroupBoxRestaurarPartido = nullptr;
+    QGroupBox* GroupBoxAnadirCategoria = nullptr;
+    QGroupBox* GroupBoxAnadirPartidoCategoria = nullptr;
+    QGroupBox* GroupBoxBorrarCategoriaPartido = nullptr;
     QPushButton* BitBtnAnadirPartido;
     QComboBox* ComboBoxRestaurarPartido;
     QLineEdit* EditRestaurarPartido;

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,6 +176,36 @@ TEST_F(ArchivoTest, HostileIdsNeverReachARequestOrAPath)
     f.EditAnadirPartidoPorID->clear();
     f.EditAnadirPartidoPorID->insert(QStringLiteral("12.3"));
     EXPECT_TRUE(f.EditAnadirPartidoPorID->text().isEmpty());
+}
+
+TEST_F(ArchivoTest, ManagementSheetsShowEveryCaptionFromTheLanguageFile)
+{
+    TFPartidos& f = Crear();
+    const struct {
+        QLabel* etiqueta;
+        const char* texto;
+    } etiquetas[] = {
+        {f.LabelRivalID, "Team ID:"}, {f.Label5, "Team ID:"},          {f.Label48, "MatchID:"},
+        {f.Label7, "MatchID:"},       {f.Label50, "MatchID:"},         {f.Label51, "MatchID:"},
+        {f.Label4, "Team:"},          {f.Label6, "Comments:"},         {f.Label8, "Match comments:"},
+        {f.Panel25, "Start date:"},   {f.Panel26, "End date:"},
+    };
+    for (const auto& e : etiquetas) {
+        ASSERT_NE(e.etiqueta, nullptr) << e.texto;
+        EXPECT_EQ(e.etiqueta->text(), QString::fromUtf8(e.texto));
+    }
+    const struct {
+        QGroupBox* grupo;
+        const char* titulo;
+    } grupos[] = {
+        {f.GroupBoxAnadirSeleccion, "National teams "}, {f.GroupBoxAnadirCategoria, "Category "},
+        {f.GroupBoxAnadirPartidoCategoria, "Add "},     {f.GroupBoxRestaurarPartido, "Match "},
+        {f.GroupBoxBorrarCategoriaPartido, "Match "},
+    };
+    for (const auto& g : grupos) {
+        ASSERT_NE(g.grupo, nullptr) << g.titulo;
+        EXPECT_EQ(g.grupo->title(), QString::fromUtf8(g.titulo));
+    }
 }
 
 TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
