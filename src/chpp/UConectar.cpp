@@ -6,10 +6,16 @@
 #include "platform/Http.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
+#include <QThread>
 
 #include <pugixml.hpp>
+
+#include <exception>
+#include <thread>
 
 QString TokenAcceso;
 QString TokenAccesoSecreto;
@@ -168,6 +174,7 @@ void ConfigurarClienteHttp(ClienteHttp& cliente)
     cliente.SetTiempoConexion(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoConexion, QString()).toInt());
     cliente.SetTiempoInactividad(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoInactividad, QString()).toInt());
     cliente.SetVelocidadMinima(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::VelocidadMinima, QString()).toInt());
+    cliente.SetTiempoMaximo(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoMaximo, QString()).toInt());
     cliente.SetTamanoMaximo(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TamanoMaximo, QString()).toLongLong());
 }
 
@@ -190,10 +197,19 @@ QString DescargarFicheroXML(const QString& peticion, const QString& archivo)
     try {
         const QStringList items = peticion.split(QLatin1Char(';'));
         const QByteArray respuesta = ConexionRequest(items);
-        if (respuesta.left(5) == "Error")
-            return QStringLiteral("Error DescargarFicheroXML ") + archivo + QLatin1Char('\r')
-                   + QStringLiteral("If all the files fail, be sure that your OAuth login is in force and your "
-                                    "internet connection active.");
+        if (respuesta.left(5) == "Error") {
+            // The cause follows "Error. "; the hint on the login only where
+            // the service refused it.
+            const QString causa = QString::fromUtf8(respuesta.mid(7));
+            QString texto = QStringLiteral("Error DescargarFicheroXML ") + archivo;
+            if (!causa.isEmpty())
+                texto += QStringLiteral(". ") + causa;
+            if (causa.contains(QLatin1String("OAuth")) || causa.contains(QLatin1String("HTTP status 401")))
+                texto += QLatin1Char('\r')
+                         + QStringLiteral("Be sure that your OAuth login is in force: authorise the program again "
+                                          "on the Connection tab.");
+            return texto;
+        }
         resultado = SalvarFicheroXML(respuesta, archivo) ? QStringLiteral("OK")
                                                          : QStringLiteral("Error SalvarFicheroXML ") + archivo;
     } catch (...) {
@@ -211,11 +227,17 @@ QByteArray ConexionRequest(const QStringList& parametros)
             TAuthParameters constructor(QStringLiteral("access_resources"), URLRecursos(), ConsumerKey(),
                                         TokenAcceso, QString(), parametros);
             constructor.Firmar(QStringLiteral("GET"), ConsumerSecret(), TokenAccesoSecreto);
-            const QByteArray respuesta = CortarRespuesta(PeticionGETStream(ClienteHttpPrograma(),
-                                                                           constructor.ObtenerURL()));
-            if (RespuestaAceptada(respuesta))
+            QString causa;
+            const QByteArray cuerpo = PeticionGETStream(ClienteHttpPrograma(), constructor.ObtenerURL(), &causa);
+            const QByteArray respuesta = CortarRespuesta(cuerpo);
+            if (causa.isEmpty() && RespuestaAceptada(respuesta))
                 return respuesta;
-            resultado = QByteArrayLiteral("Error");
+            // The service's own words come first: an OAuth problem or a CHPP
+            // error travels in the body, also with an error status.
+            const QString delServicio = CausaRespuestaRechazada(cuerpo);
+            if (causa.isEmpty() || delServicio.contains(QLatin1String("OAuth")))
+                causa = delServicio;
+            resultado = (QStringLiteral("Error. ") + causa).toUtf8();
         }
     } catch (...) {
         resultado = (QStringLiteral("Error. ConexionRequest. ")
@@ -257,6 +279,41 @@ bool EsRespuestaErrorCHPP(const QByteArray& respuesta)
     return false;
 }
 
+QString CausaRespuestaRechazada(const QByteArray& respuesta)
+{
+    const qsizetype problema = respuesta.indexOf("oauth_problem=");
+    if (problema >= 0) {
+        // The problem's name only: letters and "_" (token_rejected, ...).
+        QString nombre;
+        for (qsizetype i = problema + 14; i < respuesta.size() && nombre.size() < 40; ++i) {
+            const char c = respuesta[i];
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'))
+                break;
+            nombre += QLatin1Char(c);
+        }
+        return QStringLiteral("The service refused the OAuth login (%1).").arg(nombre);
+    }
+    if (EsRespuestaErrorCHPP(respuesta)) {
+        // The service's code and text, never the request it echoes.
+        pugi::xml_document documento;
+        documento.load_buffer(respuesta.constData(), size_t(respuesta.size()));
+        const pugi::xml_node raiz = documento.document_element();
+        QString texto;
+        QString codigo;
+        for (pugi::xml_node hijo = raiz.first_child(); hijo; hijo = hijo.next_sibling()) {
+            const QString nombre = QString::fromUtf8(hijo.name());
+            if (nombre.compare(QLatin1String("Error"), Qt::CaseInsensitive) == 0)
+                texto = QString::fromUtf8(hijo.child_value()).simplified().left(200);
+            else if (nombre.compare(QLatin1String("ErrorCode"), Qt::CaseInsensitive) == 0)
+                codigo = QString::fromUtf8(hijo.child_value()).simplified().left(20);
+        }
+        return QStringLiteral("The service answered with its error %1: %2").arg(codigo, texto);
+    }
+    if (respuesta.isEmpty())
+        return QStringLiteral("The service sent an empty answer.");
+    return QStringLiteral("The answer is not a document of the service.");
+}
+
 bool RespuestaAceptada(const QByteArray& respuesta)
 {
     return !respuesta.contains("oauth_problem=") && respuesta.contains("Hattrick")
@@ -282,13 +339,53 @@ bool SalvarFicheroXML(const QByteArray& texto, const QString& archivo)
     return false;
 }
 
-QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url)
+RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url)
+{
+    const QCoreApplication* aplicacion = QCoreApplication::instance();
+    if (!aplicacion || QThread::currentThread() != aplicacion->thread())
+        return cliente.Get(url);
+    // One request at a time: the client keeps one connection. A request
+    // asked for while another waits (from a handler the loop ran) fails.
+    static bool enCurso = false;
+    if (enCurso) {
+        RespuestaHttp ocupado;
+        ocupado.error = QStringLiteral("Another request is still running.");
+        return ocupado;
+    }
+    enCurso = true;
+    RespuestaHttp respuesta;
+    std::exception_ptr fallo;
+    QEventLoop bucle;
+    std::thread hilo([&] {
+        try {
+            respuesta = cliente.Get(url);
+        } catch (...) {
+            fallo = std::current_exception();
+        }
+        QMetaObject::invokeMethod(&bucle, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    bucle.exec();
+    hilo.join();
+    enCurso = false;
+    if (fallo)
+        std::rethrow_exception(fallo);
+    return respuesta;
+}
+
+QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* causa)
 {
     try {
-        RespuestaHttp respuesta = cliente.Get(url);
+        RespuestaHttp respuesta = GetSinBloquear(cliente, url);
         if (respuesta.ok)
             return std::move(respuesta.cuerpo);
+        if (causa) {
+            *causa = respuesta.error;
+            // A failed answer's body may still tell the service's reason.
+            return std::move(respuesta.cuerpo);
+        }
     } catch (...) {
+        if (causa)
+            *causa = MensajeExcepcionActual();
     }
     return QByteArray();
 }

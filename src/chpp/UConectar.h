@@ -15,6 +15,7 @@
 
 class ClienteHttp;
 class QDateTime;
+struct RespuestaHttp;
 
 // ---------------------------------------------------------------------------
 // Settings (section [CHPP] of Dornavel.ini)
@@ -34,6 +35,9 @@ inline const QString TiempoConexion = QStringLiteral("TiempoConexion");
 inline const QString TiempoInactividad = QStringLiteral("TiempoInactividad");
 // Bytes per second a transfer must average over that window (about 1 KB/s).
 inline const QString VelocidadMinima = QStringLiteral("VelocidadMinima");
+// Seconds a whole request may take, however fast its data moves (five
+// minutes; the service answers in well under a second).
+inline const QString TiempoMaximo = QStringLiteral("TiempoMaximo");
 // Largest answer accepted, in bytes (16 MiB; the largest document of the
 // service is under 1 MB).
 inline const QString TamanoMaximo = QStringLiteral("TamanoMaximo");
@@ -145,15 +149,18 @@ void ConfigurarClienteHttp(ClienteHttp& cliente);
 // Requests
 
 // Downloads one document and saves it under `archivo` (an absolute path).
-// "OK", or "Error DescargarFicheroXML " + file + CR + hint after failed
-// attempts, or "Error SalvarFicheroXML " + file when the accepted answer
+// "OK", or "Error DescargarFicheroXML " + file + ". " + the cause of the
+// last failed attempt (and, when the service refused the login, CR and a
+// hint), or "Error SalvarFicheroXML " + file when the accepted answer
 // could not be parsed or saved; empty after an unexpected failure. Only an
 // accepted, well-formed answer replaces the previous file.
 QString DescargarFicheroXML(const QString& peticion, const QString& archivo);
 // One signed resource request with up to IntentosConexion attempts, each
 // with a fresh nonce, timestamp and signature. The accepted answer (cut
-// after the first "</HattrickData>"), "Error", or "Error. ConexionRequest. "
-// and the reason when the request could not be built.
+// after the first "</HattrickData>"), "Error. " and the last attempt's
+// cause (the HTTP client's, or the service's own), or
+// "Error. ConexionRequest. " and the reason when the request could not be
+// built.
 QByteArray ConexionRequest(const QStringList& parametros);
 // Whether a cut answer is accepted: it holds "Hattrick", holds no
 // "oauth_problem=" and is not a CHPP error document.
@@ -169,8 +176,20 @@ QByteArray CortarRespuesta(const QByteArray& respuesta);
 bool SalvarFicheroXML(const QByteArray& texto, const QString& archivo);
 // Plain GET of a URL: the body as UTF-8 text, empty on any failure.
 QString PeticionGET(ClienteHttp& cliente, const QString& url);
-// GET of a URL: exactly the body's bytes, empty on any failure.
-QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url);
+// GET of a URL on a thread of its own while the calling thread's event loop
+// keeps running (the window paints, its timers fire and its progress shows
+// during a slow answer); a plain GET off the application's main thread. One
+// at a time: a request asked for while another waits fails at once.
+RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url);
+// GET of a URL (through GetSinBloquear): exactly the body's bytes, empty on
+// any failure. With
+// `causa`, a failure also gives its cause there and the body that came with
+// it (an error status's page).
+QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* causa = nullptr);
+// Why an answer of the CHPP service is no document: the OAuth problem it
+// names, the service's own error (its code and text, never the request it
+// echoes), an empty answer, or something else altogether.
+QString CausaRespuestaRechazada(const QByteArray& respuesta);
 // ";sourceSystem=hattrick", ";sourceSystem=youth" or
 // ";sourceSystem=htointegrated" for those exact values; any other value
 // is returned unchanged.

@@ -13,6 +13,7 @@
 #include "foundation/IxoStringGrid.h"
 #include "gui/Controles.h"
 
+#include <atomic>
 #include <QPointer>
 #include <QWidget>
 
@@ -256,6 +257,9 @@ public:
     QPlainTextEdit* MemoBackup;
     QLabel* LabelInstruccionesBackup;
     QPushButton* BitBtnBackup;
+    // The backup's progress and its cancel button, shown while it copies.
+    QProgressBar* ProgressBarBackup;
+    QPushButton* BitBtnCancelarBackup;
     QGroupBox* PanelDescarga;
     QLabel* LabelFicheroDescarga;
     QLineEdit* EditFicheroDescarga;
@@ -546,6 +550,7 @@ private:
     bool paginaVersionSegura_ = false;
     bool descargandoInstalador_ = false;
     bool cancelarDescarga_ = false;
+    std::atomic<bool> cancelarCopia_{false};
     // Matches handed on to the other tabs in this run.
     int partidosNuevos_ = 0;
     // One match of a match list: its documents, and the tabs it is handed to

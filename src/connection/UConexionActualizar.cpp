@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -37,6 +38,9 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -150,6 +154,10 @@ void TFConexion::CrearPaginaActualizar()
     MemoBackup->setMaximumHeight(90);
     LabelInstruccionesBackup = Etiqueta(PanelBackup);
     BitBtnBackup = new QPushButton(QStringLiteral("OK"), PanelBackup);
+    ProgressBarBackup = new QProgressBar(PanelBackup);
+    ProgressBarBackup->hide();
+    BitBtnCancelarBackup = new QPushButton(PanelBackup);
+    BitBtnCancelarBackup->hide();
     auto* copia = new QGridLayout(PanelBackup);
     copia->addWidget(LabelInstallDirectorio, 0, 0);
     copia->addWidget(EditInstallDirectorio, 0, 1);
@@ -159,6 +167,8 @@ void TFConexion::CrearPaginaActualizar()
     copia->addWidget(MemoBackup, 2, 1);
     copia->addWidget(LabelInstruccionesBackup, 3, 0, 1, 2);
     copia->addWidget(BitBtnBackup, 4, 1, Qt::AlignRight);
+    copia->addWidget(ProgressBarBackup, 5, 0, 1, 2);
+    copia->addWidget(BitBtnCancelarBackup, 6, 1, Qt::AlignRight);
 
     PanelDescarga = new QGroupBox(PanelActualizar);
     LabelFicheroDescarga = Etiqueta(PanelDescarga);
@@ -200,6 +210,7 @@ void TFConexion::CrearPaginaActualizar()
     disposicion->addWidget(PanelActualizar, 3);
 
     AlPulsar(BitBtnBackup, [this] { BitBtnBackupClick(); });
+    AlPulsar(BitBtnCancelarBackup, [this] { cancelarCopia_ = true; });
     AlPulsar(BitBtnDescarga, [this] { BitBtnDescargaClick(); });
     AlPulsar(BitBtnCancelarDescarga, [this] { BitBtnCancelarDescargaClick(); });
     AlPulsar(BitBtnEjecutar, [this] { BitBtnEjecutarClick(); });
@@ -234,6 +245,7 @@ void TFConexion::LeerIdiomaActualizar()
                              "wait without any program operation and don't cancel the process.")));
     BitBtnDescarga->setText(Texto(kGeneral, "LabelDownload", QStringLiteral("Download")));
     BitBtnCancelarDescarga->setText(Texto(kGeneral, "LabelCancel", QStringLiteral("Cancel")));
+    BitBtnCancelarBackup->setText(BitBtnCancelarDescarga->text());
     const QString instalar = Texto(kGeneral, "Install", QStringLiteral("Install"));
     PanelEjecutar->setTitle(QStringLiteral("3.  ") + instalar);
     LabelInstruccionesInstalar->setText(
@@ -323,17 +335,53 @@ void TFConexion::BitBtnBackupClick()
         const QString subcarpeta = EditInstallSubDir->text();
         if (!NombreCarpetaValido(subcarpeta))
             throw Exception(QStringLiteral("Invalid backup name"));
-        const QString destino = QDir(EditInstallDirectorio->text()).filePath(subcarpeta) + QLatin1Char('/');
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool copiada = CopiarCarpetaPrograma(destino);
-        QGuiApplication::restoreOverrideCursor();
-        if (copiada) {
+        const QString destino = QDir(EditInstallDirectorio->text()).filePath(subcarpeta);
+        // The copy runs on a thread of its own; this thread's event loop
+        // keeps the window painting, shows the progress and takes the
+        // cancel button.
+        cancelarCopia_ = false;
+        ProgressBarBackup->setRange(0, 0);
+        ProgressBarBackup->show();
+        BitBtnCancelarBackup->show();
+        Q_EMIT DescargaEnCurso(true);
+        TCopiaPrograma copia;
+        QEventLoop bucle;
+        std::thread hilo([&] {
+            try {
+                copia = CopiarCarpetaPrograma(destino, [this](int hechas, int total) {
+                    QMetaObject::invokeMethod(
+                        ProgressBarBackup,
+                        [barra = ProgressBarBackup, hechas, total] {
+                            barra->setRange(0, std::max(1, total));
+                            barra->setValue(hechas);
+                        },
+                        Qt::QueuedConnection);
+                    return !cancelarCopia_;
+                });
+            } catch (...) {
+            }
+            QMetaObject::invokeMethod(&bucle, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        bucle.exec();
+        hilo.join();
+        // Progress posted by the thread lands before the bar hides.
+        QCoreApplication::sendPostedEvents(ProgressBarBackup);
+        Q_EMIT DescargaEnCurso(false);
+        ProgressBarBackup->hide();
+        BitBtnCancelarBackup->hide();
+        if (copia.Completa) {
             PanelBackup->hide();
             Mensajes().Mostrar(Texto(kConnection, "MessageDone", QStringLiteral("Done")), TipoMensaje::Informacion);
-        } else {
-            // What was copied goes: a partial backup is no backup.
-            QDir(destino).removeRecursively();
+        } else if (copia.Cancelada) {
             ShowMessage(QStringLiteral("Error. Canceled"));
+        } else {
+            // Nothing of a failed copy is left, and an earlier backup stays.
+            QString texto = QStringLiteral("Error. Canceled");
+            if (!copia.Fallos.isEmpty())
+                texto += QStringLiteral(". ")
+                         + Texto(kConnection, "MessageBackupFailed", QStringLiteral("These could not be copied:"))
+                         + QLatin1Char(' ') + copia.Fallos.mid(0, 10).join(QStringLiteral(", "));
+            ShowMessage(texto);
         }
     } catch (...) {
         ShowMessage(QStringLiteral("Error. Canceled"));

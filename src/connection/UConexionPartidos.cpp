@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <memory>
+
 QString TextoConexion(const char* clave, const QString& porDefecto)
 {
     return TextoIdioma(QStringLiteral("Connection"), QLatin1String(clave), porDefecto);
@@ -74,11 +76,62 @@ QString IdJuvenilesOpciones()
     return Ajustes().JuvenilesTeamID;
 }
 
+// What a matches step shares between its matches, so that each table is
+// saved once, at the step's end, rather than after every match: the
+// Matches tab's tables (saved first, when the step ends) and a never-shown
+// Training form, made for the step's first own match. A kill before the
+// end loses rows only of matches whose documents are stored and which are
+// not listed: the next download hands them on again.
+class TPasoPartidos {
+public:
+    TPasoPartidos()
+    {
+        if (FPartidos)
+            FPartidos->AplazarGuardado(true);
+    }
+    ~TPasoPartidos()
+    {
+        try {
+            if (FPartidos)
+                FPartidos->AplazarGuardado(false);
+        } catch (...) {
+        }
+        // The Training tables next (the guard saves), then the form goes.
+        aplazar_.reset();
+        entrenamiento_.reset();
+    }
+    TPasoPartidos(const TPasoPartidos&) = delete;
+    TPasoPartidos& operator=(const TPasoPartidos&) = delete;
+
+    TFEntrenamiento& Entrenamiento()
+    {
+        if (!entrenamiento_) {
+            entrenamiento_ = std::make_unique<TFEntrenamiento>();
+            aplazar_ = std::make_unique<TAplazarGuardado>(*entrenamiento_);
+        }
+        return *entrenamiento_;
+    }
+
+private:
+    std::unique_ptr<TFEntrenamiento> entrenamiento_;
+    std::unique_ptr<TAplazarGuardado> aplazar_;
+};
+
+// The step under way (null between steps).
+TPasoPartidos* gPaso = nullptr;
+
 } // namespace
 
 bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
 {
     QString enCurso;
+    TPasoPartidos paso;
+    TPasoPartidos* const pasoAnterior = gPaso;
+    gPaso = &paso;
+    struct Restaurar {
+        TPasoPartidos* anterior;
+        ~Restaurar() { gPaso = anterior; }
+    } restaurar{pasoAnterior};
     try {
         const QString equipo = IdDescarga(idEquipo);
         CrearCarpetasEquipo(equipo);
@@ -147,7 +200,9 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                          Peticion::MatchDetails23 + id + sufijo + Peticion::EventosPartido,
                          id + QStringLiteral("  ") + TextoConexion("MessageMatchDetails"), false)
                && completo;
-    if (!completo || !nuevo)
+    // A match stored whole but missing from its list (its step ended before
+    // the list was saved) is handed on again.
+    if (!completo || (!nuevo && (!FPartidos || FPartidos->PartidoEnLista(idEquipo, id))))
         return false;
 
     ++partidosNuevos_;
@@ -177,8 +232,12 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // of its own; matches of the integrated leagues train nothing.
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0) {
             try {
-                TFEntrenamiento entrenamiento;
-                entrenamiento.EntrenamientoSemana(id);
+                if (gPaso) {
+                    gPaso->Entrenamiento().EntrenamientoSemana(id);
+                } else {
+                    TFEntrenamiento entrenamiento;
+                    entrenamiento.EntrenamientoSemana(id);
+                }
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
             }
@@ -200,6 +259,10 @@ void TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
         detalles.LoadFromFile(CarpetaPrograma + Ruta::Xml + idEquipo + Ruta::CarpetaDetalles + idPartido
                               + QStringLiteral(".xml"));
         const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
+        // A match handed on again keeps its one row.
+        for (int r = 0; r < banderas.RowCount(); ++r)
+            if (banderas.Cells(0, r) == idPartido)
+                return;
         const int fila = banderas.RowCount() - 1;
         const auto celda = [&](int col, std::initializer_list<const char*> camino) {
             banderas.SetCells(col, fila, Hijo(partido, camino));

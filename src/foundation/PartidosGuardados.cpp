@@ -42,7 +42,8 @@ void LeerEventos(pugi::xml_node lista, bool porClave, TEventosGuardados& eventos
             e.Clave = Texto(evento, "EventKey");
         else
             e.Clave = Texto(evento, "EventTypeID") + QLatin1Char('_') + Texto(evento, "EventVariation");
-        if (e.Tipo() == QLatin1String("20"))
+        const QString tipo = e.Tipo();
+        if (tipo == QLatin1String("20") || tipo == QLatin1String("23") || tipo == QLatin1String("24"))
             e.Texto = Texto(evento, "EventText");
         eventos.Eventos.push_back(std::move(e));
     }
@@ -95,8 +96,20 @@ QString TEventoGuardado::Tipo() const
 QString TEventosGuardados::Formacion(const QString& idEquipo) const
 {
     QString formacion;
+    const bool local = !idEquipo.isEmpty() && idEquipo == IdLocal;
+    const bool visitante = !idEquipo.isEmpty() && idEquipo == IdVisitante;
     for (const TEventoGuardado& evento : Eventos) {
-        if (evento.Texto.isEmpty() || evento.SujetoEquipo != idEquipo)
+        if (evento.Texto.isEmpty())
+            continue;
+        QString deLocal;
+        QString deVisitante;
+        if (FormacionesAmbosEquipos(evento.Tipo(), evento.Texto, deLocal, deVisitante)) {
+            const QString& encontrada = local ? deLocal : visitante ? deVisitante : QString();
+            if (!encontrada.isEmpty())
+                formacion = encontrada;
+            continue;
+        }
+        if (evento.SujetoEquipo != idEquipo)
             continue;
         const QString encontrada = FormacionEnTexto(evento.Texto);
         if (!encontrada.isEmpty())
@@ -155,6 +168,8 @@ TDetallesGuardados LeerDetallesGuardados(const QByteArray& bytes)
     LeerLado(partido.child("AwayTeam"), "AwayTeamID", "AwayTeamName", "AwayGoals", detalles.Visitante);
     // Details from version 2.3 on name an event by its type and variation.
     LeerEventos(partido.child("EventList"), detalles.Version < QLatin1String("2.3"), detalles.Eventos);
+    detalles.Eventos.IdLocal = detalles.Local.Id;
+    detalles.Eventos.IdVisitante = detalles.Visitante.Id;
     return detalles;
 }
 
@@ -164,7 +179,10 @@ TEventosGuardados LeerVivoGuardado(const QByteArray& bytes)
     const pugi::xml_node raiz = Raiz(documento, bytes);
     TEventosGuardados eventos;
     eventos.Vivo = true;
-    LeerEventos(raiz.child("MatchList").child("Match").child("EventList"), true, eventos);
+    const pugi::xml_node partido = raiz.child("MatchList").child("Match");
+    eventos.IdLocal = Texto(partido.child("HomeTeam"), "HomeTeamID");
+    eventos.IdVisitante = Texto(partido.child("AwayTeam"), "AwayTeamID");
+    LeerEventos(partido.child("EventList"), true, eventos);
     return eventos;
 }
 

@@ -35,7 +35,8 @@ struct TEventoGuardado {
     QString SujetoEquipo;  // SubjectTeamID
     QString ObjetoJugador; // ObjectPlayerID
     QString Clave;
-    // EventText, kept only for the events that name a formation (type 20).
+    // EventText, kept only for the events that name formations (types 20,
+    // 23 and 24).
     QString Texto;
     // The part of the key before its first "_" (empty without one).
     QString Tipo() const;
@@ -47,9 +48,13 @@ struct TEventosGuardados {
     bool Ilegible = false;
     QDateTime Modificado; // the file's last write
     bool Vivo = false;    // read from a minute-by-minute document
+    // The clubs of the match, home and away.
+    QString IdLocal;
+    QString IdVisitante;
     // Every child of the event list in document order (the last one too).
     std::vector<TEventoGuardado> Eventos;
-    // The formation named by the formation event of that side; empty when
+    // The formation the events name for that club: its own formation event
+    // (type 20) or the event that names both clubs' (23, 24); empty when
     // the events name none.
     QString Formacion(const QString& idEquipo) const;
 };

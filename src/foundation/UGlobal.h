@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TIxoStringGrid;
@@ -159,7 +160,13 @@ bool EsNombreArchivoSeguro(const QString& nombre);
 // team id of digits or a category name without separators, "..", control
 // characters, blanks at its ends or leading dots.
 bool EsCarpetaPartidosValida(const QString& carpeta);
-// The name with every "/", "\\", control character and ".." taken out and
+// Whether a name is one of the program's own folders under data/Xml: the
+// player snapshots, saved line-ups, national teams, series archive and
+// league matches (letter case ignored, as a copy from another system may
+// spell them), or a club's digits.
+bool EsCarpetaXmlDelPrograma(const QString& nombre);
+// The name with every "/", "\\", control character, format character (the
+// invisible bidirectional controls among them) and ".." taken out and
 // the blanks at both ends trimmed; it may come out empty.
 QString LimpiarNombreArchivo(const QString& nombre);
 // Whether a path, resolved, lies inside the folder (below it, not the folder
@@ -195,9 +202,22 @@ bool BorrarCarpeta(const QString& carpeta);
 bool VaciarCarpeta(const QString& carpeta);
 bool CopiarCarpeta(const QString& origen, const QString& destino);
 // Copies the whole program folder into a folder outside it (the backup
-// before an update); false for a relative path, a destination inside the
-// program folder, or when anything could not be copied.
-bool CopiarCarpetaPrograma(const QString& destino);
+// before an update). The copy is made in a fresh folder beside the
+// destination and renamed into place only when whole, so an earlier backup
+// of the same name survives any failure or cancellation. Folders reached
+// through a link are copied with their content (each real folder once,
+// never the backups' own folder); a link to nothing, a special file or an
+// entry that cannot be copied is named in Fallos and the copy fails.
+// `progreso` is told the entries copied and their total before each entry
+// and at the end; answering false cancels. Refused (not complete, nothing
+// named) for a relative path or a destination inside the program folder.
+struct TCopiaPrograma {
+    bool Completa = false;
+    bool Cancelada = false;
+    QStringList Fallos; // paths relative to the program folder
+};
+using TProgresoCopia = std::function<bool(int hechas, int total)>;
+TCopiaPrograma CopiarCarpetaPrograma(const QString& destino, const TProgresoCopia& progreso = {});
 
 // ---------------------------------------------------------------------------
 // Skill levels and player attributes
@@ -472,9 +492,17 @@ QString FormatearInformeHtml(const QString& informe, const QString& primero, con
 // the second entry of both lists is filled).
 QString FormatearInformeHtmlJugadores(const QString& informe, const TIdsAlineacion& primero,
                                       const TIdsAlineacion& segundo);
-// The formation in an event text: the five characters around the first "-"
-// that has another "-" two characters later ("4-4-2"); empty when none.
+// The formation in an event text: the first digit, dash, digit, dash,
+// digit ("4-4-2"); empty when none.
 QString FormacionEnTexto(const QString& texto);
+// Every formation an event text names, in text order.
+QStringList FormacionesEnTexto(const QString& texto);
+// The formations of an event that names both clubs' at once (the formation
+// events of today's match details, whose subject club is 0): type "23" one
+// formation that both play, type "24" the home club's and then the away
+// club's. Only what the text names is set: a formation not found leaves
+// its side as it was. False for any other type.
+bool FormacionesAmbosEquipos(const QString& tipo, const QString& texto, QString& local, QString& visitante);
 // The formation ("4-4-2") the team played in its saved match (live document
 // first, else details); empty when none is found or an id is not digits.
 QString LeerEventosPartido(const QString& idEquipo, const QString& idPartido);

@@ -105,8 +105,9 @@ QString EtiquetaPermitida(const QString& etiqueta)
 }
 
 // The report as text that cannot carry markup of its own: line breaks and
-// links are kept (links in one plain shape, with a cleaned address), every
-// other tag is dropped with its text kept, and every other "<", ">", double
+// links are kept (links in one plain shape, with a cleaned address), a
+// script or style element is dropped whole, every other tag is dropped with
+// its text kept, and every other "<", ">", double
 // quote and stray "&" is escaped. Character references stay as they are.
 QString LimpiarInforme(const QString& informe)
 {
@@ -121,8 +122,20 @@ QString LimpiarInforme(const QString& informe)
             const bool pareceEtiqueta = siguiente.isLetter() || siguiente == QLatin1Char('/')
                                         || siguiente == QLatin1Char('!') || siguiente == QLatin1Char('?');
             if (fin >= 0 && pareceEtiqueta) {
-                limpio += EtiquetaPermitida(informe.mid(i, fin - i + 1));
+                const QString etiqueta = informe.mid(i, fin - i + 1);
+                limpio += EtiquetaPermitida(etiqueta);
                 i = fin;
+                // A script or style element goes whole: its content is code,
+                // not report text (without its end tag, the rest goes).
+                static const QRegularExpression codigo(QStringLiteral("^<(script|style)[\\s>/]"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                const QRegularExpressionMatch m = codigo.match(etiqueta);
+                if (m.hasMatch() && !etiqueta.endsWith(QLatin1String("/>"))) {
+                    const qsizetype cierre =
+                        informe.indexOf(QLatin1String("</") + m.captured(1), i + 1, Qt::CaseInsensitive);
+                    const qsizetype finCierre = cierre < 0 ? -1 : informe.indexOf(QLatin1Char('>'), cierre);
+                    i = finCierre < 0 ? n - 1 : finCierre;
+                }
             } else {
                 limpio += QLatin1String("&lt;");
             }
@@ -325,13 +338,39 @@ QString RutaXml()
 
 } // namespace
 
+QStringList FormacionesEnTexto(const QString& texto)
+{
+    QStringList formaciones;
+    const auto digito = [&](qsizetype i) { return i >= 0 && i < texto.size() && EsDigitoAscii(texto[i]); };
+    for (qsizetype i = texto.indexOf(QLatin1Char('-')); i >= 0; i = texto.indexOf(QLatin1Char('-'), i + 1)) {
+        if (digito(i - 1) && digito(i + 1) && i + 2 < texto.size() && texto[i + 2] == QLatin1Char('-')
+            && digito(i + 3)) {
+            formaciones << texto.mid(i - 1, 5);
+            i += 3;
+        }
+    }
+    return formaciones;
+}
+
 QString FormacionEnTexto(const QString& texto)
 {
-    for (qsizetype i = texto.indexOf(QLatin1Char('-')); i >= 0; i = texto.indexOf(QLatin1Char('-'), i + 1)) {
-        if (i + 2 < texto.size() && texto[i + 2] == QLatin1Char('-'))
-            return texto.mid(std::max<qsizetype>(0, i - 1), 5);
-    }
-    return QString();
+    const QStringList formaciones = FormacionesEnTexto(texto);
+    return formaciones.isEmpty() ? QString() : formaciones.first();
+}
+
+bool FormacionesAmbosEquipos(const QString& tipo, const QString& texto, QString& local, QString& visitante)
+{
+    const bool una = tipo == QLatin1String("23");
+    if (!una && tipo != QLatin1String("24"))
+        return false;
+    const QStringList formaciones = FormacionesEnTexto(texto);
+    if (!formaciones.isEmpty())
+        local = formaciones[0];
+    if (una && !formaciones.isEmpty())
+        visitante = formaciones[0];
+    else if (formaciones.size() > 1)
+        visitante = formaciones[1];
+    return true;
 }
 
 // ---------------------------------------------------------------------------

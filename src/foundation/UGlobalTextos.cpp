@@ -4,11 +4,14 @@
 
 #include "IxoStringGrid.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 
 
 namespace {
@@ -58,12 +61,24 @@ bool EsCarpetaPartidosValida(const QString& carpeta)
     return EsNombreArchivoSeguro(carpeta) && carpeta.trimmed() == carpeta && !carpeta.startsWith(QLatin1Char('.'));
 }
 
+bool EsCarpetaXmlDelPrograma(const QString& nombre)
+{
+    for (const QLatin1StringView ruta : {Ruta::XmlPlayers, Ruta::XmlLineUp, Ruta::XmlNationalTeam, Ruta::XmlSeries,
+                                         Ruta::XmlMatchesLeague}) {
+        const QLatin1StringView carpeta = ruta.sliced(Ruta::Xml.size()).chopped(1);
+        if (nombre.compare(carpeta, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return EsIdNumerico(nombre);
+}
+
 QString LimpiarNombreArchivo(const QString& nombre)
 {
     QString limpio;
     limpio.reserve(nombre.size());
     for (const QChar c : nombre)
-        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control)
+        if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control
+            && c.category() != QChar::Other_Format)
             limpio += c;
     while (limpio.contains(QLatin1String("..")))
         limpio.replace(QLatin1String(".."), QString());
@@ -310,14 +325,99 @@ bool CopiarCarpeta(const QString& origen, const QString& destinoPedido)
     return CopiarContenido(fuente, destino);
 }
 
-bool CopiarCarpetaPrograma(const QString& destinoPedido)
+TCopiaPrograma CopiarCarpetaPrograma(const QString& destinoPedido, const TProgresoCopia& progreso)
 {
+    TCopiaPrograma copia;
     if (CarpetaPrograma.isEmpty() || destinoPedido.isEmpty() || QDir::isRelativePath(destinoPedido))
-        return false;
-    const QString fuente = QDir(CarpetaPrograma).absolutePath();
+        return copia;
+    const QString fuente = QFileInfo(CarpetaPrograma).canonicalFilePath();
     const QString destino = QDir::cleanPath(QDir(destinoPedido).absolutePath());
+    const QString padre = QFileInfo(destino).path();
     // Never into the program folder itself (it would copy itself forever).
-    if (destino == fuente || destino.startsWith(fuente + QLatin1Char('/')))
-        return false;
-    return CopiarContenido(fuente, destino);
+    if (fuente.isEmpty() || destino == fuente || destino.startsWith(fuente + QLatin1Char('/'))
+        || destino == QDir::cleanPath(QDir(CarpetaPrograma).absolutePath()) || !QDir().mkpath(padre))
+        return copia;
+    const QString padreReal = QFileInfo(padre).canonicalFilePath();
+
+    // What is to be copied: every file, also below folders reached through
+    // a link (each real folder once, never the backups' own folder).
+    struct Entrada {
+        QString Origen;
+        QString Relativa;
+        bool Carpeta;
+    };
+    std::vector<Entrada> entradas;
+    QSet<QString> visitadas{fuente};
+    std::vector<std::pair<QString, QString>> pendientes{{fuente, QString()}};
+    while (!pendientes.empty()) {
+        const auto [carpeta, relativa] = pendientes.back();
+        pendientes.pop_back();
+        const QFileInfoList hijos = QDir(carpeta).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& hijo : hijos) {
+            const QString nombre = relativa.isEmpty() ? hijo.fileName() : relativa + QLatin1Char('/') + hijo.fileName();
+            if (hijo.isSymLink() && !hijo.exists()) {
+                copia.Fallos << nombre; // a link to nothing
+                continue;
+            }
+            if (hijo.isDir()) {
+                const QString real = hijo.canonicalFilePath();
+                if (real == padreReal || real.startsWith(padreReal + QLatin1Char('/')) || visitadas.contains(real))
+                    continue;
+                visitadas.insert(real);
+                entradas.push_back({real, nombre, true});
+                pendientes.emplace_back(real, nombre);
+            } else if (hijo.isFile()) {
+                entradas.push_back({hijo.absoluteFilePath(), nombre, false});
+            } else {
+                copia.Fallos << nombre; // a socket, a pipe, a device
+            }
+        }
+    }
+    if (!copia.Fallos.isEmpty())
+        return copia;
+
+    // Copied into a fresh folder beside the backups, put in place when whole.
+    QTemporaryDir temporal(padre + QStringLiteral("/.copia-XXXXXX"));
+    if (!temporal.isValid()) {
+        copia.Fallos << destino;
+        return copia;
+    }
+    const int total = int(entradas.size());
+    int hechas = 0;
+    for (const Entrada& e : entradas) {
+        if (progreso && !progreso(hechas, total)) {
+            copia.Cancelada = true;
+            return copia;
+        }
+        const QString destinoEntrada = temporal.filePath(e.Relativa);
+        const bool bien = e.Carpeta ? QDir().mkpath(destinoEntrada) : QFile::copy(e.Origen, destinoEntrada);
+        if (!bien)
+            copia.Fallos << e.Relativa;
+        ++hechas;
+    }
+    if (progreso)
+        progreso(hechas, total);
+    if (!copia.Fallos.isEmpty())
+        return copia;
+    // An earlier backup of the same name gives way only to a whole one.
+    QString anterior;
+    if (QFileInfo::exists(destino)) {
+        anterior = destino + QStringLiteral(".anterior-") + QFileInfo(temporal.path()).fileName().section(QLatin1Char('-'), -1);
+        if (!QDir().rename(destino, anterior)) {
+            copia.Fallos << destino;
+            return copia;
+        }
+    }
+    if (!QDir().rename(temporal.path(), destino)) {
+        if (!anterior.isEmpty())
+            QDir().rename(anterior, destino);
+        copia.Fallos << destino;
+        return copia;
+    }
+    temporal.setAutoRemove(false);
+    if (!anterior.isEmpty())
+        QDir(anterior).removeRecursively();
+    copia.Completa = true;
+    return copia;
 }

@@ -94,6 +94,44 @@ int EnteroCelda(const QString& texto)
     return EnteroDeTexto(texto.trimmed(), 0);
 }
 
+// The slot (0 to 10) of a field role (100 to 113) on the Positions page,
+// -1 for any other role. The page has the eleven slots of the older game;
+// the middle roles of today's three-wide lines (central defender, inner
+// midfielder, forward) share the right-hand slot of their line's pair.
+int SlotDeRol(const QString& rol)
+{
+    static constexpr int kSlots[14] = {0, 1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 9, 10};
+    int r = 0;
+    if (!TextoAEntero(rol, r) || r < 100 || r > 113)
+        return -1;
+    return kSlots[r - 100];
+}
+
+// The players who started on the field with their slots. Line-ups that
+// name their players by field role (100 to 113) list the field roles, then
+// the substitutes, the captain and the set pieces: the field roles are the
+// starters, however many (a club that started with ten has ten). The
+// oldest line-ups, by position codes 1 to 11, list the starting eleven
+// first, in slot order.
+std::vector<std::pair<int, const TJugadorGuardado*>> Titulares(const TAlineacionGuardada& alineacion)
+{
+    std::vector<std::pair<int, const TJugadorGuardado*>> titulares;
+    const auto& jugadores = alineacion.Jugadores;
+    const bool porRol = std::any_of(jugadores.begin(), jugadores.end(),
+                                    [](const TJugadorGuardado& j) { return SlotDeRol(j.Rol) >= 0; });
+    if (!porRol) {
+        for (size_t i = 0; i < std::min<size_t>(11, jugadores.size()); ++i)
+            titulares.emplace_back(int(i), &jugadores[i]);
+        return titulares;
+    }
+    for (const TJugadorGuardado& jugador : jugadores) {
+        const int slot = SlotDeRol(jugador.Rol);
+        if (slot >= 0)
+            titulares.emplace_back(slot, &jugador);
+    }
+    return titulares;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -106,12 +144,15 @@ bool CompletarResumen(const QString& idEquipo, const QString& idPartido, const T
         return false;
     TPartidosGuardados& almacen = TPartidosGuardados::Instancia();
     const PAlineacion alineacion = almacen.Alineacion(idEquipo, idPartido, idEquipo);
-    if (!alineacion || alineacion->Ilegible || alineacion->Jugadores.size() < 11)
+    if (!alineacion || alineacion->Ilegible)
+        return false;
+    const auto titulares = Titulares(*alineacion);
+    if (titulares.empty())
         return false;
     double estrellas = 0;
-    for (size_t i = 0; i < 11; ++i) {
+    for (const auto& [slot, jugador] : titulares) {
         double valor = 0;
-        if (!LeerEstrellas(alineacion->Jugadores[i].Estrellas, valor))
+        if (!LeerEstrellas(jugador->Estrellas, valor))
             return false;
         estrellas += valor;
     }
@@ -336,19 +377,18 @@ TPosicionesUsadas CalcularPosicionesUsadas(const TIxoStringGrid& lista, int item
         const int grupo = IndiceGrupo(GrupoEstricto(alineacion->TipoPartido));
         if (grupo < 0 || !grupos[size_t(grupo)] || !filtro.Pasa(alineacion->FechaDescarga.left(10)))
             continue;
-        // A line-up with fewer than eleven ends with its last player.
-        const size_t jugadores = std::min<size_t>(11, alineacion->Jugadores.size());
-        for (size_t slot = 0; slot < jugadores; ++slot) {
-            const TJugadorGuardado& jugador = alineacion->Jugadores[slot];
+        for (const auto& [slot, titular] : Titulares(*alineacion)) {
+            const TJugadorGuardado& jugador = *titular;
             double estrellas = 0;
             if (!LeerEstrellas(jugador.Estrellas, estrellas))
                 continue;
             const QString clave = (jugador.Posicion.isEmpty() ? jugador.Rol : jugador.Posicion) + QLatin1Char('/')
                                   + jugador.Comportamiento;
-            auto& filas = posiciones[slot];
-            auto indice = indices[slot].constFind(clave);
-            if (indice == indices[slot].constEnd()) {
-                indice = indices[slot].insert(clave, filas.size());
+            auto& filas = posiciones[size_t(slot)];
+            auto& indicesSlot = indices[size_t(slot)];
+            auto indice = indicesSlot.constFind(clave);
+            if (indice == indicesSlot.constEnd()) {
+                indice = indicesSlot.insert(clave, filas.size());
                 filas.push_back({clave, 0, 0});
             }
             TFilaPosicion& destino = filas[indice.value()];

@@ -236,8 +236,24 @@ void TFPartidos::FormClose()
     GuardarDatos();
 }
 
+void TFPartidos::AplazarGuardado(bool aplazar)
+{
+    if (aplazar) {
+        ++guardadoAplazado_;
+        return;
+    }
+    if (guardadoAplazado_ == 0 || --guardadoAplazado_ > 0 || !guardadoPendiente_)
+        return;
+    guardadoPendiente_ = false;
+    GuardarDatos();
+}
+
 void TFPartidos::GuardarDatos()
 {
+    if (guardadoAplazado_ > 0) {
+        guardadoPendiente_ = true;
+        return;
+    }
     const TIxoStringGrid* orden[] = {&IxoStringGridMisPartidos->Grid(),
                                      &IxoStringGridMisPartidosJuveniles->Grid(),
                                      &IxoStringGridRivalesPartidos,

@@ -179,6 +179,12 @@ public:
     // Saves the eight tables (each only when it was read at creation).
     // Raises EInOutError when a file cannot be written.
     void GuardarDatos();
+    // Work that adds many matches (a download step) saves the tables once, at
+    // its end: while a deferral is open, saving only notes that a save is
+    // due, and closing the outermost one saves. Raises as the save does.
+    void AplazarGuardado(bool aplazar);
+    // Whether the list of that club (own, youth or followed) holds the match.
+    bool PartidoEnLista(const QString& idEquipo, const QString& idPartido);
     // Writes the section Partidos into the program ini, and flushes the ini
     // when a club is configured. Nothing while CargandoPartidos is set.
     void GuardarIni();
@@ -396,6 +402,24 @@ public:
     QLineEdit* EditAnadirFechaInicial;
     QLineEdit* EditAnadirFechaFinal;
     QLabel* Panel29;
+    // Captions of the management sheets: the team id and match id labels,
+    // the team and comments labels, the date labels and the group boxes.
+    QLabel* LabelRivalID = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label48 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label50 = nullptr;
+    QLabel* Label51 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Panel25 = nullptr;
+    QLabel* Panel26 = nullptr;
+    QGroupBox* GroupBoxAnadirSeleccion = nullptr;
+    QGroupBox* GroupBoxRestaurarPartido = nullptr;
+    QGroupBox* GroupBoxAnadirCategoria = nullptr;
+    QGroupBox* GroupBoxAnadirPartidoCategoria = nullptr;
+    QGroupBox* GroupBoxBorrarCategoriaPartido = nullptr;
     QPushButton* BitBtnAnadirPartido;
     QComboBox* ComboBoxRestaurarPartido;
     QLineEdit* EditRestaurarPartido;
@@ -554,6 +578,9 @@ private:
     QString IdJuveniles() const;
 
     std::vector<const TIxoStringGrid*> cargadas_;
+    // Open deferrals of the saves, and whether a save is due at their end.
+    int guardadoAplazado_ = 0;
+    bool guardadoPendiente_ = false;
 };
 
 extern TFPartidos* FPartidos;

@@ -30,6 +30,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,7 +280,8 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     filaRival->addWidget(EditRivalID);
     filaRival->addWidget(ButtonAnadirRival);
     filaRival->addWidget(ButtonBorrarRival);
-    equipos->addRow(new QLabel(QStringLiteral("TeamID:"), TabSheetRivalesAnadir), filaRival);
+    LabelRivalID = new QLabel(TabSheetRivalesAnadir);
+    equipos->addRow(LabelRivalID, filaRival);
     equipos->addRow(QString(), LabelRivalNombre);
     RadioGroup1 = new TGrupoRadio(TabSheetRivalesAnadir);
     RadioGroup1->OnClick = [this] { ComboBoxSeleccionChange(); };
@@ -288,22 +290,33 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     EditSeleccionID = Edit(TabSheetRivalesAnadir, "EditSeleccionID", true);
     ButtonAnadirSeleccion = Boton(TabSheetRivalesAnadir, "ButtonAnadirSeleccion");
     ButtonBorrarSeleccion = Boton(TabSheetRivalesAnadir, "ButtonBorrarSeleccion");
+    GroupBoxAnadirSeleccion = new QGroupBox(TabSheetRivalesAnadir);
+    auto* seleccion = new QFormLayout(GroupBoxAnadirSeleccion);
     auto* filaSeleccion = new QHBoxLayout;
     filaSeleccion->addWidget(ComboBoxSeleccion, 1);
     filaSeleccion->addWidget(ImageNacionalidad);
     filaSeleccion->addWidget(EditSeleccionID);
-    equipos->addRow(RadioGroup1, filaSeleccion);
+    seleccion->addRow(RadioGroup1, filaSeleccion);
     auto* botonesSeleccion = new QHBoxLayout;
     botonesSeleccion->addWidget(ButtonAnadirSeleccion);
     botonesSeleccion->addWidget(ButtonBorrarSeleccion);
-    equipos->addRow(QString(), botonesSeleccion);
+    seleccion->addRow(QString(), botonesSeleccion);
+    equipos->addRow(GroupBoxAnadirSeleccion);
     ComboBoxAnadirComentarios = Combo(TabSheetRivalesAnadir, "ComboBoxAnadirComentarios");
     CheckBoxAnadirComentariosDescarga = new QCheckBox(TabSheetRivalesAnadir);
     MemoAnadirComentarios = new QPlainTextEdit(TabSheetRivalesAnadir);
     MemoAnadirComentarios->setMaximumHeight(60);
     ButtonAnadirComentarios = Boton(TabSheetRivalesAnadir, "ButtonAnadirComentarios");
-    equipos->addRow(ComboBoxAnadirComentarios, CheckBoxAnadirComentariosDescarga);
-    equipos->addRow(MemoAnadirComentarios, ButtonAnadirComentarios);
+    Label4 = new QLabel(TabSheetRivalesAnadir);
+    Label6 = new QLabel(TabSheetRivalesAnadir);
+    auto* filaComentarios = new QHBoxLayout;
+    filaComentarios->addWidget(ComboBoxAnadirComentarios, 1);
+    filaComentarios->addWidget(CheckBoxAnadirComentariosDescarga);
+    equipos->addRow(Label4, filaComentarios);
+    auto* filaMemo = new QHBoxLayout;
+    filaMemo->addWidget(MemoAnadirComentarios, 1);
+    filaMemo->addWidget(ButtonAnadirComentarios);
+    equipos->addRow(Label6, filaMemo);
     AlPulsar(ButtonAnadirRival, [this] { ButtonAnadirRivalClick(); });
     AlPulsar(ButtonBorrarRival, [this] { ButtonBorrarRivalClick(EditRivalID->text()); });
     AlPulsar(ButtonAnadirSeleccion, [this] { ButtonAnadirSeleccionClick(); });
@@ -323,7 +336,8 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     auto* filaClub = new QHBoxLayout;
     filaClub->addWidget(ComboBoxAnadirPartido, 1);
     filaClub->addWidget(EditAnadirPartido);
-    partidos->addRow(filaClub);
+    Label5 = new QLabel(TabSheetPartidosAnadir);
+    partidos->addRow(Label5, filaClub);
     RadioGroupAnadirPartido = new TGrupoRadio(TabSheetPartidosAnadir);
     RadioGroupAnadirPartido->OnClick = [this] { RadioGroupAnadirPartidoClick(); };
     EditAnadirPartidoPorID = Edit(TabSheetPartidosAnadir, "EditAnadirPartidoPorID");
@@ -335,10 +349,18 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
         fecha->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
     Panel29 = new QLabel(TabSheetPartidosAnadir);
     auto* entradas = new QVBoxLayout;
-    entradas->addWidget(EditAnadirPartidoPorID);
+    Label48 = new QLabel(TabSheetPartidosAnadir);
+    auto* filaPorID = new QHBoxLayout;
+    filaPorID->addWidget(Label48);
+    filaPorID->addWidget(EditAnadirPartidoPorID, 1);
+    entradas->addLayout(filaPorID);
     entradas->addWidget(SpinEditAnadirPartidoPorUltimos);
+    Panel25 = new QLabel(TabSheetPartidosAnadir);
+    Panel26 = new QLabel(TabSheetPartidosAnadir);
     auto* fechas = new QHBoxLayout;
+    fechas->addWidget(Panel25);
     fechas->addWidget(EditAnadirFechaInicial);
+    fechas->addWidget(Panel26);
     fechas->addWidget(EditAnadirFechaFinal);
     entradas->addLayout(fechas);
     entradas->addWidget(Panel29);
@@ -348,16 +370,21 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     ComboBoxRestaurarPartido = Combo(TabSheetPartidosAnadir, "ComboBoxRestaurarPartido");
     EditRestaurarPartido = Edit(TabSheetPartidosAnadir, "EditRestaurarPartido", true);
     EditRestaurarPartido->setEnabled(false);
+    GroupBoxRestaurarPartido = new QGroupBox(TabSheetPartidosAnadir);
+    auto* restaurar = new QFormLayout(GroupBoxRestaurarPartido);
+    Label7 = new QLabel(GroupBoxRestaurarPartido);
     auto* filaRestaurar = new QHBoxLayout;
     filaRestaurar->addWidget(ComboBoxRestaurarPartido, 1);
+    filaRestaurar->addWidget(Label7);
     filaRestaurar->addWidget(EditRestaurarPartido);
-    partidos->addRow(filaRestaurar);
+    restaurar->addRow(filaRestaurar);
     BitBtnRestaurarActualizar = Boton(TabSheetPartidosAnadir, "BitBtnRestaurarActualizar");
     BitBtnRestaurarBorrar = Boton(TabSheetPartidosAnadir, "BitBtnRestaurarBorrar");
     auto* filaBotones = new QHBoxLayout;
     filaBotones->addWidget(BitBtnRestaurarActualizar);
     filaBotones->addWidget(BitBtnRestaurarBorrar);
-    partidos->addRow(filaBotones);
+    restaurar->addRow(filaBotones);
+    partidos->addRow(GroupBoxRestaurarPartido);
     AlCambiarCombo(ComboBoxAnadirPartido, [this] { ComboBoxAnadirPartidoChange(); });
     AlCambiarCombo(ComboBoxRestaurarPartido, [this] { ComboBoxRestaurarPartidoChange(); });
     AlCambiarEdit(EditAnadirPartidoPorID, [this] { ActualizarBotonAnadir(); });
@@ -382,21 +409,44 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     filaCategoria->addWidget(ComboBoxAnadirCategoria, 1);
     filaCategoria->addWidget(ButtonAnadirCategoria);
     filaCategoria->addWidget(ButtonBorrarCategoria);
-    categorias->addRow(filaCategoria);
+    GroupBoxAnadirCategoria = new QGroupBox(TabSheetCategoria);
+    auto* grupoCategoria = new QVBoxLayout(GroupBoxAnadirCategoria);
+    grupoCategoria->addLayout(filaCategoria);
+    categorias->addRow(GroupBoxAnadirCategoria);
     ComboBoxCategoriaNombre = Combo(TabSheetCategoria, "ComboBoxCategoriaNombre");
     EditCategoriaPartido = Edit(TabSheetCategoria, "EditCategoriaPartido");
     MemoAnadirComentarioPartido = new QPlainTextEdit(QStringLiteral("-"), TabSheetCategoria);
     MemoAnadirComentarioPartido->setMaximumHeight(60);
     BitBtnCategoriaAnadirPartido = Boton(TabSheetCategoria, "BitBtnCategoriaAnadirPartido");
     BitBtnCategoriaAnadirPartido->setEnabled(false);
-    categorias->addRow(ComboBoxCategoriaNombre, EditCategoriaPartido);
-    categorias->addRow(MemoAnadirComentarioPartido, BitBtnCategoriaAnadirPartido);
+    GroupBoxAnadirPartidoCategoria = new QGroupBox(TabSheetCategoria);
+    auto* anadirPartido = new QFormLayout(GroupBoxAnadirPartidoCategoria);
+    Label50 = new QLabel(GroupBoxAnadirPartidoCategoria);
+    Label8 = new QLabel(GroupBoxAnadirPartidoCategoria);
+    auto* filaCategoriaPartido = new QHBoxLayout;
+    filaCategoriaPartido->addWidget(ComboBoxCategoriaNombre, 1);
+    filaCategoriaPartido->addWidget(Label50);
+    filaCategoriaPartido->addWidget(EditCategoriaPartido);
+    anadirPartido->addRow(filaCategoriaPartido);
+    auto* filaComentario = new QHBoxLayout;
+    filaComentario->addWidget(MemoAnadirComentarioPartido, 1);
+    filaComentario->addWidget(BitBtnCategoriaAnadirPartido);
+    anadirPartido->addRow(Label8, filaComentario);
+    categorias->addRow(GroupBoxAnadirPartidoCategoria);
     ComboBoxBorrarCategoriaPartido = Combo(TabSheetCategoria, "ComboBoxBorrarCategoriaPartido");
     EditBorrarCategoriaPartido = Edit(TabSheetCategoria, "EditBorrarCategoriaPartido", true);
     EditBorrarCategoriaPartido->setEnabled(false);
     BitBtnBorrarCategoriaPartido = Boton(TabSheetCategoria, "BitBtnBorrarCategoriaPartido");
-    categorias->addRow(ComboBoxBorrarCategoriaPartido, EditBorrarCategoriaPartido);
-    categorias->addRow(BitBtnBorrarCategoriaPartido);
+    GroupBoxBorrarCategoriaPartido = new QGroupBox(TabSheetCategoria);
+    auto* borrarPartido = new QFormLayout(GroupBoxBorrarCategoriaPartido);
+    Label51 = new QLabel(GroupBoxBorrarCategoriaPartido);
+    auto* filaBorrar = new QHBoxLayout;
+    filaBorrar->addWidget(ComboBoxBorrarCategoriaPartido, 1);
+    filaBorrar->addWidget(Label51);
+    filaBorrar->addWidget(EditBorrarCategoriaPartido);
+    borrarPartido->addRow(filaBorrar);
+    borrarPartido->addRow(BitBtnBorrarCategoriaPartido);
+    categorias->addRow(GroupBoxBorrarCategoriaPartido);
     connect(ComboBoxAnadirCategoria, &QComboBox::editTextChanged, this,
             [this](const QString&) { EjecutarManejador([this] { ComboBoxAnadirCategoriaChange(); }); });
     AlPulsar(ButtonAnadirCategoria, [this] { ButtonAnadirCategoriaClick(); });
@@ -506,6 +556,24 @@ void TFPartidos::LeerIdiomaArchivo()
     BitBtnRestaurarBorrar->setText(borrar);
     BitBtnBorrarCategoriaPartido->setText(borrar);
     Panel29->setText(Texto("Connection", "NoMore4Months", QStringLiteral("No more than 4 months recommended")));
+    const QString dosPuntos = QStringLiteral(":");
+    const QString idEquipo = Texto("General", "LabelTeamID", QStringLiteral("TeamID")) + dosPuntos;
+    for (QLabel* etiqueta : {LabelRivalID, Label5})
+        etiqueta->setText(idEquipo);
+    const QString idPartido = Texto("General", "LabelMatchID", QStringLiteral("MatchID")) + dosPuntos;
+    for (QLabel* etiqueta : {Label48, Label7, Label50, Label51})
+        etiqueta->setText(idPartido);
+    Label4->setText(equipo + dosPuntos);
+    Label6->setText(Texto("General", "Comments", QStringLiteral("Comments")) + dosPuntos);
+    Label8->setText(Texto("General", "MatchComments", QStringLiteral("Match comments")) + dosPuntos);
+    Panel25->setText(Texto("General", "LabelStartDate", QStringLiteral("Start date")) + dosPuntos);
+    Panel26->setText(Texto("General", "LabelEndDate", QStringLiteral("End date")) + dosPuntos);
+    GroupBoxAnadirSeleccion->setTitle(Texto("General", "NationalTeams", QStringLiteral("National teams")) + QLatin1Char(' '));
+    GroupBoxAnadirCategoria->setTitle(categoria + QLatin1Char(' '));
+    GroupBoxAnadirPartidoCategoria->setTitle(anadir + QLatin1Char(' '));
+    const QString partido = Texto("General", "LabelMatch", QStringLiteral("Match")) + QLatin1Char(' ');
+    GroupBoxRestaurarPartido->setTitle(partido);
+    GroupBoxBorrarCategoriaPartido->setTitle(partido);
     if (PageControlPartido)
         PageControlPartido->LeerIdioma();
     TraducirTiposPartido();
@@ -1267,7 +1335,7 @@ void TFPartidos::CheckBoxAnadirComentariosDescargaClick()
 
 bool TFPartidos::EsNombreCategoriaValido(const QString& nombre) const
 {
-    if (!EsCarpetaPartidosValida(nombre) || EsIdNumerico(nombre))
+    if (!EsCarpetaPartidosValida(nombre) || EsCarpetaXmlDelPrograma(nombre))
         return false;
     if (!RutaDentroDeCarpeta(RutaXml(nombre), CarpetaPrograma + Ruta::Xml))
         return false;
@@ -1347,7 +1415,9 @@ void TFPartidos::ButtonBorrarCategoriaClick()
                                             Ruta::CarpetaPartidos})
             if (!VaciarYBorrar(carpeta + sub))
                 break;
-        VaciarYBorrar(carpeta);
+        // The category holds its matches only: its folder goes when nothing
+        // else is in it (a folder of the program by the same name stays).
+        QDir().rmdir(carpeta);
     }
     BorrarFilas(IxoStringGridCategoriaPartidos, 1,
                 [&](int r) { return IxoStringGridCategoriaPartidos.Cells(ColPartidos::Equipo, r) == nombre; });

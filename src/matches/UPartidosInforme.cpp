@@ -33,6 +33,17 @@ void FijarPosesion(TPosesion& posesion, const QString& porcentaje, bool delLocal
     posesion.Activa = true;
 }
 
+// The half whose possession an event at this minute and match part tells:
+// 1 or 2, 0 for none. Today's events carry their part (1 the first half, 2
+// the second, whose share is stamped at the added minute: 92, 93 ...);
+// older ones only the minute, 45 or 90.
+int MitadPosesion(const QString& minuto, const QString& parte)
+{
+    if (!parte.isEmpty())
+        return parte == QLatin1String("1") ? 1 : parte == QLatin1String("2") ? 2 : 0;
+    return minuto == QLatin1String("45") ? 1 : minuto == QLatin1String("90") ? 2 : 0;
+}
+
 // The injured player's name: the text of the first link after his id in
 // the report built so far.
 QString NombreLesionado(const QString& informe, const QString& idJugador)
@@ -105,8 +116,6 @@ void CompletarVivo(const QString& carpeta, const QString& idPartido, TInformePar
                     (formacionLocal.isEmpty() ? formacionLocal : formacionVisitante) = formacion;
             }
         }
-        alineacion.Local.Formacion = formacionLocal;
-        alineacion.Visitante.Formacion = formacionVisitante;
 
         // The player ids of both line-ups, when the details are read.
         TIdsAlineacion idsLocal;
@@ -133,6 +142,20 @@ void CompletarVivo(const QString& carpeta, const QString& idPartido, TInformePar
             leerIds(idVisitante, idsVisitante);
         }
 
+        // Today's details name both formations in one event (types 23 and
+        // 24, no subject club), wherever it stands in the list.
+        for (int i = 0; i < total; ++i) {
+            const XmlNode evento = eventos.Child(i);
+            const QString tipo = porClave ? Hijo(evento, "EventKey").section(QLatin1Char('_'), 0, 0)
+                                          : Hijo(evento, "EventTypeID");
+            FormacionesAmbosEquipos(tipo, Hijo(evento, "EventText"), formacionLocal, formacionVisitante);
+        }
+        // What the line-up counted stays when the events name nothing.
+        if (!formacionLocal.isEmpty())
+            alineacion.Local.Formacion = formacionLocal;
+        if (!formacionVisitante.isEmpty())
+            alineacion.Visitante.Formacion = formacionVisitante;
+
         const QString tresBlancos = QStringLiteral("   ");
         for (int i = 6; i <= total - 2; ++i) {
             const XmlNode evento = eventos.Child(i);
@@ -140,9 +163,17 @@ void CompletarVivo(const QString& carpeta, const QString& idPartido, TInformePar
             const QString clave = ClaveEvento(evento, porClave);
             const QString minuto = Hijo(evento, "Minute");
             try {
-                TPosesion* posesion = minuto == QLatin1String("45")   ? &calificaciones.Posesion1
-                                      : minuto == QLatin1String("90") ? &calificaciones.Posesion2
-                                                                      : nullptr;
+                TPosesion* posesion = nullptr;
+                switch (MitadPosesion(minuto, Hijo(evento, "MatchPart"))) {
+                case 1:
+                    posesion = &calificaciones.Posesion1;
+                    break;
+                case 2:
+                    posesion = &calificaciones.Posesion2;
+                    break;
+                default:
+                    break;
+                }
                 if (posesion && clave == QLatin1String("40_"))
                     FijarPosesion(*posesion, Hijo(evento, "ObjectPlayerID"), Hijo(evento, "SubjectTeamID") == idLocal);
                 else if (posesion && clave == QLatin1String("47_"))

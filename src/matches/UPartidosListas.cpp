@@ -41,6 +41,15 @@ bool PartidoListado(const TIxoStringGrid& tabla, const QString& equipo, const QS
     return false;
 }
 
+// Moves a table's row up to its place among the rows above it, which are
+// sorted newest first: after every row of its date or a later one.
+void ColocarPorFecha(TIxoStringGrid& tabla, int fila, int columnaFecha)
+{
+    const QString fecha = tabla.Cells(columnaFecha, fila);
+    for (int r = fila; r > tabla.FixedRows() && tabla.Cells(columnaFecha, r - 1) < fecha; --r)
+        tabla.ExchangeRows(r, r - 1);
+}
+
 // Writes the cells into the spare last row and opens a new spare row.
 void EscribirFilaFinal(TIxoStringGrid& tabla, const std::vector<QString>& celdas)
 {
@@ -102,12 +111,18 @@ bool TFPartidos::CompletarListaPartidos(const QString& idEquipo, const QString& 
         EscribirFilaFinal(tabla, {idEquipo, idPartido, *local, categoria ? comentario : *visitante, fecha->left(10),
                                   *nombreLocal + QStringLiteral(" - ") + *nombreVisitante, resultado, *tipo,
                                   NombreTipoPartido(*tipo), *estadio});
-        tabla.SortByColumn(ColPartidos::Fecha, false);
+        // The list stays newest first without sorting it all again.
+        ColocarPorFecha(tabla, tabla.RowCount() - 2, ColPartidos::Fecha);
         GuardarDatos();
         return true;
     } catch (...) {
         return false;
     }
+}
+
+bool TFPartidos::PartidoEnLista(const QString& idEquipo, const QString& idPartido)
+{
+    return PartidoListado(TablaPartidos(idEquipo, false), idEquipo, idPartido);
 }
 
 bool TFPartidos::CompletarPartidosOtrosDatos(const QString& idEquipo, const QString& idPartido)
@@ -130,8 +145,10 @@ bool TFPartidos::CompletarPartidosOtrosDatos(const QString& idEquipo, const QStr
         if (!fecha || !id || !local || !visitante)
             return false;
         EscribirFilaFinal(tabla, {fecha->left(10), *id, *local, *visitante, MoralEquipo, ConfianzaEquipo});
-        tabla.SortByColumn(ColOtrosDatos::Fecha, false);
-        if (TablaCargada(tabla))
+        ColocarPorFecha(tabla, tabla.RowCount() - 2, ColOtrosDatos::Fecha);
+        if (guardadoAplazado_ > 0)
+            guardadoPendiente_ = true;
+        else if (TablaCargada(tabla))
             tabla.SaveToFile();
         return true;
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -131,9 +133,13 @@ TVistaInforme::TVistaInforme(QWidget* parent) : QTextBrowser(parent)
     setReadOnly(true);
 }
 
-QVariant TVistaInforme::loadResource(int, const QUrl&)
+QVariant TVistaInforme::loadResource(int tipo, const QUrl&)
 {
-    return QVariant();
+    // An empty answer, not none: with none the document would read a
+    // "file:" address from the disk itself.
+    if (tipo == QTextDocument::ImageResource)
+        return QVariant::fromValue(QImage());
+    return QVariant(QByteArray());
 }
 
 // ---------------------------------------------------------------------------

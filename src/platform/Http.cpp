@@ -1,10 +1,12 @@
 #include "Http.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QUrl>
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 struct ClienteHttp::Destino {
@@ -106,6 +108,11 @@ void ClienteHttp::SetTiempoInactividad(int segundos)
 void ClienteHttp::SetVelocidadMinima(int bytesPorSegundo)
 {
     velocidadMinima_ = bytesPorSegundo > 0 ? bytesPorSegundo : kVelocidadMinimaPorDefecto;
+}
+
+void ClienteHttp::SetTiempoMaximo(int segundos)
+{
+    tiempoMaximo_ = segundos > 0 ? segundos : kTiempoMaximoPorDefecto;
 }
 
 void ClienteHttp::SetCertificadosCA(const QString& ruta)
@@ -220,6 +227,14 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, progreso_ ? 0L : 1L);
 
+    // The overall limit counts from here, over every redirect.
+    const qint64 limiteMs = qint64(tiempoMaximo_) * 1000;
+    QElapsedTimer reloj;
+    reloj.start();
+    const auto fijarLimite = [&] {
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, limiteMs - reloj.elapsed())));
+    };
+    fijarLimite();
     CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
     QString actual = url;
@@ -238,6 +253,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         actual = hacia;
         siguiente = hacia.toUtf8();
         curl_easy_setopt(curl, CURLOPT_URL, siguiente.constData());
+        fijarLimite();
         codigo = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
     }
@@ -262,6 +278,9 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         else if (destino.fallaEscritura)
             respuesta.error = QStringLiteral("The answer could not be written: %1")
                                   .arg(destino.dispositivo->errorString());
+        else if (codigo == CURLE_OPERATION_TIMEDOUT && reloj.elapsed() + 500 >= limiteMs) // the clocks differ a little
+            respuesta.error = QStringLiteral("Time-out: the answer was not complete after %1 seconds.")
+                                  .arg(tiempoMaximo_);
         else if (codigo == CURLE_OPERATION_TIMEDOUT)
             respuesta.error = QStringLiteral("Time-out: %1").arg(QString::fromUtf8(errores));
         else

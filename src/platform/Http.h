@@ -7,7 +7,9 @@
 //   a transfer that averages less than the minimum speed (about 1 KB/s)
 //   over the whole window (a minute) is given up, so a server that trickles
 //   a byte now and then cannot hold a request for ever, while a slow
-//   download that still moves data is not cut off.
+//   download that still moves data is not cut off. Besides, each request
+//   has an overall time limit (a few minutes unless set), so a server that
+//   sends just above the minimum speed cannot hold it for ever either.
 // - An answer larger than the size cap (16 MiB unless set) is refused while
 //   it arrives, before it fills memory or a disk.
 // - Only http and https are spoken. A redirect is followed only to the same
@@ -56,6 +58,9 @@ public:
     void SetTiempoInactividad(int segundos);
     // The minimum speed, in bytes per second (below 1: the default).
     void SetVelocidadMinima(int bytesPorSegundo);
+    // The overall time limit of a request, in seconds, redirects included
+    // (below 1: the default).
+    void SetTiempoMaximo(int segundos);
     // A file of trusted certificate authorities (PEM) used instead of the
     // system's store; empty: the system's store.
     void SetCertificadosCA(const QString& ruta);
@@ -93,6 +98,7 @@ public:
     static constexpr int kTiempoConexionPorDefecto = 30;
     static constexpr int kTiempoInactividadPorDefecto = 60;
     static constexpr int kVelocidadMinimaPorDefecto = 1024;
+    static constexpr int kTiempoMaximoPorDefecto = 300;
     static constexpr qint64 kTamanoMaximoPorDefecto = 16 * 1024 * 1024;
     static constexpr int kRedireccionesMaximas = 5;
 
@@ -109,6 +115,7 @@ private:
     int tiempoConexion_ = kTiempoConexionPorDefecto;
     int tiempoInactividad_ = kTiempoInactividadPorDefecto;
     int velocidadMinima_ = kVelocidadMinimaPorDefecto;
+    int tiempoMaximo_ = kTiempoMaximoPorDefecto;
     qint64 tamanoMaximo_ = kTamanoMaximoPorDefecto;
     QList<QByteArray> cabeceras_;
     bool cookies_ = false;

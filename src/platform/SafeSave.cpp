@@ -37,6 +37,17 @@ bool NombreTemporal(const QString& nombre, QString& original)
     return mayuscula && minuscula;
 }
 
+// Whether a file is of a kind the program saves: a table, an ini or a
+// document.
+bool ArchivoDelPrograma(const QString& nombre)
+{
+    for (const QLatin1StringView extension : {QLatin1StringView(".dat"), QLatin1StringView(".ini"),
+                                              QLatin1StringView(".xml")})
+        if (nombre.size() > extension.size() && nombre.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
@@ -86,7 +97,8 @@ int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas)
     while (recorrido.hasNext()) {
         const QFileInfo info = recorrido.nextFileInfo();
         QString original;
-        if (info.isSymLink() || !info.isFile() || !NombreTemporal(info.fileName(), original))
+        if (info.isSymLink() || !info.isFile() || !NombreTemporal(info.fileName(), original)
+            || !ArchivoDelPrograma(original))
             continue;
         const QFileInfo archivo(info.dir().filePath(original));
         if (!archivo.isFile() || archivo.isSymLink())

@@ -28,8 +28,10 @@ void SincronizarEnDisco(QFileDevice& archivo);
 // save writes "<name>.XXXXXX" beside "<name>" (six random letters) and
 // renames it over the file, so a kill before the rename leaves it behind.
 // Only a plain file whose six letters mix upper and lower case, beside a
-// file of its name, counts as one: a user's "Players.dat.backup" stays, and
-// so does a leftover without its file (it may be the only copy). With
+// file of its name that the program saves (a table ".dat", an ".ini" or an
+// ".xml" document), counts as one: a user's "Players.dat.backup" or
+// "notes.txt.AbCdEf" stays, and so does a leftover without its file (it may
+// be the only copy). With
 // `subcarpetas` the folders below are cleaned too. Returns the number of
 // files removed; a file that cannot be removed is left alone.
 int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas = false);

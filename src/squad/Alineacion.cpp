@@ -154,6 +154,10 @@ bool NombreAlineacionValido(const QString& nombre)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
             || c.category() == QChar::Other_Format)
             return false;
+    // The file "<name>.dat" must fit the file system's 255 bytes a name.
+    constexpr qsizetype kBytesNombreArchivo = 255;
+    if (nombre.toUtf8().size() + qsizetype(sizeof ".dat") - 1 > kBytesNombreArchivo)
+        return false;
     return !nombre.contains(QLatin1String(".."));
 }
 

@@ -94,8 +94,9 @@ TEstiloFormacion EstiloFormacion(const TFormacion& formacion);
 
 // A saved line-up's name becomes a file name inside the line-ups folder
 // only when it is one plain name: not empty, no "/" or "\", not "." or "..",
-// no control characters, not the next match's entry (a name between double
-// quotes). False otherwise.
+// no control or format characters, not the next match's entry (a name
+// between double quotes), and short enough that "<name>.dat" fits the file
+// system's 255 bytes. False otherwise.
 bool NombreAlineacionValido(const QString& nombre);
 // The file of a saved line-up inside the program folder's line-ups folder;
 // empty when the name is refused.

@@ -487,6 +487,22 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
     FConexion->MemoErrores->clear();
     EXPECT_FALSE(FConexion->BajarPartidos(QStringLiteral("../900101"), false));
     EXPECT_TRUE(FConexion->MemoErrores->toPlainText().startsWith(QStringLiteral("Error. BajarPartidos. ../900101")));
+
+    // The next step completes the match and lists it; the list is saved at
+    // the step's end.
+    standIn_->Fallos({{QStringLiteral("matches"), QStringLiteral("chpperror")}});
+    EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")), QStringList{QStringLiteral("900101/700000101")});
+    // A step killed before its save: the documents are stored, the row is
+    // not. The next step hands the match on again without a request.
+    TIxoStringGrid& lista = FPartidos->IxoStringGridMisPartidos->Grid();
+    lista.EliminarFila(1);
+    FPartidos->GuardarDatos();
+    ASSERT_TRUE(Partidos(QStringLiteral("data/MyMatches.dat")).isEmpty());
+    const int peticiones = standIn_->PeticionesDe(QStringLiteral("matchdetails"));
+    EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), peticiones);
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")), QStringList{QStringLiteral("900101/700000101")});
 }
 
 } // namespace

@@ -41,6 +41,10 @@ TEST(NombreArchivoSerie, TemporadaDeTresCifrasYNombreLimpio)
         {"83", "IV\r\n.12\t", "83  -  IV.12"},
         {"83", "..", ""},
         {"83", "", ""},
+        // Nor an invisible bidirectional control, which could make the
+        // name read otherwise than it is.
+        {"83", "IV.\u202E21", "83  -  IV.21"},
+        {"83", "\u2066II.3\u2069", "83  -  II.3"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(NombreArchivoSerie(QString::fromUtf8(c.temporada), QString::fromUtf8(c.serie)), QString::fromUtf8(c.nombre))

@@ -5,8 +5,12 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/Http.h"
+#include "support/ProcesoStandIn.h"
+#include "support/ProgramFolder.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -141,12 +145,6 @@ protected:
         TokenAcceso.clear();
         TokenAccesoSecreto.clear();
     }
-    static QString ErrorDescarga(const QString& archivo)
-    {
-        return QStringLiteral("Error DescargarFicheroXML ") + archivo
-               + QStringLiteral("\rIf all the files fail, be sure that your OAuth login is in force and your internet "
-                                "connection active.");
-    }
 
     CarpetaProgramaTemporal carpeta_;
     static std::unique_ptr<conexion::StandInCHPP> standIn_;
@@ -167,19 +165,23 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         const char* peticion;
         int peticiones;      // signed requests made
         bool errorGuardado;  // "Error SalvarFicheroXML" instead
+        const char* causa;   // what the message names
     } casos[] = {
-        {"oauth_problem", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false},
-        {"unavailable", "file=teamdetails;version=2.4;teamID=900101", 3, false},
+        {"oauth_problem", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The service refused the OAuth login (token_rejected)."},
+        {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The service answered with its error 50: (50) Unknown error"},
+        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "transfer closed with"},
+        {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false,
+         "The answer is not a document of the service."},
+        {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The answer is not a document of the service."},
+        {"unavailable", "file=teamdetails;version=2.4;teamID=900101", 3, false, "HTTP status 503."},
         // A team that is not the user's, and an unknown document.
-        {"normal", "file=teamdetails;version=2.4;teamID=123", 3, false},
-        {"normal", "file=nothing", 3, false},
+        {"normal", "file=teamdetails;version=2.4;teamID=123", 3, false, "The service answered with its error "},
+        {"normal", "file=nothing", 3, false, "The service answered with its error "},
         // "<HattrickData>" without its closing tag is accepted, then fails
         // to parse: no further attempt.
-        {"garbage", "file=teamdetails;version=2.4;teamID=900101", 1, true},
+        {"garbage", "file=teamdetails;version=2.4;teamID=900101", 1, true, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo);
@@ -187,7 +189,15 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         ASSERT_TRUE(conexion::Autorizar()); // the reset forgot the tokens
         standIn_->Modo(QStringLiteral("answer=") + QLatin1String(c.modo));
         const QString resultado = DescargarFicheroXML(QLatin1String(c.peticion), archivo);
-        EXPECT_EQ(resultado, c.errorGuardado ? QStringLiteral("Error SalvarFicheroXML ") + archivo : ErrorDescarga(archivo));
+        if (c.errorGuardado) {
+            EXPECT_EQ(resultado, QStringLiteral("Error SalvarFicheroXML ") + archivo);
+        } else {
+            const QString causa = QString::fromUtf8(c.causa);
+            EXPECT_TRUE(resultado.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")
+                                             + causa))
+                << resultado.toStdString();
+            EXPECT_EQ(resultado.contains(QLatin1String("OAuth login is in force")), causa.contains(QLatin1String("OAuth")));
+        }
         EXPECT_EQ(standIn_->Peticiones(), c.peticiones);
         const QStringList nonces = standIn_->Nonces();
         EXPECT_EQ(QSet<QString>(nonces.cbegin(), nonces.cend()).size(), c.peticiones) << "a fresh nonce each time";
@@ -205,15 +215,60 @@ TEST_F(Descarga, FirmaRechazadaYConexionRechazada)
     // Signed with another consumer secret: the stand-in refuses each one.
     standIn_->Configurar(carpeta_, QStringLiteral("otro-secreto"));
     standIn_->Modo(QStringLiteral("reset=1"));
-    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), ErrorDescarga(archivo));
+    const QString firma = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
+    EXPECT_TRUE(firma.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo
+                                 + QStringLiteral(". The service refused the OAuth login (")))
+        << firma.toStdString();
+    EXPECT_TRUE(firma.contains(QLatin1String("OAuth login is in force"))) << firma.toStdString();
     EXPECT_EQ(standIn_->Peticiones(), 3);
     EXPECT_EQ(LeerBytes(archivo), previo);
 
     // Nothing listens on the port.
     carpeta_.Escribir(QStringLiteral("Dornavel.ini"), "[CHPP]\r\nDireccion=http://127.0.0.1:1\r\n");
     carpeta_.Reabrir();
-    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), ErrorDescarga(archivo));
+    const QString rechazada = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
+    EXPECT_TRUE(rechazada.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")))
+        << rechazada.toStdString();
+    EXPECT_TRUE(rechazada.contains(QLatin1String("onnect"))) << "the refused connection is named";
+    EXPECT_FALSE(rechazada.contains(QLatin1String("OAuth")));
     EXPECT_EQ(LeerBytes(archivo), previo);
+}
+
+// A slow answer: the thread's event loop keeps running while it is awaited
+// (the window paints, timers fire), and a request asked for meanwhile
+// fails at once instead of sharing the connection.
+TEST(SinBloquear, ElBucleSigueMientrasLlegaLaRespuesta)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is needed for the loopback server";
+    QProcess servidor;
+    ProcesoStandIn::Preparar(servidor);
+    servidor.start(python, {QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/support/servidor_hostil.py")});
+    const int puerto = ProcesoStandIn::LeerPuerto(servidor);
+    ASSERT_GT(puerto, 0);
+    CarpetaProgramaTemporal carpeta;
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QStringLiteral("[CHPP]\r\nDireccion=http://127.0.0.1:%1\r\n").arg(puerto).toUtf8());
+    carpeta.Reabrir();
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+
+    int pulsos = 0;
+    QString otra;
+    QTimer reloj;
+    reloj.setInterval(20);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (++pulsos == 1)
+            PeticionGETStream(ClienteHttpPrograma(), QStringLiteral("http://127.0.0.1:%1/ok").arg(puerto), &otra);
+    });
+    reloj.start();
+    const QString archivo = carpeta.Archivo(QStringLiteral("data/Xml/club.xml"));
+    EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), QStringLiteral("OK"));
+    EXPECT_GE(pulsos, 5) << "the timer fired during the second the answer took";
+    EXPECT_EQ(otra, QStringLiteral("Another request is still running."));
+    EXPECT_TRUE(LeerBytes(archivo).contains("<FileName>club.xml</FileName>"));
+    servidor.kill();
+    servidor.waitForFinished(5000);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "foundation/UGlobal.h"
 
 #include "platform/DecimalSeparator.h"
+#include "platform/SafeSave.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,75 @@ TEST_F(Folders, BorrarCarpetaRefusesDangerousPaths)
     EXPECT_TRUE(BorrarCarpeta(programa_.Archivo("data/old")));
     EXPECT_FALSE(QFile::exists(programa_.Archivo("data/old")));
     EXPECT_TRUE(QFile::exists(programa_.Archivo("data")));
+}
+
+TEST_F(Folders, TheBackupIsWholeOrAbsentAndAnEarlierOneSurvives)
+{
+    // data/Xml lives elsewhere, reached through a link; an earlier backup of
+    // the same version sits in the backups' folder.
+    QTemporaryDir fuera;
+    QTemporaryDir copias;
+    const auto escribir = [](const QString& ruta, const QByteArray& datos) {
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+    };
+    escribir(fuera.filePath("Xml/teamDetails.xml"), "team");
+    escribir(fuera.filePath("Xml/900101/Matches/Details/1.xml"), "match");
+    programa_.Escribir("Dornavel.ini", "ini");
+    programa_.Escribir("data/Players.dat", "players");
+    ASSERT_TRUE(QFile::link(fuera.filePath("Xml"), programa_.Archivo("data/Xml")));
+    ASSERT_TRUE(QFile::link(programa_.Archivo("data"), programa_.Archivo("data/again"))) << "a loop";
+    ASSERT_TRUE(QFile::link(programa_.Archivo("nowhere"), programa_.Archivo("data/dangling")));
+    const QString destino = copias.filePath("4.01");
+    escribir(destino + "/Dornavel.ini", "the earlier backup");
+
+    // A link to nothing is named; the earlier backup stays untouched and
+    // nothing else is left beside it.
+    const TCopiaPrograma fallida = CopiarCarpetaPrograma(destino);
+    EXPECT_FALSE(fallida.Completa);
+    EXPECT_EQ(fallida.Fallos, QStringList{QStringLiteral("data/dangling")});
+    EXPECT_EQ(LeerArchivo(destino + "/Dornavel.ini"), QByteArray("the earlier backup"));
+    EXPECT_EQ(QDir(copias.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("4.01")});
+
+    // Cancelled half-way: the same.
+    QFile::remove(programa_.Archivo("data/dangling"));
+    int avisos = 0;
+    const TCopiaPrograma cancelada = CopiarCarpetaPrograma(destino, [&](int hechas, int total) {
+        ++avisos;
+        return hechas < total / 2;
+    });
+    EXPECT_TRUE(cancelada.Cancelada);
+    EXPECT_FALSE(cancelada.Completa);
+    EXPECT_EQ(LeerArchivo(destino + "/Dornavel.ini"), QByteArray("the earlier backup"));
+    EXPECT_EQ(QDir(copias.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("4.01")});
+
+    // Whole: the linked folder's files are copied as files, the loop once,
+    // and the new backup takes the earlier one's place.
+    int ultimo = -1;
+    int cuantas = -1;
+    const TCopiaPrograma completa = CopiarCarpetaPrograma(destino, [&](int hechas, int total) {
+        ultimo = hechas;
+        cuantas = total;
+        return true;
+    });
+    EXPECT_TRUE(completa.Completa);
+    EXPECT_TRUE(completa.Fallos.isEmpty()) << completa.Fallos.join(", ").toStdString();
+    EXPECT_EQ(ultimo, cuantas);
+    EXPECT_EQ(LeerArchivo(destino + "/Dornavel.ini"), QByteArray("ini"));
+    EXPECT_EQ(LeerArchivo(destino + "/data/Xml/teamDetails.xml"), QByteArray("team"));
+    EXPECT_EQ(LeerArchivo(destino + "/data/Xml/900101/Matches/Details/1.xml"), QByteArray("match"));
+    EXPECT_FALSE(QFileInfo(destino + "/data/Xml").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(destino + "/data/again")) << "a link back up is not followed twice";
+    EXPECT_EQ(QDir(copias.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("4.01")});
+
+    // Never into the program folder.
+    EXPECT_FALSE(CopiarCarpetaPrograma(programa_.Archivo("backup")).Completa);
+    EXPECT_FALSE(QFileInfo::exists(programa_.Archivo("backup")));
 }
 
 TEST_F(Folders, VaciarAndCopiarCarpeta)

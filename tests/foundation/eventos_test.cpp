@@ -219,7 +219,11 @@ TEST_F(Eventos, ReportMarkupNeverReachesThePage)
         const char* informe;
         const char* cuerpo;
     } casos[] = {
-        {"<script>alert(1)</script>Team \"A\" & <b>co</b>", "alert(1)Team &quot;A&quot; &amp; co"},
+        // A script or style element goes with its content.
+        {"<script>alert(1)</script>Team \"A\" & <b>co</b>", "Team &quot;A&quot; &amp; co"},
+        {"a<Style type=text/css>body{color:red}</STYLE >b", "ab"},
+        {"a<script>never closed", "a"},
+        {"a<scripts>b</scripts>c", "abc"},
         {"<img src=x onerror=alert(2)>x < y > z", "x &lt; y &gt; z"},
         {"<SCRIPT SRC=//evil/x.js></SCRIPT>&#243;&amp;&bogus", "&#243;&amp;&amp;bogus"},
         {"<a href=\"javascript:alert(3)\" onclick=\"alert(4)\">Eve</a>", "<font color=orange>Eve</font>"},

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -177,6 +178,36 @@ TEST_F(ArchivoTest, HostileIdsNeverReachARequestOrAPath)
     EXPECT_TRUE(f.EditAnadirPartidoPorID->text().isEmpty());
 }
 
+TEST_F(ArchivoTest, ManagementSheetsShowEveryCaptionFromTheLanguageFile)
+{
+    TFPartidos& f = Crear();
+    const struct {
+        QLabel* etiqueta;
+        const char* texto;
+    } etiquetas[] = {
+        {f.LabelRivalID, "Team ID:"}, {f.Label5, "Team ID:"},          {f.Label48, "MatchID:"},
+        {f.Label7, "MatchID:"},       {f.Label50, "MatchID:"},         {f.Label51, "MatchID:"},
+        {f.Label4, "Team:"},          {f.Label6, "Comments:"},         {f.Label8, "Match comments:"},
+        {f.Panel25, "Start date:"},   {f.Panel26, "End date:"},
+    };
+    for (const auto& e : etiquetas) {
+        ASSERT_NE(e.etiqueta, nullptr) << e.texto;
+        EXPECT_EQ(e.etiqueta->text(), QString::fromUtf8(e.texto));
+    }
+    const struct {
+        QGroupBox* grupo;
+        const char* titulo;
+    } grupos[] = {
+        {f.GroupBoxAnadirSeleccion, "National teams "}, {f.GroupBoxAnadirCategoria, "Category "},
+        {f.GroupBoxAnadirPartidoCategoria, "Add "},     {f.GroupBoxRestaurarPartido, "Match "},
+        {f.GroupBoxBorrarCategoriaPartido, "Match "},
+    };
+    for (const auto& g : grupos) {
+        ASSERT_NE(g.grupo, nullptr) << g.titulo;
+        EXPECT_EQ(g.grupo->title(), QString::fromUtf8(g.titulo));
+    }
+}
+
 TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
 {
     TFPartidos& f = Crear();
@@ -189,7 +220,13 @@ TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
     };
     const Caso casos[] = {{"Derbis", true},      {"Partidos 2024", true}, {"../fuera", false}, {"a/b", false},
                           {"a\\b", false},        {"..", false},           {".oculta", false},  {"900150", false},
-                          {"Dornavel Demo FC", false}, {"Atlético Ficticio", false}, {"tab\tname", false}, {"", false}};
+                          {"Dornavel Demo FC", false}, {"Atlético Ficticio", false}, {"tab\tname", false}, {"", false},
+                          // The program's own folders under data/Xml, in any letter case.
+                          {"Players", false}, {"players", false}, {"LineUp", false}, {"lineup", false},
+                          {"NationalTeam", false}, {"Series", false}, {"SERIES", false}, {"MatchesLeague", false},
+                          {"Players 2", true},
+                          // An invisible right-to-left override.
+                          {"Derbis\u202E", false}};
     for (const Caso& c : casos)
         EXPECT_EQ(f.EsNombreCategoriaValido(QString::fromUtf8(c.nombre)), c.valido) << c.nombre;
 
@@ -223,6 +260,24 @@ TEST_F(ArchivoTest, CategoriesTakeOnlyPlainNamesAndFileAnyMatch)
     f.BitBtnBorrarCategoriaPartidoClick();
     EXPECT_EQ(Filas(categorias, QStringLiteral("Derbis"), QStringLiteral("700000102")), 0);
     EXPECT_FALSE(Existe(QStringLiteral("data/Xml/Derbis/Matches/Details/700000102.xml")));
+
+    // A category named like the player snapshots' folder (filed before names
+    // were checked): deleting it removes its name and its matches only.
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/2024-01-06.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/Matches/Details/1.xml"), "<HattrickData/>");
+    const int fila = f.IxoStringGridCategoria.RowCount() - 1;
+    f.IxoStringGridCategoria.SetCells(0, fila, QStringLiteral("Players"));
+    f.IxoStringGridCategoria.SetRowCount(fila + 2);
+    f.CargarPanelRivales();
+    f.ComboBoxAnadirCategoria->setEditText(QStringLiteral("Players"));
+    f.ComboBoxAnadirCategoriaChange();
+    ASSERT_TRUE(f.ButtonBorrarCategoria->isEnabled());
+    mensajes.respuestas = {Respuesta::Ok};
+    f.ButtonBorrarCategoriaClick();
+    for (int r = 0; r < f.IxoStringGridCategoria.RowCount(); ++r)
+        EXPECT_NE(f.IxoStringGridCategoria.Cells(0, r), QStringLiteral("Players"));
+    EXPECT_FALSE(Existe(QStringLiteral("data/Xml/Players/Matches")));
+    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Players/2024-01-06.xml"))) << "the snapshots stay";
 }
 
 TEST_F(ArchivoTest, FollowingClubsAndNationalTeamsAndUnfollowingSafely)

@@ -4,15 +4,19 @@
 // with the possession of each half, and the events by class.
 
 #include "foundation/IxoStringGrid.h"
+#include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
 #include "matches/UPartidosAlineacion.h"
 #include "matches/UPartidosCalificaciones.h"
 #include "matches/UPartidosEventos.h"
 #include "matches/UPartidosInforme.h"
+#include "matches/UPartidosVisor.h"
 #include "platform/SafeSave.h"
 #include "support/ProgramFolder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -426,6 +430,105 @@ TEST_F(Visor, ReportOfRecentDetailsReadsTheTypeOfEachEvent)
     EXPECT_EQ(c.Posesion2.Progreso, 45);
 }
 
+TEST_F(Visor, TodaysDetailsNameBothFormationsInOneEventAndPossessionAtAddedTime)
+{
+    // Match 685860616: home 3-5-2 and away 4-3-3 in one event of type 24;
+    // the home club had 66 % at half time and 63 % at full time, stamped
+    // minute 93 of part 2. Its home line-up (2.1) is stored too.
+    const QString carpetaClub = QStringLiteral("113143");
+    Guardar(carpetaClub, QStringLiteral("Details/685860616.xml"),
+            Real("pychpp/matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml"));
+    Guardar(carpetaClub, QStringLiteral("Lineup/685860616_113143.xml"),
+            Real("pychpp/matchlineup_version-2.1_matchID-685860616_teamID-113143.xml"));
+    TAlineacionPartido alineacion;
+    CompletarPartido(carpetaClub, QStringLiteral("685860616"), QStringLiteral("0"), QString(), false, alineacion);
+    TInformePartido informe;
+    TCalificaciones c;
+    CompletarVivo(carpetaClub, QStringLiteral("685860616"), informe, c, alineacion);
+    EXPECT_FALSE(informe.Ilegible);
+    EXPECT_EQ(alineacion.Local.Formacion, QStringLiteral("3-5-2"));
+    EXPECT_EQ(alineacion.Visitante.Formacion, QStringLiteral("4-3-3"));
+    EXPECT_EQ(c.Posesion1.Progreso, 66);
+    EXPECT_EQ(c.Posesion1.Visitante, QStringLiteral("34%"));
+    EXPECT_TRUE(c.Posesion2.Activa);
+    EXPECT_EQ(c.Posesion2.Progreso, 63);
+    EXPECT_EQ(c.Posesion2.Local, QStringLiteral("63%"));
+    EXPECT_EQ(c.Posesion2.Visitante, QStringLiteral("37%"));
+    // The summaries read the same event for either club.
+    EXPECT_EQ(LeerEventosPartido(carpetaClub, QStringLiteral("685860616")), QStringLiteral("3-5-2"));
+    const PEventos eventos = TPartidosGuardados::Instancia().Eventos(carpetaClub, QStringLiteral("685860616"));
+    ASSERT_TRUE(eventos);
+    EXPECT_EQ(eventos->Formacion(QStringLiteral("112907")), QStringLiteral("4-3-3"));
+}
+
+TEST_F(Visor, FormationAndPossessionEventsOfEveryShape)
+{
+    // Hand-made details of today's shape (home club 1, away club 2): the
+    // opening events of the case, six kick-offs, the later events of the
+    // case, and a last event that is never examined.
+    const auto evento = [](const char* tipo, const char* minuto, const char* parte, const char* equipo,
+                           const char* objeto, const char* texto) {
+        QByteArray e = QByteArray("<Event><Minute>") + minuto + "</Minute><SubjectTeamID>" + equipo
+                       + "</SubjectTeamID><ObjectPlayerID>" + objeto + "</ObjectPlayerID>";
+        if (*parte)
+            e += QByteArray("<MatchPart>") + parte + "</MatchPart>";
+        return e + "<EventTypeID>" + tipo + "</EventTypeID><EventVariation>1</EventVariation><EventText>" + texto
+               + "</EventText></Event>";
+    };
+    const struct {
+        const char* caso;
+        QByteArray apertura;
+        QByteArray despues;
+        const char* local; // formations shown
+        const char* visitante;
+        int posesion2; // -1: the second gauge stays off
+    } casos[] = {
+        {"type 23: one formation for both", evento("23", "0", "0", "0", "0", "Both clubs play 4-4-2."), {}, "4-4-2",
+         "4-4-2", -1},
+        {"type 24: home first, away second", evento("24", "0", "0", "0", "0", "Home 5-3-2 against 4-5-1."), {},
+         "5-3-2", "4-5-1", -1},
+        {"type 24 later in the list", {}, evento("24", "0", "0", "0", "0", "Home 5-4-1, away 3-4-3."), "5-4-1",
+         "3-4-3", -1},
+        {"type 20, one for each club",
+         evento("20", "0", "0", "1", "0", "Home 3-4-3.") + evento("20", "0", "0", "2", "0", "Away 4-4-2."), {}, "3-4-3",
+         "4-4-2", -1},
+        {"no formation event: the line-ups' count stays", {}, {}, "2-2-2", "1-1-1", -1},
+        {"a formation event that names none", evento("24", "0", "0", "0", "0", "Both clubs came out."), {}, "2-2-2",
+         "1-1-1", -1},
+        {"possession of part 2 at added time", {}, evento("40", "94", "2", "2", "55", "Away 55 %."), "2-2-2", "1-1-1",
+         45},
+        {"possession at 90 without a part", {}, evento("40", "90", "", "1", "58", "Home 58 %."), "2-2-2", "1-1-1", 58},
+        {"possession at minute 120 of extra time", {}, evento("40", "120", "3", "1", "70", "Home 70 %."), "2-2-2",
+         "1-1-1", -1},
+        {"possession at minute 120 without a part", {}, evento("40", "120", "", "1", "70", "Home 70 %."), "2-2-2",
+         "1-1-1", -1},
+    };
+    for (const auto& caso : casos) {
+        QByteArray lista = caso.apertura;
+        for (int i = 0; i < 6; ++i)
+            lista += evento("30", "0", "0", "0", "0", "Kick-off.");
+        lista += caso.despues + evento("40", "90", "2", "1", "99", "Never read.");
+        Guardar(QStringLiteral("1"), QStringLiteral("Details/8.xml"),
+                "<HattrickData><Version>3.1</Version><Match><HomeTeam><HomeTeamID>1</HomeTeamID></HomeTeam>"
+                "<AwayTeam><AwayTeamID>2</AwayTeamID></AwayTeam><EventList>"
+                    + lista + "</EventList></Match></HattrickData>");
+        TAlineacionPartido alineacion;
+        alineacion.Local.Formacion = QStringLiteral("2-2-2"); // as counted from the line-ups
+        alineacion.Visitante.Formacion = QStringLiteral("1-1-1");
+        TInformePartido informe;
+        TCalificaciones c;
+        CompletarVivo(QStringLiteral("1"), QStringLiteral("8"), informe, c, alineacion);
+        EXPECT_FALSE(informe.Ilegible) << caso.caso;
+        EXPECT_EQ(alineacion.Local.Formacion, QLatin1String(caso.local)) << caso.caso;
+        EXPECT_EQ(alineacion.Visitante.Formacion, QLatin1String(caso.visitante)) << caso.caso;
+        EXPECT_EQ(c.Posesion2.Activa, caso.posesion2 >= 0) << caso.caso;
+        if (caso.posesion2 >= 0) {
+            EXPECT_EQ(c.Posesion2.Progreso, caso.posesion2) << caso.caso;
+        }
+        EXPECT_FALSE(c.Posesion1.Activa) << caso.caso;
+    }
+}
+
 TEST_F(Visor, LiveDocumentWinsAndInjuriesAreAppendedAfterTheBookings)
 {
     // Six opening events, possession 40 (away, 58 %) at 45', an equal second
@@ -469,6 +572,29 @@ TEST_F(Visor, LiveDocumentWinsAndInjuriesAreAppendedAfterTheBookings)
     EXPECT_EQ(c.Eventos.Cells(2, 7), QStringLiteral("70'"));
     EXPECT_EQ(c.Eventos.Cells(3, 7), QStringLiteral("   Ivo Hurt"));
     EXPECT_FALSE(informe.Pagina.contains(QStringLiteral("Never read")));
+}
+
+TEST(ReportView, LoadsNothingForAnyAddress)
+{
+    // A picture and a style sheet on the disk: markup that names them
+    // reaches nothing through the view, whatever the scheme.
+    CarpetaProgramaTemporal carpeta;
+    QImage imagen(4, 4, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    ASSERT_TRUE(imagen.save(carpeta.Archivo(QStringLiteral("x.png"))));
+    carpeta.Escribir(QStringLiteral("x.css"), "body { color: red }");
+    TVistaInforme vista;
+    for (const QUrl& direccion : {QUrl::fromLocalFile(carpeta.Archivo(QStringLiteral("x.png"))),
+                                  QUrl(QStringLiteral("x.png")), QUrl(QStringLiteral("https://example.org/x.png"))}) {
+        const QVariant recurso = vista.document()->resource(QTextDocument::ImageResource, direccion);
+        EXPECT_TRUE(recurso.value<QImage>().isNull()) << direccion.toString().toStdString();
+        EXPECT_TRUE(recurso.toByteArray().isEmpty()) << direccion.toString().toStdString();
+    }
+    EXPECT_TRUE(vista.document()
+                    ->resource(QTextDocument::StyleSheetResource,
+                                   QUrl::fromLocalFile(carpeta.Archivo(QStringLiteral("x.css"))))
+                    .toByteArray()
+                    .isEmpty());
 }
 
 TEST(ReportRuns, ABodyBecomesColouredRunsOfPlainText)

@@ -11,6 +11,7 @@
 #include "matches/UPartidosVisor.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 #include "shell/UOptions.h"
 #include "support/ProgramFolder.h"
 
@@ -332,15 +333,21 @@ TEST_F(ResumenPartidosTest, SummaryRowsOfAHandMadeArchive)
     EXPECT_EQ(CalcularResumen(corta, 0, Opciones()).size(), 0U);
 }
 
-TEST_F(ResumenPartidosTest, SummaryRowsNeedElevenRatedStarters)
+TEST_F(ResumenPartidosTest, SummaryRowsNeedRatedStarters)
 {
     Partido p{"201", "1", "2024-04-06", true, 1, 0};
     Guardar(p);
     const QString ruta = QStringLiteral("data/Xml/900101/Matches/Lineup/201_900101.xml");
+    // A club that started with ten keeps its match, with the stars of ten;
+    // the substitute listed after them is no starter.
     std::vector<Jugador> diez = Once("3");
-    diez.pop_back();
+    diez.back() = {"114", "0", "0"};
     carpeta.Escribir(ruta, Alineacion(p.id, p.tipo, p.fecha, p.fecha, diez));
-    EXPECT_TRUE(CalcularResumen(Lista(), 0, Opciones()).empty()) << "ten players";
+    const std::vector<TFilaResumen> conDiez = CalcularResumen(Lista(), 0, Opciones());
+    ASSERT_EQ(conDiez.size(), 1U) << "ten players";
+    EXPECT_EQ(conDiez[0].Celdas[ColResumen::Estrellas], QStringLiteral("30"));
+    carpeta.Escribir(ruta, Alineacion(p.id, p.tipo, p.fecha, QStringLiteral("2024-04-08"), {{"114", "0", "0"}, {"17", "0", ""}}));
+    EXPECT_TRUE(CalcularResumen(Lista(), 0, Opciones()).empty()) << "no starter at all";
     std::vector<Jugador> sinEstrellas = Once("3");
     sinEstrellas[4].estrellas = "";
     carpeta.Escribir(ruta, Alineacion(p.id, p.tipo, p.fecha, QStringLiteral("2024-04-07"), sinEstrellas));
@@ -531,6 +538,68 @@ TEST_F(ResumenPartidosTest, SlotsAreKeyedByPositionCodeOrRole)
     ASSERT_EQ(desde[1].size(), 1U);
     EXPECT_EQ(desde[1][0].Veces, 2) << "303 on the end day and 305 stored on the start day";
     EXPECT_EQ(TextosPosicion(desde[1][0])[4], QStringLiteral("3.0"));
+}
+
+TEST_F(ResumenPartidosTest, TodaysLineupsPlaceEachStarterByRole)
+{
+    // A match of today's game (details 3.1 naming both formations in one
+    // event, line-up 2.1 listing the field roles, the substitutes and the
+    // set-pieces roles), stored for the home club; and the same line-up as
+    // if the club had started without its left forward (role 113).
+    const QString club = QStringLiteral("113143");
+    const QString base = QStringLiteral("data/Xml/113143/Matches/");
+    const QByteArray alineacion = LeerArchivo(QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/pychpp/"
+                                                             "matchlineup_version-2.1_matchID-685860616_teamID-113143.xml"));
+    carpeta.Escribir(base + QStringLiteral("Details/685860616.xml"),
+                     LeerArchivo(QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/pychpp/"
+                                                "matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml")));
+    QByteArray diez = alineacion;
+    const qsizetype rol = diez.indexOf("<RoleID>113</RoleID>", diez.indexOf("<Lineup>"));
+    ASSERT_GT(rol, 0);
+    const qsizetype inicio = diez.lastIndexOf("<Player>", rol);
+    diez.remove(inicio, diez.indexOf("</Player>", rol) + 9 - inicio);
+
+    TIxoStringGrid lista(10, 3, 0, 1);
+    lista.SetCells(1, 1, QStringLiteral("685860616"));
+    TOpcionesResumen opciones = Opciones();
+    opciones.IdEquipo = club;
+    const struct {
+        const char* caso;
+        QByteArray documento;
+        const char* estrellas;
+        size_t delanteroIzquierdo; // rows of slot 11
+    } casos[] = {
+        {"eleven", alineacion, "70", 1},
+        {"ten", diez, "62", 0},
+    };
+    for (const auto& caso : casos) {
+        carpeta.Escribir(base + QStringLiteral("Lineup/685860616_113143.xml"), caso.documento);
+        TPartidosGuardados::Instancia().Vaciar();
+        const std::vector<TFilaResumen> resumen = CalcularResumen(lista, 0, opciones);
+        ASSERT_EQ(resumen.size(), 1U) << caso.caso;
+        EXPECT_EQ(resumen[0].Celdas[ColResumen::Formacion], QStringLiteral("3-5-2")) << caso.caso;
+        EXPECT_EQ(resumen[0].Celdas[ColResumen::Estrellas], Q(caso.estrellas)) << caso.caso;
+        EXPECT_EQ(resumen[0].Celdas[ColResumen::Marcador], QStringLiteral("4-1")) << caso.caso;
+
+        // Slots 1 to 11: keeper, right back, the central defenders (the
+        // right one, 102, and the left one, 104), no left back, right wing,
+        // the inner midfielders (right 107 and the middle one, 108, share
+        // a slot; left 109), left wing, forwards (right 111, left 113).
+        const TPosicionesUsadas posiciones = CalcularPosicionesUsadas(lista, 0, club, {true, true, true}, {});
+        const std::array<std::vector<const char*>, 11> esperado = {{{"100/0"}, {"101/3"}, {"102/0"}, {"104/0"}, {},
+                                                                    {"106/0"}, {"107/0", "108/2"}, {"109/0"},
+                                                                    {"110/0"}, {"111/0"}, {"113/0"}}};
+        for (size_t slot = 0; slot < 11; ++slot) {
+            std::set<QString> claves;
+            for (const TFilaPosicion& f : posiciones[slot])
+                claves.insert(f.Clave);
+            std::set<QString> deseadas;
+            for (const char* clave : esperado[slot])
+                if (slot != 10 || caso.delanteroIzquierdo == 1)
+                    deseadas.insert(Q(clave));
+            EXPECT_EQ(claves, deseadas) << caso.caso << " slot " << slot + 1;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

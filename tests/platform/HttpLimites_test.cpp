@@ -57,6 +57,24 @@ TEST_F(ServidorHostil, UnServidorQueGoteaSeAbandona)
     EXPECT_EQ(lento.error, QStringLiteral("The answer is larger than 60 bytes.")) << "it ran until the cap";
 }
 
+TEST_F(ServidorHostil, CadaPeticionTieneUnTiempoMaximo)
+{
+    // A server that goes silent after its headers, and one that sends 2 KB
+    // a second (above the minimum speed): both end at the overall limit,
+    // which the message names.
+    cliente_.SetTiempoMaximo(2);
+    for (const char* ruta : {"/stall", "/slow"}) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const RespuestaHttp respuesta = cliente_.Get(Url(QLatin1String(ruta)));
+        EXPECT_FALSE(respuesta.ok) << ruta;
+        EXPECT_EQ(respuesta.error, QStringLiteral("Time-out: the answer was not complete after 2 seconds.")) << ruta;
+        EXPECT_LT(reloj.elapsed(), 20000) << ruta << ": ended by the limit, not by the server";
+    }
+    // The limit does not cut a request that finishes in time.
+    EXPECT_TRUE(cliente_.Get(Url(QStringLiteral("/ok"))).ok);
+}
+
 TEST_F(ServidorHostil, UnaRespuestaDemasiadoGrandeSeRechazaAlLlegar)
 {
     cliente_.SetTamanoMaximo(1024 * 1024);

@@ -62,7 +62,7 @@ TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(datos);
     };
-    for (const char* tabla : {"Players.dat", "Sales.dat", "Xml/900101/club.xml"})
+    for (const char* tabla : {"Players.dat", "Sales.dat", "Xml/900101/club.xml", "notes.txt", "Fotos.ini.jpg"})
         escribir(tabla, "the table");
     const struct {
         const char* nombre;
@@ -78,6 +78,8 @@ TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
         {"Players.dat.aBcDeFg", false},           // seven letters
         {"Economy.dat.aBcDeF", false},            // no Economy.dat: maybe the only copy
         {".qWeRtY", false},                       // no name before the dot
+        {"notes.txt.AbCdEf", false},              // a user's file, not one the program saves
+        {"Fotos.ini.jpg.AbCdEf", false},
     };
     for (const auto& caso : casos)
         escribir(caso.nombre, "a complete save");

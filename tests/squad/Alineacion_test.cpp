@@ -106,6 +106,12 @@ TEST_F(AlineacionTest, SavedLineUpNamesStayInsideTheirFolder)
     const char* const aceptados[] = {"Cup final", "4-4-2 (off)", "Ñandú", "v1.2"};
     for (const char* nombre : aceptados)
         EXPECT_TRUE(NombreAlineacionValido(QString::fromUtf8(nombre))) << nombre;
+    // "<name>.dat" fits 255 bytes: 251 bytes of name at most, counted in
+    // UTF-8 (each "ñ" takes two).
+    EXPECT_TRUE(NombreAlineacionValido(QString(251, QLatin1Char('a'))));
+    EXPECT_FALSE(NombreAlineacionValido(QString(252, QLatin1Char('a'))));
+    EXPECT_TRUE(NombreAlineacionValido(QString(125, QChar(0xF1)) + QLatin1Char('a')));
+    EXPECT_FALSE(NombreAlineacionValido(QString(126, QChar(0xF1))));
     EXPECT_EQ(ArchivoAlineacion(QStringLiteral("/p/"), QStringLiteral("Cup final")),
               QStringLiteral("/p/data/Xml/LineUp/Cup final.dat"));
 }

@@ -4,12 +4,15 @@ tests, with a few plain pages beside. It prints its port on the first line
 of its output.
 
   /trickle        a body announced as 100 000 bytes, sent 20 bytes a second
+  /stall          the headers of a 100 000-byte body, then nothing
+  /slow           a body announced as 10 000 000 bytes, sent 2 KB a second
   /big            a body far larger than any cap, sent fast, length announced
   /big-unknown    the same with no length announced (the connection ends it)
   /redirect?to=U  a 302 to the address U
   /ok             a small document
   /cookie         answers the Cookie header it received (empty when none),
                   and sets the cookie "sesion=abc" when none came
+  /chppxml.ashx   a small CHPP document, after a second of silence
 """
 import argparse
 import http.server
@@ -35,6 +38,20 @@ class Manejador(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(b"x")
                     self.wfile.flush()
                     time.sleep(0.05)
+            elif url.path == "/stall":
+                self.send_response(200)
+                self.send_header("Content-Length", "100000")
+                self.end_headers()
+                self.wfile.flush()
+                time.sleep(3600)
+            elif url.path == "/slow":
+                self.send_response(200)
+                self.send_header("Content-Length", "10000000")
+                self.end_headers()
+                for _ in range(50000):
+                    self.wfile.write(b"s" * 200)
+                    self.wfile.flush()
+                    time.sleep(0.1)
             elif url.path in ("/big", "/big-unknown"):
                 self.send_response(200)
                 if url.path == "/big":
@@ -52,6 +69,13 @@ class Manejador(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", "5")
                 self.end_headers()
                 self.wfile.write(b"moved")
+            elif url.path == "/chppxml.ashx":
+                time.sleep(1)
+                cuerpo = b"<HattrickData><FileName>club.xml</FileName></HattrickData>"
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(cuerpo)))
+                self.end_headers()
+                self.wfile.write(cuerpo)
             elif url.path == "/ok":
                 cuerpo = b"<HattrickData>ok</HattrickData>"
                 self.send_response(200)

@@ -33,6 +33,7 @@ without it they last as long as the process.
 
 import argparse
 import signal
+import socket
 import ssl
 import sys
 import time
@@ -54,6 +55,13 @@ def make_handler(router):
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
         server_version = "DornavelStandIn/1"
+
+        def setup(self):
+            super().setup()
+            # Headers and body leave in two sends on a kept-alive connection;
+            # without this the small second send waits for the client's
+            # delayed acknowledgement (some 40 ms a request).
+            self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
 
         def _answer(self, method):
             request = Request(method, self.path, self.headers)
