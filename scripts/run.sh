@@ -17,17 +17,27 @@ cd "$(dirname "$0")/.."
 
 demo=build/demo
 port=8470
-# The program and its shipped files, the settings of a first start pointing
-# at the stand-in, and Tarsimo's site at the stand-in (tools/demo_folder.py).
-python3 tools/demo_folder.py build/Dornavel "$demo" "$port"
 
-# The stand-in keeps the tokens it issued in build/, so an authorisation
-# outlives the restarts of this command as the real service's does.
-python3 tools/standin/standin.py --port "$port" --token-file build/standin-tokens.json \
-  > build/standin.log 2>&1 &
-standin=$!
-trap 'kill "$standin" 2>/dev/null || true' EXIT
-sleep 1
-echo "Stand-in of the CHPP service on http://127.0.0.1:$port (log: build/standin.log)"
-echo "Demo program folder: $demo"
-"$demo/Dornavel"
+# The demo runs beside a throw-away statistics database on loopback, the one
+# the tests use (scripts/with-mariadb.sh), so the demo's Tarsimo really
+# uploads; the server stops when the program ends.
+demo_run() {
+  # The program and its shipped files, the settings of a first start pointing
+  # at the stand-in, Tarsimo's site at the stand-in and its database at the
+  # throw-away server (tools/demo_folder.py).
+  python3 tools/demo_folder.py build/Dornavel "$demo" "$port"
+
+  # The stand-in keeps the tokens it issued in build/, so an authorisation
+  # outlives the restarts of this command as the real service's does.
+  python3 tools/standin/standin.py --port "$port" --token-file build/standin-tokens.json \
+    > build/standin.log 2>&1 &
+  standin=$!
+  trap 'kill "$standin" 2>/dev/null || true' EXIT
+  sleep 1
+  echo "Stand-in of the CHPP service on http://127.0.0.1:$port (log: build/standin.log)"
+  echo "Statistics database on 127.0.0.1:$DORNAVEL_TEST_DB_PORT (thrown away when Dornavel ends)"
+  echo "Demo program folder: $demo"
+  "$demo/Dornavel"
+}
+export demo port
+./scripts/with-mariadb.sh bash -c "$(declare -f demo_run); demo_run"

@@ -19,6 +19,12 @@ Settings:
   settings file when it has one and in its new default file otherwise; it is
   set on every run, so a demo folder laid out for another port follows.
 
+- When it runs beside the throw-away statistics database of
+  scripts/with-mariadb.sh (its DORNAVEL_TEST_DB_* variables are set), the
+  demo's Tarsimo is pointed at that database on every run: its connection
+  file is written by the build's tools/conexion_demo and its [BaseDatos]
+  Puerto is the server's port.
+
 The demo club's series of the season before the stand-in's (the archive a
 download keeps of a past season, tools/standin/club/series/) is put into the
 demo's data/Xml/Series when the demo has none of its files, so the Serie
@@ -31,6 +37,7 @@ the old file's permissions.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -178,9 +185,17 @@ def lay_out(program, demo, port):
     tarsimo_ini, tarsimo_inn = os.path.join(tarsimo, "Tarsimo.ini"), os.path.join(tarsimo, "Tarsimo.inn")
     if os.path.exists(tarsimo_ini) and os.path.exists(tarsimo_inn):
         os.remove(tarsimo_inn)
+    database_port = os.environ.get("DORNAVEL_TEST_DB_PORT", "")
+    database = re.fullmatch(r"[0-9]{1,5}", database_port) is not None
     for path in (tarsimo_ini, tarsimo_inn):
         if os.path.exists(path):
-            wire_settings(path, [("Web", "Direccion", stand_in(port))])
+            keys = [("Web", "Direccion", stand_in(port))]
+            if database:
+                keys.append(("BaseDatos", "Puerto", database_port))
+            wire_settings(path, keys)
+    if database:
+        helper = os.path.join(os.path.dirname(os.path.abspath(program)), "tools", "conexion_demo")
+        subprocess.run([helper, tarsimo], check=True)
 
 
 def main(argv):

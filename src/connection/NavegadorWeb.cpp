@@ -35,6 +35,8 @@ public:
         auto* disposicion = new QVBoxLayout(this);
         disposicion->setContentsMargins(0, 0, 0, 0);
         disposicion->addWidget(vista_);
+        connect(vista_, &QWebEngineView::urlChanged, this,
+                [this](const QUrl& direccion) { Q_EMIT DireccionCambiada(direccion.toString()); });
     }
 
     void Navegar(const QString& url) override
@@ -123,6 +125,7 @@ public:
         }
         html_ = PeticionGET(ClienteHttpPrograma(), url);
         vista_->setHtml(html_);
+        Q_EMIT DireccionCambiada(url);
     }
 
     bool TextoHtml(QStringList& lineas) override

@@ -28,6 +28,10 @@ public:
     virtual QString Direccion() const = 0;
 
     static constexpr int TiempoMaximoCargaMs = 120 * 1000;
+
+Q_SIGNALS:
+    // The page shown moved to another address (a link followed, a redirect).
+    void DireccionCambiada(const QString& direccion);
 };
 
 using TFabricaNavegador = std::function<TNavegadorWeb*(QWidget* padre)>;

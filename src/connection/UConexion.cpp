@@ -380,6 +380,11 @@ void TFConexion::CrearPaginaOAuth()
     EditOAuthAlternativa->setReadOnly(true);
     WebBrowserOAuth = CrearNavegadorWeb(p);
     web->addWidget(EditOAuthAlternativa);
+    // The address line follows the page the browser shows.
+    connect(WebBrowserOAuth, &TNavegadorWeb::DireccionCambiada, this, [this](const QString& direccion) {
+        if (direccion.startsWith(QLatin1String("http://")) || direccion.startsWith(QLatin1String("https://")))
+            EditOAuthAlternativa->setText(direccion);
+    });
     web->addWidget(WebBrowserOAuth, 1);
     // The covering panel lies over the same place, above the page.
     auto* zonaWeb = new QGridLayout;
@@ -773,7 +778,7 @@ void TFConexion::LeerIdioma()
         Idioma(kConnection, QStringLiteral("OAuthDeleteKeys"), QStringLiteral("OAuth - Revoke authorization")));
     MemoOAuthRevoke->setPlainText(Idioma(
         kConnection, QStringLiteral("OAuthInfo1"),
-        QStringLiteral("Use this button if you have cancelled in Hattrick the Dnv authorization to download data.")));
+        QStringLiteral("Use this button if you have cancelled in Hattrick the Dornavel authorization to download data.")));
 
     // The authorisation page.
     LabelOAuthTitulo->setText(Idioma(kConnection, QStringLiteral("OAuth_Title"), QStringLiteral("CHPP ACCESS AUTHORIZATION")));
@@ -798,7 +803,7 @@ void TFConexion::LeerIdioma()
     LabelEsperando1->setText(cargando);
     LabelEsperando2->setText(cargando);
     LabelOAuth3->setText(Idioma(kConnection, QStringLiteral("OAuthInst3"),
-                                QStringLiteral("3. Now you are connected to Hattrick. Read the web page at the bottom and allow "
+                                QStringLiteral("2. Now you are connected to Hattrick. Read the web page at the bottom and allow "
                                                "Dornavel to connect with Hattrick pressing the correct button in that web.")));
     LabelOAuth4->setText(Idioma(kConnection, QStringLiteral("OAuthInst4"),
                                 QStringLiteral("After that, when web page shows the verifier, press 'Ok verifier' button.")));
@@ -1179,12 +1184,11 @@ void TFConexion::VolverAlPrimerPaso()
 void TFConexion::BitBtnOAuthCerrarClick()
 {
     if (EsPrimeraEjecucion) {
-        Mensajes().Mostrar(QStringLiteral("Dornavel\r") + CarpetaPrograma + QStringLiteral("\r\r")
-                               + Idioma(kConnection, QStringLiteral("MessageFirstExecutionEnd1"),
-                                        QStringLiteral("Dnv will close now to update team data."))
+        Mensajes().Mostrar(Idioma(kConnection, QStringLiteral("MessageFirstExecutionEnd1"),
+                                        QStringLiteral("Dornavel will close now to update team data."))
                                + QStringLiteral("\r\r")
                                + Idioma(kConnection, QStringLiteral("MessageFirstExecutionEnd2"),
-                                        QStringLiteral("After running Dnv again, download data in \"Connection\" section.")),
+                                        QStringLiteral("After running Dornavel again, download data in \"Connection\" section.")),
                            TipoMensaje::Informacion);
         TerminarProgramaAhora();
         return;

@@ -359,6 +359,14 @@ public:
     void ConexionFin();
     // True once a download has started in this run.
     bool DescargaRealizada() const { return descargaRealizada_; }
+    // True while a download runs.
+    bool DescargaActiva() const { return descargaActiva_; }
+    // Ends the running download before its next step; what it saved stays,
+    // but for the players snapshot of an unfinished download.
+    void DetenerDescarga() { detenerDescarga_ = true; }
+    // Removes the players snapshot of a download that did not finish (one
+    // stopped, or cut off by a crash or a kill), named by the pending mark.
+    static void QuitarInstantaneaPendiente();
 
     // An order of the single-instance socket for this tab ("autorizar",
     // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;
@@ -534,6 +542,8 @@ private:
     // True while the check boxes are filled from the ini.
     bool cargandoAjustes_ = false;
     bool descargaRealizada_ = false;
+    bool descargaActiva_ = false;
+    bool detenerDescarga_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

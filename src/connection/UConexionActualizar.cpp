@@ -233,7 +233,7 @@ void TFConexion::LeerIdiomaActualizar()
     LabelMemoBackup->setText(copia + QLatin1Char(':'));
     LabelInstruccionesBackup->setText(Texto(
         kConnection, "MessageInstructionsBackup",
-        QStringLiteral("After click \"OK\" button, complete Dnv folder will be copied to backup directory. Please wait "
+        QStringLiteral("After click \"OK\" button, complete Dornavel folder will be copied to backup directory. Please wait "
                        "and don't cancel process.")));
     PanelDescarga->setTitle(QStringLiteral("2.  ")
                             + Texto(kGeneral, "DownloadInstallFile", QStringLiteral("Download install file")));
@@ -241,7 +241,7 @@ void TFConexion::LeerIdiomaActualizar()
     LabelFicheroDestino->setText(Texto(kGeneral, "LabelCopyTo", QStringLiteral("Copy to")) + QLatin1Char(':'));
     LabelInstruccionesDescarga->setText(
         Texto(kConnection, "MessageInstructionsDownload",
-              QStringLiteral("After click \"Download\" button, you will connect with Dnv web to obtain the file. Please "
+              QStringLiteral("After click \"Download\" button, you will connect with Dornavel web to obtain the file. Please "
                              "wait without any program operation and don't cancel the process.")));
     BitBtnDescarga->setText(Texto(kGeneral, "LabelDownload", QStringLiteral("Download")));
     BitBtnCancelarDescarga->setText(Texto(kGeneral, "LabelCancel", QStringLiteral("Cancel")));
@@ -251,7 +251,7 @@ void TFConexion::LeerIdiomaActualizar()
     LabelInstruccionesInstalar->setText(
         Texto(kConnection, "MessageInstructionsInstall",
               QStringLiteral("After click \"Install\" button, you will launch downloaded file and Dornavel will be "
-                             "closed. Check that you select original Dnv folder to update.")));
+                             "closed. Check that you select original Dornavel folder to update.")));
     BitBtnEjecutar->setText(instalar);
     ButtonCerrarActualizar->setText(Texto(kGeneral, "LabelClose", QStringLiteral("Close")));
 }

@@ -109,13 +109,28 @@ void TFConexion::BitBtnConexionClick()
     if (descargaRealizada_)
         return;
     descargaRealizada_ = true;
+    descargaActiva_ = true;
+    detenerDescarga_ = false;
+    // A snapshot left by a download that was cut off goes first.
+    QuitarInstantaneaPendiente();
     ConexionInicio();
     ConexionDnv();
     if (ConexionPrueba()) {
         ConexionDatosAntiguos();
         ConexionDescarga();
-        ConexionUltimosAjustes();
+        if (!detenerDescarga_)
+            ConexionUltimosAjustes();
     }
+    if (detenerDescarga_) {
+        QuitarInstantaneaPendiente();
+        if (FEquipo)
+            FEquipo->CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas,
+                                               FEquipo->IxoStringGridDiferencias);
+    } else {
+        // The download is complete: its snapshot stays.
+        QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
+    }
+    descargaActiva_ = false;
     ConexionFin();
 }
 
@@ -140,6 +155,9 @@ void TFConexion::ConexionInicio()
     try {
         Q_EMIT DescargaEnCurso(true);
         BitBtnConexion->setEnabled(false);
+        // One download per run: the button says why it stays off.
+        BitBtnConexion->setToolTip(Texto("HintDownloadOncePerRun", QStringLiteral(
+                                             "One download per run: start Dornavel again for another download.")));
         BloquearDuranteDescarga(true);
         PageControlConexion->setTabVisible(PaginaNovedades, false);
         for (int i = 0; i < PageControlNovedades->count(); ++i)
@@ -164,7 +182,7 @@ void TFConexion::ConexionDnv()
         QString resultado;
         ComprobarNuevaVersion(resultado);
         if (resultado == QLatin1String("New")) {
-            Progreso(Texto("MessageNewVersion", QStringLiteral("New version available. Download it and update Dnv.")));
+            Progreso(Texto("MessageNewVersion", QStringLiteral("New version available. Download it and update Dornavel.")));
             PageControlConexion->setTabVisible(PaginaActualizar, true);
             CompletarDatosActualizar();
         } else if (resultado == QLatin1String("No")) {
@@ -265,6 +283,9 @@ void TFConexion::ConexionDatosAntiguos()
 
 void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, const std::function<void()>& paso)
 {
+    // A stopped download runs no further step.
+    if (detenerDescarga_)
+        return;
     if (ejecutar) {
         try {
             paso();

@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
 #include "foundation/UTablas.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -526,6 +528,22 @@ void TFConexion::LimpiarJugadores()
     }
 }
 
+void TFConexion::QuitarInstantaneaPendiente()
+{
+    const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
+    try {
+        if (!QFile::exists(marca))
+            return;
+        const QString nombre = QString::fromUtf8(LeerArchivo(marca)).trimmed();
+        // Only a snapshot name of the program's own, inside its folder.
+        static const QRegularExpression kNombre(QStringLiteral("^players_[0-9]{12}\\.xml$"));
+        if (kNombre.match(nombre).hasMatch())
+            QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
+    } catch (...) {
+    }
+    QFile::remove(marca);
+}
+
 void TFConexion::CopiarFicheroPlayers()
 {
     try {
@@ -533,9 +551,12 @@ void TFConexion::CopiarFicheroPlayers()
         const QString carpeta = CarpetaPrograma + RutaEquipo::Instantaneas;
         if (QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + RutaEquipo::PrefijoInstantanea
-                                         + SelloInstantanea(QFileInfo(jugadores).lastModified())
-                                         + QStringLiteral(".xml"));
+            const QString nombre = RutaEquipo::PrefijoInstantanea
+                                   + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
+            // The mark first: a download cut off after the copy leaves a
+            // snapshot that the next start of a download removes.
+            GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());
+            CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + nombre);
         }
         FEquipo->FicheroListaDiferencias();
         FEquipo->CompletarListaDiferencias(carpeta, FEquipo->IxoStringGridDiferencias);

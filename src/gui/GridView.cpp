@@ -396,6 +396,7 @@ void TIxoStringGridView::Iniciar()
 
     grid_->SetObservador(this);
     ConfigurarDisparadores();
+    MedirTextos();
     AplicarEscala();
     AplicarDisposicion();
 }
@@ -427,8 +428,10 @@ void TIxoStringGridView::AplicarEscala()
 void TIxoStringGridView::changeEvent(QEvent* evento)
 {
     QTableView::changeEvent(evento);
-    if (evento->type() == QEvent::FontChange)
+    if (evento->type() == QEvent::FontChange) {
+        MedirTextos();
         AplicarEscala();
+    }
 }
 
 int TIxoStringGridView::AnchoEnPantalla(int col) const
@@ -436,7 +439,13 @@ int TIxoStringGridView::AnchoEnPantalla(int col) const
     if (col < 0 || col >= int(anchos_.size()) || anchos_[size_t(col)] <= 0)
         return 0;
     const int usuario = col < int(anchosUsuario_.size()) ? anchosUsuario_[size_t(col)] : 0;
-    return usuario > 0 ? usuario : Escalar(anchos_[size_t(col)], escalaX_);
+    if (usuario > 0)
+        return usuario;
+    // The design's width scaled to the font; a heading or a name it cuts
+    // widens it, to at most three times that width.
+    const int diseno = Escalar(anchos_[size_t(col)], escalaX_);
+    const int texto = col < int(anchosTexto_.size()) ? anchosTexto_[size_t(col)] : 0;
+    return std::max(diseno, std::min(texto, 3 * diseno));
 }
 
 QVariant TIxoStringGridView::TextoAyuda(int col, int row) const
@@ -549,14 +558,52 @@ void TIxoStringGridView::FinCambio(TIxoStringGrid&)
 {
     if (--profundidad_ <= 0) {
         profundidad_ = 0;
+        MedirTextos();
         AplicarDisposicion();
     }
 }
 
-void TIxoStringGridView::CeldaCambiada(TIxoStringGrid&, int, int)
+void TIxoStringGridView::CeldaCambiada(TIxoStringGrid&, int col, int row)
 {
-    if (profundidad_ == 0)
+    if (profundidad_ == 0) {
+        if (col >= 0 && row >= 0 && col < grid_->ColCount() && row < grid_->RowCount())
+            MedirTexto(col, grid_->Cells(col, row));
         Invalidar();
+    }
+}
+
+void TIxoStringGridView::MedirTexto(int col, const QString& texto)
+{
+    if (col >= int(anchosTexto_.size()) || texto.isEmpty())
+        return;
+    const int necesario = QFontMetrics(font()).horizontalAdvance(texto) + kMargenTexto;
+    if (necesario <= anchosTexto_[size_t(col)])
+        return;
+    const int antes = AnchoEnPantalla(col);
+    anchosTexto_[size_t(col)] = necesario;
+    if (AnchoEnPantalla(col) != antes)
+        AplicarColumna(col);
+}
+
+void TIxoStringGridView::MedirTextos()
+{
+    // The headings and the first rows are measured: enough to find the
+    // longest name of a table without walking ten seasons of rows.
+    constexpr int kFilasMedidas = 2000;
+    const int columnas = grid_->ColCount();
+    anchosTexto_.assign(size_t(std::max(0, columnas)), 0);
+    const QFontMetrics medidas(font());
+    const int filas = std::min(grid_->RowCount(), kFilasMedidas);
+    for (int c = 0; c < columnas; ++c) {
+        int maximo = 0;
+        for (int r = 0; r < filas; ++r) {
+            const QString& texto = grid_->Cells(c, r);
+            if (!texto.isEmpty())
+                maximo = std::max(maximo, medidas.horizontalAdvance(texto));
+        }
+        anchosTexto_[size_t(c)] = maximo > 0 ? maximo + kMargenTexto : 0;
+    }
+    columnasAplicadas_ = -1; // every column again, with its new width
 }
 
 void TIxoStringGridView::AplicarDisposicion()

@@ -192,6 +192,11 @@ private:
     std::array<QTableView*, 3> fijas_{};
     std::vector<int> anchos_;
     std::vector<int> anchosUsuario_; // pixels the user dragged; 0 for none
+    // Pixels the widest text of each column needs (headings and cells);
+    // a column narrower than its text grows to fit, up to a limit.
+    std::vector<int> anchosTexto_;
+    void MedirTextos();
+    void MedirTexto(int col, const QString& texto);
     double escalaX_ = 1.0;
     double escalaY_ = 1.0;
     struct Arrastre {

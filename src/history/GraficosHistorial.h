@@ -10,6 +10,7 @@
 #include <QValueAxis>
 
 #include "gui/GridView.h"
+#include "gui/Graficos.h"
 
 #include <initializer_list>
 #include <vector>
@@ -22,7 +23,7 @@ inline QChartView* NuevoGrafico(QWidget* padre, bool leyenda)
     auto* ejeX = new QValueAxis(grafico);
     auto* ejeY = new QValueAxis(grafico);
     ejeX->setLabelFormat(QStringLiteral("%.0f"));
-    ejeY->setLabelFormat(QStringLiteral("%.0f"));
+    EjeDeEnteros(ejeY);
     ejeX->setTruncateLabels(false);
     ejeY->setTruncateLabels(false);
     // One tick per point: the horizontal axis counts them.

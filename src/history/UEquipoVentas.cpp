@@ -3,6 +3,7 @@
 // the chosen row from the table and its file after asking.
 
 #include "squad/UEquipo.h"
+#include "gui/Graficos.h"
 
 #include "history/GraficosHistorial.h"
 #include "history/UEquipoHistoria.h"
@@ -54,7 +55,7 @@ void TFEquipo::CrearPaginasVentas()
     grafico->addSeries(SeriesVentas);
     auto* categorias = new QBarCategoryAxis(grafico);
     auto* eje = new QValueAxis(grafico);
-    eje->setLabelFormat(QStringLiteral("%.0f"));
+    EjeDeEnteros(eje);
     grafico->addAxis(categorias, Qt::AlignBottom);
     grafico->addAxis(eje, Qt::AlignLeft);
     SeriesVentas->attachAxis(categorias);
@@ -146,6 +147,20 @@ void TFEquipo::LeerIdiomaVentas()
             c + 1, 0,
             c == 4 ? TextoHistorial("General", "LabelPurchasePrice", "Purchase price")
                    : TextoHistorial(cabeceras[c][0], cabeceras[c][1], cabeceras[c][2]));
+    }
+    // The header rows of the sales and purchases tables: column c takes the
+    // key numbered c; the purchases have their own date heading and no sale
+    // price or profit.
+    TIxoStringGrid& ventas = IxoStringGridVentas->Grid();
+    TIxoStringGrid& compras = IxoStringGridCompras->Grid();
+    for (int c = 0; c < ColTraspasos::Columnas; ++c) {
+        const QString cabecera = TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridVentas%1").arg(c));
+        if (c < ventas.ColCount() && ventas.RowCount() > 0)
+            ventas.SetCells(c, 0, cabecera);
+        if (c != ColTraspasos::PrecioVenta && c != ColTraspasos::Beneficio && c < compras.ColCount()
+            && compras.RowCount() > 0)
+            compras.SetCells(c, 0, c == 0 ? TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridCompras0"))
+                                          : cabecera);
     }
 }
 

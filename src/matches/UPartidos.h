@@ -443,6 +443,10 @@ public:
     // Opening a match from a list (the club's, the youth team's or the
     // opponents' browser).
     void IxoStringGridMisPartidosClick(TIxoStringGridView* sender);
+    // Shows the match highlighted in the club's list in front (line-up,
+    // ratings, report and events), as a click on it does, unless it is the
+    // match shown already. Run when the tab is entered.
+    void MostrarPartidoResaltado();
     // Adding, restoring and deleting stored matches.
     void AnadirPartidoUltimo(const QString& idEquipo, TIxoStringGrid& grid);
     void AnadirPartidoPorID(const QString& idEquipo, const QString& idPartido, const QString& comentario,

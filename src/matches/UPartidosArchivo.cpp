@@ -471,10 +471,7 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
                    ? Ajustes().NombreCalificaciones()
                    : QStringLiteral("HatStats");
     };
-    PageControlPartido->TablaEventos = []() -> const TIxoStringGrid& {
-        static const TIxoStringGrid vacia(8, 1, 0, 0);
-        return Ajustes().IxoStringGridEventsData;
-    };
+    PageControlPartido->TablaEventos = []() -> const TIxoStringGrid& { return Ajustes().IxoStringGridEventsData; };
     PageControlPartido->OnOrientacionCambiada = [this] { ButtonOrientacionClick(); };
     // The analyses of many matches follow the pages of one match.
     CrearPaginasAnalisis();
@@ -659,6 +656,25 @@ void TFPartidos::IxoStringGridMisPartidosClick(TIxoStringGridView* sender)
             MemoPartidoComentarios->setPlainText(g.Cells(ColPartidos::Visitante, fila));
     } catch (const std::exception&) {
         MostrarError(QStringLiteral("Error. IxoStringGridMisPartidosClick"));
+    }
+}
+
+void TFPartidos::MostrarPartidoResaltado()
+{
+    try {
+        TIxoStringGridView* lista = PageControlMiEquipo->currentWidget() == TabSheetMiEquipoJuveniles
+                                        ? IxoStringGridMisPartidosJuveniles
+                                        : IxoStringGridMisPartidos;
+        const TIxoStringGrid& g = lista->Grid();
+        const int fila = lista->Row();
+        if (fila < 1 || fila >= g.RowCount())
+            return;
+        const QString partido = g.Cells(ColPartidos::Partido, fila);
+        if (partido.isEmpty() || partido == PageControlPartido->PartidoAbierto)
+            return;
+        IxoStringGridMisPartidosClick(lista);
+    } catch (const std::exception&) {
+        MostrarError(QStringLiteral("Error. MostrarPartidoResaltado"));
     }
 }
 

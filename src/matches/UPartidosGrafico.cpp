@@ -3,6 +3,7 @@
 // on and off by its box; walkovers can be left out.
 
 #include "UPartidos.h"
+#include "gui/Graficos.h"
 
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -74,7 +75,7 @@ void TFPartidos::CrearPaginaGrafico()
     auto* ejeY = new QValueAxis;
     ejeX->setLabelsVisible(false);
     ejeX->setTickCount(2);
-    ejeY->setLabelFormat(QStringLiteral("%.0f"));
+    EjeDeEnteros(ejeY);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     for (int i = 0; i < 9; ++i) {

@@ -4,6 +4,7 @@
 // is ResumenEventos' work; this page shows it.
 
 #include "UPartidos.h"
+#include "gui/Graficos.h"
 
 #include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
@@ -142,8 +143,8 @@ QChart* GraficoBarras(QBarSet*& ocasiones, QBarSet*& goles, int barras, bool mar
         categorias->append(QString::number(i));
     categorias->setVisible(false);
     auto* eje = new QValueAxis(grafico);
-    eje->setLabelFormat(QStringLiteral("%.0f"));
     eje->setRange(0, 1);
+    EjeDeEnteros(eje);
     grafico->addAxis(categorias, Qt::AlignBottom);
     grafico->addAxis(eje, Qt::AlignLeft);
     serie->attachAxis(categorias);

@@ -27,6 +27,8 @@
 #include "youth/UAcademia.h"
 #include "youth/UCanteranos.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -296,7 +298,10 @@ void TFMain::FormCreate()
 void TFMain::AjustarPantalla()
 {
     move(0, 0);
-    QSize tamano(AnchoCliente, AltoCliente);
+    // Every caption of the tab strip shows at the default size: the window is
+    // as wide as the design's client area or the whole strip, whichever is
+    // wider (longer captions, such as the Spanish ones, widen it).
+    QSize tamano(std::max(AnchoCliente, TabControl1->sizeHint().width()), AltoCliente);
     if (const QScreen* pantalla = screen()) {
         const QSize disponible = pantalla->availableGeometry().size();
         tamano = tamano.boundedTo(disponible);
@@ -474,6 +479,9 @@ void TFMain::TabControl1Change()
             FormularioActual = formulario;
             AsignarFuente(formulario, FuentePrograma);
             FormVisible(formulario);
+            // The Matches tab shows the match its list highlights.
+            if (formulario == FPartidos)
+                FPartidos->MostrarPartidoResaltado();
         }
     } catch (...) {
         // A form that fails to show leaves the page empty; the next tab
@@ -539,6 +547,26 @@ void TFMain::FormClose()
 
 void TFMain::closeEvent(QCloseEvent* evento)
 {
+    // A running download is asked about first. When the user goes on, the
+    // download stops before its next step (what it saved stays; the players
+    // snapshot of an unfinished download goes) and the window closes once
+    // it has ended.
+    if (FConexion && FConexion->DescargaActiva()) {
+        evento->ignore();
+        if (cierrePendiente_)
+            return;
+        const QString pregunta = TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageCloseDuringDownload"),
+                                             QStringLiteral("A download is running. Stop it and close Dornavel?"));
+        if (Mensajes().Preguntar(pregunta, Respuesta::No) != Respuesta::Yes)
+            return;
+        cierrePendiente_ = true;
+        FConexion->DetenerDescarga();
+        connect(FConexion, &TFConexion::DescargaEnCurso, this, [this](bool enCurso) {
+            if (!enCurso)
+                QTimer::singleShot(0, this, [this] { close(); });
+        });
+        return;
+    }
     EjecutarManejador([this] { FormClose(); });
     evento->accept();
 }

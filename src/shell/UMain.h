@@ -113,6 +113,9 @@ protected:
 private:
     void CrearControles();
     void AjustarPantalla();
+    // The user chose to close while a download ran: the window closes when
+    // it has ended.
+    bool cierrePendiente_ = false;
     void PestanaCambiada(int indice);
     void AgregarPestana(TPestana pestana);
     QWidget* FormularioLargo(TPestana pestana) const;

@@ -28,7 +28,6 @@ int main(int argc, char* argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dornavel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dornavel"));
     QApplication::setApplicationVersion(VersionPrograma);
 
     const QString carpeta = QCoreApplication::applicationDirPath() + QLatin1Char('/');

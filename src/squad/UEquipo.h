@@ -127,6 +127,10 @@ inline const QString PlayersXml = QStringLiteral("data/Xml/players.xml");
 inline const QString PlayersOldXml = QStringLiteral("data/Xml/playersOld.xml");
 inline const QString Instantaneas = QStringLiteral("data/Xml/Players");
 inline const QString PrefijoInstantanea = QStringLiteral("players_");
+// The name of the snapshot a download made and has not finished yet; it goes
+// when the download ends, and with it the snapshot when the download did not
+// finish.
+inline const QString InstantaneaPendiente = QStringLiteral("data/Xml/Players/pending.txt");
 } // namespace RutaEquipo
 
 // A grouped amount (SepararMiles) with up to `blancos` of its leading blanks

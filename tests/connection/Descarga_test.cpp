@@ -13,6 +13,7 @@
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
 #include "foundation/UDataModule1.h"
+#include "shell/UMain.h"
 #include "shell/UOptions.h"
 #include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
@@ -20,6 +21,7 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineSeries>
 
@@ -653,6 +655,59 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
             tsi << punto.y();
         EXPECT_EQ(tsi, (QList<double>{4210, 4630, 4800, 4800}));
     }
+}
+
+// Closing the window while a download runs asks first; after "Yes" the
+// download stops before its next step and the window closes once it has
+// ended, and the players snapshot of the unfinished run is gone, so the
+// comparison lists only finished downloads.
+TEST_F(DescargaTest, CerrarDuranteUnaDescargaPreguntaYNoDejaSuInstantanea)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    FMain = new TFMain();
+    FMain->show();
+    bool cerrado = false;
+    QObject::connect(FConexion->Gauge1, &QProgressBar::valueChanged, FMain, [&](int valor) {
+        // Past the players step: its snapshot exists.
+        if (valor >= 35 && !cerrado) {
+            cerrado = true;
+            EXPECT_EQ(Instantaneas().size(), 1);
+            FMain->close();
+            EXPECT_TRUE(FMain->isVisible()) << "the window waits for the download";
+        }
+    });
+    mensajes.respuestas << Respuesta::Yes;
+    FConexion->BitBtnConexionClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cerrado);
+    ASSERT_FALSE(mensajes.textos.isEmpty());
+    EXPECT_TRUE(mensajes.textos.first().contains(QStringLiteral("A download is running")))
+        << mensajes.textos.first().toStdString();
+    EXPECT_FALSE(FMain->isVisible());
+    EXPECT_EQ(Instantaneas(), QStringList());
+    EXPECT_FALSE(QFile::exists(Archivo(QStringLiteral("data/Xml/Players/pending.txt"))));
+    EXPECT_FALSE(FConexion->DescargaActiva());
+    delete FMain;
+    FMain = nullptr;
+}
+
+// A download cut off after its snapshot (a crash, a kill) leaves its mark:
+// the next download removes that snapshot before it starts.
+TEST_F(DescargaTest, LaInstantaneaDeUnaDescargaCortadaSeQuitaAlEmpezarLaSiguiente)
+{
+    QDir().mkpath(Archivo(QStringLiteral("data/Xml/Players")));
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_202001011200.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_202001081200.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/pending.txt"), "players_202001081200.xml");
+    TFConexion::QuitarInstantaneaPendiente();
+    EXPECT_EQ(Instantaneas(), QStringList{QStringLiteral("players_202001011200.xml")});
+    EXPECT_FALSE(QFile::exists(Archivo(QStringLiteral("data/Xml/Players/pending.txt"))));
+    // A mark that names anything but a snapshot removes nothing else.
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/pending.txt"), "../players.xml");
+    carpeta.Escribir(QStringLiteral("data/Xml/players.xml"), "<HattrickData/>");
+    TFConexion::QuitarInstantaneaPendiente();
+    EXPECT_TRUE(QFile::exists(Archivo(QStringLiteral("data/Xml/players.xml"))));
+    EXPECT_EQ(Instantaneas().size(), 1);
 }
 
 TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)

@@ -522,7 +522,8 @@ TEST_F(ConexionTest, AutorizacionCompletaYEleccionDeClub)
     // First run: closing ends the program.
     f.BitBtnOAuthCerrarClick();
     EXPECT_EQ(finales, 1);
-    EXPECT_TRUE(mensajes.textos.last().contains(QStringLiteral("Dnv will close now to update team data.")));
+    EXPECT_TRUE(mensajes.textos.last().contains(QStringLiteral("Dornavel will close now to update team data.")));
+    EXPECT_FALSE(mensajes.textos.last().contains(CarpetaPrograma)) << "no folder in the first-run message";
     // No secret reached any text the user sees.
     const QString visibles = TextosVisibles();
     for (const QString& secreto : {TokenAcceso, TokenAccesoSecreto, TokenSolicitudSecreto, conexion::kConsumerSecret})

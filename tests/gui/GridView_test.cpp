@@ -306,7 +306,8 @@ TEST(GridView, LoQueCabiaEnElDisenoCabeConLaFuenteEnUso)
     // 4 x 3 + 7 x 6 = 54 pixels wide, so with the two pixels before the text
     // it fitted a column of 60.
     const QString importe = QStringLiteral("  1 250 000");
-    const QString largo = QStringLiteral("Wolverhampton Wanderers Reserve Team");
+    // Longer than a column may grow to fit (three times its width).
+    const QString largo = QStringLiteral("Wolverhampton Wanderers Reserve Team of the Black Country Football Club");
     struct Caso {
         const char* nombre;
         QFont fuente;
@@ -348,6 +349,29 @@ TEST(GridView, LoQueCabiaEnElDisenoCabeConLaFuenteEnUso)
         const QString ayuda = modelo->index(2, 1).data(Qt::ToolTipRole).toString();
         EXPECT_TRUE(ayuda.contains(largo)) << ayuda.toStdString();
     }
+}
+
+TEST(GridView, UnaColumnaCreceHastaQueCabenSuCabeceraYSuNombreMasLargo)
+{
+    TIxoStringGridView vista(3, 3, 0, 1);
+    vista.SetColWidths(1, 30);
+    vista.SetColWidths(2, 60);
+    vista.Grid().SetCells(1, 0, QStringLiteral("Substitute keeper"));
+    vista.Grid().SetCells(2, 1, QStringLiteral("Fermín Goleador"));
+    vista.resize(600, 200);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    const QFontMetrics medidas(vista.font());
+    for (const auto& [col, texto] : {std::pair{1, QStringLiteral("Substitute keeper")},
+                                     std::pair{2, QStringLiteral("Fermín Goleador")}}) {
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_GE(vista.AnchoEnPantalla(col), medidas.horizontalAdvance(texto) + 2);
+    }
+    EXPECT_EQ(vista.ColWidths(1), 30) << "the design's width stays what forms read";
+    // A name typed later widens its column too.
+    vista.Grid().SetCells(2, 2, QStringLiteral("Fermín Goleador Martínez"));
+    EXPECT_GE(vista.AnchoEnPantalla(2), medidas.horizontalAdvance(QStringLiteral("Fermín Goleador Martínez")) + 2);
+    EXPECT_FALSE(vista.model()->index(2, 2).data(Qt::ToolTipRole).isValid()) << "nothing is cut";
 }
 
 TEST(GridView, UnTextoCortadoSeMuestraEnteroYSinMarcas)

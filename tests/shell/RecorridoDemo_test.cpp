@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -210,6 +211,17 @@ protected:
         return Python({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, demo, QString::number(puerto)})
                == 0;
     }
+    // One run of the demo's Tarsimo, as the download starts it; false when
+    // it did not end in two minutes.
+    bool EjecutarTarsimo() const
+    {
+        QProcess tarsimo;
+        tarsimo.setWorkingDirectory(demo + QStringLiteral("Tarsimo"));
+        tarsimo.setStandardOutputFile(QProcess::nullDevice());
+        tarsimo.setStandardErrorFile(QProcess::nullDevice());
+        tarsimo.start(demo + QStringLiteral("Tarsimo/Tarsimo"), QStringList());
+        return tarsimo.waitForFinished(120000);
+    }
     QString Opcion(const char* seccion, const char* clave) const
     {
         return IniFile(demo + Ruta::IniPrograma).ReadString(QLatin1String(seccion), QLatin1String(clave), QString());
@@ -275,18 +287,47 @@ TEST_F(RecorridoDemo, ElTarsimoDeLaDemoDescargaLosPreciosDelStandIn)
     ClienteHttp cliente;
     ASSERT_TRUE(cliente.Get(standIn.Direccion() + QStringLiteral("/_standin/tarsimo?uploads=closed")).ok);
 
-    QProcess tarsimo;
-    tarsimo.setWorkingDirectory(demo + QStringLiteral("Tarsimo"));
-    tarsimo.setStandardOutputFile(QProcess::nullDevice());
-    tarsimo.setStandardErrorFile(QProcess::nullDevice());
-    tarsimo.start(demo + QStringLiteral("Tarsimo/Tarsimo"), QStringList());
-    ASSERT_TRUE(tarsimo.waitForFinished(120000));
+    ASSERT_TRUE(EjecutarTarsimo());
     const IniFile ini(demo + QStringLiteral("Tarsimo/Tarsimo.ini"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString()),
               QStringLiteral("Tarsimo server unavailable."));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Opciones"), QStringLiteral("LastServerUpdate"), QString()),
               QStringLiteral("2010-05-08"));
     EXPECT_TRUE(LeerBytes(demo + QStringLiteral("Tarsimo/data/TransfersAvg.dat")).startsWith("[Opciones]\r\n"));
+}
+
+// Beside the run command's throw-away statistics database, the demo's
+// Tarsimo reaches it: the result line it leaves for the download reads as
+// success.
+TEST_F(RecorridoDemo, ElTarsimoDeLaDemoConectaConLaBaseDeDatosDePrueba)
+{
+    if (!QFile::exists(kPrograma + QStringLiteral("/Tarsimo/Tarsimo")))
+        GTEST_SKIP() << "Tarsimo is not built";
+    const QString puertoBase = qEnvironmentVariable("DORNAVEL_TEST_DB_PORT");
+    if (puertoBase.isEmpty())
+        GTEST_SKIP() << "no statistics database (run under scripts/with-mariadb.sh)";
+    // The database is shared by the test programs: one at a time.
+    QLockFile cerrojo(QDir::tempPath() + QStringLiteral("/dornavel-test-db-") + puertoBase + QStringLiteral(".lock"));
+    cerrojo.setStaleLockTime(0);
+    ASSERT_TRUE(cerrojo.tryLock(10 * 60 * 1000));
+    StandInConTokens standIn(temporal.filePath(QStringLiteral("tokens.json")));
+    ASSERT_TRUE(standIn.Arrancar());
+    ASSERT_TRUE(Preparar(standIn.Puerto()));
+    // The demo's Tarsimo names the server's port; its connection file exists
+    // and reads only for its owner.
+    QFile::rename(demo + QStringLiteral("Tarsimo/Tarsimo.inn"), demo + QStringLiteral("Tarsimo/Tarsimo.ini"));
+    ASSERT_TRUE(Preparar(standIn.Puerto()));
+    EXPECT_EQ(IniFile(demo + QStringLiteral("Tarsimo/Tarsimo.ini"))
+                  .ReadString(QStringLiteral("BaseDatos"), QStringLiteral("Puerto"), QString()),
+              puertoBase);
+    const QFileInfo conexion(demo + QStringLiteral("Tarsimo/data/Conn.dat"));
+    ASSERT_TRUE(conexion.exists());
+    EXPECT_EQ(conexion.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+
+    ASSERT_TRUE(EjecutarTarsimo());
+    const IniFile ini(demo + QStringLiteral("Tarsimo/Tarsimo.ini"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString()),
+              QStringLiteral("Tarsimo, download ok"));
 }
 
 // Authorise, restart, download, restart, download: the program and the

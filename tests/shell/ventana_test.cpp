@@ -191,6 +191,29 @@ TEST_F(Ventana, EnElTamanoPorDefectoNingunTextoQuedaCortado)
     }
 }
 
+TEST_F(Ventana, EnElTamanoPorDefectoSeVenTodasLasPestanasEnAmbosIdiomas)
+{
+    for (const char* idioma : {"English", "Espanol"}) {
+        SCOPED_TRACE(idioma);
+        QFile archivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/%1.lng").arg(QLatin1String(idioma)));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        carpeta.Escribir(QStringLiteral("language/%1.lng").arg(QLatin1String(idioma)), archivo.readAll());
+        TokenAcceso = QStringLiteral("token");
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=")
+                                                            + idioma + "\r\nLanguageOld=" + idioma + "\r\n");
+        CrearFormulariosInicio(carpeta.Ruta());
+        FMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+        // The program opens on the last tab; the first is in sight too.
+        const QTabBar* tira = FMain->TabControl1;
+        ASSERT_EQ(tira->count(), 15);
+        EXPECT_EQ(tira->currentIndex(), 14);
+        for (int i = 0; i < tira->count(); ++i)
+            EXPECT_TRUE(tira->rect().contains(tira->tabRect(i))) << tira->tabText(i).toStdString();
+        DestruirFormulariosInicio();
+    }
+}
+
 TEST_F(Ventana, DuranteUnaDescargaLosRegistrosSiguenLegiblesYElRestoEspera)
 {
     Arrancar(true);
