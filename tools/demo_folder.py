@@ -18,7 +18,6 @@ Settings:
 - Tarsimo's program site ([Web] Direccion) is the stand-in too, in its
   settings file when it has one and in its new default file otherwise; it is
   set on every run, so a demo folder laid out for another port follows.
-
 - When it runs beside the throw-away statistics database of
   scripts/with-mariadb.sh (its DORNAVEL_TEST_DB_* variables are set), the
   demo's Tarsimo is pointed at that database on every run: its connection
