@@ -19,6 +19,7 @@
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
+#include "youth/UAcademia.h"
 #include "foundation/Ajustes.h"
 
 #include <QDir>
@@ -184,6 +185,17 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             }
         }
     }
+    // A youth match reaches the academy's training and output tables through
+    // a never-shown Youth form of its own (its trainings are the trainer's).
+    if (!idEquipo.isEmpty() && idEquipo == IdJuvenilesOpciones()) {
+        try {
+            TFAcademia academia;
+            academia.IncorporarJuvenilesEntrenamiento(id);
+            academia.IncorporarJuvenilesRendimiento(id);
+        } catch (...) {
+            Error(QStringLiteral("Error. IncorporarJuveniles. ") + MensajeExcepcionActual());
+        }
+    }
     return true;
 }
 
@@ -332,5 +344,12 @@ void TFConexion::DescargarJugadoresJuveniles()
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }
-    // The youth academy's tables take the players (the Youth tab's work).
+    // Whatever the request gave, the academy's tables take the players of
+    // the document on disk.
+    try {
+        const QString rechazo = TFAcademia::CargarNuevosAntiguosJugadores();
+        if (!rechazo.isEmpty())
+            Error(QStringLiteral("Error. CargarNuevosAntiguosJugadores. ") + rechazo);
+    } catch (...) {
+    }
 }
