@@ -20,7 +20,6 @@
 #include "../tests/support/CopiaArbol.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +114,12 @@ public:
         Guardar(semanas, Ruta() + Ruta::AcademyTrainingWeeks);
         Guardar(limites, Ruta() + Ruta::AcademyLimits);
         Guardar(canteranos, Ruta() + Ruta::YouthSquad);
+        TIxoStringGrid entrenador(ColEntrenador::Columnas, 2, 0, 0);
+        entrenador.SetCells(ColEntrenador::Semana, 0, QStringLiteral("75-06"));
+        entrenador.SetCells(ColEntrenador::Principal, 0, NombreTipoEntrenamiento(QStringLiteral("8")));
+        entrenador.SetCells(ColEntrenador::Secundario, 0, NombreTipoEntrenamiento(QStringLiteral("3")));
+        entrenador.SetCells(ColEntrenador::Entrenador, 0, QStringLiteral("Pep"));
+        Guardar(entrenador, Ruta() + Ruta::AcademyTrainer);
 
         // Fifty youth matches, eleven players and a substitute each.
         for (int m = 0; m < kPartidos; ++m) {
@@ -179,13 +184,8 @@ void BM_ImportarPartidosJuveniles(benchmark::State& state)
             CarpetaAcademia carpeta;
             Almacen almacen;
             state.ResumeTiming();
-            for (int m = 0; m < kPartidos; ++m) {
-                TFAcademia temporal;
-                temporal.ComboBoxEntrenamiento1->setCurrentIndex(8);
-                temporal.ComboBoxEntrenamiento2->setCurrentIndex(3);
-                temporal.IncorporarJuvenilesEntrenamiento(QString::number(600000 + m));
-                temporal.IncorporarJuvenilesRendimiento(QString::number(600000 + m));
-            }
+            for (int m = 0; m < kPartidos; ++m)
+                TFAcademia::IncorporarJuvenilesPartido(QString::number(600000 + m));
             state.PauseTiming();
         }
         state.ResumeTiming();

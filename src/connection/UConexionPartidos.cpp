@@ -185,13 +185,11 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             }
         }
     }
-    // A youth match reaches the academy's training and output tables through
-    // a never-shown Youth form of its own (its trainings are the trainer's).
+    // A youth match reaches the academy's training and output tables (with
+    // the trainings of the academy's trainer).
     if (!idEquipo.isEmpty() && idEquipo == IdJuvenilesOpciones()) {
         try {
-            TFAcademia academia;
-            academia.IncorporarJuvenilesEntrenamiento(id);
-            academia.IncorporarJuvenilesRendimiento(id);
+            TFAcademia::IncorporarJuvenilesPartido(id);
         } catch (...) {
             Error(QStringLiteral("Error. IncorporarJuveniles. ") + MensajeExcepcionActual());
         }

@@ -1028,6 +1028,17 @@ void TFAcademia::LeerIdioma()
 // ---------------------------------------------------------------------------
 // The download's hand-offs
 
+namespace {
+
+// The youth team's line-up document of a match.
+QString RutaAlineacionJuvenil(const QString& juveniles, const QString& idPartido)
+{
+    return CarpetaPrograma + Ruta::Xml + juveniles + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + juveniles
+           + QStringLiteral(".xml");
+}
+
+} // namespace
+
 QString TFAcademia::CargarNuevosAntiguosJugadores()
 {
     const QString juveniles = IdJuveniles();
@@ -1063,16 +1074,53 @@ void TFAcademia::IncorporarJuvenilesEntrenamiento(const QString& idPartido)
                                       idPartido);
 }
 
+void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
+{
+    QString principal;
+    QString secundario;
+    if (FTablas) {
+        const TIxoStringGrid& tabla = FTablas->IxoStringGridAcademiaEntrenador;
+        int ultima = -1;
+        for (int r = 0; r < tabla.RowCount(); ++r) {
+            const QString& semana = tabla.Cells(ColEntrenador::Semana, r);
+            if (!semana.isEmpty()
+                && (ultima < 0 || CompararTemporadaSemana(semana, tabla.Cells(ColEntrenador::Semana, ultima)) > 0))
+                ultima = r;
+        }
+        if (ultima >= 0) {
+            principal = tabla.Cells(ColEntrenador::Principal, ultima);
+            secundario = tabla.Cells(ColEntrenador::Secundario, ultima);
+        }
+    }
+    const QString juveniles = IdJuveniles();
+    if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
+        return;
+    try {
+        const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
+        if (!alineacion.entradas.empty()) {
+            TIxoStringGrid& semanas = FTablas->IxoStringGridAcademiaEntrenamientoSemanas;
+            const QString semana = TemporadaSemanaHattrick(PaisAcademia(), alineacion.fecha);
+            IncorporarEntrenamientosJuveniles(alineacion, QStringLiteral("principal"), NombreTipoEntrenamiento(principal),
+                                              semana, semanas);
+            IncorporarEntrenamientosJuveniles(alineacion, QStringLiteral("secundario"), NombreTipoEntrenamiento(secundario),
+                                              semana, semanas);
+            TFTablas::SalvarTabla(semanas, CarpetaPrograma + Ruta::AcademyTrainingWeeks);
+        }
+        TIxoStringGrid& salida = FTablas->IxoStringGridAcademiaRendimiento;
+        IncorporarRendimientoJuveniles(alineacion, salida, FTablas->IxoStringGridAcademiaJugadores);
+        TFTablas::SalvarTabla(salida, CarpetaPrograma + Ruta::AcademyOutput);
+    } catch (const std::exception&) {
+        // A line-up that cannot be read adds nothing.
+    }
+}
+
 void TFAcademia::IncorporarJuvenilesEntrenamientos(const QString& clase, const QString& codigo, const QString& idPartido)
 {
     const QString juveniles = IdJuveniles();
     if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
         return;
     try {
-        const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(
-            CarpetaPrograma + Ruta::Xml + juveniles + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + juveniles
-                + QStringLiteral(".xml"),
-            juveniles);
+        const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
         if (alineacion.entradas.empty())
             return;
         TIxoStringGrid& semanas = FTablas->IxoStringGridAcademiaEntrenamientoSemanas;
@@ -1090,10 +1138,7 @@ void TFAcademia::IncorporarJuvenilesRendimiento(const QString& idPartido)
     if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
         return;
     try {
-        const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(
-            CarpetaPrograma + Ruta::Xml + juveniles + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + juveniles
-                + QStringLiteral(".xml"),
-            juveniles);
+        const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
         TIxoStringGrid& salida = FTablas->IxoStringGridAcademiaRendimiento;
         IncorporarRendimientoJuveniles(alineacion, salida, FTablas->IxoStringGridAcademiaJugadores);
         TFTablas::SalvarTabla(salida, CarpetaPrograma + Ruta::AcademyOutput);

@@ -239,8 +239,13 @@ public:
     // occurrences (with the trainings chosen on this form) and to the match
     // output table, and save them.
     void IncorporarJuvenilesEntrenamiento(const QString& idPartido);
-    void IncorporarJuvenilesRendimiento(const QString& idPartido);
-    void IncorporarJuvenilesEntrenamientos(const QString& clase, const QString& codigo, const QString& idPartido);
+    static void IncorporarJuvenilesRendimiento(const QString& idPartido);
+    static void IncorporarJuvenilesEntrenamientos(const QString& clase, const QString& codigo, const QString& idPartido);
+    // The download's import of one finished youth match: the training
+    // occurrences with the trainings of the trainer table's newest week
+    // (those a new form's selectors show), then the match output. Needs no
+    // form, so a download of many matches does not build the tab for each.
+    static void IncorporarJuvenilesPartido(const QString& idPartido);
 
     // --- player lists
     void CargarTablaJugadores(TIxoStringGrid& grid);
