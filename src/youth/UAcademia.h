@@ -99,7 +99,6 @@ public:
     QLineEdit* EditEdad;
     QLineEdit* EditNacimiento;
     QLineEdit* EditPromocion;
-    QPushButton* SpeedButtonDate;
     QComboBox* ComboBoxEspecialidad;
     QComboBox* ComboBoxIconosCaras;
     QPushButton* BitBtnActualizar;
@@ -164,7 +163,6 @@ public:
     QLineEdit* EditOjeadoresOfertaNombre;
     QComboBox* ComboBoxOjeadoresOfertaAnadir;
     QLineEdit* EditOjeadoresOfertaPromocion;
-    QPushButton* SpeedButton1;
     QComboBox* ComboBoxOjeadoresOfertaPosicionAnadir;
     QComboBox* ComboBoxOjeadoresOfertaPaisAnadir;
     QLabel* ImageOjeadoresOfertaAnadir;
