@@ -389,3 +389,31 @@ TEST_F(AcademiaTest, ScoutsOffersAndTheTrainer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AcademiaTest, WeeklyCommentsKeepOneBlockAndTheirParagraphsReachThePlayersNewestFirst)
+{
+    Academia();
+    TFAcademia f;
+    f.EditEntrenamientoSemana->setText(QStringLiteral("75-06"));
+    EXPECT_TRUE(f.BitBtnEntrenamientoComentariosActualizar->isEnabled());
+    EXPECT_EQ(f.EditEntrenamientoFecha->text(), "2024-03-09");
+    f.MemoEntrenamientoComments->setPlainText(
+        QString::fromUtf8("Ana Demo paró un penalti\n\nBea Demo\ncentró bien\n\nNadie"));
+    f.BitBtnEntrenamientoComentariosActualizarClick();
+    f.BitBtnEntrenamientoComentariosActualizarClick();
+    EXPECT_EQ(FTablas->MemoAcademiaEntrenamientoComentarios.size(), 8);
+    EXPECT_EQ(FTablas->MemoAcademiaEntrenamientoComentarios.first(), "[TrainingWeek=75-06/BEGIN]");
+    // Each save puts a dated entry first in the named player's training
+    // comments; the paragraph naming nobody goes nowhere.
+    const QString cabecera = QStringLiteral("75-06    2024-03-09");
+    const QString ana = QString::fromUtf8("Ana Demo paró un penalti");
+    EXPECT_EQ(FTablas->MemoAcademiaComentarios,
+              (QStringList{"[PlayerID=11/BEGIN]", "[Training]", cabecera, ana, "", cabecera, ana, "[PlayerID=11/END]",
+                           "[PlayerID=12/BEGIN]", "[Training]", cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "",
+                           cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "[PlayerID=12/END]"}));
+    EXPECT_EQ(mensajes.textos.last(), "Done.");
+}
+
+} // namespace
