@@ -19,6 +19,7 @@
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
+#include "youth/UAcademia.h"
 #include "foundation/Ajustes.h"
 
 #include <QDir>
@@ -243,6 +244,15 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             }
         }
     }
+    // A youth match reaches the academy's training and output tables (with
+    // the trainings of the academy's trainer).
+    if (!idEquipo.isEmpty() && idEquipo == IdJuvenilesOpciones()) {
+        try {
+            TFAcademia::IncorporarJuvenilesPartido(id);
+        } catch (...) {
+            Error(QStringLiteral("Error. IncorporarJuveniles. ") + MensajeExcepcionActual());
+        }
+    }
     return true;
 }
 
@@ -395,5 +405,12 @@ void TFConexion::DescargarJugadoresJuveniles()
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }
-    // The youth academy's tables take the players (the Youth tab's work).
+    // Whatever the request gave, the academy's tables take the players of
+    // the document on disk.
+    try {
+        const QString rechazo = TFAcademia::CargarNuevosAntiguosJugadores();
+        if (!rechazo.isEmpty())
+            Error(QStringLiteral("Error. CargarNuevosAntiguosJugadores. ") + rechazo);
+    } catch (...) {
+    }
 }

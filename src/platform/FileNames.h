@@ -84,6 +84,9 @@ inline constexpr QLatin1StringView FansMatches{"data/FansMatches.dat"};
 inline constexpr QLatin1StringView AcademyPlayersComments{"data/AcademyPlayersComments.dat"};
 inline constexpr QLatin1StringView AcademyScoutsOffers{"data/AcademyScoutsOffers.dat"};
 inline constexpr QLatin1StringView AcademyTrainingComments{"data/AcademyTrainingComments.dat"};
+// The academy's skill limits and the promoted home-grown players.
+inline constexpr QLatin1StringView AcademyLimits{"data/AcademyLimits.dat"};
+inline constexpr QLatin1StringView YouthSquad{"data/YouthSquad.dat"};
 // The world document with the game's leagues, as the download saves it.
 inline constexpr QLatin1StringView WorldDetailsLeagues{"data/Xml/worldDetails_Leagues.xml"};
 

@@ -35,15 +35,20 @@ HEAVY_FIRST = 910001
 
 def club_player_ids(team_id, week):
     """The demo club's own players, for its line-ups: the ids of its players
-    document of that week (the newest one served up to it)."""
-    if team_id != "900101":
+    document of that week (the newest one served up to it); for its youth
+    team, the academy's players of that week's youth players document."""
+    if team_id == "900101":
+        name, tag = "players-900101.xml", "PlayerID"
+    elif team_id == "900301":
+        name, tag = "youthplayerlist-900301.xml", "YouthPlayerID"
+    else:
         return []
     for w in range(week, 0, -1):
         folder = CLUB_DIR if w == 1 else os.path.join(CLUB_DIR, "week%d" % w)
-        path = os.path.join(folder, "players-900101.xml")
+        path = os.path.join(folder, name)
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
-                return [int(x) for x in re.findall(r"<PlayerID>(\d+)</PlayerID>", f.read())]
+                return [int(x) for x in re.findall(r"<%s>(\d+)</%s>" % (tag, tag), f.read())]
     return []
 
 
@@ -376,14 +381,31 @@ class World:
                   "            <AwayTeamName>%s</AwayTeamName>\r\n        </AwayTeam>\r\n"
                   "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
                   "        </Arena>\r\n        <MatchDate>%s</MatchDate>\r\n        <MatchType>%s</MatchType>\r\n"
-                  "        <Lineup>\r\n            <Positions>\r\n                <Player>\r\n"
-                  "                    <PlayerID>500000001</PlayerID>\r\n                    <RoleID>100</RoleID>\r\n"
-                  "                    <Behaviour>0</Behaviour>\r\n                </Player>\r\n"
+                  "        <Lineup>\r\n            <Positions>\r\n%s"
                   "            </Positions>\r\n        </Lineup>\r\n    </MatchData>\r\n"
                 % (m["id"], m["home"], esc(m["home_name"]), m["away"], esc(m["away_name"]), self.arena_id(m["home"]),
-                   esc(self.arena_name(m["home_name"])), m["date"], m["type"])
+                   esc(self.arena_name(m["home_name"])), m["date"], m["type"], self._order_players(team_id, week))
                 + FOOTER)
         return body.encode("utf-8")
+
+    @staticmethod
+    def _order_players(team_id, week):
+        """The ordered players: the club's keeper; the youth team's academy
+        players as keeper, central defender (offensive) and inner midfielder,
+        the first of them also captain."""
+        def player(pid, role, behaviour, name=("", "")):
+            names = ("                    <FirstName>%s</FirstName>\r\n                    <LastName>%s</LastName>\r\n"
+                     % name) if name[0] else ""
+            return ("                <Player>\r\n                    <PlayerID>%d</PlayerID>\r\n"
+                    "                    <RoleID>%d</RoleID>\r\n%s                    <Behaviour>%d</Behaviour>\r\n"
+                    "                </Player>\r\n" % (pid, role, names, behaviour))
+        youth = club_player_ids(team_id, week) if team_id == "900301" else []
+        if not youth:
+            return player(500000001, 100, 0)
+        roles = ((100, 0), (103, 1), (107, 0))
+        text = "".join(player(pid, role, behaviour, ("Juvenil", str(pid % 100)))
+                       for pid, (role, behaviour) in zip(youth, roles))
+        return text + player(youth[0], 18, 0, ("Juvenil", str(youth[0] % 100)))
 
     def arena(self, arena_id, week):
         if not arena_id.isdigit():
