@@ -9,6 +9,7 @@
 
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "matches/UPartidosVisor.h"
@@ -197,6 +198,21 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
               QStringLiteral("Madrid"));
     EXPECT_EQ(Texto(QStringLiteral("data/Xml/nextRivalDetails.xml"), {"Team", "TeamID"}), QStringLiteral("900160"));
     {
+        // The Serie tab lists the series' eight clubs and the next opponent,
+        // and a chosen club shows its data, flags and squad.
+        ASSERT_NE(FLiga, nullptr);
+        ASSERT_EQ(FLiga->RadioGroupRivales->Count(), 9);
+        EXPECT_EQ(FLiga->RadioGroupRivales->Items()[8], QStringLiteral("* Cup match: Club Lejano"));
+        FLiga->RadioGroupRivales->SetItemIndex(1);
+        EXPECT_EQ(FLiga->LabelTeam[0]->text(), QString::fromUtf8("Atlético Ficticio"));
+        EXPECT_EQ(FLiga->IxoStringGridJugadoresRival->Grid().RowCount(), 13);
+        // Its home flag is España, the world's second league; away Sverige, the first.
+        EXPECT_TRUE(FLiga->BanderasLocal[0]->isHidden());
+        EXPECT_FALSE(FLiga->BanderasLocal[1]->isHidden());
+        EXPECT_FALSE(FLiga->BanderasVisitante[0]->isHidden());
+        EXPECT_TRUE(FLiga->LabelAvisoRival->isHidden()) << FLiga->LabelAvisoRival->text().toStdString();
+    }
+    {
         // The international friendly played away in Sweden.
         const auto banderas = Tabla(QStringLiteral("data/Flags_matches.dat"), 15);
         ASSERT_EQ(banderas->RowCount(), 3);
@@ -297,10 +313,10 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // 4 won and 1 drawn, 11 - 3, 13 points; round 5 brought its 2 - 0
         // over Unión de Prueba.
         const TIxoStringGrid& tabla = FLiga->IxoStringGridLiga->Grid();
-        const QString fila[] = {"  1.", "Dornavel Demo FC", "      5", "    4", "    1", "    0", "  11", "    3",
+        const QString filaLiga[] = {"  1.", "Dornavel Demo FC", "      5", "    4", "    1", "    0", "  11", "    3",
                                 "   +8", "    13"};
         for (int col = 0; col < 10; ++col)
-            EXPECT_EQ(tabla.Cells(col, 1), fila[col]) << col;
+            EXPECT_EQ(tabla.Cells(col, 1), filaLiga[col]) << col;
         EXPECT_EQ(FLiga->LabelHomeG[16]->text(), QStringLiteral("2"));
         EXPECT_EQ(FLiga->LabelAway[16]->text(), QStringLiteral("Unión de Prueba"));
         EXPECT_EQ(FLiga->Temporadas, QStringList{QStringLiteral("83  -  IV.12")});
