@@ -2,6 +2,7 @@
 
 #include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
+#include "league/ClasificacionLiga.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kPrimerPartido = 8; // the fixtures' first Match among the root's children
-constexpr int kPrimerEquipo = 11; // the details' first Team
-constexpr int kPartidosTemporada = 56;
 
 struct TGrupoDatos {
     TGrupoMejor grupo;
@@ -46,28 +44,6 @@ bool EnLista(const QString& texto, std::initializer_list<const char*> lista)
 double Estrellas(const QString& texto)
 {
     return DecimalDeTexto(ComprobarDecimal(BorrarEspacios(texto)), 0);
-}
-
-QString Hijo(const XmlNode& nodo, std::initializer_list<const char*> camino)
-{
-    XmlNode actual = nodo;
-    for (const char* nombre : camino)
-        actual = actual.Child(QLatin1String(nombre));
-    return actual.Text();
-}
-
-TPartidoMejor LeerPartido(const XmlNode& m)
-{
-    TPartidoMejor p;
-    p.Id = Hijo(m, {"MatchID"});
-    p.Local = Hijo(m, {"HomeTeam", "HomeTeamID"});
-    p.NombreLocal = Hijo(m, {"HomeTeam", "HomeTeamName"});
-    p.Visitante = Hijo(m, {"AwayTeam", "AwayTeamID"});
-    p.NombreVisitante = Hijo(m, {"AwayTeam", "AwayTeamName"});
-    p.GolesLocal = Hijo(m, {"HomeGoals"});
-    p.GolesVisitante = Hijo(m, {"AwayGoals"});
-    p.Fecha = Hijo(m, {"MatchDate"});
-    return p;
 }
 
 TEntradaMejor Entrada(const TAlineacionGuardada& alineacion, const TJugadorGuardado& j)
@@ -389,7 +365,7 @@ QStringList TemporadasMejor(const QString& carpetaPrograma)
 int RondaPorDefecto(const QString& semanaHoy)
 {
     const int x = EnteroDeTexto(semanaHoy, 1) - 2;
-    return x > 13 || x < 1 ? 1 : x;
+    return x > 13 || x < 1 ? 1 : x + 1;
 }
 
 QString ArchivoAlineacionMejor(const TPartidoMejor& partido, const QString& lado)
@@ -406,6 +382,24 @@ QString ArchivoAlineacionMejor(const TPartidoMejor& partido, const QString& lado
     return QString();
 }
 
+namespace {
+
+TPartidoMejor PartidoMejor(const PartidoSerie& m)
+{
+    TPartidoMejor p;
+    p.Id = m.MatchID;
+    p.Local = m.HomeTeamID;
+    p.NombreLocal = m.HomeTeamName;
+    p.Visitante = m.AwayTeamID;
+    p.NombreVisitante = m.AwayTeamName;
+    p.GolesLocal = m.HomeGoals;
+    p.GolesVisitante = m.AwayGoals;
+    p.Fecha = m.MatchDate;
+    return p;
+}
+
+} // namespace
+
 TRondaMejor LeerRondaMejor(const QString& fixtures, int ronda)
 {
     TRondaMejor r;
@@ -413,12 +407,10 @@ TRondaMejor LeerRondaMejor(const QString& fixtures, int ronda)
         return r;
     r.HayDocumento = true;
     try {
-        XmlDocument documento;
-        documento.LoadFromFile(fixtures);
-        const XmlNode raiz = documento.DocumentElement();
-        const int primero = kPrimerPartido + 4 * (std::clamp(ronda, 1, 14) - 1);
-        for (int i = 0; i < 4 && primero + i < raiz.ChildCount(); ++i)
-            r.Partidos.push_back(LeerPartido(raiz.Child(primero + i)));
+        const CalendarioSerie calendario = LeerCalendarioSerie(fixtures);
+        const size_t primero = size_t(4 * (std::clamp(ronda, 1, 14) - 1));
+        for (size_t i = primero; i < primero + 4 && i < calendario.Partidos.size(); ++i)
+            r.Partidos.push_back(PartidoMejor(calendario.Partidos[i]));
         if (!r.Partidos.empty())
             r.Fecha = r.Partidos.front().Fecha;
     } catch (...) {
@@ -437,14 +429,11 @@ TTemporadaMejor LeerTemporadaMejor(const QString& fixtures, const QString& detal
 {
     TTemporadaMejor t;
     try {
-        XmlDocument documento;
-        documento.LoadFromFile(detalles);
-        const XmlNode raiz = documento.DocumentElement();
-        t.Serie = raiz.Child(QStringLiteral("LeagueLevelUnitName")).Text();
-        for (int i = 0; i < 8; ++i) {
-            const XmlNode equipo = raiz.Child(kPrimerEquipo + i);
-            t.Equipos[size_t(i)] = equipo.Child(QStringLiteral("TeamName")).Text();
-            t.Puntos[size_t(i)] = equipo.Child(QStringLiteral("Points")).Text();
+        const DetallesSerie serie = LeerDetallesSerie(detalles);
+        t.Serie = serie.LeagueLevelUnitName;
+        for (size_t i = 0; i < 8 && i < serie.Equipos.size(); ++i) {
+            t.Equipos[i] = serie.Equipos[i].TeamName;
+            t.Puntos[i] = serie.Equipos[i].Points;
         }
     } catch (...) {
         return t;
@@ -454,11 +443,8 @@ TTemporadaMejor LeerTemporadaMejor(const QString& fixtures, const QString& detal
         return t;
     std::vector<TPartidoMejor> partidos;
     try {
-        XmlDocument documento;
-        documento.LoadFromFile(fixtures);
-        const XmlNode raiz = documento.DocumentElement();
-        for (int n = 0; n < kPartidosTemporada && kPrimerPartido + n < raiz.ChildCount(); ++n)
-            partidos.push_back(LeerPartido(raiz.Child(kPrimerPartido + n)));
+        for (const PartidoSerie& m : LeerCalendarioSerie(fixtures).Partidos)
+            partidos.push_back(PartidoMejor(m));
     } catch (...) {
         return t;
     }

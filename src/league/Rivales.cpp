@@ -3,6 +3,7 @@
 #include "foundation/IxoStringGrid.h"
 #include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
+#include "league/ClasificacionLiga.h"
 #include "league/MejorEquipo.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kPrimerEquipo = 11;
 const QString kMarcaMaximo = QString(17, QLatin1Char(' ')) + QLatin1Char('+');
 const QString kMarcaMinimo = QString(17, QLatin1Char(' ')) + QLatin1Char('-');
 
@@ -262,6 +262,8 @@ QString RutaJugadoresRival(const QString& carpetaPrograma, const TClubRival& clu
 {
     if (!club.Liga)
         return carpetaPrograma + Ruta::NextRivalPlayers;
+    if (club.Propio)
+        return carpetaPrograma + QStringLiteral("data/Xml/players.xml");
     return EsIdNumerico(club.Id) ? Carpeta(carpetaPrograma, club.Id) + QStringLiteral("/players.xml") : QString();
 }
 
@@ -548,12 +550,8 @@ namespace {
 std::vector<std::pair<QString, QString>> EquiposLiga(const QString& carpetaPrograma)
 {
     std::vector<std::pair<QString, QString>> equipos;
-    XmlDocument liga;
-    liga.LoadFromFile(carpetaPrograma + Ruta::LeagueDetails);
-    for (int k = 0; k < 8; ++k) {
-        const XmlNode e = liga.DocumentElement().Child(kPrimerEquipo + k);
-        equipos.emplace_back(Hijo(e, {"TeamID"}), Hijo(e, {"TeamName"}));
-    }
+    for (const EquipoSerie& e : LeerDetallesSerie(carpetaPrograma + Ruta::LeagueDetails).Equipos)
+        equipos.emplace_back(e.TeamID, e.TeamName);
     return equipos;
 }
 
@@ -701,15 +699,15 @@ void CompletarGolesLiga(TIxoStringGrid& grid, const QString& carpetaPrograma, bo
             grid.SetCells(col, fila, QString());
     grid.SetRowCount(9);
     try {
-        XmlDocument liga;
-        liga.LoadFromFile(carpetaPrograma + Ruta::LeagueDetails);
-        for (int k = 0; k < 8; ++k) {
-            const XmlNode e = liga.DocumentElement().Child(kPrimerEquipo + k);
-            const QString goles = Hijo(e, {aFavor ? "GoalsFor" : "GoalsAgainst"});
-            const int partidos = EnteroDeTexto(Hijo(e, {"Matches"}), 0);
-            grid.SetCells(0, k + 1, Hijo(e, {"TeamName"}));
-            grid.SetCells(1, k + 1, QStringLiteral("  ") + SepararMiles(goles).mid(12));
-            grid.SetCells(2, k + 1,
+        const DetallesSerie serie = LeerDetallesSerie(carpetaPrograma + Ruta::LeagueDetails);
+        for (size_t k = 0; k < serie.Equipos.size() && k < 8; ++k) {
+            const EquipoSerie& e = serie.Equipos[k];
+            const QString goles = aFavor ? e.GoalsFor : e.GoalsAgainst;
+            const int partidos = EnteroDeTexto(e.Matches, 0);
+            const int fila = int(k) + 1;
+            grid.SetCells(0, fila, e.TeamName);
+            grid.SetCells(1, fila, QStringLiteral("  ") + SepararMiles(goles).mid(12));
+            grid.SetCells(2, fila,
                           RellenarEspacios(partidos > 0 ? FormatoFijo(double(EnteroDeTexto(goles, 0)) / partidos, 2)
                                                         : QStringLiteral("0"),
                                            8));

@@ -59,6 +59,7 @@ inline constexpr int Columnas = 30;
 struct TClubRival {
     QString Id;         // digits, or empty for the next opponent
     bool Liga = true;   // false: data/Xml/nextRival*.xml
+    bool Propio = false; // the user's own club: its squad is data/Xml/players.xml
 };
 
 // --- the list of opponents

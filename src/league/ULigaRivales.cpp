@@ -313,7 +313,7 @@ void TFLiga::MostrarAvisoRival(const QStringList& problemas)
 
 void TFLiga::CompletarDatosGenerales(const QString& idEquipo, bool liga)
 {
-    const QString ruta = RutaDetallesRival(CarpetaPrograma, {idEquipo, liga});
+    const QString ruta = RutaDetallesRival(CarpetaPrograma, {idEquipo, liga, false});
     if (ruta.isEmpty() || !QFile::exists(ruta)) {
         problemasRival_ << (liga ? idEquipo + Ruta::TeamDetailsEquipo : QString(Ruta::NextRivalDetails).section(QLatin1Char('/'), -1));
         return;
@@ -357,7 +357,7 @@ void TFLiga::CompletarBanderas(const QString& idEquipo, bool liga)
     TIxoStringGrid& grid = IxoStringGridBanderasRivales->Grid();
     VaciarGrid(grid, 2);
     const auto ligas = LeerBanderas(CarpetaPrograma + Ruta::WorldDetailsLeagues,
-                                    RutaDetallesRival(CarpetaPrograma, {idEquipo, liga}), idEquipo);
+                                    RutaDetallesRival(CarpetaPrograma, {idEquipo, liga, false}), idEquipo);
     const QString marca = QStringLiteral("   ***");
     int fila = 1;
     for (const TLigaBandera& l : ligas) {
@@ -390,17 +390,18 @@ void TFLiga::CompletarBanderas(const QString& idEquipo, bool liga)
 
 void TFLiga::CompletarJugadores(const QString& idEquipo, bool liga)
 {
-    const TResultadoJugadores r =
-        CompletarTablaRival(IxoStringGridJugadoresRival->Grid(), CarpetaPrograma, {idEquipo, liga}, Ajustes().Pais);
+    const bool propio = liga && !idEquipo.isEmpty() && idEquipo == Ajustes().TeamID;
+    const TResultadoJugadores r = CompletarTablaRival(IxoStringGridJugadoresRival->Grid(), CarpetaPrograma,
+                                                      {idEquipo, liga, propio}, Ajustes().Pais);
     LabelDateFormChange->setText(r.FechaCambioForma);
     problemasRival_ << r.Problemas;
     if (!r.Leido && r.Problemas.isEmpty())
-        problemasRival_ << (liga ? idEquipo + QStringLiteral("/players.xml") : QString(Ruta::NextRivalPlayers).section(QLatin1Char('/'), -1));
+        problemasRival_ << QFileInfo(RutaJugadoresRival(CarpetaPrograma, {idEquipo, liga, propio})).fileName();
 }
 
 void TFLiga::CompletarPartidoUltimaSemana(const QString& idEquipo, bool liga)
 {
-    CompletarAlineacionesRival(IxoStringGridJugadoresRival->Grid(), UltimasAlineacionesRival(CarpetaPrograma, {idEquipo, liga}),
+    CompletarAlineacionesRival(IxoStringGridJugadoresRival->Grid(), UltimasAlineacionesRival(CarpetaPrograma, {idEquipo, liga, false}),
                                problemasRival_);
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/IxoStringGrid.h"
 #include "foundation/PartidosGuardados.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/XmlDocument.h"
 #include "support/ProgramFolder.h"
 
@@ -35,10 +36,15 @@ protected:
     void SetUp() override
     {
         carpeta.UsarIdiomaDistribuido();
+        FijarSeparadorDecimal(QLatin1Char('.'));
         FactorMoneda = 1;
         TPartidosGuardados::Instancia().Vaciar();
     }
-    void TearDown() override { TPartidosGuardados::Instancia().Vaciar(); }
+    void TearDown() override
+    {
+        FijarSeparadorDecimal(QChar());
+        TPartidosGuardados::Instancia().Vaciar();
+    }
 
     // A players document with one <Player> per text of elements.
     static QByteArray Jugadores(const char* equipo, std::initializer_list<const char*> jugadores)
@@ -143,7 +149,7 @@ TEST_F(Rivales, TablaConFormaUltimasAlineacionesYTotales)
                                  "<PlayerID>2</PlayerID><RoleID>114</RoleID><Behaviour>0</Behaviour><RatingStars>1</RatingStars>"}));
 
     TIxoStringGrid grid(ColRival::Columnas, 2, 0, 1);
-    const TClubRival club{QStringLiteral("7"), true};
+    const TClubRival club{QStringLiteral("7"), true, false};
     const TResultadoJugadores r = CompletarTablaRival(grid, carpeta.Ruta(), club, QStringLiteral("España"));
     EXPECT_TRUE(r.Leido);
     EXPECT_TRUE(r.FechaCambioForma.startsWith(QStringLiteral("2024-03-02 / Saturday / "))) << r.FechaCambioForma.toStdString();
@@ -185,7 +191,7 @@ TEST_F(Rivales, TablaConFormaUltimasAlineacionesYTotales)
     EXPECT_EQ(grid.Cells(ColRival::Estrellas, 3), QStringLiteral("6"));
 
     // A club whose squad is missing: the header and one empty row.
-    const TResultadoJugadores vacio = CompletarTablaRival(grid, carpeta.Ruta(), {QStringLiteral("8"), true}, QString());
+    const TResultadoJugadores vacio = CompletarTablaRival(grid, carpeta.Ruta(), {QStringLiteral("8"), true, false}, QString());
     EXPECT_FALSE(vacio.Leido);
     EXPECT_EQ(vacio.FechaCambioForma, QStringLiteral("----"));
     EXPECT_EQ(grid.RowCount(), 2);
@@ -195,7 +201,7 @@ TEST_F(Rivales, SquadRealAntiguo)
 {
     carpeta.Escribir(QStringLiteral("data/Xml/198547/players.xml"), Leer(kReal + "scoreboard/club-2385695/players.xml"));
     TIxoStringGrid grid(ColRival::Columnas, 2, 0, 1);
-    ASSERT_TRUE(CompletarTablaRival(grid, carpeta.Ruta(), {QStringLiteral("198547"), true}, QString()).Leido);
+    ASSERT_TRUE(CompletarTablaRival(grid, carpeta.Ruta(), {QStringLiteral("198547"), true, false}, QString()).Leido);
     const int fila = BuscarFilaGrid(grid, ColRival::PlayerID, QStringLiteral("293166918"));
     ASSERT_GT(fila, 0);
     EXPECT_EQ(grid.Cells(ColRival::Nombre, fila), QStringLiteral("Ron Michelsen"));
@@ -209,27 +215,28 @@ TEST_F(Rivales, SquadRealAntiguo)
 
 TEST_F(Rivales, RendimientoEnAlineacionesReales)
 {
-    // Today's line-up: field roles, substitutes, then set pieces and captain.
-    const QByteArray real = Leer(kReal + "pychpp/matchlineup_version-2.1_matchID-685860616_teamID-113143.xml");
-    carpeta.Escribir(QStringLiteral("data/Xml/113143/Matches/Lineup/685860616_113143.xml"), real);
-    carpeta.Escribir(QStringLiteral("data/Xml/113143/Matches/Lineup/685860616_112907.xml"), real);
-    const auto filas = RendimientoJugadorRival(QStringLiteral("113143"), QStringLiteral("452065348"), QString());
+    // Today's line-up: field roles, substitutes (114 to 120), then the
+    // set-pieces, captain and replaced-player roles.
+    const QByteArray real = Leer(kReal + "pychpp/matchlineup_version-2.1_matchID-660688698_teamID-86324.xml");
+    ASSERT_FALSE(real.isEmpty());
+    carpeta.Escribir(QStringLiteral("data/Xml/86324/Matches/Lineup/660688698_86324.xml"), real);
+    carpeta.Escribir(QStringLiteral("data/Xml/86324/Matches/Lineup/660688698_86325.xml"), real);
+    const auto filas = RendimientoJugadorRival(QStringLiteral("86324"), QStringLiteral("453372825"), QString());
     ASSERT_EQ(filas.size(), 1u); // only the club's own side
-    EXPECT_EQ(filas[0].Archivo, QStringLiteral("685860616_113143.xml"));
+    EXPECT_EQ(filas[0].Archivo, QStringLiteral("660688698_86324.xml"));
     EXPECT_EQ(filas[0].TipoPartido, QStringLiteral("League match"));
     EXPECT_EQ(filas[0].Posicion, QStringLiteral("Keeper"));
-    EXPECT_FALSE(filas[0].Estrellas.isEmpty());
+    EXPECT_EQ(filas[0].Estrellas, QStringLiteral("3.5"));
+    EXPECT_EQ(filas[0].EstrellasFin, QStringLiteral("2.5"));
+    // A substitute (role 114) has no position.
+    const auto suplente = RendimientoJugadorRival(QStringLiteral("86324"), QStringLiteral("453372826"), QString());
+    ASSERT_EQ(suplente.size(), 1u);
+    EXPECT_TRUE(suplente[0].Posicion.isEmpty());
 
-    // A player listed only as a substitute: no position.
-    XmlDocument doc;
-    doc.LoadFromBytes(real);
-    QString suplente;
-    const XmlNode lineup = doc.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Lineup"));
-    for (int i = 0; i < lineup.ChildCount(); ++i)
-        if (lineup.Child(i).Child(QStringLiteral("RoleID")).Text() == QLatin1String("114"))
-            suplente = lineup.Child(i).Child(QStringLiteral("PlayerID")).Text();
-    ASSERT_FALSE(suplente.isEmpty());
-    EXPECT_TRUE(RendimientoJugadorRival(QStringLiteral("113143"), suplente, QString())[0].Posicion.isEmpty());
+    // The own club's folder keeps the opponent's side of their match.
+    const auto propio = RendimientoJugadorRival(QStringLiteral("86325"), QStringLiteral("453372825"), QStringLiteral("86324"));
+    ASSERT_EQ(propio.size(), 1u);
+    EXPECT_EQ(propio[0].Archivo, QStringLiteral("660688698_86325.xml"));
 
     EXPECT_TRUE(RendimientoJugadorRival(QStringLiteral("999"), QStringLiteral("1"), QString()).empty());
     EXPECT_TRUE(RendimientoJugadorRival(QStringLiteral("../x"), QStringLiteral("1"), QString()).empty());

@@ -12,6 +12,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -62,7 +63,7 @@ protected:
         TPartidosGuardados::Instancia().Vaciar();
         Ajustes().TeamID = QStringLiteral("1");
         Ajustes().Temporada = QStringLiteral("83");
-        Ajustes().Semana = QStringLiteral("3");
+        Ajustes().Semana = QStringLiteral("2");
         carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"), Detalles());
         carpeta.Escribir(QStringLiteral("data/Xml/leagueFixtures.xml"), Fixtures());
         carpeta.Escribir(QStringLiteral("data/Xml/2/teamDetails.xml"),
@@ -96,9 +97,18 @@ protected:
 
     void ClicCabecera(TIxoStringGridView* vista, int col)
     {
-        vista->resize(1600, 400);
+        liga->PageControlEquipo->setCurrentWidget(liga->TabSheetRivales);
+        liga->PageControlRivales->setCurrentWidget(liga->TabSheetJugadores);
+        liga->resize(1600, 900);
+        liga->show();
+        QCoreApplication::processEvents();
         const QRect r = vista->CellRect(col, 0);
         ASSERT_FALSE(r.isEmpty());
+        int c = -1;
+        int f = -1;
+        vista->MouseToCell(r.center().x(), r.center().y(), c, f);
+        ASSERT_EQ(c, col);
+        ASSERT_EQ(f, 0);
         vista->OnMouseUp(Qt::LeftButton, {}, r.center().x(), r.center().y());
     }
 
@@ -155,7 +165,7 @@ TEST_F(PaginasRivales, MejorEquipoDeLaRondaYDeLaTemporada)
 {
     liga->EntrarMejorEquipo();
     EXPECT_EQ(liga->ComboBoxTemporada->currentText(), QStringLiteral("83"));
-    EXPECT_EQ(liga->ComboBoxSemana->currentText(), QStringLiteral("01")); // the round before week 3
+    EXPECT_EQ(liga->ComboBoxSemana->currentText(), QStringLiteral("01")); // week 2: the first round
     EXPECT_TRUE(liga->LabelPartido[0][0]->font().bold());
     EXPECT_FALSE(liga->LabelPartido[1][0]->font().bold());
     EXPECT_TRUE(liga->Semana.Encontrados->text().endsWith(QStringLiteral(":   2 of 8")));
