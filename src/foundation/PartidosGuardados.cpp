@@ -125,6 +125,20 @@ QString TJugadorGuardado::NombreMostrado() const
     return NombrePila + QStringLiteral("  ") + Apellido;
 }
 
+QString TAlineacionGuardada::RolCampoRepetido() const
+{
+    QStringList vistos;
+    for (const TJugadorGuardado& j : Jugadores) {
+        const int rol = EnteroDeTexto(j.Rol, 0);
+        if (rol < 100 || rol > 113)
+            continue;
+        if (vistos.contains(j.Rol))
+            return j.Rol;
+        vistos << j.Rol;
+    }
+    return QString();
+}
+
 // ---------------------------------------------------------------------------
 // Parsers
 
@@ -137,6 +151,7 @@ TAlineacionGuardada LeerAlineacionGuardada(const QByteArray& bytes)
     alineacion.TipoPartido = Texto(raiz, "MatchType");
     alineacion.FechaPartido = Texto(raiz, "MatchDate");
     alineacion.FechaDescarga = Texto(raiz, "FetchedDate");
+    alineacion.Equipo = Texto(raiz.child("Team"), "TeamName");
     for (pugi::xml_node jugador = raiz.child("Team").child("Lineup").first_child(); jugador;
          jugador = jugador.next_sibling()) {
         if (jugador.type() != pugi::node_element)
@@ -150,6 +165,7 @@ TAlineacionGuardada LeerAlineacionGuardada(const QByteArray& bytes)
         j.Posicion = Texto(jugador, "PositionCode");
         j.Comportamiento = Texto(jugador, "Behaviour");
         j.Estrellas = Texto(jugador, "RatingStars");
+        j.EstrellasFin = Texto(jugador, "RatingStarsEndOfMatch");
         alineacion.Jugadores.push_back(std::move(j));
     }
     return alineacion;

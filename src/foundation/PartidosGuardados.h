@@ -92,6 +92,7 @@ struct TJugadorGuardado {
     QString Posicion; // PositionCode (old documents)
     QString Comportamiento;
     QString Estrellas; // RatingStars as written, "." decimal
+    QString EstrellasFin; // RatingStarsEndOfMatch as written
     // PlayerName, or FirstName, two blanks and LastName when it is empty.
     QString NombreMostrado() const;
 };
@@ -103,7 +104,12 @@ struct TAlineacionGuardada {
     QString TipoPartido;   // MatchType
     QString FechaPartido;  // MatchDate
     QString FechaDescarga; // FetchedDate
+    QString Equipo;        // Team/TeamName
     std::vector<TJugadorGuardado> Jugadores;
+    // The first field role (100 to 113) given to a second player; empty when
+    // every field role names one player. Such a line-up cannot tell who
+    // played where.
+    QString RolCampoRepetido() const;
 };
 
 using PAlineacion = std::shared_ptr<const TAlineacionGuardada>;

@@ -22,6 +22,8 @@
 
 #include "foundation/IxoStringGrid.h"
 #include "league/ClasificacionLiga.h"
+#include "league/MejorEquipo.h"
+#include "league/Rivales.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +32,9 @@
 #include <array>
 
 class QChartView;
+class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineSeries;
@@ -38,6 +42,7 @@ class QPainter;
 class QPushButton;
 class QRect;
 class QTabWidget;
+class TGrupoRadio;
 class TIxoStringGridView;
 
 // Direction of the next header-click sort of any of the tab's tables,
@@ -175,7 +180,167 @@ private:
 
 public:
     // --- opponents, teams summary and best team
+public:
+    // Creates the opponents page and the best-team page inside
+    // PageControlEquipo (the second and third pages). Called once by the
+    // constructor, after the league page.
     void CrearPaginasRivales();
+
+    // The opponents page: the league's teams and the next opponent outside
+    // the league; choosing one loads its general data, flags and squad.
+    QWidget* TabSheetRivales = nullptr;
+    TGrupoRadio* RadioGroupRivales = nullptr;
+    QTabWidget* PageControlRivales = nullptr;
+    QWidget* TabSheetDatosGenerales = nullptr;
+    QWidget* TabSheetJugadores = nullptr;
+    QWidget* TabSheetResumen = nullptr;
+    // What of the chosen club could not be read (hidden when all was read).
+    QLabel* LabelAvisoRival = nullptr;
+    // General data: the manager's eleven values and the club's eight, with
+    // their captions.
+    QGroupBox* GroupBoxUser = nullptr;
+    QGroupBox* GroupBoxTeam = nullptr;
+    std::array<QLabel*, 11> LabelUser{};
+    std::array<QLabel*, 11> CaptionUser{};
+    std::array<QLabel*, 8> LabelTeam{};
+    std::array<QLabel*, 8> CaptionTeam{};
+    // Flags: home and away slots (136 each, one per league of the world
+    // document in its order) and the table of every league.
+    QTabWidget* PageControlBanderasRivales = nullptr;
+    QWidget* TabSheetBanderasRivalesLocal = nullptr;
+    QWidget* TabSheetBanderasRivalesVisitante = nullptr;
+    QWidget* TabSheetBanderasRivalesResumen = nullptr;
+    std::array<QLabel*, 136> BanderasLocal{};
+    std::array<QLabel*, 136> BanderasVisitante{};
+    TIxoStringGridView* IxoStringGridBanderasRivales = nullptr;
+    // The squad, its form-change date, the totals and one player's line-ups.
+    TIxoStringGridView* IxoStringGridJugadoresRival = nullptr;
+    QLabel* Label59 = nullptr;
+    QLabel* LabelDateFormChange = nullptr;
+    QFrame* PanelTotales = nullptr;
+    std::array<QLabel*, 8> CaptionTotales{};
+    QLabel* LabelTotalJugadores = nullptr;
+    QLabel* LabelTotalTSI = nullptr;
+    QLabel* LabelMediaTSI = nullptr;
+    QLabel* LabelTotalSalario = nullptr;
+    QLabel* LabelMediaSalario = nullptr;
+    QLabel* LabelMediaForma = nullptr;
+    QLabel* LabelMediaExperiencia = nullptr;
+    QLabel* LabelMediaEdad = nullptr;
+    QLabel* LabelMoneda11 = nullptr;
+    QLabel* LabelMoneda12 = nullptr;
+    QLabel* LabelLesionados = nullptr;
+    QLabel* LabelAmonestados = nullptr;
+    QLabel* Panel3 = nullptr;
+    TIxoStringGridView* IxoStringGridJugadorRivalRendimiento = nullptr;
+    // The teams summary, top scorers and goal grids.
+    QLabel* LabelCargando = nullptr;
+    QCheckBox* CheckBoxExcluirEntrenadores = nullptr;
+    TIxoStringGridView* IxoStringGridLigaResumen = nullptr;
+    TIxoStringGridView* IxoStringGridLigaGoleadores = nullptr;
+    TIxoStringGridView* IxoStringGridLigaGolesFavor = nullptr;
+    TIxoStringGridView* IxoStringGridLigaGolesContra = nullptr;
+    QLabel* Label54 = nullptr;
+    QLabel* Label55 = nullptr;
+    QLabel* Label57 = nullptr;
+
+    void RadioGroupRivalesClick();
+    void CompletarDatosGenerales(const QString& idEquipo, bool liga);
+    void CompletarBanderas(const QString& idEquipo, bool liga);
+    void BanderasOcultar();
+    // The slot of a side ("Home" or "Away") and number ("1" to "136").
+    QLabel* BanderasNumero(const QString& lado, const QString& numero) const;
+    void CompletarJugadores(const QString& idEquipo, bool liga);
+    void CompletarPartidoUltimaSemana(const QString& idEquipo, bool liga);
+    void CompletarPanelTotales();
+    void IxoStringGridJugadoresRivalClick();
+    void IxoStringGridJugadoresRivalMouseUp(int x, int y);
+    void IxoStringGridJugadoresRivalDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void JugadorRivalRendimiento(const QString& idClub, const QString& idJugador, const QString& nombre);
+    void IxoStringGridJugadorRivalRendimientoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void TabSheetRivalesShow();
+    void CompletarResumenEquipos();
+    void CompletarMaximosGoleadores();
+    void CompletarGolesFavor();
+    void CompletarGolesContra();
+    void CheckBoxExcluirEntrenadoresClick();
+    // Header click of the summary (and of the home and away tables): sorts
+    // by the column, the direction alternating over every Serie grid.
+    void IxoStringGridLigaResumenMouseUp(TIxoStringGridView* vista, int x, int y);
+    void IxoStringGridLigaResumenDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void IxoStringGridLigaGoleadoresDrawCell(const TIxoStringGrid& grid, QPainter& canvas, int col, int row,
+                                             const QRect& rect);
+
+    // The best-team page.
+    QWidget* TabSheetMejorEquipo = nullptr;
+    TGrupoRadio* RadioGroupFormacion = nullptr;
+    TGrupoRadio* RadioGroupInners = nullptr;
+    TGrupoRadio* RadioGroupDCs = nullptr;
+    QComboBox* ComboBoxTemporada = nullptr;
+    QComboBox* ComboBoxSemana = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label6 = nullptr;
+    // One pitch: its title, the season (or season-week) label, the 14 slots
+    // (panel, team, name, stars and, for the season, count and player id)
+    // and the total bar.
+    struct TCampoMejor {
+        QLabel* Titulo = nullptr;
+        QLabel* Etiqueta = nullptr;
+        std::array<QFrame*, 14> Paneles{};
+        std::array<QLabel*, 14> Equipos{};
+        std::array<QLabel*, 14> Nombres{};
+        std::array<QLabel*, 14> Estrellas{};
+        std::array<QLabel*, 14> Veces{};
+        std::array<QString, 14> Ids;
+        QLabel* Total = nullptr;
+        QLabel* Encontrados = nullptr;
+        QLabel* Aviso = nullptr; // line-ups left out
+    };
+    TCampoMejor Semana;
+    TCampoMejor Temporada;
+    QLabel* LabelFecha = nullptr;
+    std::array<std::array<QLabel*, 2>, 4> LabelPartido{};
+    std::array<std::array<QLabel*, 2>, 4> LabelResultado{};
+    std::array<std::array<QLabel*, 2>, 4> LabelStar{};
+    QLabel* Label58 = nullptr;
+    QLabel* LabelSerie = nullptr;
+    std::array<QLabel*, 8> LabelEquipo{};
+    std::array<QLabel*, 8> LabelPuntos{};
+    // Set while the choices are restored or rebuilt from code.
+    bool CargandoFormacion = false;
+    // The documents of the last round computed; the season reads the same.
+    QString FicheroFixturesMejores;
+    QString FicheroDetallesMejores;
+
+    // Entering the page: the season and round lists, the stored choices,
+    // then the formation's click.
+    void EntrarMejorEquipo();
+    void RadioGroupFormacionClick();
+    void RadioGroupInnersClick();
+    void PanelesVisibles();
+    void CompletarMejoresComboTemporadas();
+    void ComboBoxSemanaChange();
+    void LimpiarMejoresSemana();
+    void LimpiarMejoresTemporada();
+    void CompletarMejoresSemana();
+    void CompletarMejoresTemporada();
+    void SumaEstrellasSemana();
+    void SumaEstrellasTemporada();
+    // The language texts of these pages.
+    void LeerIdiomaRivales();
+
+private:
+    void CrearPaginaDatosGenerales();
+    void CrearPaginaJugadores();
+    void CrearPaginaResumen();
+    void CrearPaginaMejorEquipo();
+    void MostrarAvisoRival(const QStringList& problemas);
+    void MostrarEquipoMejor(TCampoMejor& campo, const TEquipoMejor& equipo, bool temporada);
+    TDisposicionMejor DisposicionActual() const;
+    TListaRivales listaRivales_;
+    QStringList problemasRival_;
+    TEquipoMejor equipoSemana_;
+    TEquipoMejor equipoTemporada_;
 };
 
 extern TFLiga* FLiga;

@@ -9,6 +9,7 @@
 
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "matches/UPartidosVisor.h"
@@ -306,6 +307,21 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(FLiga->LabelAway[16]->text(), QStringLiteral("Unión de Prueba"));
         EXPECT_EQ(FLiga->Temporadas, QStringList{QStringLiteral("83  -  IV.12")});
         EXPECT_EQ(FLiga->SeriesPuntos[0]->count(), 6);
+        // The Serie tab lists the series' eight clubs and the next opponent,
+        // and a chosen club shows its data, flags and squad.
+        ASSERT_EQ(FLiga->RadioGroupRivales->Count(), 9);
+        EXPECT_EQ(FLiga->RadioGroupRivales->Items()[8], QStringLiteral("* Cup match: Club Lejano"));
+        const int atletico = int(FLiga->RadioGroupRivales->Items().indexOf(QString::fromUtf8("Atlético Ficticio")));
+        ASSERT_GE(atletico, 0);
+        FLiga->RadioGroupRivales->SetItemIndex(atletico == 0 ? 1 : 0);
+        FLiga->RadioGroupRivales->SetItemIndex(atletico);
+        EXPECT_EQ(FLiga->LabelTeam[0]->text(), QString::fromUtf8("Atlético Ficticio"));
+        EXPECT_EQ(FLiga->IxoStringGridJugadoresRival->Grid().RowCount(), 13);
+        // Its home flag is España, the world's second league; away Sverige, the first.
+        EXPECT_TRUE(FLiga->BanderasLocal[0]->isHidden());
+        EXPECT_FALSE(FLiga->BanderasLocal[1]->isHidden());
+        EXPECT_FALSE(FLiga->BanderasVisitante[0]->isHidden());
+        EXPECT_TRUE(FLiga->LabelAvisoRival->isHidden()) << FLiga->LabelAvisoRival->text().toStdString();
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);

@@ -447,11 +447,25 @@ class World:
         if name is None:
             return None
         foreign = team_id >= "900190" and team_id < "900200"
+        # The flags a club collected: its own league at home, the other
+        # league of the demo world away for every other club.
+        home = [(league_of, name_of) for league_of, name_of in (("36", "España"), ("1", "Sverige"))
+                if (league_of == "1") == foreign]
+        away = [("1", "Sverige")] if int(team_id) % 2 == 0 else []
+
+        def flags(items):
+            return "".join("                <Flag>\r\n                    <LeagueId>%s</LeagueId>\r\n"
+                           "                    <LeagueName>%s</LeagueName>\r\n                </Flag>\r\n" % f
+                           for f in items)
         league, league_name = ("1", "Sverige") if foreign else ("36", "España")
         unit, unit_name = ("5101", "III.3") if foreign else ("3621", "IV.12")
         body = (HEADER % ("teamdetails.xml", "2.4", FETCHED.get(week, FETCHED[1]))
-                + "    <User>\r\n        <UserID>%d</UserID>\r\n        <Loginname>Manager%s</Loginname>\r\n"
-                  "        <SupporterTier>none</SupporterTier>\r\n    </User>\r\n"
+                + "    <User>\r\n        <UserID>%d</UserID>\r\n        <Language>\r\n            <LanguageID>6</LanguageID>\r\n"
+                  "            <LanguageName>Español</LanguageName>\r\n        </Language>\r\n"
+                  "        <SupporterTier>none</SupporterTier>\r\n        <Loginname>Manager%s</Loginname>\r\n"
+                  "        <Name>HIDDEN</Name>\r\n        <ICQ />\r\n        <SignupDate>2019-07-14 18:02:11</SignupDate>\r\n"
+                  "        <ActivationDate>2019-07-14 18:40:00</ActivationDate>\r\n"
+                  "        <LastLoginDate>%s</LastLoginDate>\r\n    </User>\r\n"
                   "    <Team>\r\n        <TeamID>%s</TeamID>\r\n        <TeamName>%s</TeamName>\r\n"
                   "        <ShortTeamName>%s</ShortTeamName>\r\n"
                   "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
@@ -461,9 +475,14 @@ class World:
                   "        </Region>\r\n        <LeagueLevelUnit>\r\n            <LeagueLevelUnitID>%s</LeagueLevelUnitID>\r\n"
                   "            <LeagueLevelUnitName>%s</LeagueLevelUnitName>\r\n            <LeagueLevel>4</LeagueLevel>\r\n"
                   "        </LeagueLevelUnit>\r\n        <Cup>\r\n            <StillInCup>False</StillInCup>\r\n"
-                  "        </Cup>\r\n    </Team>\r\n"
-                % (int(team_id) + 1000, team_id, team_id, esc(name), esc(name[:12]), self.arena_id(team_id),
-                   esc(self.arena_name(name)), league, league_name, unit, unit_name)
+                  "        </Cup>\r\n        <HomePage>https://example.org/club/%s</HomePage>\r\n"
+                  "        <BotStatus>\r\n            <IsBot>False</IsBot>\r\n        </BotStatus>\r\n"
+                  "        <NumberOfVictories>%d</NumberOfVictories>\r\n        <NumberOfUndefeated>%d</NumberOfUndefeated>\r\n"
+                  "        <Flags>\r\n            <HomeFlags>\r\n%s            </HomeFlags>\r\n"
+                  "            <AwayFlags>\r\n%s            </AwayFlags>\r\n        </Flags>\r\n    </Team>\r\n"
+                % (int(team_id) + 1000, team_id, FETCHED.get(week, FETCHED[1]), team_id, esc(name), esc(name[:12]),
+                   self.arena_id(team_id), esc(self.arena_name(name)), league, league_name, unit, unit_name, team_id,
+                   int(team_id) % 7, int(team_id) % 5, flags(home), flags(away))
                 + FOOTER)
         return body.encode("utf-8")
 
@@ -481,10 +500,19 @@ class World:
             "                <TSI>%d</TSI>\r\n                <PlayerForm>%d</PlayerForm>\r\n"
             "                <Experience>%d</Experience>\r\n                <Leadership>4</Leadership>\r\n"
             "                <Salary>%d</Salary>\r\n                <Specialty>0</Specialty>\r\n"
-            "                <CountryID>35</CountryID>\r\n                <InjuryLevel>-1</InjuryLevel>\r\n"
-            "                <Cards>0</Cards>\r\n            </Player>\r\n"
+            "                <CountryID>35</CountryID>\r\n                <InjuryLevel>%d</InjuryLevel>\r\n"
+            "                <Cards>%d</Cards>\r\n                <Agreeability>%d</Agreeability>\r\n"
+            "                <Aggressiveness>%d</Aggressiveness>\r\n                <Honesty>%d</Honesty>\r\n"
+            "                <TransferListed>%d</TransferListed>\r\n%s"
+            "                <LeagueGoals>%d</LeagueGoals>\r\n                <CupGoals>0</CupGoals>\r\n"
+            "                <FriendliesGoals>%d</FriendliesGoals>\r\n                <CareerGoals>%d</CareerGoals>\r\n"
+            "                <CareerHattricks>0</CareerHattricks>\r\n            </Player>\r\n"
             % (base + i + 1, i + 1, i + 1, 20 + i, i * 9, 3000 + 250 * i, 5 + (1 if week >= 2 and i == 0 else 0),
-               3 + i % 4, 9000 + 500 * i) for i in range(11))
+               3 + i % 4, 9000 + 500 * i, 2 if i == 4 else -1, 3 if i == 7 else 0, i % 6, (i + 2) % 6, (i + 4) % 6,
+               1 if i == 9 else 0,
+               "                <TrainerData>\r\n                    <TrainerType>2</TrainerType>\r\n"
+               "                    <TrainerSkill>5</TrainerSkill>\r\n                </TrainerData>\r\n" if i == 10 else "",
+               (int(team_id) + i) % 4 if i >= 8 else 0, i % 3, 3 * i) for i in range(11))
         body = (HEADER % ("players.xml", "2.1", FETCHED.get(week, FETCHED[1]))
                 + "    <UserSupporterTier>none</UserSupporterTier>\r\n    <IsYouth>False</IsYouth>\r\n"
                   "    <ActionType>view</ActionType>\r\n    <IsPlayingMatch>False</IsPlayingMatch>\r\n"
