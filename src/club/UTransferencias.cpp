@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -363,6 +364,13 @@ void TFTransferencias::RellenarNacionalidades()
     } catch (const std::exception&) {
         // Without the countries the nationality is typed.
     }
+}
+
+void TFTransferencias::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (!evento->spontaneous())
+        EjecutarManejador([this] { FormShow(); });
 }
 
 void TFTransferencias::FormShow()

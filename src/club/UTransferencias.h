@@ -137,6 +137,10 @@ public:
     // grid's own).
     QColor FondoCelda(int col, int row) const;
 
+protected:
+    // The tab's showing: blank rows go and the editor shows the current row.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void CrearControles();
     void ConectarHandlers();
