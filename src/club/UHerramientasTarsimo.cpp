@@ -379,7 +379,15 @@ void TFHerramientas::IxoStringGridJugadoresTarsimoClick()
 void TFHerramientas::PintarJugadoresTarsimo(QPainter& canvas, int col, int row, const QRect& rect)
 {
     const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
-    if (row < 1 || row > grid.RowCount() - 2 || col < 16 || col > 28)
+    if (row < 1 || row > grid.RowCount() - 2)
+        return;
+    if (col == 3) {
+        // The player's flag, from his country in column 2.
+        Imagenes().ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3,
+                                        int(EnteroSinEspacios(grid.Cells(2, row))));
+        return;
+    }
+    if (col < 16 || col > 28)
         return;
     const QString& texto = grid.Cells(col, row);
     quint32 fondo = 0xFFFFFF;
