@@ -268,3 +268,38 @@ TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)
     Palabras(esperado, {0x000A, 0});
     EXPECT_EQ(Leer(destino), esperado);
 }
+
+TEST_F(HerramientasTest, SpokespersonsRealWeeksOfTheSeason)
+{
+    Ajustes().Temporada = QStringLiteral("09");
+    Ajustes().Semana = QStringLiteral("0");
+    // Each week's members and staff are the rows of the download of the
+    // week before; the incomes are keyed by the week itself.
+    carpeta.Escribir(QStringLiteral("data/ClubSupporters.dat"),
+                     Tabla({{"h", "h", "h", "h"}, {"08-16", "", "   1 000", ""}, {"09-01", "", "   1 120", ""},
+                            {"09-02", "", "   1 100", ""}, {"", "", "", ""}}));
+    carpeta.Escribir(QStringLiteral("data/ClubStaff.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h", "h", "h"},
+                            {"08-16", "", "", "", "", "3", "", "", ""},
+                            {"", "", "", "", "", "", "", "", ""}}));
+    carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"09-01", "", "50 000", "", "", "", ""},
+                            {"09-02", "", "60 000", "", "", "", ""}, {"09-03", "", "55 000", "", "", "", ""},
+                            {"", "", "", "", "", "", ""}}));
+    Abrir();
+    const TIxoStringGrid& real = forma->IxoStringGridEvolucionReal->Grid();
+    const char* const esperado[][7] = {
+        {"01", "1 000", "", "3", "50 000", "54 000", "-4 000"},
+        {"02", "1 120", "+120", "3", "60 000", "54 000", "6 000"},
+        {"03", "1 100", "-20", "3", "55 000", "54 000", "1 000"},
+    };
+    for (int semana = 1; semana <= 3; ++semana)
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(real.Cells(col, semana).trimmed(), QLatin1String(esperado[semana - 1][col]))
+                << semana << "," << col;
+    EXPECT_TRUE(real.Cells(1, 4).isEmpty());
+    EXPECT_EQ(real.Cells(2, 17), QLatin1String("+100"));
+    EXPECT_EQ(BorrarEspacios(real.Cells(4, 17)), QLatin1String("165000"));
+    EXPECT_EQ(BorrarEspacios(real.Cells(6, 17)), QLatin1String("3000"));
+    EXPECT_EQ(forma->Label40->text(), QLatin1String("100 / 2 = 50.0"));
+}
