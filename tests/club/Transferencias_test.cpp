@@ -342,3 +342,32 @@ TEST_F(TransferenciasTest, ColourHelpsPaintTheirRanges)
     EXPECT_EQ(forma->ComboBoxColorNivel[0][1]->currentIndex(), 5);
     EXPECT_EQ(forma->ColumnasAyuda()[0], ColTransfer::Experiencia);
 }
+
+TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
+{
+    // The list was saved in Spanish; the program now speaks English.
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QString::fromUtf8("[Opciones]\r\nLanguage=English\r\nLanguageOld=Español\r\n").toUtf8());
+    TIxoStringGrid lista(ColTransfer::Numero, 3, 0, 1);
+    lista.Encryption = false;
+    const std::pair<int, const char*> celdas[] = {
+        {ColTransfer::Rol, "Vendible"},          {ColTransfer::Nombre, "Ana"},
+        {ColTransfer::MejorPosicion, "Portero  5.20"}, {ColTransfer::Caracter, "Tipo agradable"},
+        {ColTransfer::Liderazgo, "débil"},       {ColTransfer::Especialidad, "Rápido"},
+        {ColTransfer::PlayerID, "77"}};
+    for (const auto& [col, texto] : celdas)
+        lista.SetCells(col, 1, QString::fromUtf8(texto));
+    lista.Filename = Tabla();
+    lista.SaveToFile();
+    carpeta.Reabrir();
+    Abrir();
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::MejorPosicion, 1), QLatin1String("Keeper  5.20"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Caracter, 1), QLatin1String("pleasant guy"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Liderazgo, 1), QLatin1String("weak"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Especialidad, 1), QLatin1String("Quick"));
+    // Saved translated: the next visit finds the English texts.
+    Abrir();
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+}
