@@ -174,8 +174,16 @@ void TFHerramientas::CompletarDatosDoctores()
         TIxoStringGrid respaldo(ColJugadores::Columnas, 2, 0, 0);
         if (const TIxoStringGrid* jugadores = PlantillaJugadores(respaldo))
             LlenarLesionesActuales(*jugadores, IxoStringGridLesionesActual->Grid());
-        if (FEquipo)
-            EditActualizacionesDoctores->setText(FEquipo->LabelStaffR7->text());
+        // The club's doctors, from the club document the download saved
+        // (older documents count them, later ones give their level).
+        XmlDocument club;
+        club.LoadFromFile(CarpetaPrograma + Ruta::Club);
+        const XmlNode equipo = club.DocumentElement().Child(QStringLiteral("Team"));
+        const XmlNode especialistas = equipo.Child(QStringLiteral("Specialists"));
+        EditActualizacionesDoctores->setText(
+            especialistas.IsNull()
+                ? equipo.Child(QStringLiteral("Staff")).Child(QStringLiteral("MedicLevels")).Text()
+                : especialistas.Child(QStringLiteral("Doctors")).Text());
     } catch (const std::exception&) {
     }
 }

@@ -212,6 +212,26 @@ TEST_F(HerramientasTest, FinancialDirectorsFromTheExpectedCash)
     EXPECT_EQ(BorrarEspacios(grid.Cells(1, 5)), QLatin1String("0"));
 }
 
+TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/club.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><Staff>"
+                     "<MedicLevels>2</MedicLevels></Staff></Team></HattrickData>");
+    Abrir();
+    EXPECT_EQ(forma->EditActualizacionesDoctores->text(), QLatin1String("2"));
+    // 10 doctors from now on, age 17, injury of 3 weeks, no updates so far.
+    forma->EditActualizacionesDoctores->setText(QStringLiteral("0"));
+    forma->EditSemanasLesion->setText(QStringLiteral("3"));
+    ASSERT_TRUE(forma->ButtonCalcularActualizaciones->isEnabled());
+    forma->ButtonCalcularActualizacionesClick();
+    EXPECT_EQ(forma->LabelResultado[0]->text(), QLatin1String("5.96"));
+    EXPECT_EQ(forma->LabelResultado[1]->text(), QLatin1String("8.94"));
+    EXPECT_EQ(forma->LabelResultado[2]->text(), QLatin1String("11.92"));
+    // Letters keep the button disabled.
+    forma->EditEdadJugador->setText(QStringLiteral("x"));
+    EXPECT_FALSE(forma->ButtonCalcularActualizaciones->isEnabled());
+}
+
 TEST_F(HerramientasTest, AgeTools)
 {
     Abrir();
