@@ -64,6 +64,8 @@ CODIGOS = {
     ("General", "Aggressiveness"): _rango(0, 5),
     ("General", "Honesty"): _rango(0, 5),
     ("Youth", "Role"): _rango(1, 5),
+    ("Transfers", "Role"): _rango(1, 9),
+    ("Transfers", "StringGrid1"): _rango(0, 4) + _rango(6, 22),
     ("Team", "StringGrid"): _rango(0, 13) + _rango(15, 46),
 }
 

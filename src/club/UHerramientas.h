@@ -1,14 +1,226 @@
 #pragma once
-// The Tools tab: comparisons, calculators, price charts and the export of
-// tables. Built each time its tab is entered and destroyed when the tab is
-// left. Its page is still empty.
+// The Tools tab: nine independent pages (match comparison, flags, the
+// transfer-price viewer, injury recovery, spokespersons, financial
+// directors, arena size, ages and the export of tables to spreadsheet
+// files). Built each time its tab is entered and destroyed when the tab is
+// left; nothing is saved on leaving.
+//
+// The implementation is split by page: UHerramientas.cpp (frame and texts),
+// UHerramientasCalculadoras.cpp (injuries, arena, ages, financial
+// directors), UHerramientasPortavoces.cpp, UHerramientasTarsimo.cpp and
+// UHerramientasExportar.cpp.
 
+#include "PreciosTarsimo.h"
+
+#include <QString>
 #include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QChartView;
+class QLineSeries;
+class QPainter;
+class TIxoStringGrid;
+class TIxoStringGridView;
+
+// True while the Tools tab's creation fills its pages: the spokespersons'
+// inputs then compute nothing.
+extern bool IniciandoHerramientas;
 
 class TFHerramientas : public QWidget {
     Q_OBJECT
 public:
     explicit TFHerramientas(QWidget* parent = nullptr);
+    ~TFHerramientas() override;
+
+    QTabWidget* PageControlHerramientas;
+    QWidget* TabSheetPartidosCompara;
+    QWidget* TabSheetBanderas;
+    QWidget* TabSheetTarsimo;
+    QWidget* TabSheetDoctores;
+    QWidget* TabSheetPortavoces;
+    QWidget* TabSheetEconomistas;
+    QWidget* TabSheetEstadio;
+    QWidget* TabSheetEdad;
+    QWidget* TabSheetExportar;
+
+    void FormCreate();
+    void LeerIdioma();
+
+    // --- injury recovery
+    QLineEdit* EditDoctores;
+    QLineEdit* EditSemanasLesion;
+    QLineEdit* EditEdadJugador;
+    QLineEdit* EditActualizacionesSalud;
+    QLineEdit* EditActualizacionesDoctores;
+    QPushButton* ButtonCalcularActualizaciones;
+    std::array<QLabel*, 3> LabelResultado{};
+    TIxoStringGridView* IxoStringGridLesionesActual;
+    void CompletarDatosDoctores();
+    void EditSemanasLesionChange();
+    void ButtonCalcularActualizacionesClick();
+    void IxoStringGridLesionesActualClick();
+
+    // --- financial directors
+    QLineEdit* EditDinero;
+    TIxoStringGridView* IxoStringGridEconomistas;
+    TIxoStringGridView* IxoStringGridEconomistasReal;
+    QLabel* LabelReEco1;
+    QLabel* LabelReEco2;
+    void CompletarDatosEconomistas();
+    void CalcularEconomistas();
+    void CompletarEconomistasReal();
+
+    // --- arena size
+    QLabel* LabelArenaName;
+    QLabel* LabelRegionName;
+    QLabel* LabelFechaReforma;
+    // Current arena: the four seat types and the total; shares; upkeep and
+    // income.
+    std::array<QLabel*, 5> LabelActual{};
+    std::array<QLabel*, 4> LabelPorcentajeActual{};
+    QLabel* LabelMantenimientoActual;
+    QLabel* LabelIngresosActual;
+    QLineEdit* EditSocios;
+    // The three proposed arenas: capacity, four seat types, upkeep, income.
+    std::array<std::array<QLabel*, 7>, 3> LabelVariantes{};
+    QLineEdit* EditCapacidad;
+    std::array<QLineEdit*, 4> EditPorcentaje{};
+    // The desired arena: four seat types, total, upkeep, income.
+    std::array<QLabel*, 7> LabelDeseado{};
+    // Construction: current total, desired total, four changes, their sum
+    // and the cost.
+    std::array<QLabel*, 8> LabelObras{};
+    void CompletarDatosEstadio();
+    void CalcularMejorEstadio(qint64 socios);
+    void EditSociosChange();
+    void EditCapacidadChange();
+
+    // --- ages
+    QLineEdit* EditFechaActual;
+    QLineEdit* EditAnos;
+    QLineEdit* EditDias;
+    QLineEdit* EditNacimiento;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QLineEdit* EditFechaActual2;
+    QLineEdit* EditAnos2;
+    QLineEdit* EditDias2;
+    QLineEdit* EditFechaACalcular;
+    QPushButton* BitBtn3;
+    QLineEdit* EditNacimiento2;
+    QLineEdit* EditAnos3;
+    QLineEdit* EditDias3;
+    QLineEdit* EditFechaTemporada;
+    QPushButton* BitBtn4;
+    QLineEdit* EditFechaTemporada2;
+    void CompletarDatosEdad();
+    void ActualizarBotonesEdad();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+
+    // --- spokespersons
+    QComboBox* ComboBoxEvolucion;
+    QLineEdit* EditEvolucionInicial;
+    QRadioButton* RadioEvolucionMas;
+    QRadioButton* RadioEvolucionMenos;
+    QSpinBox* SpinEditEvolucion;
+    TIxoStringGridView* IxoStringGridEvolucion;
+    QLabel* LabelRePor1;
+    QLabel* LabelRePor2;
+    QComboBox* ComboBoxEvolucionReal;
+    TIxoStringGridView* IxoStringGridEvolucionReal;
+    QLabel* Label40;
+    void CompletarInicioPortavoces();
+    void CompletarComboEvolucionReal();
+    void CompletarSemanasEvolucionPortavoces();
+    void CompletarSemanasRealPortavoces(const QString& temporada);
+    void SpinEditEvolucionChange();
+    void ComboBoxEvolucionRealChange();
+
+    // --- transfer prices
+    QLabel* LabelDownloadDate;
+    QComboBox* ComboBoxTarsimoSelect1;
+    QComboBox* ComboBoxTarsimoSelect2;
+    QComboBox* ComboBoxTarsimoSelect3;
+    QLabel* LabelHNombre;
+    QLabel* LabelHPlayerID;
+    QLabel* LabelHTipoJugador;
+    QLabel* LabelPrincipal;
+    // Passing, set pieces, defending, playmaking, winger.
+    std::array<QLabel*, 5> LabelSecundarias{};
+    QLabel* LabelHEdad;
+    TIxoStringGridView* IxoStringGridJugadoresTarsimo;
+    TIxoStringGridView* IxoStringGridTarsimoList;
+    QChartView* ChartTarsimo;
+    QLineSeries* Series1Tarsimo;
+    QLineSeries* Series2Tarsimo;
+    void IniciarTarsimo();
+    void BorrarTarsimoDetalles();
+    void CompletarTarsimoDetalles(const QString& clave, const QString& edad);
+    QString TarsimoValor(const QString& clave, const QString& edad);
+    void ComboBoxTarsimoSelect1Change();
+    void IxoStringGridJugadoresTarsimoClick();
+    const TPreciosTarsimo& Precios() const { return precios_; }
+
+    // --- export
+    QListWidget* ListBoxExportar;
+    QLabel* LabelExportarDescripcion;
+    TIxoStringGridView* IxoStringGridExportar;
+    QPushButton* BitBtnExportar;
+    QLabel* LabelExportarFichero;
+    void CompletarFicherosExportar();
+    void ListBoxExportarClick();
+    void BitBtnExportarClick();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QWidget* CrearPaginaDoctores();
+    QWidget* CrearPaginaEconomistas();
+    QWidget* CrearPaginaEstadio();
+    QWidget* CrearPaginaEdad();
+    QWidget* CrearPaginaPortavoces();
+    QWidget* CrearPaginaTarsimo();
+    QWidget* CrearPaginaExportar();
+    void EtiquetasDesdeClave(const QString& clave);
+    // A caption label, or a control's caption, set by the language step.
+    QLabel* Rotulo(QWidget* padre, std::function<QString()> texto);
+    void Titular(QWidget* control, std::function<QString()> texto);
+    void LeerIdiomaRejillas();
+    void LeerIdiomaTarsimo();
+    void LeerIdiomaPortavoces();
+    // Keys typed into a number edit pass the filter or are dropped.
+    void FiltrarTeclas(QLineEdit* edit, std::function<QChar(const QString&, QChar)> filtro);
+    // The painter of the two real histories: incomes, costs and profit.
+    void PintarHistoria(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
+    void CompletarJugadoresTarsimo();
+    // The Team tab's squad table, or the one on disk read into `respaldo`
+    // when the Team tab is not there; null when neither can be had.
+    static const TIxoStringGrid* PlantillaJugadores(TIxoStringGrid& respaldo);
+    void PintarJugadoresTarsimo(QPainter& canvas, int col, int row, const QRect& rect);
+
+    TPreciosTarsimo precios_;
+    bool iniciandoTarsimo_ = false;
+    std::vector<std::pair<QWidget*, std::function<QString()>>> textos_;
+    std::map<QObject*, std::function<QChar(const QString&, QChar)>> filtros_;
+    // The spreadsheet file the chosen table is exported to; empty: none.
+    QString exportar_;
 };
 
 extern TFHerramientas* FHerramientas;

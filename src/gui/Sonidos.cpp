@@ -11,6 +11,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 QString ArchivoSonido(const QString& nombreSonido)
@@ -51,6 +52,25 @@ void EjecutarSonido(const QString& nombreSonido, int milisegundos)
         }
         MediaPlayer1->stop();
         MediaPlayer1->setSource(QUrl());
+    } catch (...) {
+        // A sound that cannot play is silence.
+    }
+}
+
+void TocarSonido(const QString& nombreSonido, int milisegundos)
+{
+    try {
+        const QString archivo = ArchivoSonido(nombreSonido);
+        if (archivo.isEmpty() || !QFileInfo(archivo).isFile() || QMediaDevices::defaultAudioOutput().isNull())
+            return;
+        auto* reproductor = new QMediaPlayer(QCoreApplication::instance());
+        reproductor->setAudioOutput(new QAudioOutput(reproductor));
+        reproductor->setSource(QUrl::fromLocalFile(archivo));
+        reproductor->play();
+        QTimer::singleShot(std::max(0, milisegundos), reproductor, [reproductor] {
+            reproductor->stop();
+            reproductor->deleteLater();
+        });
     } catch (...) {
         // A sound that cannot play is silence.
     }

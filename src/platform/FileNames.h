@@ -188,4 +188,11 @@ inline constexpr QLatin1StringView NextRivalMatches{"data/Xml/nextRivalMatches.x
 inline constexpr QLatin1StringView NextRivalMatch1Lineup{"data/Xml/nextRivalMatch1Lineup.xml"};
 inline constexpr QLatin1StringView NextRivalMatch2Lineup{"data/Xml/nextRivalMatch2Lineup.xml"};
 
+// Tables and files the Tools tab reads
+inline constexpr QLatin1StringView ClubStaff{"data/ClubStaff.dat"};
+inline constexpr QLatin1StringView ClubSupporters{"data/ClubSupporters.dat"};
+inline constexpr QLatin1StringView EconomyIncomes{"data/EconomyIncomes.dat"};
+inline constexpr QLatin1StringView TablaEconomia{"data/Economy.dat"};
+inline constexpr QLatin1StringView PreciosTarsimo{"Tarsimo/data/TransfersAvg.dat"};
+
 } // namespace Ruta

@@ -1,0 +1,167 @@
+#include "Calculadoras.h"
+
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UGlobal.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Errors.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::array<qint64, 4> kMantenimientoAsiento{5, 7, 10, 25};
+constexpr int kDiasAno = 112;
+
+// Weekly wage of n employees in the user's currency, read back whole.
+qint64 SueldoEmpleados(qint64 n)
+{
+    return EnteroSinEspacios(MonedaUsuario(QString::number(n * kSueldoEmpleado)));
+}
+
+QString ResultadoCuracion(int doctores, int edad, double semanas)
+{
+    return semanas >= 0 ? FormatoFijo(CalcularActualizacionesCuracion(doctores, edad, semanas), 2)
+                        : QStringLiteral("0");
+}
+
+} // namespace
+
+qint64& TAsientos::Tipo(int i)
+{
+    switch (i) {
+    case 0: return Terraza;
+    case 1: return Basico;
+    case 2: return Techado;
+    default: return Vip;
+    }
+}
+
+qint64 TAsientos::Tipo(int i) const
+{
+    return const_cast<TAsientos*>(this)->Tipo(i);
+}
+
+qint64 EnteroSinEspacios(const QString& texto)
+{
+    qint64 valor = 0;
+    return TextoAEntero(BorrarEspacios(texto), valor) ? valor : 0;
+}
+
+qint64 MantenimientoEstadio(const TAsientos& asientos)
+{
+    qint64 total = 0;
+    for (int i = 0; i < 4; ++i)
+        total += asientos.Tipo(i) * kMantenimientoAsiento[size_t(i)];
+    return total;
+}
+
+TAsientos EstadioPropuesto(qint64 capacidad)
+{
+    TAsientos asientos;
+    for (int i = 0; i < 4; ++i)
+        asientos.Tipo(i) = capacidad * kReparto[size_t(i)] / 100;
+    return asientos;
+}
+
+bool EstadioDeseado(qint64 capacidad, const std::array<QString, 4>& porcentajes, TAsientos& asientos)
+{
+    for (int i = 0; i < 4; ++i) {
+        QString texto = porcentajes[size_t(i)];
+        // A share typed up to its decimal separator still reads.
+        if (texto.endsWith(SeparadorDecimal()))
+            texto += QLatin1Char('0');
+        double parte = 0;
+        if (!TextoADecimal(texto, parte))
+            return false;
+        asientos.Tipo(i) = RedondearEntero(double(capacidad) * parte / 100.0);
+    }
+    return true;
+}
+
+TCuracion CalcularCuracion(int doctores, int edad, int actualizacionesHechas, int doctoresHasta,
+                           double semanasLesion)
+{
+    const double resto = semanasLesion - CalcularSemanasCuradas(actualizacionesHechas, doctoresHasta, edad);
+    return {ResultadoCuracion(doctores, edad, resto - 1), ResultadoCuracion(doctores, edad, resto),
+            ResultadoCuracion(doctores, edad, resto + 1)};
+}
+
+bool EdadEnFecha(const QString& anos, const QString& dias, const QString& fecha, QString& nacimiento,
+                 QString& anosEnFecha, QString& diasEnFecha)
+{
+    nacimiento = FechaDesdeEdad(anos, dias);
+    if (!EsFechaValida(nacimiento) || !EsFechaValida(fecha))
+        return false;
+    const qint64 distancia = qAbs(LeerFecha(nacimiento).daysTo(LeerFecha(fecha)));
+    anosEnFecha = QString::number(distancia / kDiasAno);
+    diasEnFecha = RellenarCeros(QString::number(distancia % kDiasAno), 3);
+    return true;
+}
+
+void MejorYPeor(const std::vector<qint64>& diferencias, int& mejor, int& peor)
+{
+    mejor = 0;
+    peor = 0;
+    qint64 valorMejor = 0;
+    qint64 valorPeor = 1000000000;
+    for (size_t i = 0; i < diferencias.size(); ++i) {
+        if (diferencias[i] > valorMejor) {
+            valorMejor = diferencias[i];
+            mejor = int(i);
+        }
+        if (diferencias[i] < valorPeor) {
+            valorPeor = diferencias[i];
+            peor = int(i);
+        }
+    }
+}
+
+std::vector<TFilaEconomistas> CalcularEconomistas(const QString& caja)
+{
+    const int ultimo = EnteroSinEspacios(caja) > 0 ? 10 : 4;
+    std::vector<TFilaEconomistas> filas;
+    for (int n = 0; n <= ultimo; ++n) {
+        TFilaEconomistas fila;
+        fila.Numero = RellenarEspacios(QString::number(n), n < 10 ? 10 : 9);
+        fila.Efecto = CalcularEfectoEconomistas(caja, QString::number(n));
+        fila.Coste = MonedaUsuario(QString::number(n * kSueldoEmpleado));
+        fila.Diferencia = SepararMiles(QString::number(EnteroSinEspacios(fila.Efecto) - EnteroSinEspacios(fila.Coste)));
+        filas.push_back(fila);
+    }
+    return filas;
+}
+
+TProyeccionPortavoces ProyectarPortavoces(int nivel, qint64 socios, qint64 cambioSemanal)
+{
+    TProyeccionPortavoces p;
+    qint64 miembros = socios;
+    for (int semana = 0; semana < 16; ++semana) {
+        for (int n = 0; n <= 10; ++n)
+            p.Semanas[size_t(semana)][size_t(n)] = EstimarIngresosPatrocinadores(
+                QString::number(nivel), QString::number(n), QString::number(miembros), QString::number(semana + 1));
+        miembros += cambioSemanal;
+    }
+    std::vector<qint64> diferencias;
+    for (int n = 0; n <= 10; ++n) {
+        qint64 suma = 0;
+        for (int semana = 0; semana < 16; ++semana)
+            suma += EnteroSinEspacios(p.Semanas[size_t(semana)][size_t(n)]);
+        const qint64 coste = SueldoEmpleados(qint64(n) * 16);
+        p.Ingresos[size_t(n)] = SepararMiles(QString::number(suma));
+        p.Costes[size_t(n)] = MonedaUsuario(QString::number(qint64(n) * 16 * kSueldoEmpleado));
+        p.Diferencias[size_t(n)] = SepararMiles(QString::number(suma - coste));
+        diferencias.push_back(suma - coste);
+    }
+    MejorYPeor(diferencias, p.Mejor, p.Peor);
+    return p;
+}
+
+int FilaConTexto(const TIxoStringGrid& tabla, int columna, const QString& texto)
+{
+    for (int fila = 1; fila < tabla.RowCount(); ++fila)
+        if (tabla.Cells(columna, fila) == texto)
+            return fila;
+    return -1;
+}

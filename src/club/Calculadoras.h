@@ -1,0 +1,111 @@
+#pragma once
+// The Tools tab's calculators as plain functions: arena sizes, injury
+// recovery, ages at a date, financial directors and the spokespersons'
+// projection. The form (UHerramientas) shows what they return.
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Arena
+
+// Seats of an arena by type: terraces, basic, under the roof, VIP boxes.
+struct TAsientos {
+    qint64 Terraza = 0;
+    qint64 Basico = 0;
+    qint64 Techado = 0;
+    qint64 Vip = 0;
+    qint64 Total() const { return Terraza + Basico + Techado + Vip; }
+    qint64& Tipo(int i);
+    qint64 Tipo(int i) const;
+};
+
+// Shares in percent of terraces, basic, roof and VIP of the proposed arenas.
+inline constexpr std::array<int, 4> kReparto{62, 25, 10, 3};
+// Supporters times these give the three proposed capacities.
+inline constexpr std::array<int, 3> kMultiplicadoresEstadio{10, 20, 30};
+
+// Weekly upkeep in krona: 5, 7, 10 and 25 per seat.
+qint64 MantenimientoEstadio(const TAsientos& asientos);
+// The proposed arena for a capacity: each type's share of it, remainder
+// dropped.
+TAsientos EstadioPropuesto(qint64 capacidad);
+// The desired arena: capacity x share / 100 per type, rounded. False when a
+// share is no number (the seats before it are set).
+bool EstadioDeseado(qint64 capacidad, const std::array<QString, 4>& porcentajes, TAsientos& asientos);
+
+// ---------------------------------------------------------------------------
+// Injury recovery
+
+// Health updates still needed to train, to play and to be healthy, with two
+// decimals, or "0" where the weeks left are below zero.
+struct TCuracion {
+    QString Entrenar;
+    QString Jugar;
+    QString Sano;
+};
+TCuracion CalcularCuracion(int doctores, int edad, int actualizacionesHechas, int doctoresHasta,
+                           double semanasLesion);
+
+// ---------------------------------------------------------------------------
+// Ages
+
+// The age at a date of a player of that age today: his birth date and the
+// years and days (three digits) between it and the date, without sign.
+// False when the date cannot be read.
+bool EdadEnFecha(const QString& anos, const QString& dias, const QString& fecha, QString& nacimiento,
+                 QString& anosEnFecha, QString& diasEnFecha);
+
+// ---------------------------------------------------------------------------
+// Best and worst of a list of differences
+
+// The best index: the first strictly above the running best, which starts
+// at the first entry with 0; the worst: the first strictly below the running
+// worst, which starts at the first entry with 1,000,000,000.
+void MejorYPeor(const std::vector<qint64>& diferencias, int& mejor, int& peor);
+
+// ---------------------------------------------------------------------------
+// Financial directors
+
+struct TFilaEconomistas {
+    QString Numero;     // the number of directors, right-aligned
+    QString Efecto;     // weekly effect on the cash, user's currency
+    QString Coste;      // their weekly wage, user's currency
+    QString Diferencia; // effect - cost
+};
+// 0 to 10 directors for a positive cash, 0 to 4 otherwise (the cash text
+// in the user's currency, blanks allowed; no number counts as 0).
+std::vector<TFilaEconomistas> CalcularEconomistas(const QString& caja);
+// Wage of a financial director and of a spokesperson, krona per week.
+inline constexpr qint64 kSueldoEmpleado = 18000;
+
+// ---------------------------------------------------------------------------
+// Spokespersons
+
+struct TProyeccionPortavoces {
+    // [week 0-15][spokespersons 0-10]: the sponsors' income of the week.
+    std::array<std::array<QString, 11>, 16> Semanas;
+    std::array<QString, 11> Ingresos;
+    std::array<QString, 11> Costes;
+    std::array<QString, 11> Diferencias;
+    int Mejor = 0;
+    int Peor = 0;
+};
+// Sixteen weeks of sponsors' income for 0 to 10 spokespersons: the league
+// level index (0 for I), the fan club at the season's start and its change
+// every week (no lower limit).
+TProyeccionPortavoces ProyectarPortavoces(int nivel, qint64 socios, qint64 cambioSemanal);
+
+// ---------------------------------------------------------------------------
+// Texts and tables
+
+class TIxoStringGrid;
+// The first row from 1 on whose cell in that column equals the text; -1
+// when none does.
+int FilaConTexto(const TIxoStringGrid& tabla, int columna, const QString& texto);
+
+// A whole number read from a text with its blanks removed; 0 when it is
+// none.
+qint64 EnteroSinEspacios(const QString& texto);

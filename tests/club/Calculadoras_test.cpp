@@ -1,0 +1,206 @@
+// The Tools tab's calculators and the price file, against hand-worked
+// values: arena sizes, injury recovery, ages, financial directors and the
+// weighted transfer prices.
+
+#include "club/Calculadoras.h"
+#include "club/PreciosTarsimo.h"
+
+#include "foundation/UGlobal.h"
+#include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
+#include "support/ProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Calculadoras : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FijarSeparadorDecimal(QLatin1Char('.'));
+        FijarReloj(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
+        FactorMoneda = 1;
+    }
+    void TearDown() override
+    {
+        FijarSeparadorDecimal(QChar());
+        FijarReloj(QDateTime());
+    }
+    CarpetaProgramaTemporal carpeta;
+};
+
+} // namespace
+
+TEST_F(Calculadoras, ProposedArenas)
+{
+    // 1000 supporters x 10: 62 %, 25 %, 10 % and 3 % of 10000 seats.
+    const TAsientos diez = EstadioPropuesto(10000);
+    EXPECT_EQ(diez.Terraza, 6200);
+    EXPECT_EQ(diez.Basico, 2500);
+    EXPECT_EQ(diez.Techado, 1000);
+    EXPECT_EQ(diez.Vip, 300);
+    // Upkeep 6200 x 5 + 2500 x 7 + 1000 x 10 + 300 x 25.
+    EXPECT_EQ(MantenimientoEstadio(diez), 66000);
+    // 333 supporters: 3330 x 62 / 100 = 2064.6, the remainder dropped.
+    EXPECT_EQ(EstadioPropuesto(3330).Terraza, 2064);
+}
+
+TEST_F(Calculadoras, DesiredArenaRoundsEachType)
+{
+    TAsientos deseado;
+    ASSERT_TRUE(EstadioDeseado(1001, {QStringLiteral("62"), QStringLiteral("26"), QStringLiteral("9.5"),
+                                      QStringLiteral("2.5")}, deseado));
+    // 620.62, 260.26, 95.095 and 25.025 rounded.
+    EXPECT_EQ(deseado.Terraza, 621);
+    EXPECT_EQ(deseado.Basico, 260);
+    EXPECT_EQ(deseado.Techado, 95);
+    EXPECT_EQ(deseado.Vip, 25);
+    // A share typed up to its separator reads; one that is no number stops.
+    ASSERT_TRUE(EstadioDeseado(1000, {QStringLiteral("50."), QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("0")}, deseado));
+    EXPECT_EQ(deseado.Terraza, 500);
+    EXPECT_FALSE(EstadioDeseado(1000, {QStringLiteral("10"), QStringLiteral("a"), QStringLiteral("0"),
+                                       QStringLiteral("0")}, deseado));
+    EXPECT_EQ(deseado.Terraza, 100);
+}
+
+TEST_F(Calculadoras, InjuryRecovery)
+{
+    struct Caso {
+        int doctores;
+        int hechas;
+        int doctoresHasta;
+        double semanas;
+        const char* entrenar;
+        const char* jugar;
+        const char* sano;
+    };
+    // Age 17 heals a week in 2.98 updates with 10 doctors.
+    const Caso casos[] = {
+        {10, 0, 0, 3, "5.96", "8.94", "11.92"},
+        {10, 0, 0, 0, "0", "0.00", "2.98"},
+        // Six updates with 10 doctors healed 6 / 2.98 = 2.013 weeks of 1:
+        // more than the injury, so nothing is left to heal.
+        {10, 6, 10, 1, "0", "0", "0"},
+    };
+    for (const Caso& c : casos) {
+        const TCuracion r = CalcularCuracion(c.doctores, 17, c.hechas, c.doctoresHasta, c.semanas);
+        EXPECT_EQ(r.Entrenar, QLatin1String(c.entrenar)) << c.semanas;
+        EXPECT_EQ(r.Jugar, QLatin1String(c.jugar)) << c.semanas;
+        EXPECT_EQ(r.Sano, QLatin1String(c.sano)) << c.semanas;
+    }
+}
+
+TEST_F(Calculadoras, AgeAtADate)
+{
+    QString nacimiento;
+    QString anos;
+    QString dias;
+    // 20 years and 50 days today, 62 days ahead: 2290 + 62 = 2352 = 21 x 112.
+    ASSERT_TRUE(EdadEnFecha(QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("2027-02-14"), nacimiento,
+                            anos, dias));
+    EXPECT_EQ(nacimiento, QLatin1String("2020-09-06")); // 2026-12-14 minus 2290 days
+    EXPECT_EQ(anos, QLatin1String("21"));
+    EXPECT_EQ(dias, QLatin1String("000"));
+    // A date ten days before the birth: the distance without sign.
+    ASSERT_TRUE(EdadEnFecha(QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("2020-08-27"), nacimiento,
+                            anos, dias));
+    EXPECT_EQ(anos, QLatin1String("0"));
+    EXPECT_EQ(dias, QLatin1String("010"));
+    EXPECT_FALSE(EdadEnFecha(QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("2010-02-30"), nacimiento,
+                             anos, dias));
+}
+
+TEST_F(Calculadoras, FinancialDirectors)
+{
+    const auto sinBlancos = [](const QString& t) { return BorrarEspacios(t); };
+    // Cash 1 000 000: n directors give 1 000 000 x P[n] / 100 / 2.
+    const std::vector<TFilaEconomistas> positivo = CalcularEconomistas(QStringLiteral("1 000 000"));
+    ASSERT_EQ(positivo.size(), 11u);
+    EXPECT_EQ(positivo[4].Numero, QLatin1String("         4"));
+    EXPECT_EQ(sinBlancos(positivo[4].Efecto), QLatin1String("750"));
+    EXPECT_EQ(sinBlancos(positivo[4].Coste), QLatin1String("72000"));
+    EXPECT_EQ(sinBlancos(positivo[4].Diferencia), QLatin1String("-71250"));
+    EXPECT_EQ(positivo[10].Numero, QLatin1String("       10"));
+    EXPECT_EQ(sinBlancos(positivo[10].Efecto), QLatin1String("1190"));
+    EXPECT_EQ(sinBlancos(positivo[10].Coste), QLatin1String("180000"));
+    // Cash -1 000 000: 0 to 4 directors; two give 1 000 000 x 0.05 x 0.28.
+    const std::vector<TFilaEconomistas> negativo = CalcularEconomistas(QStringLiteral("-1000000"));
+    ASSERT_EQ(negativo.size(), 5u);
+    EXPECT_EQ(sinBlancos(negativo[2].Efecto), QLatin1String("14000"));
+    EXPECT_EQ(sinBlancos(negativo[2].Coste), QLatin1String("36000"));
+    // Letters count as no cash.
+    EXPECT_EQ(CalcularEconomistas(QStringLiteral("abc")).size(), 5u);
+}
+
+TEST_F(Calculadoras, BestAndWorstKeepTheFirstOfEqualValues)
+{
+    int mejor = -1;
+    int peor = -1;
+    MejorYPeor({0, -18000, -36000, -54000, -72000}, mejor, peor);
+    EXPECT_EQ(mejor, 0); // nothing above 0
+    EXPECT_EQ(peor, 4);
+    MejorYPeor({5, 9, 9, -1, -1}, mejor, peor);
+    EXPECT_EQ(mejor, 1);
+    EXPECT_EQ(peor, 3);
+}
+
+TEST_F(Calculadoras, SpokespersonsCostsAndDifferences)
+{
+    const TProyeccionPortavoces p = ProyectarPortavoces(0, 1000, 10);
+    // n spokespersons cost n x 18 000 a week, 16 weeks.
+    EXPECT_EQ(BorrarEspacios(p.Costes[0]), QLatin1String("0"));
+    EXPECT_EQ(BorrarEspacios(p.Costes[1]), QLatin1String("288000"));
+    EXPECT_EQ(BorrarEspacios(p.Costes[10]), QLatin1String("2880000"));
+    for (size_t n = 0; n <= 10; ++n) {
+        qint64 suma = 0;
+        for (size_t semana = 0; semana < 16; ++semana)
+            suma += EnteroSinEspacios(p.Semanas[semana][n]);
+        EXPECT_EQ(EnteroSinEspacios(p.Ingresos[n]), suma) << n;
+        EXPECT_EQ(EnteroSinEspacios(p.Diferencias[n]), suma - EnteroSinEspacios(p.Costes[n])) << n;
+    }
+}
+
+TEST_F(Calculadoras, PriceListWeightsTheSixMostRecentWeeks)
+{
+    // Weeks 1 to 5 at 100 and week 6 at 0; week 9 empty repeats week 10;
+    // week 16 stands alone.
+    carpeta.Escribir(QStringLiteral("Tarsimo/data/TransfersAvg.dat"),
+                     "[Opciones]\r\nLastServerUpdate=2026-12-10\r\n"
+                     "[3, , , , , ,7-25]\r\n1=100\r\n2=100\r\n3=100\r\n4=100\r\n5=100\r\n6=0\r\n"
+                     "7=700\r\n8=800\r\n9=\r\n10=1000\r\n11=1100\r\n12=1200\r\n13=1300\r\n14=1400\r\n"
+                     "15=1500\r\n16=1600\r\n");
+    TPreciosTarsimo precios;
+    ASSERT_EQ(precios.Abrir(carpeta.Archivo(QStringLiteral("Tarsimo/data/TransfersAvg.dat"))),
+              TPreciosTarsimo::Estado::Leido);
+    const TListaPrecios lista = precios.Lista(QStringLiteral("3, , , , , ,7"), QStringLiteral("25"));
+    // (100 x 6 + 100 x 2 + 100 + 100 x 0.5 + 100 x 0.3) / 9.8; week 6 is left out.
+    EXPECT_EQ(BorrarEspacios(lista.Estimacion), QLatin1String("100"));
+    EXPECT_EQ(lista.Valores[8], QLatin1String("1000"));
+    EXPECT_EQ(BorrarEspacios(lista.Medias[8]), QString());
+    EXPECT_EQ(BorrarEspacios(lista.Ponderados[15]), QLatin1String("1600"));
+    // Week 15 with 16 and itself four times: (1500 x 6 + 1600 x 2 + 1500 x 2) / 10.
+    EXPECT_EQ(BorrarEspacios(lista.Ponderados[14]), QLatin1String("1520"));
+    // A type the file does not hold lists zeros.
+    const TListaPrecios vacia = precios.Lista(QStringLiteral("1, , , , , ,3"), QStringLiteral("30"));
+    EXPECT_EQ(BorrarEspacios(vacia.Estimacion), QLatin1String("0"));
+    EXPECT_EQ(vacia.Valores[0], QLatin1String("0"));
+}
+
+TEST_F(Calculadoras, PriceFileStates)
+{
+    TPreciosTarsimo precios;
+    EXPECT_EQ(precios.Abrir(carpeta.Archivo(QStringLiteral("missing.dat"))), TPreciosTarsimo::Estado::NoExiste);
+    carpeta.Escribir(QStringLiteral("damaged.dat"), QByteArray("\x01\x02<html>not a price file</html>\n", 33));
+    EXPECT_EQ(precios.Abrir(carpeta.Archivo(QStringLiteral("damaged.dat"))), TPreciosTarsimo::Estado::Danado);
+    EXPECT_FALSE(precios.Leido());
+}
+
+TEST(GrupoEdad, AgeGroups)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"17", "17-18"}, {"25", "24-25-26"}, {"32", "31-32-33"}, {"34", "> 32"}};
+    for (const auto& [edad, grupo] : casos)
+        EXPECT_EQ(GrupoEdadPrecios(QLatin1String(edad)), QLatin1String(grupo));
+}

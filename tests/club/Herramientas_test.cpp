@@ -1,0 +1,325 @@
+// The Tools tab run headless on a small program folder: its pages and
+// texts, the arena calculator from the saved documents, the price viewer
+// and the estimates of the own players, the financial directors, the age
+// tools and the spreadsheet export written byte for byte.
+
+#include "club/UHerramientas.h"
+
+#include "club/Calculadoras.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "support/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A grid table file of these rows (every cell a line).
+QByteArray Tabla(const std::vector<std::vector<const char*>>& filas)
+{
+    QByteArray texto("TIxoStringGrid\r\n1\r\n0\r\n0\r\n");
+    for (const auto& fila : filas)
+        for (const char* celda : fila)
+            texto += QByteArray(celda) + "\r\n";
+    return texto;
+}
+
+// BIFF words, little-endian.
+void Palabras(QByteArray& b, std::initializer_list<quint16> palabras)
+{
+    for (quint16 p : palabras) {
+        b.append(char(p & 0xFF));
+        b.append(char(p >> 8));
+    }
+}
+
+class HerramientasTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char('.'));
+        FijarReloj(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
+        carpeta.CopiarDatosPristinos();
+        carpeta.UsarIdiomaDistribuido();
+        FactorMoneda = 1;
+    }
+    void TearDown() override
+    {
+        delete forma;
+        InstalarServicioMensajes(nullptr);
+        FijarSeparadorDecimal(QChar());
+        FijarReloj(QDateTime());
+    }
+    void Abrir()
+    {
+        delete forma;
+        forma = new TFHerramientas();
+    }
+
+    CarpetaProgramaTemporal carpeta;
+    MensajesGrabados mensajes;
+    TFHerramientas* forma = nullptr;
+};
+
+} // namespace
+
+TEST_F(HerramientasTest, NinePagesTheComparisonFirst)
+{
+    Abrir();
+    ASSERT_EQ(forma->PageControlHerramientas->count(), 9);
+    EXPECT_EQ(forma->PageControlHerramientas->currentIndex(), 0);
+    EXPECT_EQ(forma->PageControlHerramientas->tabText(2), QLatin1String("Tarsimo"));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FALSE(forma->PageControlHerramientas->tabText(i).isEmpty()) << i;
+    EXPECT_FALSE(IniciandoHerramientas);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(HerramientasTest, ArenaFromTheSavedDocuments)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Arena><ArenaID>900201</ArenaID>"
+                     "<ArenaName>Demo Park</ArenaName><League><LeagueName>Sverige</LeagueName></League>"
+                     "<Region><RegionName>Uppland</RegionName></Region><CurrentCapacity>"
+                     "<RebuiltDate>2025-03-01 12:00:00</RebuiltDate><Terraces>6000</Terraces><Basic>3000</Basic>"
+                     "<Roof>900</Roof><VIP>100</VIP><Total>10000</Total></CurrentCapacity></Arena></HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/fans.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><Members>1000</Members>"
+                     "</Team></HattrickData>");
+    Abrir();
+    EXPECT_EQ(forma->LabelArenaName->text(), QLatin1String("Demo Park"));
+    EXPECT_EQ(forma->LabelRegionName->text(), QLatin1String("Sverige  -  Uppland"));
+    EXPECT_EQ(forma->LabelFechaReforma->text(), QLatin1String("2025-03-01"));
+    EXPECT_EQ(forma->LabelPorcentajeActual[0]->text(), QLatin1String("60.0"));
+    // 6000 x 5 + 3000 x 7 + 900 x 10 + 100 x 25.
+    EXPECT_EQ(BorrarEspacios(forma->LabelMantenimientoActual->text()), QLatin1String("62500"));
+    // 1000 supporters: 10000, 20000 and 30000 seats.
+    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[0][4]->text()), QLatin1String("10000"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[0][0]->text()), QLatin1String("6200"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[2][4]->text()), QLatin1String("30000"));
+    // The same arena as desired: no change, the fixed cost.
+    forma->EditPorcentaje[0]->setText(QStringLiteral("60"));
+    forma->EditPorcentaje[1]->setText(QStringLiteral("30"));
+    forma->EditPorcentaje[2]->setText(QStringLiteral("9"));
+    forma->EditPorcentaje[3]->setText(QStringLiteral("1"));
+    forma->EditCapacidad->setText(QStringLiteral("10000"));
+    for (int i = 2; i <= 6; ++i)
+        EXPECT_EQ(BorrarEspacios(forma->LabelObras[size_t(i)]->text()), QLatin1String("0")) << i;
+    EXPECT_EQ(BorrarEspacios(forma->LabelObras[7]->text()), QLatin1String("100000"));
+    // Letters in the supporters: the proposals for none.
+    forma->EditSocios->setText(QStringLiteral("abc"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[0][4]->text()), QLatin1String("0"));
+}
+
+TEST_F(HerramientasTest, PriceViewerListsChartsAndEstimatesThePlayers)
+{
+    carpeta.Escribir(QStringLiteral("Tarsimo/Tarsimo.ini"),
+                     "[Opciones]\r\nLastDownload=2026-12-13\r\nLastServerUpdate=2026-12-10\r\n");
+    QByteArray precios("[Opciones]\r\nLastServerUpdate=2026-12-10\r\n[3, , , , , ,7-25]\r\n");
+    for (int semana = 1; semana <= 16; ++semana)
+        precios += QByteArray::number(semana) + "=" + QByteArray::number(semana <= 6 ? 200000 : 100000) + "\r\n";
+    carpeta.Escribir(QStringLiteral("Tarsimo/data/TransfersAvg.dat"), precios);
+    // One playmaker of level 7, aged 25, bought for 150 000; one without a
+    // main skill.
+    std::vector<const char*> cabecera(51, "h");
+    std::vector<const char*> ana(51, "");
+    std::vector<const char*> bo(51, "");
+    const std::pair<int, const char*> celdas[] = {{1, "Ana"}, {4, "25"}, {16, "6"}, {17, "5"}, {18, "7"},
+                                                  {19, "7"},  {20, "4"}, {21, "3"}, {22, "1"}, {23, "6"},
+                                                  {24, "4"},  {25, "2"}, {28, "150 000"}, {46, "11"}};
+    for (const auto& [col, texto] : celdas)
+        ana[size_t(col)] = texto;
+    bo[1] = "Bo";
+    bo[4] = "20";
+    bo[46] = "12";
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), Tabla({cabecera, ana, bo, std::vector<const char*>(51, "")}));
+    Abrir();
+    EXPECT_EQ(forma->LabelDownloadDate->text(), QLatin1String("Last download:  2026-12-13  (2026-12-10)"));
+    const TIxoStringGrid& jugadores = forma->IxoStringGridJugadoresTarsimo->Grid();
+    ASSERT_EQ(jugadores.RowCount(), 4);
+    EXPECT_EQ(jugadores.Cells(31, 1), QLatin1String("3, , , , , ,7"));
+    EXPECT_EQ(BorrarEspacios(jugadores.Cells(29, 1)), QLatin1String("200000"));
+    EXPECT_EQ(BorrarEspacios(jugadores.Cells(30, 1)), QLatin1String("50000"));
+    EXPECT_EQ(jugadores.Cells(31, 2), QLatin1String("0,"));
+    EXPECT_TRUE(jugadores.Cells(29, 2).isEmpty());
+
+    forma->IxoStringGridJugadoresTarsimo->SetRow(1);
+    forma->IxoStringGridJugadoresTarsimoClick();
+    EXPECT_EQ(forma->LabelHNombre->text(), QLatin1String("Ana"));
+    EXPECT_EQ(forma->LabelHEdad->text(), QLatin1String("Age: 24-25-26"));
+    EXPECT_TRUE(forma->LabelPrincipal->text().startsWith(QLatin1String("Playmaking: ")));
+    const TIxoStringGrid& lista = forma->IxoStringGridTarsimoList->Grid();
+    EXPECT_EQ(lista.Cells(0, 1), QLatin1String("Tarsimo"));
+    EXPECT_EQ(BorrarEspacios(lista.Cells(1, 2)), QLatin1String("200000"));
+    EXPECT_EQ(BorrarEspacios(lista.Cells(1, 17)), QLatin1String("100000"));
+    // The chart: a zero point, sixteen weeks, and the estimate after them.
+    EXPECT_EQ(forma->Series1Tarsimo->count(), 17);
+    EXPECT_EQ(forma->Series2Tarsimo->count(), 18);
+    EXPECT_EQ(forma->Series2Tarsimo->at(17).y(), 200000);
+
+    // Choosing a class with an empty box shows zeros.
+    forma->ComboBoxTarsimoSelect1->setCurrentIndex(0);
+    forma->ComboBoxTarsimoSelect1Change();
+    EXPECT_EQ(forma->LabelPrincipal->text(), QLatin1String("-----"));
+    EXPECT_EQ(BorrarEspacios(lista.Cells(1, 1)), QLatin1String("0"));
+}
+
+TEST_F(HerramientasTest, DamagedPriceFileIsReportedAndLeftAlone)
+{
+    const QByteArray danado("\x7f\x45\x4c\x46 garbage without sections\n", 31);
+    carpeta.Escribir(QStringLiteral("Tarsimo/data/TransfersAvg.dat"), danado);
+    Abrir();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.first().contains(QLatin1String("TransfersAvg.dat")));
+    EXPECT_EQ(forma->IxoStringGridJugadoresTarsimo->Grid().RowCount(), 2);
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("Tarsimo/data/TransfersAvg.dat"))), danado);
+}
+
+TEST_F(HerramientasTest, FinancialDirectorsFromTheExpectedCash)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/economy.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team>"
+                     "<ExpectedCash>1000000</ExpectedCash></Team></HattrickData>");
+    Abrir();
+    const TIxoStringGrid& grid = forma->IxoStringGridEconomistas->Grid();
+    EXPECT_EQ(BorrarEspacios(grid.Cells(1, 5)), QLatin1String("750"));
+    EXPECT_EQ(BorrarEspacios(grid.Cells(3, 5)), QLatin1String("-71250"));
+    EXPECT_EQ(grid.Cells(0, 11), QLatin1String("       10"));
+    // Every difference is below zero but the first: best 0, worst 10.
+    EXPECT_EQ(forma->LabelReEco1->text(), QLatin1String("0"));
+    EXPECT_EQ(forma->LabelReEco2->text(), QLatin1String("10"));
+    forma->EditDinero->setText(QStringLiteral("not a number"));
+    EXPECT_TRUE(grid.Cells(0, 6).isEmpty());
+    EXPECT_EQ(BorrarEspacios(grid.Cells(1, 5)), QLatin1String("0"));
+}
+
+TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/club.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><Staff>"
+                     "<MedicLevels>2</MedicLevels></Staff></Team></HattrickData>");
+    Abrir();
+    EXPECT_EQ(forma->EditActualizacionesDoctores->text(), QLatin1String("2"));
+    // 10 doctors from now on, age 17, injury of 3 weeks, no updates so far.
+    forma->EditActualizacionesDoctores->setText(QStringLiteral("0"));
+    forma->EditSemanasLesion->setText(QStringLiteral("3"));
+    ASSERT_TRUE(forma->ButtonCalcularActualizaciones->isEnabled());
+    forma->ButtonCalcularActualizacionesClick();
+    EXPECT_EQ(forma->LabelResultado[0]->text(), QLatin1String("5.96"));
+    EXPECT_EQ(forma->LabelResultado[1]->text(), QLatin1String("8.94"));
+    EXPECT_EQ(forma->LabelResultado[2]->text(), QLatin1String("11.92"));
+    // Letters keep the button disabled.
+    forma->EditEdadJugador->setText(QStringLiteral("x"));
+    EXPECT_FALSE(forma->ButtonCalcularActualizaciones->isEnabled());
+}
+
+TEST_F(HerramientasTest, AgeTools)
+{
+    Abrir();
+    EXPECT_EQ(forma->EditFechaActual->text(), QLatin1String("2026-12-14"));
+    EXPECT_FALSE(forma->BitBtn1->isEnabled());
+    forma->EditAnos->setText(QStringLiteral("17"));
+    forma->EditDias->setText(QStringLiteral("0"));
+    ASSERT_TRUE(forma->BitBtn1->isEnabled());
+    forma->BitBtn1Click();
+    // 17 x 112 = 1904 days before 2026-12-14.
+    EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String("2021-09-27"));
+    forma->EditAnos->clear();
+    forma->BitBtn2Click();
+    EXPECT_EQ(forma->EditAnos->text(), QLatin1String("17"));
+    EXPECT_EQ(forma->EditDias->text(), QLatin1String("000"));
+    forma->EditFechaTemporada->setText(QStringLiteral("2010-02-30"));
+    EXPECT_FALSE(forma->BitBtn4->isEnabled());
+}
+
+TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)
+{
+    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"), Tabla({{"Week", "Cost"}, {"09-01", "5 000"}}));
+    carpeta.Escribir(QStringLiteral("data/notes.dat"), "x");
+    Abrir();
+    QListWidget* lista = forma->ListBoxExportar;
+    const auto elegir = [&](const char* nombre) {
+        const QList<QListWidgetItem*> items = lista->findItems(QLatin1String(nombre), Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << nombre;
+        lista->setCurrentItem(items.first());
+        forma->ListBoxExportarClick();
+    };
+    elegir("notes");
+    EXPECT_EQ(forma->LabelExportarDescripcion->text(), QLatin1String("-"));
+    EXPECT_FALSE(forma->BitBtnExportar->isEnabled());
+
+    elegir("YouthCosts");
+    ASSERT_TRUE(forma->BitBtnExportar->isEnabled());
+    const QString destino = carpeta.Archivo(QStringLiteral("data/Export/YouthCosts.xls"));
+    EXPECT_EQ(forma->LabelExportarFichero->text(), destino);
+    forma->BitBtnExportarClick();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.first().endsWith(destino));
+
+    // BOF, then the labels column by column, then EOF.
+    QByteArray esperado;
+    Palabras(esperado, {0x0809, 8, 0, 0x0010, 0, 0});
+    const std::tuple<quint16, quint16, const char*> celdas[] = {
+        {0, 0, "Week"}, {1, 0, "09-01"}, {0, 1, "Cost"}, {1, 1, "5 000"}};
+    for (const auto& [fila, col, texto] : celdas) {
+        const auto largo = quint16(qstrlen(texto));
+        Palabras(esperado, {0x0204, quint16(8 + largo), fila, col, 0, largo});
+        esperado += texto;
+    }
+    Palabras(esperado, {0x000A, 0});
+    EXPECT_EQ(Leer(destino), esperado);
+}
+
+TEST_F(HerramientasTest, SpokespersonsRealWeeksOfTheSeason)
+{
+    Ajustes().Temporada = QStringLiteral("09");
+    Ajustes().Semana = QStringLiteral("0");
+    // Each week's members and staff are the rows of the download of the
+    // week before; the incomes are keyed by the week itself.
+    carpeta.Escribir(QStringLiteral("data/ClubSupporters.dat"),
+                     Tabla({{"h", "h", "h", "h"}, {"08-16", "", "   1 000", ""}, {"09-01", "", "   1 120", ""},
+                            {"09-02", "", "   1 100", ""}, {"", "", "", ""}}));
+    carpeta.Escribir(QStringLiteral("data/ClubStaff.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h", "h", "h"},
+                            {"08-16", "", "", "", "", "3", "", "", ""},
+                            {"", "", "", "", "", "", "", "", ""}}));
+    carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"09-01", "", "50 000", "", "", "", ""},
+                            {"09-02", "", "60 000", "", "", "", ""}, {"09-03", "", "55 000", "", "", "", ""},
+                            {"", "", "", "", "", "", ""}}));
+    Abrir();
+    const TIxoStringGrid& real = forma->IxoStringGridEvolucionReal->Grid();
+    const char* const esperado[][7] = {
+        {"01", "1 000", "", "3", "50 000", "54 000", "-4 000"},
+        {"02", "1 120", "+120", "3", "60 000", "54 000", "6 000"},
+        {"03", "1 100", "-20", "3", "55 000", "54 000", "1 000"},
+    };
+    for (int semana = 1; semana <= 3; ++semana)
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(real.Cells(col, semana).trimmed(), QLatin1String(esperado[semana - 1][col]))
+                << semana << "," << col;
+    EXPECT_TRUE(real.Cells(1, 4).isEmpty());
+    EXPECT_EQ(real.Cells(2, 17), QLatin1String("+100"));
+    EXPECT_EQ(BorrarEspacios(real.Cells(4, 17)), QLatin1String("165000"));
+    EXPECT_EQ(BorrarEspacios(real.Cells(6, 17)), QLatin1String("3000"));
+    EXPECT_EQ(forma->Label40->text(), QLatin1String("100 / 2 = 50.0"));
+}

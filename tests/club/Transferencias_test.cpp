@@ -1,0 +1,373 @@
+// The Transfers tab run headless: pasted pages in English and Spanish fill
+// the editor and join the list, bad pastes and ids change nothing, the
+// header sort and the deadline alarm with the clock pinned.
+
+#include "club/UTransferencias.h"
+
+#include "club/ListaTransferencias.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UPaises.h"
+#include "foundation/UTablas.h"
+#include "gui/GridView.h"
+#include "gui/ListadoTemporizado.h"
+#include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "support/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A page as a browser copies it on Linux: the site's header up to a blank
+// line, then the player's page; lines end in LF.
+QString Pegado(std::initializer_list<const char*> lineas)
+{
+    QStringList lista{QString::fromUtf8("Hattrick » World » Transfers"), QStringLiteral("Log out"), QString()};
+    for (const char* linea : lineas)
+        lista << QString::fromUtf8(linea);
+    return lista.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+const std::initializer_list<const char*> kPaginaInglesa = {
+    "Hattrick » Transfers/Transfer list/",
+    "Juan Perez (123456789)",
+    "Spain 21 years and 101 days",
+    "Form: solid  Stamina: passable",
+    "Is a pleasant guy who has excellent experience and weak leadership.",
+    "TSI: 1234567",
+    "Wage: 12 300 kr/week",
+    "",
+    "Cards: 1 warning",
+    "Injury: 2 weeks",
+    "Speciality: Quick",
+    "Deadline: 07/03/2009 14:30",
+    "Asking price: 1 500 000",
+    "Highest bid: 1 750 000",
+    "Keeper: weak",
+    "Defending: solid",
+    "Playmaking: passable",
+    "Winger: inadequate",
+    "Passing: excellent",
+    "Scoring: poor",
+    "Set pieces: disastrous"};
+
+const std::initializer_list<const char*> kPaginaEspanola = {
+    "Hattrick » Transferencias/Lista de transferibles/",
+    "Juan Pérez (987654321)",
+    "17 años y 5 días",
+    "Nacionalidad",
+    "Spain",
+    "Forma: aceptable  Resistencia: bueno",
+    "Es un tipo simpático que tiene una experiencia excelente y un liderazgo pobre.",
+    "TSI: 850000",
+    "Salario: 3 400 Bs/semana",
+    "Tarjetas: 0",
+    "Lesión: sano (HTMS 12)",
+    "Especialidad: Rápido",
+    "Fecha límite: 07.03.2009 14:30",
+    "Precio de salida: 500 000",
+    "Portero: débil",
+    "Defensa: excelente",
+    "Jugadas: bueno",
+    "Lateral: aceptable",
+    "Pases: insuficiente",
+    "Anotación: formidable",
+    "Balón parado: pobre"};
+
+class TransferenciasTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char('.'));
+        FactorDemora = 0;
+        carpeta.CopiarDatosPristinos();
+        carpeta.UsarIdiomaDistribuido();
+        // The English league names of the world document.
+        FTablas = new TFTablas();
+        TIxoStringGrid& paises = FTablas->TablaPaisesIngles;
+        const char* const ligas[] = {"Argentina", "Hong Kong", "Spain"};
+        paises.SetRowCount(4);
+        for (int fila = 0; fila < 3; ++fila)
+            paises.SetCells(4, fila, QString::fromLatin1(ligas[fila]));
+        EstablecerTablaPaisesIngles(&paises);
+    }
+    void TearDown() override
+    {
+        delete forma;
+        EstablecerTablaPaisesIngles(nullptr);
+        delete FTablas;
+        FTablas = nullptr;
+        InstalarServicioMensajes(nullptr);
+        FijarSeparadorDecimal(QChar());
+        FijarReloj(QDateTime());
+        FactorDemora = 1;
+    }
+    void Abrir()
+    {
+        delete forma;
+        forma = new TFTransferencias();
+    }
+    void Pegar(const QString& texto)
+    {
+        forma->MemoJugador->setPlainText(texto);
+        forma->ButtonIncorporarClick();
+    }
+    const TIxoStringGrid& Lista() const { return forma->IxoStringGrid1->Grid(); }
+    QString Tabla() const { return carpeta.Archivo(QStringLiteral("data/Transfers.dat")); }
+
+    CarpetaProgramaTemporal carpeta;
+    MensajesGrabados mensajes;
+    TFTransferencias* forma = nullptr;
+};
+
+} // namespace
+
+TEST_F(TransferenciasTest, EnglishPageFillsTheEditorAndJoinsTheList)
+{
+    Abrir();
+    ASSERT_EQ(Lista().RowCount(), 2);
+    Pegar(Pegado(kPaginaInglesa));
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(forma->EditNombre->text(), QLatin1String("Juan Perez"));
+    EXPECT_EQ(forma->EditPlayerID->text(), QLatin1String("123456789"));
+    EXPECT_EQ(forma->EditEdad->text(), QLatin1String("21;101"));
+    EXPECT_EQ(forma->EditFecha->text(), QLatin1String("2009-03-07 14:30"));
+    EXPECT_EQ(forma->ComboBoxNacionalidad->currentText(), QLatin1String("Spain"));
+    EXPECT_EQ(forma->ComboBoxExperiencia->currentIndex(), 8);
+    EXPECT_EQ(forma->ComboBoxFormaReal->currentIndex(), 6); // solid (7) - 1
+    EXPECT_EQ(forma->ComboBoxPases->currentIndex(), 8);
+    EXPECT_EQ(forma->ComboBoxEspecialidad->currentText(), QLatin1String("Quick"));
+    EXPECT_EQ(forma->EditLesiones->text(), QLatin1String("2"));
+    EXPECT_TRUE(forma->MemoJugador->toPlainText().isEmpty());
+    EXPECT_FALSE(forma->LabelPosicion->text().isEmpty());
+    // The ninth role is the one a paste gets unless another is chosen.
+    EXPECT_EQ(forma->ComboBoxRol->currentIndex(), 8);
+    ASSERT_TRUE(forma->ButtonAnadir->isEnabled());
+    EXPECT_FALSE(forma->ButtonReemplazar->isEnabled());
+
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    EXPECT_EQ(Lista().Cells(ColTransfer::Nombre, 1), QLatin1String("Juan Perez"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 1), QLatin1String("123456789"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Nacionalidad, 1), QLatin1String("     Spain  "));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Experiencia, 1), QLatin1String("8"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Forma, 1), QLatin1String("7"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::SemanasLesion, 1), QLatin1String("2"));
+    EXPECT_EQ(BorrarEspacios(Lista().Cells(ColTransfer::TSI, 1)), QLatin1String("1234567"));
+    EXPECT_TRUE(Lista().Cells(ColTransfer::Nombre, 2).isEmpty());
+    // Saved at once: a new visit finds him.
+    Abrir();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    EXPECT_EQ(Lista().Cells(ColTransfer::Nombre, 1), QLatin1String("Juan Perez"));
+}
+
+TEST_F(TransferenciasTest, SpanishPageWithTheSpanishLanguage)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\nLanguageOld=Español\r\n").toUtf8());
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    Abrir();
+    Pegar(Pegado(kPaginaEspanola));
+    EXPECT_EQ(forma->EditNombre->text(), QString::fromUtf8("Juan Pérez"));
+    EXPECT_EQ(forma->EditPlayerID->text(), QLatin1String("987654321"));
+    EXPECT_EQ(forma->EditEdad->text(), QLatin1String("17;005"));
+    EXPECT_EQ(forma->ComboBoxNacionalidad->currentText(), QLatin1String("Spain"));
+    EXPECT_EQ(forma->ComboBoxAnotacion->currentIndex(), 9);
+    EXPECT_EQ(forma->ComboBoxEspecialidad->currentText(), QString::fromUtf8("Rápido"));
+    EXPECT_EQ(forma->EditLesiones->text(), QLatin1String("-1"));
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    EXPECT_EQ(Lista().Cells(ColTransfer::FechaLimite, 1), QLatin1String("2009-03-07 14:30"));
+    EXPECT_TRUE(Lista().Cells(ColTransfer::SemanasLesion, 1).isEmpty());
+}
+
+TEST_F(TransferenciasTest, GarbledPasteAndBadIdsChangeNothing)
+{
+    Abrir();
+    const QByteArray antes = Leer(Tabla());
+    Pegar(QStringLiteral("<html>\x01 nothing of a player page\n\n???"));
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(forma->EditNombre->text().isEmpty());
+    EXPECT_EQ(Lista().RowCount(), 2);
+    EXPECT_EQ(Leer(Tabla()), antes);
+
+    Pegar(Pegado(kPaginaInglesa));
+    forma->EditPlayerID->setText(QStringLiteral("12a"));
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(mensajes.textos.size(), 2);
+    EXPECT_TRUE(mensajes.textos.last().startsWith(QLatin1String("\"12a")));
+    EXPECT_EQ(Lista().RowCount(), 2);
+
+    forma->EditPlayerID->setText(QStringLiteral("123"));
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    // The same id with a leading zero: offered for adding, refused as listed.
+    Pegar(Pegado(kPaginaInglesa));
+    forma->EditPlayerID->setText(QStringLiteral("0123"));
+    EXPECT_TRUE(forma->ButtonAnadir->isEnabled());
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(mensajes.textos.size(), 3);
+    EXPECT_TRUE(mensajes.textos.last().startsWith(QLatin1String("\"0123")));
+    EXPECT_EQ(Lista().RowCount(), 3);
+}
+
+TEST_F(TransferenciasTest, AddingSortsByDeadlineReplacingAndDeleting)
+{
+    Abrir();
+    const char* const fechas[] = {"2026-12-20 10:00", "2026-12-15 09:00"};
+    for (int i = 0; i < 2; ++i) {
+        Pegar(Pegado(kPaginaInglesa));
+        forma->EditPlayerID->setText(QString::number(100 + i));
+        forma->EditFecha->setText(QLatin1String(fechas[i]));
+        forma->ButtonAnadirClick();
+    }
+    ASSERT_EQ(Lista().RowCount(), 4);
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 1), QLatin1String("101"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 2), QLatin1String("100"));
+
+    forma->IxoStringGrid1->SetRow(2);
+    forma->IxoStringGrid1Click();
+    EXPECT_EQ(forma->EditPlayerID->text(), QLatin1String("100"));
+    EXPECT_TRUE(forma->ButtonReemplazar->isEnabled());
+    EXPECT_TRUE(forma->ButtonBorrar->isEnabled());
+    forma->EditNotas->setText(QStringLiteral("watch"));
+    forma->ButtonReemplazarClick();
+    EXPECT_EQ(Lista().Cells(ColTransfer::Notas, 2), QLatin1String("watch"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Nacionalidad, 2), QLatin1String("     Spain  "));
+
+    forma->ButtonBorrarClick();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 1), QLatin1String("101"));
+    Abrir();
+    EXPECT_EQ(Lista().RowCount(), 3);
+}
+
+TEST_F(TransferenciasTest, HeaderSortTurnsEveryTimeOverTheRun)
+{
+    Abrir();
+    for (const char* id : {"5", "7"}) {
+        Pegar(Pegado(kPaginaInglesa));
+        forma->EditPlayerID->setText(QLatin1String(id));
+        forma->ButtonAnadirClick();
+    }
+    OrdenAscendenteTransferencias = false;
+    forma->ClicCabecera(ColTransfer::PlayerID, 0);
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 1), QLatin1String("7"));
+    EXPECT_TRUE(OrdenAscendenteTransferencias);
+    // A release below the header sorts nothing and keeps the direction.
+    forma->ClicCabecera(ColTransfer::PlayerID, 1);
+    EXPECT_TRUE(OrdenAscendenteTransferencias);
+    forma->ClicCabecera(ColTransfer::PlayerID, 0);
+    EXPECT_EQ(Lista().Cells(ColTransfer::PlayerID, 1), QLatin1String("5"));
+    EXPECT_FALSE(OrdenAscendenteTransferencias);
+}
+
+TEST_F(TransferenciasTest, AlarmAnnouncesTheMinuteAheadWithTheClockPinned)
+{
+    Ajustes().MinutosAntesAlarma = 5;
+    Abrir();
+    EXPECT_TRUE(forma->TimerAlarma->isActive());
+    EXPECT_EQ(forma->TimerAlarma->interval(), 60000);
+    for (const char* id : {"31", "32"}) {
+        Pegar(Pegado(kPaginaInglesa));
+        forma->EditPlayerID->setText(QLatin1String(id));
+        forma->EditFecha->setText(QStringLiteral("2026-12-14 18:30"));
+        forma->ButtonAnadirClick();
+    }
+    FijarReloj(QDateTime(QDate(2026, 12, 14), QTime(18, 24, 0)));
+    forma->TimerAlarmaTimer();
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+
+    FijarReloj(QDateTime(QDate(2026, 12, 14), QTime(18, 24, 58)));
+    forma->TimerAlarmaTimer();
+    ASSERT_EQ(mensajes.textos.size(), 2);
+    // One box a player: his name, his id and his best position.
+    const int fila31 = Lista().Cells(ColTransfer::PlayerID, 1) == QLatin1String("31") ? 1 : 2;
+    EXPECT_TRUE(mensajes.textos.contains(QLatin1String("Juan Perez\n31\n\n")
+                                         + Lista().Cells(ColTransfer::MejorPosicion, fila31)));
+    EXPECT_TRUE(mensajes.textos.at(0).contains(QLatin1String("\n32\n"))
+                || mensajes.textos.at(1).contains(QLatin1String("\n32\n")));
+    EXPECT_TRUE(forma->TimerFlash->isActive());
+
+    // The flashing ends by its own timer.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (forma->TimerFlash->isActive() && reloj.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(forma->TimerFlash->isActive());
+}
+
+TEST_F(TransferenciasTest, ColourHelpsPaintTheirRanges)
+{
+    Abrir();
+    Pegar(Pegado(kPaginaInglesa));
+    forma->ButtonAnadirClick();
+    forma->IxoStringGrid1->SetRow(2); // the spare row: row 1 is not current
+    // Help 1 on experience from 5 to 8, help 2 on experience from 8 to 8.
+    forma->ComboBoxColorNivel[0][0]->setCurrentIndex(1);
+    forma->ComboBoxColorNivel[0][1]->setCurrentIndex(5);
+    forma->ComboBoxColorNivel[0][2]->setCurrentIndex(8);
+    forma->ComboBoxColor11Change();
+    EXPECT_EQ(forma->FondoCelda(ColTransfer::Experiencia, 1), QColor(255, 0, 0));
+    forma->ComboBoxColorNivel[1][0]->setCurrentIndex(1);
+    forma->ComboBoxColorNivel[1][1]->setCurrentIndex(8);
+    forma->ComboBoxColorNivel[1][2]->setCurrentIndex(8);
+    forma->ComboBoxColor11Change();
+    EXPECT_EQ(forma->FondoCelda(ColTransfer::Experiencia, 1), QColor(0, 255, 0));
+    // From above to: nothing.
+    forma->ComboBoxColorNivel[1][1]->setCurrentIndex(9);
+    forma->ComboBoxColor11Change();
+    EXPECT_EQ(forma->FondoCelda(ColTransfer::Experiencia, 1), QColor(255, 0, 0));
+    EXPECT_FALSE(forma->FondoCelda(ColTransfer::Forma, 1).isValid());
+    // The choices are kept for the next visit.
+    Abrir();
+    EXPECT_EQ(forma->ComboBoxColorNivel[0][1]->currentIndex(), 5);
+    EXPECT_EQ(forma->ColumnasAyuda()[0], ColTransfer::Experiencia);
+}
+
+TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
+{
+    // The list was saved in Spanish; the program now speaks English.
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QString::fromUtf8("[Opciones]\r\nLanguage=English\r\nLanguageOld=Español\r\n").toUtf8());
+    TIxoStringGrid lista(ColTransfer::Numero, 3, 0, 1);
+    lista.Encryption = false;
+    const std::pair<int, const char*> celdas[] = {
+        {ColTransfer::Rol, "Vendible"},          {ColTransfer::Nombre, "Ana"},
+        {ColTransfer::MejorPosicion, "Portero  5.20"}, {ColTransfer::Caracter, "Tipo agradable"},
+        {ColTransfer::Liderazgo, "débil"},       {ColTransfer::Especialidad, "Rápido"},
+        {ColTransfer::PlayerID, "77"}};
+    for (const auto& [col, texto] : celdas)
+        lista.SetCells(col, 1, QString::fromUtf8(texto));
+    lista.Filename = Tabla();
+    lista.SaveToFile();
+    carpeta.Reabrir();
+    Abrir();
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::MejorPosicion, 1), QLatin1String("Keeper  5.20"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Caracter, 1), QLatin1String("pleasant guy"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Liderazgo, 1), QLatin1String("weak"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Especialidad, 1), QLatin1String("Quick"));
+    // Saved translated: the next visit finds the English texts.
+    Abrir();
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+}
