@@ -197,7 +197,7 @@ void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bo
                                    "ScorerSkill", "KeeperSkill", "PassingSkill", "DefenderSkill",  "SetPiecesSkill"};
     for (int k = 0; k < 10; ++k)
         poner(ColJugadores::Forma + k, Hijo(jugador, niveles[k]));
-    poner(ColJugadores::TSI, ImporteColumna(SepararMiles(Hijo(jugador, "TSI")), 4));
+    poner(ColJugadores::TSI, CeldaTSI(Hijo(jugador, "TSI")));
     try {
         qint64 salario = 0;
         if (!TextoAEntero(Hijo(jugador, "Salary"), salario))

@@ -14,6 +14,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/ListadoTemporizado.h"
+#include "history/TablasSubidas.h"
 #include "squad/UEquipo.h"
 #include "foundation/Ajustes.h"
 
@@ -73,39 +74,6 @@ void AnadirFila(TIxoStringGrid& grid)
     grid.SetRowCount(grid.RowCount() + 1);
 }
 
-// Light green for a rise, light red for a fall, white otherwise.
-QColor ColorCambio(const QString& celda)
-{
-    if (celda.contains(QLatin1Char('+')))
-        return QColor(221, 255, 221);
-    if (celda.contains(QLatin1Char('-')))
-        return QColor(255, 221, 221);
-    return QColor(255, 255, 255);
-}
-
-// Fills the cell and draws its text: amounts (padded with blanks to line
-// up) to the right, words and levels to the left.
-void PintarCeldaColor(QPainter& lienzo, const QRect& rect, const QColor& fondo, const QString& texto)
-{
-    lienzo.fillRect(rect, fondo);
-    lienzo.setPen(Qt::black);
-    const QString limpio = texto.trimmed();
-    const bool importe = texto.startsWith(QLatin1Char(' ')) && !limpio.isEmpty()
-                         && (limpio[0].isDigit() || limpio[0] == QLatin1Char('+') || limpio[0] == QLatin1Char('-'));
-    lienzo.drawText(rect.adjusted(2, 2, -3, -2), (importe ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, limpio);
-}
-
-TIxoStringGridView* NuevaTabla(int columnas, std::initializer_list<int> anchos, QWidget* padre)
-{
-    auto* vista = new TIxoStringGridView(columnas, 2, 0, 1, padre);
-    vista->Grid().Encryption = false;
-    int c = 0;
-    for (int ancho : anchos)
-        vista->SetColWidths(c++, ancho);
-    vista->SetRowSelect(true);
-    return vista;
-}
-
 // The amount of a change mark: what follows the first "+" (up to 10
 // characters), or the "-" and up to 9 characters after it, blanks removed;
 // 0 for a cell without a mark or an amount that is not a number.
@@ -142,26 +110,17 @@ QString TituloColumna(const TIxoStringGrid& jugadores, int col)
 void TFConexion::CrearPaginaSubidas()
 {
     QWidget* p = TabSheetJugadores;
-    // The design's widths, widened where amounts of seven digits and their
-    // change must fit.
-    IxoStringGridMostrarSubidas = NuevaTabla(5, {80, 142, 120, 90, 70}, p);
-    IxoStringGridResumen1 = NuevaTabla(3, {90, 58, 80}, p);
-    IxoStringGridResumen2 = NuevaTabla(3, {90, 58, 80}, p);
-    IxoStringGridResumenSubidas = NuevaTabla(2, {90, 80}, p);
+    const TTablasSubidas tablas = CrearTablasSubidas(p);
+    IxoStringGridMostrarSubidas = tablas.listado;
+    IxoStringGridResumen1 = tablas.subidas;
+    IxoStringGridResumen2 = tablas.bajadas;
+    IxoStringGridResumenSubidas = tablas.totales;
     ButtonPausa = new QPushButton(p);
     ButtonGuardar = new QPushButton(p);
     ButtonGuardar->setEnabled(false);
     ButtonCerrar = new QPushButton(p);
     ListadoSubidas = new TListadoTemporizado(this);
 
-    auto* rejilla = new QGridLayout;
-    rejilla->addWidget(IxoStringGridMostrarSubidas, 0, 0, 2, 1);
-    rejilla->addWidget(IxoStringGridResumen1, 0, 1);
-    rejilla->addWidget(IxoStringGridResumen2, 1, 1);
-    rejilla->addWidget(IxoStringGridResumenSubidas, 0, 2, 2, 1);
-    rejilla->setColumnStretch(0, 3);
-    rejilla->setColumnStretch(1, 2);
-    rejilla->setColumnStretch(2, 2);
     auto* botones = new QHBoxLayout;
     botones->addWidget(ButtonPausa);
     botones->addStretch(1);
@@ -169,29 +128,8 @@ void TFConexion::CrearPaginaSubidas()
     botones->addStretch(1);
     botones->addWidget(ButtonCerrar);
     auto* disposicion = new QVBoxLayout(p);
-    disposicion->addLayout(rejilla, 1);
+    disposicion->addLayout(tablas.rejilla, 1);
     disposicion->addLayout(botones);
-
-    IxoStringGridMostrarSubidas->OnDrawCell = [this](QPainter& lienzo, int col, int row, const QRect& rect,
-                                                     QStyle::State) {
-        if (row < 1 || (col != 2 && col != 4))
-            return;
-        const QString texto = IxoStringGridMostrarSubidas->Grid().Cells(col, row);
-        PintarCeldaColor(lienzo, rect, ColorCambio(texto), texto);
-    };
-    // A summary row takes the colour of its value: the net change in the
-    // totals, the sum in the rises and the falls.
-    const auto pintorResumen = [](TIxoStringGridView* vista, int colValor) {
-        vista->OnDrawCell = [vista, colValor](QPainter& lienzo, int col, int row, const QRect& rect, QStyle::State) {
-            if (row < 1)
-                return;
-            const TIxoStringGrid& grid = vista->Grid();
-            PintarCeldaColor(lienzo, rect, ColorCambio(grid.Cells(colValor, row)), grid.Cells(col, row));
-        };
-    };
-    pintorResumen(IxoStringGridResumenSubidas, 1);
-    pintorResumen(IxoStringGridResumen1, 2);
-    pintorResumen(IxoStringGridResumen2, 2);
 
     AlPulsar(ButtonPausa, [this] { ButtonPausaClick(); });
     AlPulsar(ButtonCerrar, [this] { ButtonCerrarClick(); });
@@ -205,19 +143,8 @@ void TFConexion::CrearPaginaSubidas()
 
 void TFConexion::LeerIdiomaSubidas()
 {
-    const auto titulos = [](TIxoStringGridView* vista, const QStringList& textos) {
-        for (int c = 0; c < textos.size(); ++c)
-            vista->Grid().SetCells(c, 0, textos[c]);
-    };
-    const QString habilidades = General("LabelSkills", QStringLiteral("Skills"));
-    const QString total = TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelTotal"), QStringLiteral("Total"));
-    titulos(IxoStringGridMostrarSubidas,
-            {General("LabelPlayerID", QStringLiteral("Player ID")), General("LabelName", QStringLiteral("Name")),
-             EtiquetaTSI(), habilidades,
-             TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelChanges"), QStringLiteral("Changes"))});
-    titulos(IxoStringGridResumenSubidas, {habilidades, total});
-    titulos(IxoStringGridResumen1, {habilidades, General("LabelUp", QStringLiteral("Up")), total});
-    titulos(IxoStringGridResumen2, {habilidades, General("LabelDown", QStringLiteral("Down")), total});
+    TitulosTablasSubidas({IxoStringGridMostrarSubidas, IxoStringGridResumen1, IxoStringGridResumen2,
+                          IxoStringGridResumenSubidas});
     if (ButtonPausa->isEnabled() && !ListadoSubidas->EnCurso())
         ButtonPausa->setText(General("LabelBegin", QStringLiteral("Begin")));
     ButtonCerrar->setText(General("LabelClose", QStringLiteral("Close")));
@@ -439,15 +366,14 @@ void TFConexion::ButtonGuardarClick()
     } catch (...) {
     }
     try {
-        const std::pair<TIxoStringGridView*, QLatin1StringView> tablas[] = {
-            {IxoStringGridMostrarSubidas, Ruta::ChangesUp},
-            {IxoStringGridResumen1, Ruta::ChangesUpSummary1},
-            {IxoStringGridResumen2, Ruta::ChangesUpSummary2},
-            {IxoStringGridResumenSubidas, Ruta::ChangesUpSummary}};
-        for (const auto& [vista, ruta] : tablas) {
+        for (const auto& [vista, ruta] : ArchivosTablasSubidas(
+                 {IxoStringGridMostrarSubidas, IxoStringGridResumen1, IxoStringGridResumen2, IxoStringGridResumenSubidas})) {
             vista->Grid().Filename = CarpetaPrograma + ruta;
             vista->Grid().SaveToFile();
         }
+        // The Team tab shows what was saved.
+        if (FEquipo)
+            FEquipo->RecuperarUltimoEntrenamiento();
         ShowMessage(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done.")));
     } catch (...) {
         // Nothing is shown: the record was not saved whole.

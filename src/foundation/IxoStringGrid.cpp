@@ -116,6 +116,66 @@ bool IsBlankText(const QString& texto)
     return true;
 }
 
+bool ValorNumericoCelda(QStringView texto, double& valor)
+{
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    const auto blancos = [&] {
+        while (i < n && texto[i] == u' ')
+            ++i;
+    };
+    const auto digito = [&](qsizetype k) { return k < n && texto[k] >= u'0' && texto[k] <= u'9'; };
+    // An amount: digits, then groups of three after single blanks, then a
+    // decimal part.
+    const auto importe = [&](double& v) {
+        if (!digito(i))
+            return false;
+        v = 0;
+        for (;;) {
+            while (digito(i))
+                v = v * 10 + (texto[i++].unicode() - u'0');
+            if (i < n && texto[i] == u' ' && digito(i + 1) && digito(i + 2) && digito(i + 3) && !digito(i + 4)) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+        if (i < n && (texto[i] == u'.' || texto[i] == u',') && digito(i + 1)) {
+            ++i;
+            double peso = 0.1;
+            while (digito(i)) {
+                v += peso * (texto[i++].unicode() - u'0');
+                peso /= 10;
+            }
+        }
+        return true;
+    };
+    blancos();
+    bool negativo = false;
+    if (i < n && (texto[i] == u'-' || texto[i] == u'+'))
+        negativo = texto[i++] == u'-';
+    double v = 0;
+    if (!importe(v))
+        return false;
+    const qsizetype finImporte = i;
+    blancos();
+    if (i < n && texto[i] == u'%') {
+        ++i;
+        blancos();
+    }
+    if (i > finImporte && i < n && (texto[i] == u'+' || texto[i] == u'-')) {
+        ++i;
+        double cambio = 0;
+        if (!importe(cambio))
+            return false;
+        blancos();
+    }
+    if (i != n)
+        return false;
+    valor = negativo ? -v : v;
+    return true;
+}
+
 TIxoStringGrid::TIxoStringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
     : colCount_(std::max(1, colCount)),
       fixedCols_(0),
@@ -381,17 +441,26 @@ void TIxoStringGrid::ExchangeRows(int i, int j)
 // The partition sort runs on a compact array of keys (text and row); its
 // exchanges mirror row exchanges one for one, so applying the final order
 // to the rows gives exactly the order that exchanging rows would give.
-void TIxoStringGrid::QuickSort(std::vector<Clave>& claves, int lo, int hi) const
+int TIxoStringGrid::CompararClaves(const Clave& a, const Clave& b, bool numerica) const
+{
+    if (!numerica || (a.vacia && b.vacia))
+        return Comparar(a.texto, b.texto);
+    if (a.vacia != b.vacia)
+        return a.vacia ? -1 : 1;
+    return a.valor < b.valor ? -1 : (b.valor < a.valor ? 1 : 0);
+}
+
+void TIxoStringGrid::QuickSort(std::vector<Clave>& claves, int lo, int hi, bool numerica) const
 {
     int i;
     do {
         i = lo;
         int j = hi;
-        const QStringView pivot = claves[size_t((lo + hi) / 2)].texto;
+        const Clave pivot = claves[size_t((lo + hi) / 2)];
         do {
-            while (Comparar(claves[size_t(i)].texto, pivot) < 0)
+            while (CompararClaves(claves[size_t(i)], pivot, numerica) < 0)
                 ++i;
-            while (Comparar(claves[size_t(j)].texto, pivot) > 0)
+            while (CompararClaves(claves[size_t(j)], pivot, numerica) > 0)
                 --j;
             if (i <= j) {
                 if (i != j)
@@ -401,7 +470,7 @@ void TIxoStringGrid::QuickSort(std::vector<Clave>& claves, int lo, int hi) const
             }
         } while (i <= j);
         if (lo < j)
-            QuickSort(claves, lo, j);
+            QuickSort(claves, lo, j, numerica);
         lo = i;
     } while (i < hi);
 }
@@ -443,15 +512,16 @@ bool TIxoStringGrid::FilaEnBlanco(int row) const
 
 void TIxoStringGrid::MoverBlancosAbajo()
 {
-    if (fixedRows_ >= RowCount() || !FilaEnBlanco(fixedRows_))
+    // Every row blank in all its cells goes to the end, the others keep
+    // their order: a row whose sort cell alone is empty is no spare row.
+    std::vector<Clave> orden;
+    std::vector<Clave> blancas;
+    for (int r = fixedRows_; r < RowCount(); ++r)
+        (FilaEnBlanco(r) ? blancas : orden).push_back({QStringView(), r});
+    if (blancas.empty() || orden.empty() || orden.back().fila < blancas.front().fila)
         return;
-    int k = fixedRows_;
-    while (k < RowCount() && FilaEnBlanco(k))
-        ++k;
-    if (k >= RowCount())
-        return;
-    for (int r = k; r < RowCount(); ++r)
-        ExchangeRows(fixedRows_ + (r - k), r);
+    orden.insert(orden.end(), blancas.begin(), blancas.end());
+    AplicarOrden(orden, fixedRows_);
 }
 
 void TIxoStringGrid::SortByColumn(int col, bool ascending)
@@ -474,17 +544,25 @@ void TIxoStringGrid::SortByColumn(int col, bool ascending)
     if (hi > lo) {
         std::vector<Clave> claves;
         claves.reserve(size_t(hi - lo + 1));
-        for (int r = lo; r <= hi; ++r)
-            claves.push_back({QStringView(rows_[size_t(r)][size_t(col)]), r});
-        QuickSort(claves, 0, hi - lo);
+        // A column of numbers sorts by value, whatever blanks pad them.
+        bool numerica = true;
+        for (int r = lo; r <= hi; ++r) {
+            const QString& texto = rows_[size_t(r)][size_t(col)];
+            Clave clave{QStringView(texto), r};
+            clave.vacia = IsBlankText(texto) || texto.trimmed() == QLatin1String("-");
+            if (!clave.vacia && numerica)
+                numerica = ValorNumericoCelda(texto, clave.valor);
+            claves.push_back(clave);
+        }
+        QuickSort(claves, 0, hi - lo, numerica);
         AplicarOrden(claves, lo);
     }
     if (!ascending) {
         for (int a = lo, b = hi; a < b; ++a, --b)
             ExchangeRows(a, b);
-    } else if (BlanksDown) {
-        MoverBlancosAbajo();
     }
+    if (BlanksDown)
+        MoverBlancosAbajo();
     if (ascending) {
         if (OnSortedAsc)
             OnSortedAsc(*this);

@@ -52,6 +52,12 @@ public:
 // empty text is blank.
 bool IsBlankText(const QString& texto);
 
+// The value of a cell that holds a number as the tables write it: blanks in
+// front, a sign, digits with single blanks between groups of three, a
+// decimal part after "." or ",", a " %" and a change mark (blanks, "+" or
+// "-" and an amount), blanks behind. False for any other text.
+bool ValorNumericoCelda(QStringView texto, double& valor);
+
 class TIxoStringGrid;
 
 // What a view needs to hear to stay in step with the store.
@@ -124,7 +130,10 @@ public:
         cargado_ = true;
         cargaFallida_ = false;
     }
-    // Sorts the data rows by the text of one column; raises EWrongCol.
+    // Sorts the data rows by one column; raises EWrongCol. A column whose
+    // cells are all numbers (ValorNumericoCelda), blank or a lone "-" sorts
+    // by value, the blank and "-" cells first; any other column by text.
+    // With BlanksDown the rows blank in every cell end last either way.
     virtual void SortByColumn(int col, bool ascending);
     virtual ~TIxoStringGrid() = default;
 
@@ -176,13 +185,17 @@ public:
     quint64 Cambios() const { return cambios_; }
 
 private:
-    // A sort key: the text of the sort column and the row it came from.
+    // A sort key: the text of the sort column, the row it came from and, for
+    // a column of numbers, the value (an empty key has none).
     struct Clave {
         QStringView texto;
         int fila;
+        double valor = 0;
+        bool vacia = false;
     };
     int Comparar(QStringView a, QStringView b) const;
-    void QuickSort(std::vector<Clave>& claves, int lo, int hi) const;
+    int CompararClaves(const Clave& a, const Clave& b, bool numerica) const;
+    void QuickSort(std::vector<Clave>& claves, int lo, int hi, bool numerica) const;
     void AplicarOrden(const std::vector<Clave>& claves, int desde);
     void MoverBlancosAbajo();
     bool FilaEnBlanco(int row) const;

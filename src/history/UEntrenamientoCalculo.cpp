@@ -3,6 +3,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace CalculoEntrenamiento {
@@ -153,6 +154,68 @@ int SemanasEnteras(double semanas, double& arrastre)
     const qint64 enteras = RedondearEntero(decimas);
     arrastre = decimas - double(enteras);
     return int(enteras);
+}
+
+int SemanasSinEntrenar(const std::vector<SemanaEntrenada>& semanas, const QString& si)
+{
+    int sinEntrenar = 0;
+    for (std::size_t i = 1; i < semanas.size(); ++i) {
+        const SemanaEntrenada& semana = semanas[i];
+        if (BorrarEspacios(semana.parciales) == QLatin1String("90") || semana.marca.trimmed() == si.trimmed())
+            break;
+        if (BorrarEspacios(semana.completos) == QLatin1String("0"))
+            ++sinEntrenar;
+    }
+    return sinEntrenar;
+}
+
+namespace {
+
+int Temporada(const QString& temporadaSemana)
+{
+    int temporada = 0;
+    int semana = 0;
+    return PartirTemporadaSemana(temporadaSemana, temporada, semana) ? temporada : 0;
+}
+
+} // namespace
+
+int EdadUltimaSubida(int edad, const QString& ultimaSubida, const QString& semanaActual)
+{
+    return edad - std::max(0, Temporada(semanaActual) - Temporada(ultimaSubida));
+}
+
+std::vector<FilaPrevision> PrevisionNiveles(const InicioPrevision& inicio,
+                                            const std::function<QString(int nivel, int edad)>& necesarias)
+{
+    std::vector<FilaPrevision> filas;
+    int nivel = inicio.nivel;
+    QString semana = inicio.ultimaSubida;
+    int edad = EdadUltimaSubida(inicio.edad, inicio.ultimaSubida, inicio.semanaActual);
+    double arrastre = 0;
+    try {
+        while (nivel + 1 < 20 && filas.size() < 17) {
+            FilaPrevision fila;
+            fila.nivel = nivel + 1;
+            fila.necesarias = necesarias(fila.nivel, edad);
+            int enteras = SemanasEnteras(DecimalDeTexto(fila.necesarias), arrastre);
+            if (filas.empty())
+                enteras += SemanasSinEntrenar(inicio.semanas, inicio.si);
+            fila.semana = semana;
+            for (int k = 0; k < enteras; ++k)
+                fila.semana = SemanaSiguiente(fila.semana);
+            if (CompararTemporadaSemana(fila.semana, inicio.semanaActual) < 0)
+                fila.semana = inicio.semanaActual;
+            fila.edad = edad + std::max(0, Temporada(fila.semana) - Temporada(semana));
+            filas.push_back(fila);
+            nivel = fila.nivel;
+            semana = fila.semana;
+            edad = fila.edad;
+        }
+    } catch (const Exception&) {
+        // The rows made so far stand.
+    }
+    return filas;
 }
 
 qint64 CondicionEfectiva(int intensidad, int porcentajeCondicion, int indiceNivelEntrenador, int porcentajeEntrenador)

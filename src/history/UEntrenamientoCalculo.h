@@ -1,12 +1,14 @@
 #pragma once
 // The arithmetic of the Training tab, kept apart from its widgets: training
 // codes, weekly minutes, the weeks a tracked player still lacks, progress
-// texts, trained weeks per level-up, whole weeks of the forecast and the
-// effective stamina training of a week.
+// texts, trained weeks per level-up, the level forecast and the effective
+// stamina training of a week.
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace CalculoEntrenamiento {
@@ -60,9 +62,10 @@ int SemanasEnteras(double semanas, double& arrastre);
 
 // One week of a tracked player's weekly list, newest first.
 struct SemanaEntrenada {
-    QString semana;     // season-week
-    QString completos;  // full minutes as stored
-    QString marca;      // level-up mark
+    QString semana;    // season-week
+    QString completos; // full minutes as stored
+    QString marca;     // level-up mark
+    QString parciales; // partial minutes as stored
 };
 // Trained weeks that led to each level-up of the level-ups list, newest
 // first: entry 0 is the level being trained, entry i the i-th level-up
@@ -70,10 +73,43 @@ struct SemanaEntrenada {
 // shows the chosen training for it (or has no row for it); a week marked
 // with `si` (or unmarked, as the list's blank last row is) closes the
 // count. `entrenamientoDe` answers the coach table's training name of a
-// week, or a null QString when the table has no row for it.
+// week, or nothing when the table has no row for it.
 template <typename Consulta>
 std::vector<int> SemanasPorSubida(const std::vector<SemanaEntrenada>& semanas, const QString& si,
                                   const QString& entrenamiento, Consulta entrenamientoDe);
+
+// Untrained weeks since the last level-up: the weeks of the list after the
+// newest (which is still under way) without full minutes, up to the first
+// week with full partial minutes or the first marked with `si`.
+int SemanasSinEntrenar(const std::vector<SemanaEntrenada>& semanas, const QString& si);
+
+// What the level forecast starts from.
+struct InicioPrevision {
+    int nivel = 0;                        // level index of the starting row: its level is nivel + 1
+    QString ultimaSubida;                 // season-week of the last level-up
+    QString semanaActual;                 // today's season-week
+    int edad = 0;                         // the player's age today
+    std::vector<SemanaEntrenada> semanas; // his weekly list, newest first
+    QString si;                           // the level-up mark
+};
+// One forecast row after the starting row.
+struct FilaPrevision {
+    int nivel = 0;      // level index: the level reached is nivel + 1
+    QString necesarias; // weeks needed from the previous row's level
+    QString semana;     // season-week at which the level is reached
+    int edad = 0;       // age at that week
+};
+// The starting row's age: today's age less one for every season begun
+// since the last level-up.
+int EdadUltimaSubida(int edad, const QString& ultimaSubida, const QString& semanaActual);
+// The forecast up to the level before the last one (index 19), at most 17
+// rows. `necesarias` answers the weeks a level index needs at an age; an
+// exception it raises ends the forecast with the rows made so far. Each
+// row's weeks are whole weeks with the carry of SemanasEnteras; the first
+// adds the untrained weeks since the last level-up; a week before today is
+// shown as today; the age grows by the seasons each step crosses.
+std::vector<FilaPrevision> PrevisionNiveles(const InicioPrevision& inicio,
+                                            const std::function<QString(int nivel, int edad)>& necesarias);
 
 // Effective stamina training of a week: intensity × stamina share × f / 100
 // rounded, where f = 1 - (6 - k) × p / 100 (that product halved when k is
@@ -100,8 +136,8 @@ std::vector<int> CalculoEntrenamiento::SemanasPorSubida(const std::vector<Semana
         }
         const QString completos = QString(semana.completos).remove(QLatin1Char(' '));
         if (completos != QLatin1String("0")) {
-            const QString nombre = entrenamientoDe(semana.semana);
-            if (nombre.isNull() || nombre == entrenamiento)
+            const std::optional<QString> nombre = entrenamientoDe(semana.semana);
+            if (!nombre || *nombre == entrenamiento)
                 ++cuenta;
         }
     }

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
@@ -86,6 +88,16 @@ QString Miles(qint64 valor)
 QString DosDigitos(const QString& nivel)
 {
     return RellenarCeros(QString::number(Importe(nivel)), 2);
+}
+
+// The weeks of the selected player's weekly list, newest first, without
+// its blank last row.
+std::vector<CalculoEntrenamiento::SemanaEntrenada> SemanasDeLista(const TIxoStringGrid& semanas)
+{
+    std::vector<CalculoEntrenamiento::SemanaEntrenada> lista;
+    for (int r = 1; r < semanas.RowCount() - 1; ++r)
+        lista.push_back({semanas.Cells(2, r), semanas.Cells(3, r), semanas.Cells(5, r), semanas.Cells(4, r)});
+    return lista;
 }
 
 } // namespace
@@ -363,17 +375,14 @@ void TFEntrenamiento::ImagenMejoras2(const QString& idJugador)
         lista.ExchangeRows(1, 2);
 
     // Trained weeks that led to each level-up.
-    const TIxoStringGrid& semanas = IxoStringGridEntrenamientoSemanal2->Grid();
-    std::vector<CalculoEntrenamiento::SemanaEntrenada> lista2;
-    for (int r = 1; r < semanas.RowCount() - 1; ++r)
-        lista2.push_back({semanas.Cells(2, r), semanas.Cells(3, r), semanas.Cells(5, r)});
     const TIxoStringGrid& entrenador = Entrenador();
     const std::vector<int> cuentas = CalculoEntrenamiento::SemanasPorSubida(
-        lista2, TextoGeneral(QStringLiteral("YES")), texto, [&entrenador](const QString& semana) {
+        SemanasDeLista(IxoStringGridEntrenamientoSemanal2->Grid()), TextoGeneral(QStringLiteral("YES")), texto,
+        [&entrenador](const QString& semana) -> std::optional<QString> {
             for (int r = 1; r < entrenador.RowCount(); ++r)
                 if (entrenador.Cells(0, r) == semana)
                     return entrenador.Cells(1, r);
-            return QString();
+            return std::nullopt;
         });
     for (std::size_t i = 0; i < cuentas.size() && int(i) + 1 < lista.RowCount(); ++i)
         lista.SetCells(6, int(i) + 1, QString::number(cuentas[i]));
@@ -390,72 +399,38 @@ void TFEntrenamiento::ImagenPrevision(const QString& idJugador)
     const TIxoStringGrid& jugadores = IxoStringGridEntrenamiento2->Grid();
     const int actual = std::max(1, jugadores.Row());
     const QString texto = ComboBoxEntrenamiento->currentText();
-    const QString semanaActual = TemporadaSemanaOpciones();
-    try {
-        int fila = NuevaFila(prevision);
+    CalculoEntrenamiento::InicioPrevision inicio;
+    inicio.nivel = IndiceNivelAbreviado(jugadores.Cells(ColEntrenamiento::Nivel, actual).left(4));
+    inicio.ultimaSubida = subidas.Cells(2, 2);
+    inicio.semanaActual = TemporadaSemanaOpciones();
+    inicio.edad = EnteroDeTexto(jugadores.Cells(ColEntrenamiento::Edad, actual), 0);
+    inicio.semanas = SemanasDeLista(IxoStringGridEntrenamientoSemanal2->Grid());
+    inicio.si = TextoGeneral(QStringLiteral("YES"));
+
+    int fila = NuevaFila(prevision);
+    prevision.SetCells(0, fila, idJugador);
+    prevision.SetCells(1, fila, texto);
+    prevision.SetCells(2, fila, QString::number(inicio.nivel));
+    prevision.SetCells(3, fila, jugadores.Cells(ColEntrenamiento::Nivel, actual));
+    prevision.SetCells(5, fila, inicio.ultimaSubida);
+    prevision.SetCells(6, fila, QString::number(CalculoEntrenamiento::EdadUltimaSubida(inicio.edad, inicio.ultimaSubida,
+                                                                                       inicio.semanaActual)));
+    const QString base = FormatoFijo(Ajustes().SemanasEntrenoDe(texto) / 10.0, 1);
+    const auto necesarias = [&](int nivel, int edad) {
+        return SemanasEntrenamiento(base, QString::number(nivel), QString::number(edad), Ajustes().DecrementAge,
+                                    EditNivel->text(), Ajustes().DecrementCoach, EditEAuxiliares->text(),
+                                    Ajustes().DecrementAssistants, EditPorcentajeEntreno->text(),
+                                    EditPorcentajeCondicion->text(), Ajustes().DecrementTraining);
+    };
+    for (const CalculoEntrenamiento::FilaPrevision& f : CalculoEntrenamiento::PrevisionNiveles(inicio, necesarias)) {
+        fila = NuevaFila(prevision);
         prevision.SetCells(0, fila, idJugador);
         prevision.SetCells(1, fila, texto);
-        prevision.SetCells(2, fila, QString::number(IndiceNivelAbreviado(jugadores.Cells(ColEntrenamiento::Nivel, actual).left(4))));
-        prevision.SetCells(3, fila, jugadores.Cells(ColEntrenamiento::Nivel, actual));
-        const QString ultimaSubida = subidas.Cells(2, 2);
-        prevision.SetCells(5, fila, ultimaSubida);
-        int temporadaSubida = 0;
-        int semanaSubida = 0;
-        int temporada = 0;
-        int semana = 0;
-        PartirTemporadaSemana(ultimaSubida, temporadaSubida, semanaSubida);
-        PartirTemporadaSemana(semanaActual, temporada, semana);
-        const int edad = EnteroDeTexto(jugadores.Cells(ColEntrenamiento::Edad, actual), 0);
-        prevision.SetCells(6, fila, QString::number(temporadaSubida == temporada       ? edad
-                                                    : temporadaSubida + 1 == temporada ? edad - 1
-                                                                                       : edad - 2));
-        const QString base = FormatoFijo(Ajustes().SemanasEntrenoDe(texto) / 10.0, 1);
-        double arrastre = 0;
-        const QString divino = TextoGeneral(QStringLiteral("Skill20"), QStringLiteral("divine"));
-        const TIxoStringGrid& semanas = IxoStringGridEntrenamientoSemanal2->Grid();
-        while (prevision.Cells(3, fila) != divino && prevision.RowCount() < 20) {
-            const int anterior = fila;
-            fila = NuevaFila(prevision);
-            prevision.SetCells(0, fila, prevision.Cells(0, anterior));
-            prevision.SetCells(1, fila, prevision.Cells(1, anterior));
-            const int nivel = EnteroDeTexto(prevision.Cells(2, anterior)) + 1;
-            prevision.SetCells(2, fila, QString::number(nivel));
-            prevision.SetCells(3, fila, NombreNivel(quint8(std::min(nivel + 1, 255))));
-            const QString necesarias = SemanasEntrenamiento(
-                base, QString::number(nivel), prevision.Cells(6, anterior),
-                Ajustes().DecrementAge, EditNivel->text(),
-                Ajustes().DecrementCoach, EditEAuxiliares->text(),
-                Ajustes().DecrementAssistants, EditPorcentajeEntreno->text(),
-                EditPorcentajeCondicion->text(), Ajustes().DecrementTraining);
-            prevision.SetCells(4, fila, necesarias);
-            int enteras = CalculoEntrenamiento::SemanasEnteras(DecimalDeTexto(necesarias), arrastre);
-            if (anterior == 1) {
-                // Weeks without full minutes since the newest but one add
-                // to the first level, up to a week of full partial minutes.
-                for (int r = 2; r < semanas.RowCount() - 1; ++r) {
-                    if (BorrarEspacios(semanas.Cells(4, r)) == QLatin1String("90"))
-                        break;
-                    if (semanas.Cells(3, r) == QLatin1String(" 0"))
-                        ++enteras;
-                }
-            }
-            QString llegada = prevision.Cells(5, anterior);
-            for (int k = 0; k < enteras; ++k)
-                llegada = SemanaSiguiente(llegada);
-            if (CompararTemporadaSemana(llegada, semanaActual) < 0)
-                llegada = semanaActual;
-            prevision.SetCells(5, fila, llegada);
-            int t1 = 0;
-            int s1 = 0;
-            int t0 = 0;
-            int s0 = 0;
-            PartirTemporadaSemana(llegada, t1, s1);
-            PartirTemporadaSemana(prevision.Cells(5, anterior), t0, s0);
-            const int edadAnterior = EnteroDeTexto(prevision.Cells(6, anterior), 0);
-            prevision.SetCells(6, fila, QString::number(t1 != t0 ? edadAnterior + 1 : edadAnterior));
-        }
-    } catch (const Exception&) {
-        // The forecast keeps the rows made so far.
+        prevision.SetCells(2, fila, QString::number(f.nivel));
+        prevision.SetCells(3, fila, NombreNivel(quint8(std::clamp(f.nivel + 1, 0, 255))));
+        prevision.SetCells(4, fila, f.necesarias);
+        prevision.SetCells(5, fila, f.semana);
+        prevision.SetCells(6, fila, QString::number(f.edad));
     }
 }
 

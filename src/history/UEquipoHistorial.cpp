@@ -76,7 +76,7 @@ void TFEquipo::CambiosJugadores(const QString& nuevo, const QString& anterior, T
                 QString valor = texto;
                 QString diferencia = QString::number(qAbs(n - o));
                 if (col == ColJugadores::TSI) {
-                    valor = ImporteColumna(SepararMiles(texto), 3);
+                    valor = CeldaTSI(texto);
                 } else if (col == ColJugadores::Salario) {
                     valor = ImporteColumna(SepararMiles(FormatoFijo(double(n) / FactorMoneda, 0, 12)), 3);
                     diferencia = FormatoFijo(double(qAbs(n - o)) / FactorMoneda, 0, 12);

@@ -182,38 +182,8 @@ void OrdenarClavePosicion(TIxoStringGrid& grid, int columna, bool ascendente)
 
 void OrdenarNegativos(TIxoStringGrid& grid, int columna, bool ascendente)
 {
-    const QString veinte(20, QLatin1Char(' '));
-    const auto negativo = [](const QString& celda) { return celda.contains(QLatin1Char('-')); };
-    EscribirFilas(grid, columna, [&](const QString& celda) { return negativo(celda) ? veinte + celda : celda; });
+    // The grid sorts a column of amounts by value, the sign included.
     grid.SortByColumn(columna, ascendente);
-    bool restaurada = false;
-    EscribirFilas(grid, columna, [&](const QString& celda) {
-        if (!negativo(celda))
-            return celda;
-        restaurada = true;
-        return celda.mid(20);
-    });
-    if (!restaurada)
-        return;
-    // The negative amounts came out by their text, smallest magnitude first
-    // in ascending order: turn their block round.
-    int primera = -1;
-    int ultima = -1;
-    for (int fila = 1; fila < grid.RowCount(); ++fila) {
-        if (negativo(grid.Cells(columna, fila))) {
-            if (primera < 0)
-                primera = fila;
-            ultima = fila;
-        } else if (primera >= 0) {
-            break;
-        }
-    }
-    for (int k = 0; primera >= 0 && k < (ultima - primera + 1) / 2; ++k)
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            const QString a = grid.Cells(col, primera + k);
-            grid.SetCells(col, primera + k, grid.Cells(col, ultima - k));
-            grid.SetCells(col, ultima - k, a);
-        }
 }
 
 OrdenColumna OrdenDeCabecera(int columna, bool visible)

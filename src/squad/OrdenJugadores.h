@@ -1,10 +1,9 @@
 #pragma once
-// Sorting the players grids by meaning. The grid sorts plain text, without
-// regard to case; columns whose texts do not sort in the order of their
-// meaning (positions, level names, one- and two-digit levels with change
-// marks, ids of different lengths, signed amounts) are sorted by writing a
-// sort key into each player row, sorting, and turning the keys back into
-// the shown texts. Player rows are 1 to RowCount - 2: the last row is the
+// Sorting the players grids by meaning. The grid sorts a column of numbers
+// by value and any other column by text, without regard to case; columns
+// whose texts do not sort in the order of their meaning (positions, level
+// names, stars) are sorted by writing a sort key into each player row,
+// sorting, and turning the keys back into the shown texts. Player rows are 1 to RowCount - 2: the last row is the
 // spare empty row and stays last.
 
 #include <QString>

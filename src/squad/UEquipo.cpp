@@ -38,6 +38,17 @@ QString ImporteColumna(const QString& agrupado, int blancos)
     return agrupado.mid(quitar);
 }
 
+QString CeldaTSI(const QString& tsi)
+{
+    return ImporteColumna(SepararMiles(tsi), 4);
+}
+
+QString SemanasLesion(const QString& celda)
+{
+    const QString semanas = celda.trimmed();
+    return semanas == QLatin1String("-1") ? QString() : semanas;
+}
+
 QString TemporadaSemanaOpciones()
 {
     return Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana;
@@ -320,7 +331,10 @@ void TFEquipo::CrearHojasHistorial()
     lista->addWidget(IxoStringGridDiferencias2, 1);
     auto* totales = new QGridLayout;
     for (int i = 0; i < 8; ++i) {
+        TitulosTotalesHistorico[size_t(i)] = NuevaEtiqueta(TabSheetHistoricoSubEquipo);
         LabelTotalesHistorico[size_t(i)] = NuevaEtiqueta(TabSheetHistoricoSubEquipo);
+        LabelTotalesHistorico[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totales->addWidget(TitulosTotalesHistorico[size_t(i)], i, 0);
         totales->addWidget(LabelTotalesHistorico[size_t(i)], i, 1);
     }
     lista->addLayout(totales);
@@ -331,7 +345,7 @@ void TFEquipo::CrearHojasHistorial()
     IxoStringGridJugadoresHistorico->Grid().SortByFixedCol = true;
     IxoStringGridJugadoresHistorico->Grid().SetRowCount(2);
     Disposicion(IxoStringGridJugadoresHistorico, {2, 5, 8, 9, 12, 14, 15, 28, 29, 30, 31, 32, 36, 40, 47, 49}, {});
-    DisposicionRango(IxoStringGridJugadoresHistorico, 16, 25, 29);
+    DisposicionRango(IxoStringGridJugadoresHistorico, 16, 25, kAnchoNivel);
     IxoStringGridJugadoresHistorico->OnClick = [this] { IxoStringGridJugadoresHistorico->Invalidar(); };
     IxoStringGridJugadoresHistorico->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         IxoStringGridJugadoresMouseUp(IxoStringGridJugadoresHistorico, x, y);
@@ -352,6 +366,7 @@ void TFEquipo::CrearHojasHistorial()
     CrearPaginaCondicion();
     TabSheetCambiosTSI = NuevaPagina(PageControlCambios);
     TabSheetCambios2 = NuevaPagina(PageControlCambios);
+    CrearPaginaUltimoEntrenamiento();
     auto* cambios = Caja(TabSheetCambios1);
     ComboBoxJugadorCambios = new QComboBox(TabSheetCambios1);
     cambios->addWidget(ComboBoxJugadorCambios, 0, Qt::AlignLeft);
@@ -504,6 +519,7 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
     RadioGroupCambiosTSI->SetItemIndex(0);
     CargandoDatos = false;
     Disposicion(IxoStringGridCambiosTSI, {0, 5, 8}, {});
+    RecuperarUltimoEntrenamiento();
 
     Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases, fallidas);
     if (TablaCargada(IxoStringGridCompras->Grid()))
@@ -628,7 +644,7 @@ void TFEquipo::LeerIdioma()
     QLabel* titulos[] = {Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24};
     for (int i = 0; i < 8; ++i) {
         titulos[i]->setText(TextoIdioma(kTeam, QLatin1String(totales[i])));
-        LabelTotalesHistorico[size_t(i)]->setText(QString());
+        TitulosTotalesHistorico[size_t(i)]->setText(titulos[i]->text());
     }
     const QString moneda = Ajustes().Moneda;
     LabelMoneda1->setText(moneda);
@@ -675,6 +691,7 @@ void TFEquipo::LeerIdioma()
         CasillasColumnas[i]->setText(TextoIdioma(QLatin1String(casillas[i][0]), QLatin1String(casillas[i][1]),
                                                  QLatin1String(casillas[i][2])));
     LeerIdiomaCondicion();
+    LeerIdiomaUltimoEntrenamiento();
     TraducirTextosGuardados();
     LeerIdiomaHistorial();
 }

@@ -136,6 +136,15 @@ inline const QString InstantaneaPendiente = QStringLiteral("data/Xml/Players/pen
 // A grouped amount (SepararMiles) with up to `blancos` of its leading blanks
 // removed, as the players table shows TSI and salary: every digit stays.
 QString ImporteColumna(const QString& agrupado, int blancos);
+// The players table's TSI cell of a TSI text: grouped in thousands, as the
+// download and the weekly comparison both write it.
+QString CeldaTSI(const QString& tsi);
+// The injury weeks a players grid shows: the stored text without its
+// leading blanks, nothing for a player who is not injured ("-1").
+QString SemanasLesion(const QString& celda);
+// Design width of a level column of the players grids: wide enough for a
+// two-digit level with its change mark ("12 +1").
+inline constexpr int kAnchoNivel = 38;
 
 // Today's season-week as the Options tab shows it ("SS-WW"); empty before
 // the Options form exists.
@@ -266,6 +275,7 @@ public:
     QLabel* LabelDiferencias2;
     QLabel* PanelWeek;
     std::array<QLabel*, 8> LabelTotalesHistorico{}; // Label105 to Label112
+    std::array<QLabel*, 8> TitulosTotalesHistorico{}; // their captions
 
     // --- players sheet: rating-formula page
     QComboBox* ComboBoxFidelidad;
@@ -432,6 +442,19 @@ public:
     void Club2();
     void Club3();
     void DescargaAficionados();
+
+    // --- the last training page: the skill-up record the Connection tab
+    // saved (history/UEquipoUltimoEntrenamiento.cpp)
+    TIxoStringGridView* IxoStringGridMostrarSubidas = nullptr;
+    TIxoStringGridView* IxoStringGridResumenSubidas = nullptr;
+    TIxoStringGridView* IxoStringGridResumen1 = nullptr;
+    TIxoStringGridView* IxoStringGridResumen2 = nullptr;
+    QLabel* LabelFechaEntrenoGuardado = nullptr;
+    // Shows the saved record's date and reloads its four tables; a table
+    // that cannot be read is reported and shown empty.
+    void RecuperarUltimoEntrenamiento();
+    void CrearPaginaUltimoEntrenamiento();
+    void LeerIdiomaUltimoEntrenamiento();
 
     // --- the stamina page (history/UEquipoCondicion.cpp)
     TIxoStringGridView* IxoStringGridEntrenoCondicion = nullptr;
@@ -600,6 +623,9 @@ private:
     // keeps them; a splitter the user moves updates them (a splitter never
     // shown reports no sizes worth keeping).
     std::array<int, 4> alturas_{200, 340, 168, 168};
+    // Whether data/Lineup.dat held the builder's rows when the form was
+    // created: a file that did not is left as it is, never saved over.
+    bool alineacionLeida_ = false;
     // What each table looked like at its last save: its change count and
     // its file's size and time, so an unchanged table is not written again.
     struct Guardado {

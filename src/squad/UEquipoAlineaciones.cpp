@@ -179,6 +179,9 @@ void TFEquipo::CompletarAlineacion()
 
 void TFEquipo::GuardarAlineacion(const QString& ruta)
 {
+    // A line-up file that did not hold the builder's rows stays as it is.
+    if (!alineacionLeida_ && ruta == ArchivoLineUp())
+        return;
     try {
         for (int fila = 0; fila < Alineacion::Filas; ++fila)
             IxoStringGridAlineacion.SetCells(0, fila, NotaCelda(TextoRanura(fila)));

@@ -149,6 +149,8 @@ void TFEquipo::IxoStringGridDiferencias2Click(QObject*)
             for (int col = 0; col < historico.ColCount(); ++col)
                 historico.SetCells(col, fila, QString());
         historico.SetRowCount(2);
+        for (QLabel* total : LabelTotalesHistorico)
+            total->clear();
         const QString texto = CeldaActual(IxoStringGridDiferencias2);
         if (texto.isEmpty()) {
             PanelWeek->setText(QString());
@@ -169,6 +171,7 @@ void TFEquipo::IxoStringGridDiferencias2Click(QObject*)
         historico.SortByColumn(ColJugadores::Nombre, true);
         CeldaMejorPosicion(historico, ColJugadores::MejorPosicion);
         OrdenarPorPosicion(historico, ColJugadores::MejorPosicion);
+        CompletarPanelTotales(historico, LabelTotalesHistorico);
     } catch (...) {
     }
 }

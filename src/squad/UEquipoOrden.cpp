@@ -200,6 +200,12 @@ void TFEquipo::IxoStringGridJugadoresMouseUp(TIxoStringGridView* vista, int x, i
             OrdenarCabecera(grid, col, false);
         }
         GuardarDatos();
+        // The details follow the highlighted player, so what the user types
+        // next goes to the player he sees.
+        for (TIxoStringGridView* grupo :
+             {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3, IxoStringGridJugador4})
+            if (vista == grupo)
+                IxoStringGridJugador1Click(grupo);
         vista->Invalidar();
         return;
     }

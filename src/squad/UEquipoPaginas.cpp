@@ -771,10 +771,16 @@ void TFEquipo::FormCreatePartido()
         IxoStringGridAlineacion.CargarDimensionado(ruta);
         leida = IxoStringGridAlineacion.RowCount() == Alineacion::Filas;
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
+        if (!leida)
+            MostrarError(TextoIdioma(kTeam, QStringLiteral("MessageTablesNotRead"),
+                                     QStringLiteral("These tables could not be read; they are left as they are on "
+                                                    "disk and will not be saved:"))
+                         + QLatin1Char('\n') + RutaPartido::LineUp);
     } catch (const Exception& e) {
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
         MostrarError(RutaPartido::LineUp + QStringLiteral(": ") + e.Message());
     }
+    alineacionLeida_ = leida;
     SeleccionarPestana(TabControlFormulas, 0);
     TabControlFormulasChange();
     if (leida) {

@@ -84,11 +84,14 @@ void PintarCelda(const TIxoStringGrid& grid, const Disposicion& d, bool grupos, 
     }
     if (row > grid.RowCount() - 2)
         return;
-    const QString texto = grid.Cells(col, row);
+    // The injury weeks without the blanks that would push them out of sight.
+    const QString texto = col == ColJugadores::Lesion ? SemanasLesion(grid.Cells(col, row)) : grid.Cells(col, row);
     const auto celda = [&](int c) { return grid.Cells(c, row); };
 
     // Level colours, tints.
-    if (col == 16 || col == 17) {
+    if (col == ColJugadores::Lesion) {
+        Rellenar(canvas, rect, kBlanco, texto);
+    } else if (col == 16 || col == 17) {
         const quint32 cambio = ColorCambio(texto);
         Rellenar(canvas, rect, cambio ? cambio : kAzul, texto);
     } else if (col >= 18 && col <= 25) {

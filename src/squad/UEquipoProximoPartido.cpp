@@ -309,9 +309,17 @@ void TFEquipo::CeldaPartidoAlineado()
             if (QFile::exists(ruta)) {
                 LimpiarProximaAlineacion();
                 CargarProximaAlineacion(ruta, partidos.Cells(4, fila));
+                // The marks come from this match's own orders, read as the
+                // view reads them: orders of another match (raising here)
+                // mark nobody.
                 QStringList titulares, suplentes;
-                for (int f = 0; f <= 18; ++f)
-                    (f <= 13 ? titulares : suplentes) << IxoStringGridMatchOrders.Cells(2, f);
+                if (partidos.Cells(4, fila).isEmpty())
+                    break;
+                for (const TEntradaOrden& e : LeerOrdenesPartido(ruta, partidos.Cells(4, fila)).alineacion) {
+                    const int f = Alineacion::FilaDeRol(EnteroDeTexto(e.rol, -1));
+                    if (f >= 0 && f <= 18 && !e.playerId.isEmpty())
+                        (f < Alineacion::FilasCampo ? titulares : suplentes) << e.playerId;
+                }
                 for (int f = 1; f <= IxoStringGridJugadores.RowCount() - 2; ++f) {
                     const QString id = IxoStringGridJugadores.Cells(ColJugadores::PlayerID, f);
                     if (id.isEmpty())

@@ -116,7 +116,7 @@ void TFEquipo::RadioGroupTacticaClick()
             copia(4, 4);
             copia(5, 5);
             copia(7, 8);
-            copia(10, 11);
+            grid.SetCells(10, fila, SemanasLesion(j.Cells(ColJugadores::Lesion, c.fila)));
             copia(11, 12);
             copia(13, 14);
             copia(14, 15);

@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -396,7 +398,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         // Changes since week N, marked.
         EXPECT_EQ(celda("500000001", 16), QStringLiteral("7 +1"));
         EXPECT_EQ(celda("500000001", 22), QStringLiteral("12 +1"));
-        EXPECT_EQ(celda("500000001", 26), QStringLiteral("      4 630 +420"));
+        EXPECT_EQ(celda("500000001", 26), QStringLiteral("     4 630 +420"));
         EXPECT_EQ(celda("500000001", 27), QStringLiteral("      1 040 +60"));
         EXPECT_EQ(celda("500000002", 16), QStringLiteral("5 -2"));
         EXPECT_EQ(celda("500000004", 19), QStringLiteral("13 +1"));
@@ -433,6 +435,32 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         guardadas.sort();
         EXPECT_EQ(listadas, guardadas);
         EXPECT_TRUE(FEquipo->ButtonDiferencias->isEnabled());
+    }
+    {
+        // TSI and salary sort by value both ways, whatever blanks the
+        // download and the weekly comparison wrote in front (the spare row
+        // stays last).
+        TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+        for (const int col : {29, 30})
+            for (const bool ascendente : {true, false}) {
+                OrdenAscendente = ascendente;
+                ASSERT_TRUE(FEquipo->OrdenarCabecera(visible, col, true));
+                QList<double> valores;
+                for (int fila = 1; fila <= visible.RowCount() - 2; ++fila) {
+                    double valor = 0;
+                    ASSERT_TRUE(ValorNumericoCelda(visible.Cells(col, fila), valor)) << visible.Cells(col, fila).toStdString();
+                    valores << valor;
+                }
+                EXPECT_EQ(valores.size(), 8);
+                EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end(),
+                                           [&](double a, double b) { return ascendente ? a < b : b < a; }))
+                    << col << " " << ascendente;
+                EXPECT_TRUE(visible.Cells(1, visible.RowCount() - 1).isEmpty());
+            }
+        // The history sheet's snapshot comes with its totals: eight players.
+        FEquipo->MostrarHistorico();
+        EXPECT_EQ(FEquipo->LabelTotalesHistorico[0]->text(), QStringLiteral("8"));
+        EXPECT_FALSE(FEquipo->LabelTotalesHistorico[1]->text().trimmed().isEmpty());
     }
     {
         // Every player stands in one of the four groups, and the levels
@@ -643,7 +671,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(Columna(*espiritu, 3), (QStringList{"-2", "+1", "0", ""}));
         const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
         EXPECT_EQ(jugadores->Cells(26, Fila(*jugadores, 46, QStringLiteral("500000001"))),
-                  QStringLiteral("      4 800 +170"));
+                  QStringLiteral("     4 800 +170"));
     }
     {
         // Álvaro's evolution now has a point per stored week and today's.

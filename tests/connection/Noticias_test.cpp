@@ -322,6 +322,28 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
                   .ReadString(QStringLiteral("Equipo"), QStringLiteral("FechaEntreno"), QString()),
               FOptions->LabelFecha->text() + QStringLiteral("      ") + FOptions->LabelTemporada->text()
                   + QLatin1Char('-') + FOptions->LabelSemana->text());
+
+    // The Team tab's Changes > Last training shows the record at once, and
+    // again after a restart of the program.
+    const QString fecha = FOptions->LabelFecha->text();
+    for (int vez = 0; vez < 2; ++vez) {
+        const std::pair<TIxoStringGridView*, TIxoStringGridView*> pares[] = {
+            {FEquipo->IxoStringGridMostrarSubidas, c.IxoStringGridMostrarSubidas},
+            {FEquipo->IxoStringGridResumenSubidas, c.IxoStringGridResumenSubidas},
+            {FEquipo->IxoStringGridResumen1, c.IxoStringGridResumen1},
+            {FEquipo->IxoStringGridResumen2, c.IxoStringGridResumen2}};
+        for (const auto& [equipo, conexion] : pares) {
+            EXPECT_GT(equipo->Grid().RowCount(), 2) << vez;
+            EXPECT_EQ(Filas(equipo->Grid()), Filas(conexion->Grid())) << vez;
+        }
+        EXPECT_EQ(FEquipo->IxoStringGridMostrarSubidas->Grid().Cells(4, 0), QStringLiteral("Changes"));
+        EXPECT_TRUE(FEquipo->LabelFechaEntrenoGuardado->text().startsWith(fecha)) << vez;
+        if (vez == 0) {
+            delete FEquipo;
+            FEquipo = nullptr;
+            FEquipo = new TFEquipo();
+        }
+    }
 }
 
 TEST_F(NoticiasTest, TarjetaDelCanteranoEnSuOrden)

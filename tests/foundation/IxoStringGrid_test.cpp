@@ -327,11 +327,53 @@ TEST(GridSort, CaseSensitivity)
     EXPECT_EQ(Columna(g, 0), (QStringList{"Apple", "_x", "apple", "b"}));
 }
 
-TEST(GridSort, TextsSortByCharactersNotNumbers)
+TEST(GridSort, NumbersSortByValueWhateverTheirBlanksAndTextsByCharacters)
 {
-    TIxoStringGrid g = GridDeColumna({"9", "10", " 9"});
-    g.SortByColumn(0, true);
-    EXPECT_EQ(Columna(g, 0), (QStringList{" 9", "10", "9"}));
+    struct Caso {
+        const char* nombre;
+        QStringList celdas;
+        QStringList ascendente;
+    } casos[] = {
+        // Amounts padded to different widths, as the download and the weekly
+        // comparison write them, one with a change mark.
+        {"amounts",
+         {"     6 550", "  10 000 000", "5 230 +120", "  9 999 999", "-", ""},
+         {"", "-", "5 230 +120", "     6 550", "  9 999 999", "  10 000 000"}},
+        {"signed and decimal",
+         {"  -5 000", "200", "-500", "3,5", "12 %", "+1"},
+         {"  -5 000", "-500", "+1", "3,5", "12 %", "200"}},
+        {"levels with marks", {"10", "9 +1", "8", "11 -1"}, {"8", "9 +1", "10", "11 -1"}},
+        // One text in the column: the column sorts by characters.
+        {"texts", {"9", "10", "b", " 9"}, {" 9", "10", "9", "b"}},
+        {"season-weeks are texts", {"99-10", "100-01"}, {"100-01", "99-10"}},
+    };
+    for (const Caso& caso : casos) {
+        TIxoStringGrid g = GridDeColumna(caso.celdas);
+        g.BlanksDown = false;
+        g.SortByColumn(0, true);
+        QStringList esperado = caso.ascendente;
+        EXPECT_EQ(Columna(g, 0), esperado) << caso.nombre;
+        g.SortByColumn(0, false);
+        std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(Columna(g, 0), esperado) << caso.nombre;
+    }
+}
+
+TEST(GridSort, TheSpareRowStaysLastWhenAPlayerCellIsEmpty)
+{
+    // Players in rows 1 to 3, the spare row last; the second player has no
+    // salary. Sorting by salary either way keeps the spare row last.
+    for (const bool ascendente : {true, false}) {
+        TIxoStringGrid g(2, 5, 0, 1);
+        g.Encryption = false;
+        const char* filas[][2] = {{"Ann", "  1 200"}, {"Ben", ""}, {"Cid", "    900"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                g.SetCells(c, r + 1, QString::fromLatin1(filas[r][c]));
+        g.SortByColumn(1, ascendente);
+        EXPECT_EQ(Columna(g, 0).mid(1), ascendente ? QStringList({"Ben", "Cid", "Ann", ""})
+                                                   : QStringList({"Ann", "Cid", "Ben", ""}));
+    }
 }
 
 TEST(GridSort, FixedRowsAndColumnsStayInPlace)

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace CalculoEntrenamiento;
@@ -117,23 +119,131 @@ TEST(CalculoEntrenamiento, TrainedWeeksPerLevelUp)
     const QString no = QStringLiteral("NO");
     const QString entreno = QStringLiteral("Scoring");
     const QHash<QString, QString> entrenador{{QStringLiteral("80-03"), QStringLiteral("Playmaking")}};
-    const auto consulta = [&](const QString& semana) {
-        return entrenador.contains(semana) ? entrenador.value(semana) : QString();
+    const auto consulta = [&](const QString& semana) -> std::optional<QString> {
+        if (entrenador.contains(semana))
+            return entrenador.value(semana);
+        return std::nullopt;
     };
     // Newest first: two weeks, the level-up week, two weeks.
-    const std::vector<SemanaEntrenada> semanas{{QStringLiteral("80-08"), QStringLiteral("90"), no},
-                                               {QStringLiteral("80-07"), QStringLiteral("45"), no},
-                                               {QStringLiteral("80-06"), QStringLiteral("90"), si},
-                                               {QStringLiteral("80-05"), QStringLiteral("90"), no},
-                                               {QStringLiteral("80-04"), QStringLiteral("90"), no}};
+    const std::vector<SemanaEntrenada> semanas{{QStringLiteral("80-08"), QStringLiteral("90"), no, QString()},
+                                               {QStringLiteral("80-07"), QStringLiteral("45"), no, QString()},
+                                               {QStringLiteral("80-06"), QStringLiteral("90"), si, QString()},
+                                               {QStringLiteral("80-05"), QStringLiteral("90"), no, QString()},
+                                               {QStringLiteral("80-04"), QStringLiteral("90"), no, QString()}};
     EXPECT_EQ(SemanasPorSubida(semanas, si, entreno, consulta), (std::vector<int>{2, 3}));
     // A week the coach table shows with another training, and a week
     // without full minutes, count nothing.
-    const std::vector<SemanaEntrenada> otras{{QStringLiteral("80-04"), QStringLiteral("90"), no},
-                                             {QStringLiteral("80-03"), QStringLiteral("90"), no},
-                                             {QStringLiteral("80-02"), QStringLiteral(" 0"), no}};
+    const std::vector<SemanaEntrenada> otras{{QStringLiteral("80-04"), QStringLiteral("90"), no, QString()},
+                                             {QStringLiteral("80-03"), QStringLiteral("90"), no, QString()},
+                                             {QStringLiteral("80-02"), QStringLiteral(" 0"), no, QString()}};
     EXPECT_EQ(SemanasPorSubida(otras, si, entreno, consulta), (std::vector<int>{1}));
     EXPECT_EQ(SemanasPorSubida({}, si, entreno, consulta), (std::vector<int>{0}));
+    // A coach row whose training name is empty is a row all the same: its
+    // week was not the chosen training and counts nothing, while a week the
+    // coach table does not hold counts.
+    const QHash<QString, QString> sinNombre{{QStringLiteral("80-03"), QString()}};
+    const auto consultaSinNombre = [&](const QString& semana) -> std::optional<QString> {
+        if (sinNombre.contains(semana))
+            return sinNombre.value(semana);
+        return std::nullopt;
+    };
+    EXPECT_EQ(SemanasPorSubida(otras, si, entreno, consultaSinNombre), (std::vector<int>{1}));
+}
+
+namespace {
+
+SemanaEntrenada Semana(const char* semana, const char* completos, const char* marca = "NO",
+                       const char* parciales = "")
+{
+    return {QString::fromLatin1(semana), QString::fromLatin1(completos), QString::fromLatin1(marca),
+            QString::fromLatin1(parciales)};
+}
+
+} // namespace
+
+TEST(CalculoEntrenamiento, ForecastOfAPlayerWhoseLastLevelUpWasTwoSeasonsAgo)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    // Titanic today (level index 16), 20 years old in week 100-14; his last
+    // level-up came in 98-15. He needs 3.5, 3.5 and 4.0 weeks for the
+    // extra-terrestrial, mythical and divine levels.
+    InicioPrevision inicio;
+    inicio.nivel = 16;
+    inicio.ultimaSubida = QStringLiteral("98-15");
+    inicio.semanaActual = QStringLiteral("100-14");
+    inicio.edad = 20;
+    inicio.si = QStringLiteral("YES");
+    inicio.semanas = {Semana("100-14", "90"), Semana("100-13", " 0"), Semana("98-15", "90", "YES")};
+    QList<std::pair<int, int>> pedidas;
+    const auto necesarias = [&](int nivel, int edad) {
+        pedidas << std::pair{nivel, edad};
+        return QString::fromLatin1(nivel == 19 ? "4.0" : "3.5");
+    };
+    // Two seasons begun since the level-up: he was 18 then.
+    EXPECT_EQ(EdadUltimaSubida(20, inicio.ultimaSubida, inicio.semanaActual), 18);
+    const std::vector<FilaPrevision> filas = PrevisionNiveles(inicio, necesarias);
+    ASSERT_EQ(filas.size(), 3u);
+    // 3.5 weeks: 4 whole weeks, half a week less carried; one untrained
+    // week since the level-up makes 5: 98-15 + 5 = 99-04, before today, so
+    // shown as 100-14, two seasons on: 20.
+    EXPECT_EQ(filas[0].nivel, 17);
+    EXPECT_EQ(filas[0].necesarias, QStringLiteral("3.5"));
+    EXPECT_EQ(filas[0].semana, QStringLiteral("100-14"));
+    EXPECT_EQ(filas[0].edad, 20);
+    // 3.5 - 0.5 = 3 weeks: 100-15, 100-16, 101-01; a new season: 21.
+    EXPECT_EQ(filas[1].nivel, 18);
+    EXPECT_EQ(filas[1].semana, QStringLiteral("101-01"));
+    EXPECT_EQ(filas[1].edad, 21);
+    // 4 weeks: 101-05, the same season.
+    EXPECT_EQ(filas[2].nivel, 19);
+    EXPECT_EQ(filas[2].necesarias, QStringLiteral("4.0"));
+    EXPECT_EQ(filas[2].semana, QStringLiteral("101-05"));
+    EXPECT_EQ(filas[2].edad, 21);
+    // Each level's weeks are asked at the age of the row before.
+    EXPECT_EQ(pedidas, (QList<std::pair<int, int>>{{17, 18}, {18, 20}, {19, 21}}));
+    FijarSeparadorDecimal(QChar());
+}
+
+TEST(CalculoEntrenamiento, ForecastCountsOnlyTheUntrainedWeeksSinceTheLastLevelUp)
+{
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    // Level-up in 99-10; one untrained week since, and five untrained
+    // weeks before it that belong to the level already reached.
+    InicioPrevision inicio;
+    inicio.nivel = 5;
+    inicio.ultimaSubida = QStringLiteral("99-10");
+    inicio.semanaActual = QStringLiteral("99-12");
+    inicio.edad = 25;
+    inicio.si = QStringLiteral("YES");
+    inicio.semanas = {Semana("99-12", "90"), Semana("99-11", " 0"), Semana("99-10", "90", "YES"),
+                      Semana("99-09", " 0"),  Semana("99-08", " 0"), Semana("99-07", " 0"),
+                      Semana("99-06", " 0"),  Semana("99-05", " 0")};
+    EXPECT_EQ(SemanasSinEntrenar(inicio.semanas, inicio.si), 1);
+    const std::vector<FilaPrevision> filas =
+        PrevisionNiveles(inicio, [](int, int) { return QStringLiteral("4.6"); });
+    ASSERT_EQ(filas.size(), 14u); // levels 7 to 20
+    // 4.6 weeks: 5, carry -0.4; one untrained week: 99-10 + 6 = 99-16.
+    EXPECT_EQ(filas[0].semana, QStringLiteral("99-16"));
+    EXPECT_EQ(filas[0].edad, 25);
+    // 4.6 - 0.4 = 4.2: 4 weeks, into the next season.
+    EXPECT_EQ(filas[1].semana, QStringLiteral("100-04"));
+    EXPECT_EQ(filas[1].edad, 26);
+    EXPECT_EQ(filas.back().nivel, 19);
+
+    // A week of full partial minutes ends the walk as well.
+    const std::vector<SemanaEntrenada> parciales{Semana("99-12", "90"), Semana("99-11", " 0"),
+                                                 Semana("99-10", " 0", "NO", "90"), Semana("99-09", " 0")};
+    EXPECT_EQ(SemanasSinEntrenar(parciales, inicio.si), 1);
+    // Weeks needed that cannot be worked out end the forecast with the rows
+    // made so far.
+    int llamadas = 0;
+    const auto falla = [&](int, int) -> QString {
+        if (++llamadas == 3)
+            throw EConvertError(QStringLiteral("no weeks"));
+        return QStringLiteral("4.0");
+    };
+    EXPECT_EQ(PrevisionNiveles(inicio, falla).size(), 2u);
+    FijarSeparadorDecimal(QChar());
 }
 
 TEST(CalculoEntrenamiento, EffectiveStaminaTraining)

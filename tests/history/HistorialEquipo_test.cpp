@@ -339,6 +339,24 @@ TEST(Aficionados, PartidosJugadosYProximos)
     EXPECT_TRUE(vista.Cells(5, 1).startsWith(QStringLiteral("(4) ")));
 }
 
+TEST(Aficionados, ANewClubsFirstMatchesAreStoredHoweverFew)
+{
+    // Every played and upcoming match is stored whatever their number: a
+    // rule that skipped lists of two matches or fewer lost a new club's
+    // first matches for good, as the game lists only the recent ones.
+    CarpetaProgramaTemporal carpeta;
+    IdiomaDistribuido(carpeta);
+    TIxoStringGrid tabla(13, 1, 0, 0);
+    XmlDocument primera;
+    Fans(primera, Partido("1", "2027-12-01", "Demo", "Rival", "2-1", "12000"),
+         Partido("2", "2027-12-08", "Demo", "Next", "", ""));
+    FusionarPartidosAficionados(tabla, primera);
+    EXPECT_EQ(Columna(tabla, 0), (QStringList{"1", "2", ""}));
+    TIxoStringGrid vista(14, 2, 0, 1);
+    LlenarPartidosAficionados(tabla, vista, QStringLiteral("900101"));
+    EXPECT_EQ(Columna(vista, 13), (QStringList{"2", "1", ""}));
+}
+
 // ---------------------------------------------------------------------------
 
 TEST(Lesiones, ActualesEHistorialConCambiosDeTSI)

@@ -114,7 +114,7 @@ TEST_F(HistoriaTest, MarcasDeLaSemanaYSusRegistros)
         {16, "6 +1"},                 // form 5 to 6
         {17, "3"},                    // unchanged: no sign
         {18, "6 -1"},                 // stamina 7 to 6
-        {26, "      1 250 +250"},     // TSI regrouped, three leading blanks fewer
+        {26, "     1 250 +250"},      // TSI regrouped as the download writes it
         {27, "      1 900 -100"},     // 19 000 krona at 10 per unit, 1 000 krona less
     };
     for (const Marca& m : marcas)

@@ -7,6 +7,7 @@
 #include "platform/DecimalSeparator.h"
 #include "squad/ApoyoEquipo.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,13 +126,17 @@ TEST_F(Orden, NivelesNombresIdsYEstrellas)
                                          {{1, "c"}, {16, "9 +1"}, {33, "calm"}, {46, "1000"}, {15, "12"}},
                                          {{1, "d"}, {16, "12"}, {33, "-"}, {46, "5"}, {15, "4,5"}}});
     OrdenarHabilidad(grid, 16, true);
-    EXPECT_EQ(Columna(grid, 16), (QStringList{"9", "9 +1", "10", "12", ""}));
+    // A level with its change mark next to the same level without one
+    // (equal values stand in no set order).
+    const QStringList niveles = Columna(grid, 16);
+    EXPECT_EQ(QSet<QString>(niveles.begin(), niveles.begin() + 2), (QSet<QString>{"9", "9 +1"}));
+    EXPECT_EQ(niveles.mid(2), (QStringList{"10", "12", ""}));
     OrdenarNombreNivel(grid, 33, true, QStringLiteral("Aggressiveness"), 5);
     EXPECT_EQ(Columna(grid, 33), (QStringList{"tranquil", "calm", "unstable", "-", ""}));
     OrdenarPlayerID(grid, 46, true);
     EXPECT_EQ(Columna(grid, 46), (QStringList{"5", "99", "1000", "100000123", ""}));
     OrdenarEstrellas(grid, 15, false);
-    EXPECT_EQ(Columna(grid, 15), (QStringList{"4,5", "3", "12", "", ""}));
+    EXPECT_EQ(Columna(grid, 15), (QStringList{"12", "4,5", "3", "", ""}));
     EXPECT_EQ(grid.Cells(1, grid.RowCount() - 1), QString());
 
     // Stars right-aligned to three characters: an empty cell ends as three

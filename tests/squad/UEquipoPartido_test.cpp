@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +133,36 @@ TEST_F(PartidoTest, GroupMarkersAndNotesStayWithTheirPlayerAcrossDownloads)
     EXPECT_EQ(grupoC.Cells(50, 1), QStringLiteral("3"));
     EXPECT_EQ(grupoC.Cells(26, 1).trimmed(), QStringLiteral("1 200"));
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/PlayersGroupC.dat"))), grupoC.ContenidoArchivo());
+}
+
+TEST_F(PartidoTest, AfterSortingAGroupTheDetailsShowTheHighlightedPlayer)
+{
+    Jugadores({{"Ana", "11"}, {"Bo", "12"}});
+    Abrir();
+    FEquipo->resize(1020, 718);
+    FEquipo->show();
+    FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetDetalles);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FEquipo));
+    TIxoStringGridView* a = FEquipo->IxoStringGridJugador1;
+    a->SetRow(2);
+    FEquipo->IxoStringGridJugador1Click(a);
+    const QString segundo = a->Grid().Cells(1, 2);
+    ASSERT_EQ(FEquipo->Detalle("LabelJNombre")->text(), segundo);
+    // A click on the name header sorts the group so that the other player
+    // comes first and is highlighted: the details show him.
+    OrdenAscendente = segundo == QLatin1String("Bo");
+    const QRect cabecera = a->CellRect(1, 0);
+    ASSERT_FALSE(cabecera.isEmpty());
+    FEquipo->IxoStringGridJugadoresMouseUp(a, cabecera.center().x(), cabecera.center().y());
+    ASSERT_EQ(a->Row(), 1);
+    ASSERT_NE(a->Grid().Cells(1, 1), segundo);
+    EXPECT_EQ(FEquipo->Detalle("LabelJNombre")->text(), a->Grid().Cells(1, 1));
+    // A note typed next goes to that player.
+    FEquipo->EditNotas->setText(QStringLiteral("seen"));
+    FEquipo->EditNotasChange(FEquipo->EditNotas);
+    EXPECT_EQ(a->Grid().Cells(56, 1), QStringLiteral("seen"));
+    EXPECT_EQ(a->Grid().Cells(56, 2), QString());
+    FEquipo->hide();
 }
 
 TEST_F(PartidoTest, LevelsPanelAndWeather)
@@ -257,6 +288,15 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
     EXPECT_EQ(j.Cells(8, 1), QStringLiteral("12"));
     EXPECT_EQ(j.Cells(8, 2), QStringLiteral("1"));
     EXPECT_EQ(j.Cells(8, 3), QStringLiteral("3")); // a set-pieces entry is no match played
+
+    // A failed download left another match's orders under the name: they
+    // mark nobody, whatever the orders table saved by the last run holds.
+    ASSERT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(2, 0), QStringLiteral("11"));
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), Ordenes("600000000"));
+    Abrir();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 1), QStringLiteral("1"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 2), QStringLiteral("1"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 3), QString());
 }
 
 TEST_F(PartidoTest, CandidatesCanLeaveOutThoseWhoPlayedTheLastMatch)
@@ -288,6 +328,21 @@ TEST_F(PartidoTest, CandidatesCanLeaveOutThoseWhoPlayedTheLastMatch)
     FEquipo->CheckBoxNoEstaSemana->setChecked(true);
     FEquipo->ComboBoxPorteroEnter(0);
     EXPECT_EQ(nombres(), (QStringList{QString(), QStringLiteral("Bo Dos"), QStringLiteral("Cai Tres")}));
+}
+
+TEST_F(PartidoTest, ALineUpFileWithoutTheBuildersRowsIsReportedAndLeftAsItIs)
+{
+    Jugadores({{"Ana", "11"}});
+    // A grid table of five rows, not the builder's 21.
+    TIxoStringGrid corta(2, 5, 0, 0);
+    corta.Encryption = false;
+    corta.SetCells(0, 0, QStringLiteral("kept"));
+    const QByteArray contenido = corta.ContenidoArchivo();
+    carpeta.Escribir(QStringLiteral("data/Lineup.dat"), contenido);
+    Abrir();
+    EXPECT_EQ(mensajes.textos.filter(QStringLiteral("Lineup.dat")).size(), 1);
+    Ranura(0, QStringLiteral("5,00  Ana"));
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Lineup.dat"))), contenido);
 }
 
 TEST_F(PartidoTest, SlotChangesRemoveDuplicatesAndColourTheFormation)

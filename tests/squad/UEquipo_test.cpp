@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -283,6 +284,23 @@ TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
     EXPECT_EQ(historico.RowCount(), 24 + 2);
     EXPECT_TRUE(FEquipo->PanelWeek->text().endsWith(lista.Cells(0, 0)));
     EXPECT_FALSE(historico.Cells(7, 1).isEmpty());
+    // Its totals: 24 players, 3 074 060 TSI in all, 128 085 on average
+    // (the fraction dropped), forms 142 / 24 and ages 742 / 24.
+    const auto& totales = FEquipo->LabelTotalesHistorico;
+    EXPECT_EQ(FEquipo->TitulosTotalesHistorico[0]->text(), QStringLiteral("Players"));
+    EXPECT_EQ(FEquipo->TitulosTotalesHistorico[7]->text(), QStringLiteral("Average age"));
+    EXPECT_EQ(totales[0]->text(), QStringLiteral("24"));
+    EXPECT_EQ(BorrarEspacios(totales[1]->text()), QStringLiteral("3074060"));
+    EXPECT_EQ(BorrarEspacios(totales[2]->text()), QStringLiteral("128085"));
+    EXPECT_EQ(totales[5]->text(), QStringLiteral("5,9"));
+    EXPECT_EQ(totales[7]->text(), QStringLiteral("30,9"));
+    // A snapshot that cannot be read leaves the panel empty.
+    carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201410251200.xml"), "not a players document");
+    FEquipo->IxoStringGridDiferencias2->SetRow(1);
+    FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
+    EXPECT_EQ(historico.RowCount(), 2);
+    for (QLabel* total : totales)
+        EXPECT_EQ(total->text(), QString());
 
     // Deleting the chosen older snapshot, after the user confirms.
     mensajes.respuestas = {Respuesta::Ok};
@@ -324,6 +342,41 @@ TEST_F(EquipoTest, ColoresDeLasCeldasDeJugadores)
         const QColor esperado = c.bgr ? ColorDesdeBGR(c.bgr) : QColor(Qt::magenta);
         EXPECT_EQ(imagen.pixelColor(38, 18), esperado) << c.col << " " << c.fila << " " << c.texto;
     }
+}
+
+TEST_F(EquipoTest, SemanasDeLesionYNivelesConMarcaSeLeen)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    TIxoStringGridView* vista = FEquipo->IxoStringGridJugaVisible;
+    TIxoStringGrid& visible = vista->Grid();
+    // The injury weeks as the download stores them, six blanks in front:
+    // the number shows within its narrow column; a player who is not
+    // injured shows nothing.
+    const auto oscuros = [&](const char* texto) {
+        visible.SetCells(ColJugadores::Lesion, 1, QString::fromLatin1(texto));
+        QImage imagen(vista->AnchoEnPantalla(ColJugadores::Lesion), 20, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        {
+            QPainter pintor(&imagen);
+            FEquipo->IxoStringGridJugaVisibleDrawCell(pintor, ColJugadores::Lesion, 1, imagen.rect(), {});
+        }
+        int n = 0;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                n += qGray(imagen.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(oscuros("      2"), 0);
+    EXPECT_EQ(oscuros("      -1"), 0);
+    EXPECT_EQ(SemanasLesion(QStringLiteral("      3")), QStringLiteral("3"));
+    EXPECT_EQ(SemanasLesion(QStringLiteral("      0")), QStringLiteral("0"));
+    EXPECT_EQ(SemanasLesion(QStringLiteral("      -1")), QString());
+    // A two-digit level with its change mark fits its column.
+    const int ancho = QFontMetrics(vista->font()).horizontalAdvance(QStringLiteral("12 +1")) + 4;
+    for (int col = ColJugadores::Forma; col <= 25; ++col)
+        EXPECT_GE(vista->AnchoEnPantalla(col), ancho) << col;
 }
 
 TEST_F(EquipoTest, PosicionYEstrellasDeLosUltimosPartidos)
