@@ -59,6 +59,7 @@ TFEconomia::~TFEconomia() = default;
 
 void TFEconomia::CrearControles()
 {
+    IxoStringGridSemanasEconomia.Encryption = false;
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new QTabWidget(this);
