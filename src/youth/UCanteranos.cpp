@@ -235,6 +235,15 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     return pagina;
 }
 
+int TFCanteranos::FilaJugador(const QString& id) const
+{
+    const TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
+    for (int fila = 0; fila < squad.RowCount(); ++fila)
+        if (squad.Cells(ColCanteranos::PlayerID, fila) == id)
+            return fila;
+    return -1;
+}
+
 QString TFCanteranos::SemanaHoy() const
 {
     return LabelTemporada->text() + QLatin1Char('-') + LabelSemana->text();
@@ -577,7 +586,7 @@ void TFCanteranos::EditNombreChange()
         ButtonReemplazar->setEnabled(false);
         return;
     }
-    const bool existe = BuscarFilaGrid(IxoStringGridCanteranos->Grid(), ColCanteranos::PlayerID, id) >= 0;
+    const bool existe = FilaJugador(id) >= 0;
     ButtonAnadir->setEnabled(!existe);
     ButtonReemplazar->setEnabled(existe);
 }

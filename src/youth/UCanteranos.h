@@ -168,6 +168,10 @@ public:
     void CompletarExJugadores();
     void IxoStringGridExJugadoresClick();
 
+    // The row of the squad table (the header included) whose player id is
+    // that text; -1 when none is.
+    int FilaJugador(const QString& id) const;
+
 private:
     void CrearControles();
     QWidget* CrearPaginaJugadores();

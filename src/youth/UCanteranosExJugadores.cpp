@@ -179,7 +179,7 @@ void TFCanteranos::CompletarExJugadores()
             const QString goles = Hijo(j, "CareerGoals");
             g.SetCells(16, r, goles.compare(QLatin1String("NOT AVAILABLE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("-")
                                                                                                        : SepararMiles(goles));
-            const int fila = BuscarFilaGrid(squad, ColCanteranos::PlayerID, id);
+            const int fila = FilaJugador(id);
             if (fila >= 1) {
                 g.SetCells(5, r, squad.Cells(ColCanteranos::TSI, fila));
                 g.SetCells(6, r, squad.Cells(ColCanteranos::Salario, fila));
@@ -225,7 +225,7 @@ void TFCanteranos::IxoStringGridExJugadoresClick()
                 continue;
             LabelJugador->setText(Hijo(j, "PlayerName"));
             const TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
-            const int fila = BuscarFilaGrid(squad, ColCanteranos::PlayerID, id);
+            const int fila = FilaJugador(id);
             if (fila >= 1)
                 for (int c = 0; c < ColCanteranos::Columnas; ++c)
                     individual.SetCells(c, 1, squad.Cells(c, fila));

@@ -149,10 +149,10 @@ TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
         TFCanteranos canteranos;
         const TIxoStringGrid& squad = canteranos.IxoStringGridCanteranos->Grid();
         ASSERT_EQ(squad.RowCount(), 4);
-        const int gael = BuscarFilaGrid(squad, ColCanteranos::PlayerID, QStringLiteral("500000007"));
+        const int gael = canteranos.FilaJugador(QStringLiteral("500000007"));
         ASSERT_GT(gael, 0);
         EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::PrecioVenta, gael)), QStringLiteral("45500"));
-        EXPECT_GT(BuscarFilaGrid(squad, ColCanteranos::PlayerID, QStringLiteral("500000009")), 0);
+        EXPECT_GT(canteranos.FilaJugador(QStringLiteral("500000009")), 0);
         canteranos.PageControlCanteranos->setCurrentIndex(1);
         EXPECT_EQ(BorrarEspacios(canteranos.LabelTotalIngresos->text()), QStringLiteral("45500"));
         EXPECT_GT(canteranos.IxoStringGridExJugadores->Grid().RowCount(), 2);
