@@ -63,9 +63,16 @@ CODIGOS = {
     ("General", "Agreeability"): _rango(0, 5),
     ("General", "Aggressiveness"): _rango(0, 5),
     ("General", "Honesty"): _rango(0, 5),
-    ("Youth", "Role"): _rango(1, 5),
+    ("Youth", "Role"): _rango(0, 5),
     ("Transfers", "Role"): _rango(1, 9),
     ("Transfers", "StringGrid1"): _rango(0, 4) + _rango(6, 22),
+    ("Youth", "StringGrid1"): _rango(0, 22),
+    ("Youth", "StringGrid2"): _rango(0, 7),
+    ("Youth", "StringGrid3"): _rango(0, 2),
+    ("Youth", "StringGrid4"): _rango(0, 1),
+    ("Youth", "StringGridEx"): _rango(0, 14),
+    ("Arena", "StringGrid1"): _rango(0, 11),
+    ("Economy", "ChartSeries"): _rango(1, 4),
     ("Team", "StringGrid"): _rango(0, 13) + _rango(15, 46),
 }
 

@@ -326,13 +326,19 @@ void TFConexion::ConexionDescarga()
         if (!DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), archivo(Ruta::Economy),
                                       Texto("MessageEconomy")))
             return;
-        {
-            // A form of the Economy tab, never shown, for this one call.
+        // A form of the Economy tab, never shown, for this one call. A week
+        // it cannot record is logged after the club's step has run.
+        QString fallo;
+        try {
             const std::unique_ptr<TFEconomia> economia = std::make_unique<TFEconomia>();
             economia->NuevaSemanaEconomia();
+        } catch (const Exception& e) {
+            fallo = e.Message();
         }
         if (FEquipo)
             FEquipo->Club();
+        if (!fallo.isEmpty())
+            throw Exception(fallo);
     });
     Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
         DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),

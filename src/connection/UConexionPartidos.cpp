@@ -9,6 +9,7 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "club/UEstadio.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "gui/GridView.h"
@@ -242,6 +243,14 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
             }
+        }
+        // A home match's attendance, in a never-shown Arena form of its own.
+        try {
+            TFEstadio estadio;
+            estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
+            estadio.GuardarDatos();
+        } catch (const Exception& e) {
+            Error(QStringLiteral("Error. IncluirNuevoPartido. ") + e.Message());
         }
     }
     // A youth match reaches the academy's training and output tables (with

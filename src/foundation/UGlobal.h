@@ -130,6 +130,10 @@ QString TextoTemporadaSemana(int temporada, int semana);
 // Compares two season-weeks as numbers (season, then week): <0, 0, >0.
 // Texts that are not season-weeks compare as texts, after the valid ones.
 int CompararTemporadaSemana(const QString& a, const QString& b);
+// Sorts the rows below the fixed rows by the season-week of a column,
+// compared as numbers (a text after the week is ignored); rows whose cell
+// is empty go last, in their order.
+void OrdenarFilasPorSemana(TIxoStringGrid& grid, int columna, bool ascendente);
 // Date text, with " hh:mm" when the value has a time of day.
 QString NormalDateHattrick(const QDateTime& momento);
 QString NormalizarFecha(const QString& texto);

@@ -6,11 +6,15 @@
 #include "UPaises.h"
 
 #include "platform/Clock.h"
+#include "foundation/IxoStringGrid.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 
 #include <QDate>
 #include <QTime>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -120,6 +124,27 @@ int CompararTemporadaSemana(const QString& a, const QString& b)
         return validaA ? -1 : 1;
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+void OrdenarFilasPorSemana(TIxoStringGrid& grid, int columna, bool ascendente)
+{
+    const int desde = grid.FixedRows();
+    if (grid.RowCount() - desde < 2)
+        return;
+    std::vector<std::vector<QString>> filas;
+    filas.reserve(size_t(grid.RowCount() - desde));
+    for (int r = desde; r < grid.RowCount(); ++r)
+        filas.push_back(grid.Rows(r));
+    const size_t c = size_t(columna);
+    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
+        if (a[c].isEmpty() || b[c].isEmpty())
+            return !a[c].isEmpty() && b[c].isEmpty();
+        const int orden = CompararTemporadaSemana(a[c], b[c]);
+        return ascendente ? orden < 0 : orden > 0;
+    });
+    for (int r = desde; r < grid.RowCount(); ++r)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            grid.SetCells(col, r, filas[size_t(r - desde)][size_t(col)]);
 }
 
 QString SemanaAnterior(const QString& temporadaSemana)

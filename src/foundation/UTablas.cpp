@@ -104,24 +104,6 @@ void AnadirFila(TIxoStringGrid& grid, const QStringList& textos)
     grid.SetRowCount(fila + 2);
 }
 
-// Rows sorted newest season-week first (column 0, compared as numbers);
-// rows whose column 0 is empty go last in their order.
-void OrdenarSemanasDescendente(TIxoStringGrid& grid)
-{
-    std::vector<std::vector<QString>> filas;
-    filas.reserve(size_t(grid.RowCount()));
-    for (int r = 0; r < grid.RowCount(); ++r)
-        filas.push_back(grid.Rows(r));
-    std::stable_sort(filas.begin(), filas.end(), [](const auto& a, const auto& b) {
-        if (a[0].isEmpty() || b[0].isEmpty())
-            return !a[0].isEmpty() && b[0].isEmpty();
-        return CompararTemporadaSemana(a[0], b[0]) > 0;
-    });
-    for (int r = 0; r < grid.RowCount(); ++r)
-        for (int c = 0; c < grid.ColCount(); ++c)
-            grid.SetCells(c, r, filas[size_t(r)][size_t(c)]);
-}
-
 } // namespace
 
 QString PaisOpciones()
@@ -362,7 +344,7 @@ void TFTablas::ActualizarSemanasEntrenamiento(TIxoStringGrid& grid)
 void TFTablas::ActualizarSemanasEntrenamiento(TIxoStringGrid& grid, const QString& pais)
 {
     try {
-        OrdenarSemanasDescendente(grid);
+        OrdenarFilasPorSemana(grid, 0, false);
         if (grid.Cells(0, 0).isEmpty())
             return;
         const QString anterior = SemanaAnterior(TemporadaSemanaHattrick(pais, TextoFecha(Hoy())));

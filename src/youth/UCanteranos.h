@@ -1,16 +1,28 @@
 #pragma once
 // The Youth squad tab: the home-grown players promoted to the senior squad
-// (data/YouthSquad.dat) and the academy's weekly costs (data/YouthCosts.dat).
-// Built each time its tab is entered and destroyed when the tab is left; the
-// download also builds one never shown to add a promoted player or to close
-// the row of one sold.
+// (data/YouthSquad.dat) with an editor of their rows and their ratings, what
+// the academy brought in and cost per season (data/YouthCosts.dat, a chart),
+// and the club's former players with their transfers. Built each time its
+// tab is entered and destroyed when the tab is left; the download also
+// builds one never shown to add a promoted player or to close the row of
+// one sold.
 
 #include "squad/TablasFormulario.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
+class QChartView;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
 class TIxoStringGridView;
 
 // Columns of the youth squad table.
@@ -23,6 +35,12 @@ inline constexpr int Salario = 4;
 inline constexpr int Promocion = 5;
 inline constexpr int PrecioVenta = 6;
 inline constexpr int MejorPosicion = 7;
+inline constexpr int Experiencia = 8;
+inline constexpr int Forma = 9;
+inline constexpr int Caracter = 10;
+inline constexpr int Liderazgo = 11;
+inline constexpr int Condicion = 12; // 12 to 19: stamina, playmaking, winger, scoring, keeper, passing, defending, set pieces
+inline constexpr int Notas = 20;
 inline constexpr int Especialidad = 21;
 inline constexpr int PlayerID = 22;
 inline constexpr int Columnas = 23;
@@ -39,13 +57,80 @@ public:
     explicit TFCanteranos(QWidget* parent = nullptr);
     ~TFCanteranos() override;
 
+    QTabWidget* PageControlCanteranos;
+    QWidget* TabSheetJugadores;
+    QWidget* TabSheetEstadisticas;
+    QWidget* TabSheetExJugadores;
+
+    // --- players page
     // The squad table: header row 0, one row per promoted player, newest
     // promotion first, one empty row at the end.
     TIxoStringGridView* IxoStringGridCanteranos;
-    TIxoStringGridView* IxoStringGridCanteranosGastos2;
-    // The five roles, Role1 (plumber) to Role5 (crack), indexed by the
-    // level of a sale price (NivelImporte).
-    QComboBox* ComboBoxRol;
+    QSplitter* Splitter1;
+    QGroupBox* GroupBoxTiempo;
+    QLabel* LabelFecha;
+    QLabel* LabelPais;
+    QLabel* LabelTemporada;
+    QLabel* LabelSemana;
+    QLineEdit* EditNivel;
+    QLineEdit* EditInversion;
+    std::array<QLabel*, 6> CaptionTiempo{}; // date, country, season, week, level, investment
+    // The editor: role, name, age, TSI, wage, promotion, sale price,
+    // experience, form, character, leadership, the eight skills, notes,
+    // speciality, player id; one caption each.
+    QComboBox* ComboBoxRol; // Role1 (plumber) to Role5 (crack), by NivelImporte
+    QLineEdit* EditNombre;
+    QLineEdit* EditEdad;
+    QLineEdit* EditValor;
+    QLineEdit* EditSalario;
+    QLineEdit* EditPromocion;
+    QLineEdit* EditPrecioVenta;
+    QComboBox* ComboBoxExperiencia;
+    QComboBox* ComboBoxFormaReal;
+    QComboBox* ComboBoxCaracter;
+    QComboBox* ComboBoxLiderazgo;
+    // Stamina, playmaking, winger, scoring, keeper, passing, defending, set
+    // pieces (columns 12 to 19).
+    std::array<QComboBox*, 8> ComboBoxHabilidades{};
+    QLineEdit* EditNotas;
+    QComboBox* ComboBoxEspecialidad;
+    QLineEdit* EditPlayerID;
+    std::array<QLabel*, 23> CaptionEditor{}; // by column
+    QComboBox* ComboBoxFormaNoReal;
+    QLabel* CaptionFormaNoReal;
+    QLabel* LabelPosicion; // best position
+    QLabel* CaptionPosicion;
+    std::array<QLabel*, 19> LabelPosiciones{}; // ratings in TPosiciones order
+    std::array<QLabel*, 19> CaptionPosiciones{};
+    QPushButton* ButtonAnadir;
+    QPushButton* ButtonReemplazar;
+    QPushButton* ButtonBorrar;
+
+    // --- statistics page
+    TIxoStringGridView* IxoStringGridCanteranosIngresos;
+    TIxoStringGridView* IxoStringGridCanteranosGastos1;
+    TIxoStringGridView* IxoStringGridCanteranosGastos2; // data/YouthCosts.dat
+    QLabel* LabelTotalIngresos;
+    QLabel* LabelMediaIngresos;
+    std::array<QLabel*, 5> LabelTotalRoles{};
+    std::array<QLabel*, 5> LabelMediaRoles{};
+    QLabel* LabelGastosTotales;
+    QLabel* LabelGastoMedioTemporada;
+    QLabel* LabelGastoMedioSemanal;
+    QLabel* LabelInicioTemporada;
+    QLabel* LabelInicioSemana;
+    QComboBox* ComboBoxCanteranosGastoSemanal;
+    QLabel* LabelCanteranosGastoSemanal;
+    std::array<QLabel*, 21> CaptionEstadisticas{};
+    QChartView* Chart1;
+    std::array<QLineSeries*, 5> Series{}; // income, cost, balance, zero, running balance
+
+    // --- former players page
+    TIxoStringGridView* IxoStringGridExJugadores;
+    TIxoStringGridView* IxoStringGridTransferencias;
+    TIxoStringGridView* IxoStringGridCanteranosIndividual;
+    QLabel* LabelJugador;
+    QLabel* Label4;
 
     void FormCreate();
     void LeerIdioma();
@@ -55,9 +140,53 @@ public:
     // Adds the player of the Team tab's players table with that id, promoted
     // this week, and saves.
     void NuevoCanterano(const QString& idJugador);
+    void CompletarDatosCantera();
+
+    // The editor.
+    void IxoStringGridCanteranosClick();
+    void BorrarDetalles();
+    void HallarFormulas();
+    void EditPrecioVentaChange();
+    void CompletarGrid(int fila);
+    void ButtonAnadirClick();
+    void ButtonReemplazarClick();
+    void ButtonBorrarClick();
+    void EditNombreChange();
+
+    // Sorting and best positions.
+    void IxoStringGridCanteranosMouseUp(int x, int y);
+    void OrdenarPorCategoria();
+    void CeldaMejorPosicion();
+
+    // The statistics page, computed afresh each time it is shown: fills the
+    // costs table up to this week and saves.
+    void CalcularEstadisticas();
+    void IxoStringGridCanteranosGastos2Click();
+    void ComboBoxCanteranosGastoSemanalChange();
+
+    // The former players page.
+    void CompletarExJugadores();
+    void IxoStringGridExJugadoresClick();
+
+    // The row of the squad table (the header included) whose player id is
+    // that text; -1 when none is.
+    int FilaJugador(const QString& id) const;
 
 private:
+    void CrearControles();
+    QWidget* CrearPaginaJugadores();
+    QWidget* CrearPaginaEstadisticas();
+    QWidget* CrearPaginaExJugadores();
+    void LeerIdiomaEstadisticas();
+    void LeerIdiomaExJugadores();
+    void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
+    QString SemanaHoy() const;
+
     TTablasFormulario tablas_;
+    bool cargando_ = false;
 };
+
+// The direction of the next sort by a heading, for the whole run.
+extern bool OrdenAscendenteCanteranos;
 
 extern TFCanteranos* FCanteranos;

@@ -260,6 +260,15 @@ class World:
     def arena_name(team_name):
         return "Estadio de la Demo" if team_name == "Dornavel Demo FC" else "Campo de " + team_name
 
+    @staticmethod
+    def sold(m):
+        # Seats sold by type (terraces, basic, roof, VIP). The demo club's home
+        # matches sell out its 8 000 terraces in the first week and leave room
+        # in the second; elsewhere 12 000 seats.
+        if m["home"] == "900101":
+            return (8000, 2600, 560, 90) if m["id"] == "700000101" else (7200, 2500, 620, 80)
+        return (7000, 3500, 1200, 300)
+
     def details(self, match_id, week):
         m = self.find_match(match_id, week)
         if m is None or m["status"] != "FINISHED":
@@ -362,8 +371,11 @@ class World:
                 % (m["system"] or "Hattrick", m["id"], m["type"], m["date"])
                 + side("Home", m["home"], m["home_name"], hg) + side("Away", m["away"], m["away_name"], ag)
                 + "        <Arena>\r\n            <ArenaID>%s</ArenaID>\r\n            <ArenaName>%s</ArenaName>\r\n"
-                  "            <WeatherID>1</WeatherID>\r\n            <SoldTotal>12000</SoldTotal>\r\n        </Arena>\r\n"
-                % (self.arena_id(m["home"]), esc(self.arena_name(m["home_name"])))
+                  "            <WeatherID>1</WeatherID>\r\n            <SoldTotal>%d</SoldTotal>\r\n"
+                  "            <SoldTerraces>%d</SoldTerraces>\r\n            <SoldBasic>%d</SoldBasic>\r\n"
+                  "            <SoldRoof>%d</SoldRoof>\r\n            <SoldVIP>%d</SoldVIP>\r\n        </Arena>\r\n"
+                % ((self.arena_id(m["home"]), esc(self.arena_name(m["home_name"])))
+                   + (sum(self.sold(m)),) + self.sold(m))
                 + "        <Scorers>\r\n%s        </Scorers>\r\n        <Bookings>\r\n%s        </Bookings>\r\n"
                 % (scorers, bookings)
                 + "        <EventList>\r\n%s        </EventList>\r\n    </Match>\r\n" % "".join(events)

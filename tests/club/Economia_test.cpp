@@ -1,0 +1,198 @@
+// The weekly finance tables: the figures of the economy document (the demo
+// club's, and real ones of both generations), the week appended to the three
+// tables, its guard against repeats, the season totals and the balances.
+
+#include "club/Economia.h"
+#include "foundation/UGlobal.h"
+#include "platform/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+XmlNode Equipo(XmlDocument& documento, const QString& ruta)
+{
+    documento.LoadFromFile(ruta);
+    return documento.DocumentElement().Child(QStringLiteral("Team"));
+}
+
+QString Demo()
+{
+    return QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/economy-900101.xml");
+}
+
+QString Real(const char* nombre)
+{
+    return QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/") + QLatin1String(nombre);
+}
+
+class FactorMonedaDiez : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        factor_ = FactorMoneda;
+        FactorMoneda = 10;
+    }
+    void TearDown() override { FactorMoneda = factor_; }
+
+private:
+    double factor_ = 1;
+};
+
+std::vector<QString> Fila(const TIxoStringGrid& grid, int fila)
+{
+    std::vector<QString> celdas;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        celdas.push_back(BorrarEspacios(grid.Cells(c, fila)));
+    return celdas;
+}
+
+struct Tablas {
+    TIxoStringGrid semanas{ColEconomia::Columnas, 1, 0, 0};
+    TIxoStringGrid ingresos{ColEconomiaIngresos::Columnas, 2, 0, 1};
+    TIxoStringGrid gastos{ColEconomiaGastos::Columnas, 2, 0, 1};
+};
+
+using EconomiaTest = FactorMonedaDiez;
+
+TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
+{
+    XmlDocument documento;
+    const XmlNode equipo = Equipo(documento, Demo());
+    TFigurasEconomia ultima;
+    ASSERT_TRUE(LeerFigurasEconomia(equipo, QStringLiteral("Last"), ultima));
+    qint64 caja = 0;
+    ASSERT_TRUE(ImporteUsuario(equipo.Child(QStringLiteral("Cash")).Text(), caja));
+    EXPECT_EQ(caja, 425000);
+
+    Tablas t;
+    ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));
+    // Krona divided by ten: income 1 131 500, costs 786 800, total 344 700.
+    EXPECT_EQ(Fila(t.semanas, 0), (std::vector<QString>{"83-09", "113150", "78680", "34470", "425000"}));
+    EXPECT_EQ(t.semanas.Cells(ColEconomia::Caja, 0), QStringLiteral("425000"));
+    EXPECT_EQ(t.semanas.RowCount(), 2);
+    // Spectators 59 800 + sponsors 38 350 + financial 0; the sale of
+    // 15 000 is temporary.
+    EXPECT_EQ(Fila(t.ingresos, 1), (std::vector<QString>{"83-09", "59800", "38350", "0", "98150", "15000", "113150"}));
+    // Arena 12 100, wages 40 980, financial 0, staff 17 600, youth 8 000.
+    EXPECT_EQ(Fila(t.gastos, 1),
+              (std::vector<QString>{"83-09", "12100", "40980", "0", "17600", "8000", "78680", "0", "78680"}));
+    EXPECT_EQ(t.ingresos.RowCount(), 3);
+    EXPECT_EQ(t.gastos.RowCount(), 3);
+
+    const TBalanceEconomia balance = BalanceSemanas(t.ingresos, t.gastos, 1);
+    EXPECT_EQ(balance.conTemporales, 113150 - 78680);
+    EXPECT_EQ(balance.sinTemporales, 98150 - 78680);
+
+    // The same week again, or another week with the same total, adds nothing.
+    EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));
+    EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-10"), ultima, caja));
+    EXPECT_EQ(t.semanas.RowCount(), 2);
+    EXPECT_EQ(t.ingresos.RowCount(), 3);
+}
+
+TEST_F(EconomiaTest, UnaCifraQueFaltaNoDaSemana)
+{
+    XmlDocument documento;
+    documento.LoadFromText(QStringLiteral("<HattrickData><Team><LastIncomeSpectators>100</LastIncomeSpectators>"
+                                          "<LastIncomeSponsors></LastIncomeSponsors></Team></HattrickData>"));
+    TFigurasEconomia figuras;
+    EXPECT_FALSE(LeerFigurasEconomia(documento.DocumentElement().Child(QStringLiteral("Team")), QStringLiteral("Last"),
+                                     figuras));
+    qint64 importe = 0;
+    EXPECT_FALSE(ImporteUsuario(QString(), importe));
+    EXPECT_FALSE(ImporteUsuario(QStringLiteral("----"), importe));
+    EXPECT_TRUE(ImporteUsuario(QStringLiteral("-2500005"), importe));
+    EXPECT_EQ(importe, -250001); // rounded half away from zero
+}
+
+TEST(EconomiaReal, DocumentosDeAmbasGeneraciones)
+{
+    // Version 1.4 (today's) and 1.3 read with a factor of 1.
+    const double factor = FactorMoneda;
+    FactorMoneda = 1;
+    {
+        XmlDocument documento;
+        const XmlNode equipo = Equipo(documento, Real("pychpp/economy_version-1.4.xml"));
+        TFigurasEconomia ultima, actual;
+        ASSERT_TRUE(LeerFigurasEconomia(equipo, QStringLiteral("Last"), ultima));
+        ASSERT_TRUE(LeerFigurasEconomia(equipo, QString(), actual));
+        EXPECT_EQ(ultima.IngresosOrdinarios(), 63129 + 670000);
+        EXPECT_EQ(ultima.IngresosTemporales(), 559999);
+        EXPECT_EQ(ultima.GastosOrdinarios(), 334300 + 1455300 + 652800 + 200000);
+        EXPECT_EQ(ultima.total, -989272);
+        EXPECT_EQ(actual.total, 1647890);
+        Tablas t;
+        ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("88-05"), ultima, 60613476));
+        EXPECT_EQ(t.semanas.Cells(ColEconomia::Total, 0), SepararMiles(QStringLiteral("-989272")));
+    }
+    {
+        XmlDocument documento;
+        const XmlNode equipo = Equipo(documento, Real("scoreboard/models/economies/economy.xml"));
+        TFigurasEconomia ultima;
+        EXPECT_TRUE(LeerFigurasEconomia(equipo, QStringLiteral("Last"), ultima));
+        EXPECT_EQ(ultima.ingresos[0], 4251195);
+    }
+    FactorMoneda = factor;
+}
+
+TEST(EconomiaTablas, TotalesPorTemporadaYBalances)
+{
+    // Three weeks over seasons 99 and 100 (newest first), amounts as the
+    // tables hold them.
+    TIxoStringGrid ingresos(ColEconomiaIngresos::Columnas, 5, 0, 1);
+    TIxoStringGrid gastos(ColEconomiaGastos::Columnas, 5, 0, 1);
+    const char* semanas[] = {"100-01", "99-16", "99-15"};
+    const qint64 total[] = {1000, 2000, 1500000};
+    const qint64 ordinario[] = {900, 1800, 500};
+    const qint64 coste[] = {700, 2500, 400};
+    const qint64 costeOrdinario[] = {700, 2000, 400};
+    for (int i = 0; i < 3; ++i) {
+        ingresos.SetCells(0, i + 1, QLatin1String(semanas[i]));
+        ingresos.SetCells(ColEconomiaIngresos::Subtotal, i + 1, SepararMiles(QString::number(ordinario[i])));
+        ingresos.SetCells(ColEconomiaIngresos::Total, i + 1, SepararMiles(QString::number(total[i])));
+        gastos.SetCells(0, i + 1, QLatin1String(semanas[i]));
+        gastos.SetCells(ColEconomiaGastos::Subtotal, i + 1, SepararMiles(QString::number(costeOrdinario[i])));
+        gastos.SetCells(ColEconomiaGastos::Total, i + 1, SepararMiles(QString::number(coste[i])));
+    }
+    struct Caso {
+        int semanas;
+        qint64 con, sin;
+    };
+    // 1000-700 = 300; 2000-2500 = -500; 1500000-400 = 1499600; without the
+    // temporary items 200, -200, 100.
+    for (const Caso& c : {Caso{1, 300, 200}, Caso{2, -200, 0}, Caso{4, 1499400, 100}, Caso{32, 1499400, 100}}) {
+        const TBalanceEconomia b = BalanceSemanas(ingresos, gastos, c.semanas);
+        EXPECT_EQ(b.conTemporales, c.con) << c.semanas;
+        EXPECT_EQ(b.sinTemporales, c.sin) << c.semanas;
+    }
+
+    TIxoStringGrid totales(1, 1, 0, 0);
+    TotalesPorTemporada(ingresos, totales);
+    ASSERT_EQ(totales.RowCount(), 3);
+    EXPECT_EQ(totales.Cells(0, 0), QStringLiteral("100"));
+    EXPECT_EQ(BorrarEspacios(totales.Cells(ColEconomiaIngresos::Total, 0)), QStringLiteral("1000"));
+    EXPECT_EQ(totales.Cells(0, 1), QStringLiteral("99"));
+    EXPECT_EQ(BorrarEspacios(totales.Cells(ColEconomiaIngresos::Total, 1)), QStringLiteral("1502000"));
+    EXPECT_EQ(totales.Cells(0, 2), QString());
+}
+
+TEST(EconomiaTablas, SemanasDelGraficoEntreLosFiltros)
+{
+    TIxoStringGrid semanas(ColEconomia::Columnas, 4, 0, 0);
+    const char* filas[][5] = {{"99-16", "10", "5", "5", "100"}, {"100-02", "30", "5", "25", "-40"}, {"100-01", "20", "5", "15", "15"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            semanas.SetCells(c, r, QLatin1String(filas[r][c]));
+    const auto puntos = SemanasGrafico(semanas, QString(), QString());
+    ASSERT_EQ(puntos.size(), 3u);
+    EXPECT_EQ(puntos[0].semana, QStringLiteral("99-16"));
+    EXPECT_EQ(puntos[2].semana, QStringLiteral("100-02"));
+    EXPECT_EQ(puntos[2].caja, -40);
+    EXPECT_EQ(SemanasGrafico(semanas, QStringLiteral("100-01"), QStringLiteral("100-01")).size(), 1u);
+    EXPECT_TRUE(SemanasGrafico(semanas, QStringLiteral("100-02"), QStringLiteral("99-16")).empty());
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The download road into the Economy, Arena and Youth squad tabs: two
+// downloads of the demo club a week apart record a finance week each, the
+// club's home match of each week with its attendance and income, the
+// promoted youngster and the sale of the home-grown player; the tabs then
+// show them.
+
+#include "ApoyoConexion.h"
+
+#include "club/UEconomia.h"
+#include "club/UEstadio.h"
+#include "connection/UConexion.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/Messages.h"
+#include "support/FormulariosDescarga.h"
+#include "youth/UCanteranos.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                            "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+                            "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxExJugadores=-1\r\n"
+                            "CheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+class DescargaClubTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        if (!standIn_->Disponible())
+            GTEST_SKIP() << "the stand-in needs python3 and openssl";
+        InstalarServicioMensajes(&mensajes);
+        EsPrimeraEjecucion = false;
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+        carpeta.UsarIdiomaDistribuido();
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
+    }
+    void TearDown() override
+    {
+        InstalarServicioMensajes(nullptr);
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+        IdEquipo.clear();
+    }
+
+    std::unique_ptr<FormulariosDescarga> Descargar(int semana)
+    {
+        carpeta.Reabrir();
+        auto formularios = std::make_unique<FormulariosDescarga>();
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        EXPECT_TRUE(conexion::Autorizar());
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        return formularios;
+    }
+
+    std::unique_ptr<TIxoStringGrid> Tabla(const QString& relativo, int columnas, int fijas) const
+    {
+        auto grid = std::make_unique<TIxoStringGrid>(columnas, 1, 0, fijas);
+        grid->Encryption = false;
+        grid->CargarDimensionado(carpeta.Archivo(relativo));
+        return grid;
+    }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+std::unique_ptr<conexion::StandInCHPP> DescargaClubTest::standIn_;
+
+TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
+{
+    QString semana;
+    {
+        const auto formularios = Descargar(1);
+        semana = SemanaAnterior(Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana);
+    }
+    // The first download was a week earlier: its finance week is the one
+    // before.
+    const QString anterior = SemanaAnterior(semana);
+    for (const auto& [ruta, columnas, fijas] : {std::tuple{"data/Economy.dat", 5, 0},
+                                                std::tuple{"data/EconomyIncomes.dat", 7, 1},
+                                                std::tuple{"data/EconomyCosts.dat", 9, 1}}) {
+        auto tabla = Tabla(QLatin1String(ruta), columnas, fijas);
+        ASSERT_EQ(tabla->Cells(0, fijas), semana) << ruta;
+        tabla->SetCells(0, fijas, anterior);
+        carpeta.Escribir(QLatin1String(ruta), tabla->ContenidoArchivo());
+    }
+    {
+        const auto formularios = Descargar(2);
+        // The Economy tab: two finance weeks, newest first.
+        TFEconomia economia;
+        const TIxoStringGrid& resumen = economia.IxoStringGridEconomiaBalance->Grid();
+        ASSERT_EQ(resumen.RowCount(), 4);
+        EXPECT_EQ(resumen.Cells(0, 1), semana);
+        EXPECT_EQ(resumen.Cells(0, 2), anterior);
+        // Week 1 of the stand-in: 1 131 500 in, 786 800 out, cash 4 250 000
+        // krona; a tenth in the demo's currency.
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(1, 2)), QStringLiteral("113150"));
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 2)), QStringLiteral("34470"));
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(4, 2)), QStringLiteral("425000"));
+        // Week 2: the youngster sold for 455 000 and Hugo bought for 640 000:
+        // 1 452 000 in, 1 429 500 out.
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 1)), QStringLiteral("2250"));
+        const TIxoStringGrid& ingresos = economia.IxoStringGridEconomiaIngresos->Grid();
+        EXPECT_EQ(BorrarEspacios(ingresos.Cells(5, 1)), QStringLiteral("45500"));
+        const TIxoStringGrid& gastos = economia.IxoStringGridEconomiaGastos->Grid();
+        EXPECT_EQ(BorrarEspacios(gastos.Cells(7, 1)), QStringLiteral("64000"));
+        // Balances: 2 250 + 34 470 over two weeks; without the transfers
+        // 99 700 - 78 950 and 98 150 - 78 680.
+        EXPECT_EQ(BorrarEspacios(economia.LabelB[1]->text()), QStringLiteral("36720"));
+        EXPECT_EQ(BorrarEspacios(economia.LabelBs[1]->text()), QStringLiteral("40220"));
+        EXPECT_FALSE(economia.Series[0]->points().isEmpty());
+
+        // The Arena tab: each week's home league match.
+        TFEstadio estadio;
+        const TIxoStringGrid& oficiales = estadio.IxoStringGridArena1->Grid();
+        ASSERT_EQ(oficiales.RowCount(), 4);
+        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 1), QStringLiteral("2024-03-09"));
+        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 2), QStringLiteral("2024-02-24"));
+        // 8 000 terraces (all of them), 2 600 basic, 560 roof, 90 VIP:
+        // 957 900 krona.
+        EXPECT_TRUE(oficiales.Cells(ColEstadio::Semana, 2).endsWith(kMarcaCompleto));
+        EXPECT_EQ(BorrarEspacios(oficiales.Cells(ColEstadio::Vendidas, 2)), QStringLiteral("11250"));
+        EXPECT_EQ(oficiales.Cells(ColEstadio::Ocupacion, 2), QStringLiteral("  95"));
+        EXPECT_EQ(BorrarEspacios(oficiales.Cells(ColEstadio::Ingresos, 2)), QStringLiteral("95790"));
+        // The second week's match took the mood of the first week's fans.
+        EXPECT_TRUE(oficiales.Cells(ColEstadio::Animo, 1).endsWith(QLatin1String(" (6)")));
+        EXPECT_EQ(BorrarEspacios(oficiales.Cells(ColEstadio::Ingresos, 1)), QStringLiteral("89980"));
+        EXPECT_EQ(BorrarEspacios(estadio.LabelAsientos[4]->text()), QStringLiteral("11900"));
+
+        // The Youth squad tab: the youngster sold, the new one promoted.
+        TFCanteranos canteranos;
+        const TIxoStringGrid& squad = canteranos.IxoStringGridCanteranos->Grid();
+        ASSERT_EQ(squad.RowCount(), 4);
+        const int gael = canteranos.FilaJugador(QStringLiteral("500000007"));
+        ASSERT_GT(gael, 0);
+        EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::PrecioVenta, gael)), QStringLiteral("45500"));
+        EXPECT_GT(canteranos.FilaJugador(QStringLiteral("500000009")), 0);
+        canteranos.PageControlCanteranos->setCurrentIndex(1);
+        EXPECT_EQ(BorrarEspacios(canteranos.LabelTotalIngresos->text()), QStringLiteral("45500"));
+        EXPECT_GT(canteranos.IxoStringGridExJugadores->Grid().RowCount(), 2);
+    }
+}
+
+} // namespace
