@@ -9,6 +9,8 @@
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -807,7 +809,12 @@ bool TFMain::EnviarDatos()
             }
         }
         if (Resumen.fallidas == 0) {
-            LastUpdatedTransfer = envio.Cells(1, 0);
+            // The newest transfer sent, whatever order the rows went in.
+            QString newest;
+            for (int fila = 0; fila < envio.RowCount(); ++fila)
+                newest = std::max(newest, envio.Cells(1, fila));
+            if (!newest.isEmpty())
+                LastUpdatedTransfer = newest;
             LastUpload = NormalDateHattrick(Hoy());
             return true;
         }

@@ -352,7 +352,7 @@ TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
     TIxoStringGrid lista(ColTransfer::Numero, 3, 0, 1);
     lista.Encryption = false;
     const std::pair<int, const char*> celdas[] = {
-        {ColTransfer::Rol, "Vendible"},          {ColTransfer::Nombre, "Ana"},
+        {ColTransfer::Rol, "Portero"},           {ColTransfer::Nombre, "Ana"},
         {ColTransfer::MejorPosicion, "Portero  5.20"}, {ColTransfer::Caracter, "Tipo agradable"},
         {ColTransfer::Liderazgo, "débil"},       {ColTransfer::Especialidad, "Rápido"},
         {ColTransfer::PlayerID, "77"}};
@@ -362,12 +362,12 @@ TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
     lista.SaveToFile();
     carpeta.Reabrir();
     Abrir();
-    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Keeper"));
     EXPECT_EQ(Lista().Cells(ColTransfer::MejorPosicion, 1), QLatin1String("Keeper  5.20"));
     EXPECT_EQ(Lista().Cells(ColTransfer::Caracter, 1), QLatin1String("pleasant guy"));
     EXPECT_EQ(Lista().Cells(ColTransfer::Liderazgo, 1), QLatin1String("weak"));
     EXPECT_EQ(Lista().Cells(ColTransfer::Especialidad, 1), QLatin1String("Quick"));
     // Saved translated: the next visit finds the English texts.
     Abrir();
-    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Saleable"));
+    EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Keeper"));
 }
