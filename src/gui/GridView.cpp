@@ -2,6 +2,7 @@
 
 #include "Controles.h"
 
+#include <QTimer>
 #include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -558,7 +559,7 @@ void TIxoStringGridView::FinCambio(TIxoStringGrid&)
 {
     if (--profundidad_ <= 0) {
         profundidad_ = 0;
-        MedirTextos();
+        PedirMedicion();
         AplicarDisposicion();
     }
 }
@@ -566,30 +567,34 @@ void TIxoStringGridView::FinCambio(TIxoStringGrid&)
 void TIxoStringGridView::CeldaCambiada(TIxoStringGrid&, int col, int row)
 {
     if (profundidad_ == 0) {
-        if (col >= 0 && row >= 0 && col < grid_->ColCount() && row < grid_->RowCount())
-            MedirTexto(col, grid_->Cells(col, row));
+        if (col >= 0 && row >= 0)
+            PedirMedicion();
         Invalidar();
     }
 }
 
-void TIxoStringGridView::MedirTexto(int col, const QString& texto)
+void TIxoStringGridView::PedirMedicion()
 {
-    if (col >= int(anchosTexto_.size()) || texto.isEmpty())
+    // Changes are measured together once the window's event loop runs
+    // again, not one at a time: a table filled row by row is measured once.
+    if (medicionPendiente_)
         return;
-    const int necesario = QFontMetrics(font()).horizontalAdvance(texto) + kMargenTexto;
-    if (necesario <= anchosTexto_[size_t(col)])
-        return;
-    const int antes = AnchoEnPantalla(col);
-    anchosTexto_[size_t(col)] = necesario;
-    if (AnchoEnPantalla(col) != antes)
-        AplicarColumna(col);
+    medicionPendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        medicionPendiente_ = false;
+        MedirTextos();
+        for (int c = 0; c < grid_->ColCount() && c < int(anchos_.size()); ++c)
+            AplicarColumna(c);
+        columnasAplicadas_ = grid_->ColCount();
+        ColocarFijas();
+    });
 }
 
 void TIxoStringGridView::MedirTextos()
 {
     // The headings and the first rows are measured: enough to find the
     // longest name of a table without walking ten seasons of rows.
-    constexpr int kFilasMedidas = 2000;
+    constexpr int kFilasMedidas = 200;
     const int columnas = grid_->ColCount();
     anchosTexto_.assign(size_t(std::max(0, columnas)), 0);
     const QFontMetrics medidas(font());

@@ -196,7 +196,8 @@ private:
     // a column narrower than its text grows to fit, up to a limit.
     std::vector<int> anchosTexto_;
     void MedirTextos();
-    void MedirTexto(int col, const QString& texto);
+    void PedirMedicion();
+    bool medicionPendiente_ = false;
     double escalaX_ = 1.0;
     double escalaY_ = 1.0;
     struct Arrastre {

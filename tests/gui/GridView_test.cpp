@@ -370,6 +370,7 @@ TEST(GridView, UnaColumnaCreceHastaQueCabenSuCabeceraYSuNombreMasLargo)
     EXPECT_EQ(vista.ColWidths(1), 30) << "the design's width stays what forms read";
     // A name typed later widens its column too.
     vista.Grid().SetCells(2, 2, QStringLiteral("Fermín Goleador Martínez"));
+    QCoreApplication::processEvents();
     EXPECT_GE(vista.AnchoEnPantalla(2), medidas.horizontalAdvance(QStringLiteral("Fermín Goleador Martínez")) + 2);
     EXPECT_FALSE(vista.model()->index(2, 2).data(Qt::ToolTipRole).isValid()) << "nothing is cut";
 }
