@@ -266,6 +266,9 @@ QString NombreExpectativasPartido(const QString& codigoONombre);
 QString CodigoTipoPartido(const QString& nombre);
 QString NombrePosicionComportamiento(const QString& rol, const QString& comportamiento);
 QString AbreviaturaPosicion(const QString& rol, const QString& comportamiento);
+// The short name of one of the 19 positions (0 keeper … 18 forward towards
+// the wing), as the best-position text shows it; empty outside them.
+QString NombrePosicionCorto(int posicion);
 QString ComportamientoDeAbreviatura(const QString& abreviatura);
 QString PosicionDeAbreviatura(const QString& abreviatura);
 std::array<QString, 15> CodigosPosicionGrupo(const QString& tipoEntrenamiento);

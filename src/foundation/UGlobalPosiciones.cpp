@@ -171,7 +171,7 @@ void CalcularPosiciones(int experiencia, int forma, int condicion, int jugadas, 
         const double valor = DecimalDeTexto(texto);
         if (p == 0 || valor > mejorValor) {
             mejorValor = valor;
-            mejorTexto = TextoIdioma(QStringLiteral("General"), QLatin1String(kNombresPosiciones[p])) + QStringLiteral("  ")
+            mejorTexto = NombrePosicionCorto(p) + QStringLiteral("  ")
                          + texto;
         }
     }
@@ -321,4 +321,11 @@ QString CalcularEstadisticaEquipo(const QString& tipo, const QString& medio, con
     else if (tipo == QLatin1String("3"))
         suma = CalcularLoddarStats;
     return suma ? suma(medio, derDef, cenDef, izqDef, derAt, cenAt, izqAt, tactica, nivelTactica, noUsado) : QString();
+}
+
+QString NombrePosicionCorto(int posicion)
+{
+    if (posicion < 0 || posicion >= NumeroPosiciones)
+        return QString();
+    return TextoIdioma(QStringLiteral("General"), QLatin1String(kNombresPosiciones[posicion]));
 }

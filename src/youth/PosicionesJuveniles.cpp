@@ -59,37 +59,9 @@ double Estrellas(const QString& texto)
 
 } // namespace
 
-namespace {
-
-const char* const kClavesPosiciones[NumeroPosicionesJuveniles] = {
-    "Keeper",
-    "AbbrCentralDefense",
-    "AbbrCentralDefenderTowardsWing",
-    "AbbrCentralDefenderOffensive",
-    "AbbrWingback",
-    "AbbrWingbackTowardsMiddle",
-    "AbbrWingbackOffensive",
-    "AbbrWingbackDefensive",
-    "AbbrMidfield",
-    "AbbrMidfieldTowardsWing",
-    "AbbrMidfieldOffensive",
-    "AbbrMidfieldDefensive",
-    "AbbrWing",
-    "AbbrWingTowardsMiddle",
-    "AbbrWingOffensive",
-    "AbbrWingDefensive",
-    "AbbrForward",
-    "AbbrForwardDefensive",
-    "AbbrForwardTowardsWing",
-};
-
-} // namespace
-
 QString NombrePosicionJuvenil(int posicion)
 {
-    if (posicion < 0 || posicion >= NumeroPosicionesJuveniles)
-        return QString();
-    return TextoIdioma(QStringLiteral("General"), QLatin1String(kClavesPosiciones[posicion]));
+    return posicion < NumeroPosicionesJuveniles ? NombrePosicionCorto(posicion) : QString();
 }
 
 QString EncontrarRendimientoJuveniles(const TIxoStringGrid& salida, const std::vector<int>& filas, const QString& rol,
