@@ -21,8 +21,8 @@ TFHerramientas::TFHerramientas(QWidget* parent) : QWidget(parent)
     capa->setContentsMargins(2, 2, 2, 2);
     PageControlHerramientas = new QTabWidget(this);
     capa->addWidget(PageControlHerramientas);
-    TabSheetPartidosCompara = new QWidget;
-    TabSheetBanderas = new QWidget;
+    TabSheetPartidosCompara = CrearPaginaPartidosCompara();
+    TabSheetBanderas = CrearPaginaBanderas();
     TabSheetTarsimo = CrearPaginaTarsimo();
     TabSheetDoctores = CrearPaginaDoctores();
     TabSheetPortavoces = CrearPaginaPortavoces();
@@ -63,6 +63,8 @@ void TFHerramientas::FormCreate()
         LeerIdioma();
         CompletarInicioPortavoces();
         SpinEditEvolucion->setValue(10);
+        IniciarPartidosCompara();
+        IniciarBanderas();
         IniciarTarsimo();
         CompletarDatosDoctores();
         CompletarDatosEconomistas();
@@ -108,6 +110,8 @@ void TFHerramientas::LeerIdiomaRejillas()
     TIxoStringGrid& lesiones = IxoStringGridLesionesActual->Grid();
     for (int col : {1, 3, 4, 5})
         lesiones.SetCells(col, 0, TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGrid") + QString::number(col)));
+    LeerIdiomaPartidosCompara();
+    LeerIdiomaBanderas();
     LeerIdiomaTarsimo();
     LeerIdiomaPortavoces();
 }

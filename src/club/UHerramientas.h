@@ -8,7 +8,8 @@
 // The implementation is split by page: UHerramientas.cpp (frame and texts),
 // UHerramientasCalculadoras.cpp (injuries, arena, ages, financial
 // directors), UHerramientasPortavoces.cpp, UHerramientasTarsimo.cpp and
-// UHerramientasExportar.cpp.
+// UHerramientasExportar.cpp, UHerramientasPartidos.cpp (match comparison)
+// and UHerramientasBanderas.cpp (flags).
 
 #include "PreciosTarsimo.h"
 
@@ -58,6 +59,12 @@ public:
 
     void FormCreate();
     void LeerIdioma();
+
+    // --- match comparison of two teams
+    void IniciarPartidosCompara();
+
+    // --- flags
+    void IniciarBanderas();
 
     // --- injury recovery
     QLineEdit* EditDoctores;
@@ -198,6 +205,10 @@ private:
     QWidget* CrearPaginaPortavoces();
     QWidget* CrearPaginaTarsimo();
     QWidget* CrearPaginaExportar();
+    QWidget* CrearPaginaPartidosCompara();
+    QWidget* CrearPaginaBanderas();
+    void LeerIdiomaPartidosCompara();
+    void LeerIdiomaBanderas();
     void EtiquetasDesdeClave(const QString& clave);
     // A caption label, or a control's caption, set by the language step.
     QLabel* Rotulo(QWidget* padre, std::function<QString()> texto);
