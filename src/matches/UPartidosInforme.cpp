@@ -59,6 +59,24 @@ QString NombreLesionado(const QString& informe, const QString& idJugador)
     return fin >= 0 ? s.left(fin) : s;
 }
 
+// Appends one event's text to the report. The game's texts of today end
+// with the sentence's full stop, without the blank or line break that once
+// closed them: a blank keeps two sentences apart, unless the report already
+// ends with one or with a line break.
+void AnadirTextoEvento(QString& informe, const QString& texto)
+{
+    const auto terminaEnSalto = [&] {
+        for (const char* salto : {"<br />", "<br/>", "<br>"})
+            if (informe.endsWith(QLatin1String(salto), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    if (!informe.isEmpty() && !texto.isEmpty() && !informe.back().isSpace() && !texto.front().isSpace()
+        && !terminaEnSalto())
+        informe += QLatin1Char(' ');
+    informe += texto;
+}
+
 } // namespace
 
 bool CargarDocumentoEventos(const QString& carpeta, const QString& idPartido, TDocumentoEventos& d)
@@ -106,7 +124,7 @@ void CompletarVivo(const QString& carpeta, const QString& idPartido, TInformePar
         for (int i = 0; i < 6; ++i) {
             const XmlNode evento = eventos.Child(i);
             const QString textoEvento = Hijo(evento, "EventText");
-            texto += textoEvento;
+            AnadirTextoEvento(texto, textoEvento);
             const QString clave = ClaveEvento(evento, porClave);
             if (clave == QLatin1String("21_")) {
                 (alineacion1.isEmpty() ? alineacion1 : alineacion2) = textoEvento;

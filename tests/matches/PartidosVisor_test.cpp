@@ -454,6 +454,10 @@ TEST_F(Visor, TodaysDetailsNameBothFormationsInOneEventAndPossessionAtAddedTime)
     EXPECT_EQ(c.Posesion2.Progreso, 63);
     EXPECT_EQ(c.Posesion2.Local, QStringLiteral("63%"));
     EXPECT_EQ(c.Posesion2.Visitante, QStringLiteral("37%"));
+    // Today's opening texts end with their full stop alone: the sentences
+    // of two events stay apart.
+    EXPECT_TRUE(informe.Pagina.contains(QStringLiteral("Lascas</font>. Les supporters"))) << qPrintable(informe.Pagina.left(600));
+    EXPECT_FALSE(informe.Pagina.contains(QStringLiteral("bruit que leurs adversaires.<")));
     // The summaries read the same event for either club.
     EXPECT_EQ(LeerEventosPartido(carpetaClub, QStringLiteral("685860616")), QStringLiteral("3-5-2"));
     const PEventos eventos = TPartidosGuardados::Instancia().Eventos(carpetaClub, QStringLiteral("685860616"));
