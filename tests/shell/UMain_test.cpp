@@ -20,6 +20,8 @@
 #include "history/UExperiencia.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
+#include "matches/UPartidosVisor.h"
+#include "gui/GridView.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 #include "support/ProgramFolder.h"
@@ -166,6 +168,43 @@ TEST_F(VentanaPrincipal, ConEquipoLasQuincePestanasYLosFormulariosBajoDemanda)
     // Selecting a tab from code runs no handler.
     FMain->SeleccionarPestana(FMain->IndicePestana(TPestana::Equipo));
     EXPECT_NE(FEconomia, nullptr);
+}
+
+TEST_F(VentanaPrincipal, AlEntrarEnPartidosSeMuestraElPartidoResaltado)
+{
+    // The club's list holds one stored match of today's game (details 3.1
+    // and the club's line-up 2.1); its row is the highlighted one.
+    EscribirIni("[Opciones]\r\nTeamID=113143\r\nTeam=Persatuan aja\r\n");
+    const auto real = [](const char* nombre) {
+        QFile f(QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/pychpp/") + QLatin1String(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/113143/Matches/Details/685860616.xml"),
+                     real("matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml"));
+    carpeta.Escribir(QStringLiteral("data/Xml/113143/Matches/Lineup/685860616_113143.xml"),
+                     real("matchlineup_version-2.1_matchID-685860616_teamID-113143.xml"));
+    TIxoStringGrid lista(10, 3, 0, 1);
+    lista.Encryption = false;
+    const char* fila[] = {"113143", "685860616", "113143", "112907", "2023-09-16 19:30:00",
+                          "Persatuan aja - lands united", "1 - 2", "1", "League match", "Bersatulah"};
+    for (int col = 0; col < 10; ++col)
+        lista.SetCells(col, 1, QLatin1String(fila[col]));
+    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), lista.ContenidoArchivo());
+    Arrancar();
+    ASSERT_EQ(FPartidos->IxoStringGridMisPartidos->Row(), 1);
+    EXPECT_TRUE(FPartidos->PageControlPartido->PartidoAbierto.isEmpty());
+
+    Elegir(TPestana::Partidos);
+    // As after a click: line-up, report and formations are filled.
+    TPartidoVisor& visor = *FPartidos->PageControlPartido;
+    EXPECT_EQ(visor.PartidoAbierto, QStringLiteral("685860616"));
+    EXPECT_EQ(visor.Alineacion.Local.Formacion, QStringLiteral("3-5-2"));
+    EXPECT_EQ(visor.Alineacion.Visitante.Formacion, QStringLiteral("4-3-3"));
+    int nombres = 0;
+    for (const TCajaJugador& caja : visor.Alineacion.Local.Cajas)
+        nombres += caja.Nombre.isEmpty() ? 0 : 1;
+    EXPECT_GE(nombres, 11);
+    EXPECT_TRUE(visor.Informe.Pagina.contains(QStringLiteral("Bersatulah")));
 }
 
 TEST_F(VentanaPrincipal, DuranteUnaDescargaNoSePuedeCambiarDePestana)
