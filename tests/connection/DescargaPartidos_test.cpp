@@ -164,6 +164,16 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         FPartidos->TabSheetLigaShow();
         EXPECT_EQ(FPartidos->IxoStringGridLigaPartidos->Grid().Cells(1, 1), QStringLiteral("Dornavel Demo FC"));
         EXPECT_EQ(FPartidos->LabelNivel->text(), QStringLiteral("4"));
+        // Entering the Matches tab shows the match the club's list
+        // highlights, its newest, as a click on it does.
+        FPartidos->MostrarPartidoResaltado();
+        const TPartidoVisor& visor = *FPartidos->PageControlPartido;
+        EXPECT_EQ(visor.PartidoAbierto, QStringLiteral("700000103"));
+        int nombres = 0;
+        for (const TCajaJugador& caja : visor.Alineacion.Local.Cajas)
+            nombres += caja.Nombre.isEmpty() ? 0 : 1;
+        EXPECT_GE(nombres, 11);
+        EXPECT_FALSE(visor.Informe.Pagina.isEmpty());
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")),
               QStringList({"900101/700000103", "900101/700000102", "900101/700000101", "900101/700000100"}));
