@@ -85,6 +85,10 @@ public:
     void ComparativaPartidos();
     void IxoStringGridPartidosEquipo1DrawCell(TIxoStringGridView* sender, QPainter& canvas, int col, int row,
                                               const QRect& rect);
+    // A click on a match list's heading sorts it by that column, each click
+    // the other way round; the chosen match stays chosen.
+    void IxoStringGridPartidosEquipo1MouseUp(TIxoStringGridView* sender, int x, int y);
+    bool OrdenAscendentePartidosCompara = false;
     void IxoStringGridCalificacionesEquipo1DrawCell(TIxoStringGridView* sender, QPainter& canvas, int col, int row,
                                                     const QRect& rect);
     void StringGridCampoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);

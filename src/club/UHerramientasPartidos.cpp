@@ -14,7 +14,7 @@
 #include "platform/FileNames.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -54,14 +54,21 @@ void Celda(QPainter& canvas, const QRect& rect, const QColor& fondo, const QColo
 
 QWidget* TFHerramientas::CrearPaginaPartidosCompara()
 {
+    // Each side's chooser and matches above, half the page each; below,
+    // the two ratings sheets with the pitch between them.
     auto* pagina = new QWidget;
-    auto* capa = new QGridLayout(pagina);
-    const auto lado = [this, pagina, capa](int columna, QComboBox*& combo, TIxoStringGridView*& lista,
-                                           TIxoStringGridView*& calificaciones) {
+    auto* capa = new QVBoxLayout(pagina);
+    auto* arriba = new QHBoxLayout;
+    auto* abajo = new QHBoxLayout;
+    capa->addLayout(arriba, 1);
+    capa->addLayout(abajo, 2);
+    const auto lado = [this, pagina, arriba](QComboBox*& combo, TIxoStringGridView*& lista,
+                                             TIxoStringGridView*& calificaciones) {
+        auto* columna = new QVBoxLayout;
         combo = new QComboBox(pagina);
         combo->setMinimumWidth(200);
         AlCambiarCombo(combo, [this, c = combo] { ComboBoxEquipo1Change(c); });
-        capa->addWidget(combo, 0, columna);
+        columna->addWidget(combo);
 
         lista = new TIxoStringGridView(ColPartidos::Columnas, 2, 0, 1, pagina);
         lista->Grid().Encryption = false;
@@ -69,23 +76,27 @@ QWidget* TFHerramientas::CrearPaginaPartidosCompara()
         for (int col : {ColPartidos::Equipo, ColPartidos::Partido, ColPartidos::Local, ColPartidos::Visitante,
                         ColPartidos::Tipo, ColPartidos::Estadio})
             lista->SetColWidths(col, 0);
-        const std::pair<int, int> anchos[] = {{ColPartidos::Fecha, 70},
+        const std::pair<int, int> anchos[] = {{ColPartidos::Fecha, 59},
                                               {ColPartidos::Equipos, 175},
                                               {ColPartidos::Resultado, 34},
                                               {ColPartidos::NombreTipo, 109}};
         for (const auto& [col, ancho] : anchos)
             lista->SetColWidths(col, ancho);
         lista->OnClick = [this, lista] { IxoStringGridPartidosEquipo1Click(lista); };
+        lista->OnMouseUp = [this, lista](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            IxoStringGridPartidosEquipo1MouseUp(lista, x, y);
+        };
         lista->OnDrawCell = [this, lista](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
             IxoStringGridPartidosEquipo1DrawCell(lista, canvas, col, row, rect);
         };
-        capa->addWidget(lista, 1, columna);
+        columna->addWidget(lista, 1);
+        arriba->addLayout(columna, 1);
 
         calificaciones = new TIxoStringGridView(FilaCompara::Columnas, FilaCompara::Filas, 0, 0, pagina);
         calificaciones->Grid().Encryption = false;
         calificaciones->setSelectionMode(QAbstractItemView::NoSelection);
         calificaciones->setFocusPolicy(Qt::NoFocus);
-        const int anchosCalificaciones[] = {104, 142, 40, 34};
+        const int anchosCalificaciones[] = {96, 128, 34, 34};
         for (int col = 0; col < FilaCompara::Columnas; ++col)
             calificaciones->SetColWidths(col, anchosCalificaciones[col]);
         calificaciones->SetDefaultRowHeight(16);
@@ -93,15 +104,17 @@ QWidget* TFHerramientas::CrearPaginaPartidosCompara()
         calificaciones->setRowHidden(0, true);
         for (int fila : {9, 13})
             calificaciones->setRowHeight(fila, 7);
+        // The sheet asks for the width of its columns, whose widths follow
+        // their texts.
+        calificaciones->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         calificaciones->setMinimumHeight((calificaciones->AltoFilaEnPantalla() + 1) * (FilaCompara::Filas - 3));
         calificaciones->OnDrawCell = [this, calificaciones](QPainter& canvas, int col, int row, const QRect& rect,
                                                             QStyle::State) {
             IxoStringGridCalificacionesEquipo1DrawCell(calificaciones, canvas, col, row, rect);
         };
-        capa->addWidget(calificaciones, 2, columna);
     };
-    lado(0, ComboBoxEquipo1, IxoStringGridPartidosEquipo1, IxoStringGridCalificacionesEquipo1);
-    lado(2, ComboBoxEquipo2, IxoStringGridPartidosEquipo2, IxoStringGridCalificacionesEquipo2);
+    lado(ComboBoxEquipo1, IxoStringGridPartidosEquipo1, IxoStringGridCalificacionesEquipo1);
+    lado(ComboBoxEquipo2, IxoStringGridPartidosEquipo2, IxoStringGridCalificacionesEquipo2);
 
     // The pitch between the two sheets, team 1's name above it and team 2's
     // below.
@@ -113,10 +126,12 @@ QWidget* TFHerramientas::CrearPaginaPartidosCompara()
     StringGridCampo->setSelectionMode(QAbstractItemView::NoSelection);
     StringGridCampo->setFocusPolicy(Qt::NoFocus);
     for (int col = 0; col < 3; ++col)
-        StringGridCampo->SetColWidths(col, 70);
+        StringGridCampo->SetColWidths(col, 50);
     StringGridCampo->SetDefaultRowHeight(43);
     StringGridCampo->setRowHeight(0, 2);
     StringGridCampo->setRowHeight(4, 2);
+    StringGridCampo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridCampo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridCampo->setFixedSize(StringGridCampo->AnchoEnPantalla(0) * 3 + 8,
                                   StringGridCampo->AltoFilaEnPantalla() * 3 + 12);
     StringGridCampo->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
@@ -137,11 +152,9 @@ QWidget* TFHerramientas::CrearPaginaPartidosCompara()
     centro->addWidget(StringGridCampo, 0, Qt::AlignHCenter);
     centro->addWidget(LabelEquipo2, 0, Qt::AlignHCenter);
     centro->addStretch(1);
-    capa->addLayout(centro, 1, 1, 2, 1);
-    capa->setRowStretch(1, 1);
-    capa->setRowStretch(2, 2);
-    capa->setColumnStretch(0, 1);
-    capa->setColumnStretch(2, 1);
+    abajo->addWidget(IxoStringGridCalificacionesEquipo1, 1);
+    abajo->addLayout(centro);
+    abajo->addWidget(IxoStringGridCalificacionesEquipo2, 1);
     return pagina;
 }
 
@@ -225,6 +238,24 @@ void TFHerramientas::IxoStringGridPartidosEquipo1Click(TIxoStringGridView* sende
         CompletarCalificacionesEquipo(sender, g.Cells(ColPartidos::Equipo, fila), g.Cells(ColPartidos::Partido, fila));
         ComparativaPartidos();
     }
+    sender->Invalidar();
+}
+
+void TFHerramientas::IxoStringGridPartidosEquipo1MouseUp(TIxoStringGridView* sender, int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    sender->MouseToCell(x, y, col, row);
+    if (row != 0 || col < 0)
+        return;
+    TIxoStringGrid& g = sender->Grid();
+    const int actual = sender->Row();
+    const bool elegido = actual >= 1 && actual < g.RowCount() && !g.Cells(ColPartidos::Equipo, actual).isEmpty();
+    const QString partido = elegido ? g.Cells(ColPartidos::Partido, actual) : QString();
+    OrdenAscendentePartidosCompara = !OrdenAscendentePartidosCompara;
+    g.SortByColumn(col, OrdenAscendentePartidosCompara);
+    if (elegido)
+        sender->SetRow(BuscarFilaGrid(g, ColPartidos::Partido, partido));
     sender->Invalidar();
 }
 

@@ -178,6 +178,18 @@ TEST_F(HerramientasPartidosTest, DosEquiposElegidosSeComparan)
     forma->IxoStringGridPartidosEquipo1->SetRow(1);
     EXPECT_EQ(campo.Cells(1, 2), QStringLiteral("75%"));
 
+    // A click on the date's heading sorts the list oldest first; the shown
+    // match stays the chosen one.
+    const QRect fecha = forma->IxoStringGridPartidosEquipo1->CellRect(4, 0);
+    ASSERT_FALSE(fecha.isEmpty());
+    forma->IxoStringGridPartidosEquipo1MouseUp(forma->IxoStringGridPartidosEquipo1, fecha.center().x(),
+                                               fecha.center().y());
+    EXPECT_EQ(lista1.Cells(1, 1), QStringLiteral("700000100"));
+    EXPECT_EQ(lista1.Cells(1, 2), QStringLiteral("700000101"));
+    EXPECT_EQ(lista1.Cells(1, 3), QString());
+    EXPECT_EQ(forma->IxoStringGridPartidosEquipo1->Row(), 2);
+    EXPECT_EQ(campo.Cells(1, 2), QStringLiteral("75%"));
+
     // A followed club without matches: an empty list, nothing compared.
     Elegir(forma->ComboBoxEquipo2, QStringLiteral("Club Lejano"));
     const TIxoStringGrid& lista2 = forma->IxoStringGridPartidosEquipo2->Grid();
