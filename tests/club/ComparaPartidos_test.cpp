@@ -222,6 +222,15 @@ TEST_F(ComparaPartidosTest, HojasDePartidosRealesDeAmbasGeneraciones)
     EXPECT_EQ(antigua.Cells(2, 6), QStringLiteral("  112")); // 3 x 8 + 21 + 20 + 16 + 9 + 11 + 11
     EXPECT_EQ(antigua.Cells(2, 8), QStringLiteral("  8"));
     EXPECT_EQ(antigua.Cells(1, 8), QStringLiteral("wretched (very high)"));
+    {
+        // With a comma for decimals the document's stars still read, and
+        // the sum is written the system's way.
+        FijarSeparadorDecimal(QLatin1Char(','));
+        TIxoStringGrid coma = Hoja();
+        CompletarCalificacionesEquipo(coma, QStringLiteral("826235"), QStringLiteral("52282171"), 0, QString());
+        EXPECT_EQ(coma.Cells(2, 5), QStringLiteral("28,5"));
+        FijarSeparadorDecimal(QLatin1Char('.'));
+    }
 
     // The old match against today's.
     TIxoStringGrid campo = Campo();
