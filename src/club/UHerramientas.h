@@ -61,7 +61,37 @@ public:
     void LeerIdioma();
 
     // --- match comparison of two teams
+    // Side 1 on the left in blue, side 2 on the right in pink: each a team
+    // chooser, the team's matches and the chosen match's ratings sheet.
+    QComboBox* ComboBoxEquipo1;
+    QComboBox* ComboBoxEquipo2;
+    TIxoStringGridView* IxoStringGridPartidosEquipo1;
+    TIxoStringGridView* IxoStringGridPartidosEquipo2;
+    TIxoStringGridView* IxoStringGridCalificacionesEquipo1;
+    TIxoStringGridView* IxoStringGridCalificacionesEquipo2;
+    // The two team names above and below the pitch of duels.
+    QLabel* LabelEquipo1;
+    QLabel* LabelEquipo2;
+    TIxoStringGridView* StringGridCampo;
     void IniciarPartidosCompara();
+    // A team chosen in either chooser (the user's choice).
+    void ComboBoxEquipo1Change(QComboBox* sender);
+    void LimpiarPanelEquipo(TIxoStringGridView* lista);
+    void CompletarPartidosEquipo(TIxoStringGridView* lista, const QString& idEquipo);
+    // A match chosen in either list.
+    void IxoStringGridPartidosEquipo1Click(TIxoStringGridView* sender);
+    void CompletarCalificacionesEquipo(TIxoStringGridView* lista, const QString& idEquipo, const QString& idPartido);
+    void LimpiarComparativaPartidos();
+    void ComparativaPartidos();
+    void IxoStringGridPartidosEquipo1DrawCell(TIxoStringGridView* sender, QPainter& canvas, int col, int row,
+                                              const QRect& rect);
+    // A click on a match list's heading sorts it by that column, each click
+    // the other way round; the chosen match stays chosen.
+    void IxoStringGridPartidosEquipo1MouseUp(TIxoStringGridView* sender, int x, int y);
+    bool OrdenAscendentePartidosCompara = false;
+    void IxoStringGridCalificacionesEquipo1DrawCell(TIxoStringGridView* sender, QPainter& canvas, int col, int row,
+                                                    const QRect& rect);
+    void StringGridCampoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- flags
     void IniciarBanderas();

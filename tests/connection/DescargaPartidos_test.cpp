@@ -7,6 +7,9 @@
 #include "ApoyoConexion.h"
 #include "support/FormulariosDescarga.h"
 
+#include "club/ComparaPartidos.h"
+#include "club/UHerramientas.h"
+
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -470,6 +473,47 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
             carpeta.Escribir(faltante.value(nombre), antes.value(faltante.value(nombre)));
         }
     }
+}
+
+// After the demo club's download the Tools tab compares the club's newest
+// match with a followed league club's stored match.
+TEST_F(DescargaPartidosTest, LaComparacionMuestraElClubYUnRivalSeguido)
+{
+    const auto ejecucion = Descargar(1);
+    ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    QString rival;
+    const TIxoStringGrid& rivales = FPartidos->IxoStringGridRivales;
+    for (int fila = 0; fila < rivales.RowCount(); ++fila)
+        if (rivales.Cells(1, fila) == QLatin1String("900150"))
+            rival = rivales.Cells(0, fila);
+    ASSERT_FALSE(rival.isEmpty());
+
+    const auto herramientas = std::make_unique<TFHerramientas>();
+    const auto elegir = [&](QComboBox* combo, const QString& equipo) {
+        ASSERT_GE(combo->findText(equipo), 0) << equipo.toStdString();
+        combo->setCurrentIndex(combo->findText(equipo));
+        herramientas->ComboBoxEquipo1Change(combo);
+    };
+    elegir(herramientas->ComboBoxEquipo1, QStringLiteral("Dornavel Demo FC"));
+    elegir(herramientas->ComboBoxEquipo2, rival);
+    const TIxoStringGrid& club = herramientas->IxoStringGridCalificacionesEquipo1->Grid();
+    const TIxoStringGrid& otro = herramientas->IxoStringGridCalificacionesEquipo2->Grid();
+    // The club's newest match and the followed club's one match.
+    EXPECT_EQ(herramientas->IxoStringGridPartidosEquipo1->Grid().Cells(1, 1), QStringLiteral("700000103"));
+    EXPECT_EQ(herramientas->IxoStringGridPartidosEquipo2->Grid().Cells(1, 1), QStringLiteral("700000101"));
+    // Every side of the demo plays 4-4-2 with midfield 30 (excellent, low)
+    // and HatStats 3 x 30 + 28 + 29 + 27 + 25 + 26 + 24; its stars are the
+    // ten starters who played on (2, 2.5, 3, 3.5, 2, 2.5, 3, 3.5, 2, 2.5)
+    // and the substitute of 2.5 who replaced the eleventh.
+    for (const TIxoStringGrid* hoja : {&club, &otro}) {
+        EXPECT_EQ(hoja->Cells(2, FilaCompara::Tactica), QStringLiteral("4-4-2"));
+        EXPECT_EQ(hoja->Cells(1, FilaCompara::Medio), QStringLiteral("excellent (low)"));
+        EXPECT_EQ(hoja->Cells(2, FilaCompara::Suma), QStringLiteral("  249"));
+        EXPECT_EQ(hoja->Cells(2, FilaCompara::Estrellas), QStringLiteral("29"));
+        EXPECT_EQ(hoja->Cells(3, FilaCompara::Medio), QStringLiteral("   0"));
+    }
+    EXPECT_EQ(herramientas->StringGridCampo->Grid().Cells(1, 2), QStringLiteral("50%"));
+    EXPECT_EQ(herramientas->LabelEquipo2->text(), rival);
 }
 
 // Ids of a match list that are not digits never reach a path or a request,
