@@ -4,12 +4,20 @@
 // arena. The team and arena details come from a download that writes a
 // small document at once, so the figure is the build without the network;
 // each club and arena is asked for once per build.
+//
+// And the flags page's Create button over 1,000 stored league matches (no
+// friendly, so no request): the build with its progress dialog, the save,
+// and the page filled from the table and the world document.
 
 #include "club/Banderas.h"
+#include "club/UHerramientas.h"
+#include "foundation/UGlobal.h"
+#include "platform/Messages.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,7 +29,8 @@ constexpr int kDocumentos = 1000;
 struct Carpeta {
     QTemporaryDir dir;
     QString ruta;
-    Carpeta()
+    // Every tenth document an international friendly, or none.
+    explicit Carpeta(bool amistosos = true)
     {
         ruta = dir.path() + QLatin1Char('/');
         QFile f(QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/fixtures/chpp-real/pychpp/"
@@ -35,7 +44,7 @@ struct Carpeta {
             QByteArray texto = real;
             const QByteArray id = QByteArray::number(685860616 + i);
             texto.replace("<MatchID>685860616</MatchID>", "<MatchID>" + id + "</MatchID>");
-            if (i % 10 == 0) {
+            if (amistosos && i % 10 == 0) {
                 const QByteArray rival = QByteArray::number(113143 + (i / 10) % 20);
                 texto.replace("<MatchType>1</MatchType>", "<MatchType>8</MatchType>");
                 texto.replace("<HomeTeamID>113143</HomeTeamID>", "<HomeTeamID>" + rival + "</HomeTeamID>");
@@ -44,6 +53,15 @@ struct Carpeta {
             QFile d(detalles + QString::fromLatin1(id) + QStringLiteral(".xml"));
             if (d.open(QIODevice::WriteOnly))
                 d.write(texto);
+        }
+        QFile ini(ruta + QStringLiteral("Dornavel.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Opciones]\r\nTeamID=112907\r\nPais=Espa\xc3\xb1" "a\r\n");
+        QFile mundo(QStringLiteral(DORNAVEL_SOURCE_DIR "/tests/fixtures/chpp-real/scoreboard/models/world/worlddetails.xml"));
+        if (mundo.open(QIODevice::ReadOnly)) {
+            QFile copia(ruta + QStringLiteral("data/Xml/worldDetails_Leagues.xml"));
+            if (copia.open(QIODevice::WriteOnly))
+                copia.write(mundo.readAll());
         }
     }
 };
@@ -78,11 +96,34 @@ void BM_ConstruirTablaBanderas1000(benchmark::State& estado)
 }
 BENCHMARK(BM_ConstruirTablaBanderas1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_CrearPaginaBanderas1000(benchmark::State& estado)
+{
+    static Carpeta carpeta(false);
+    // The "Done" message is recorded, not shown.
+    static MensajesGrabados mensajes;
+    InstalarServicioMensajes(&mensajes);
+    AbrirConfiguracion(carpeta.ruta);
+    TFHerramientas forma;
+    forma.resize(1020, 718);
+    forma.show();
+    forma.PageControlHerramientas->setCurrentWidget(forma.TabSheetBanderas);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        QFile::remove(carpeta.ruta + QStringLiteral("data/Flags_matches.dat"));
+        estado.ResumeTiming();
+        forma.ButtonBanderasIniciarClick();
+    }
+    if (!QFile::exists(carpeta.ruta + QStringLiteral("data/Flags_matches.dat")))
+        estado.SkipWithError("no table");
+}
+BENCHMARK(BM_CrearPaginaBanderas1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

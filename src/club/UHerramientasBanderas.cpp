@@ -129,15 +129,16 @@ QWidget* TFHerramientas::CrearPaginaBanderas()
         gp->addWidget(paisesPercent, 2, 0, 1, 2);
 
         const auto [usuarios, gu] = bloque([] { return T("Team", "Users", "Users"); });
+        // Captions over their figures: the figures run to millions.
         gu->addWidget(rotulo(usuarios, [] { return T("Team", "TotalUsers", "Total users") + QLatin1Char(':'); }), 0, 0);
         totalUsuarios = Valor(usuarios);
-        gu->addWidget(totalUsuarios, 0, 1);
-        gu->addWidget(rotulo(usuarios, [] { return T("Team", "Represented", "Represented") + QLatin1Char(':'); }), 1,
+        gu->addWidget(totalUsuarios, 1, 0);
+        gu->addWidget(rotulo(usuarios, [] { return T("Team", "Represented", "Represented") + QLatin1Char(':'); }), 2,
                       0);
         representados = Valor(usuarios);
-        gu->addWidget(representados, 1, 1);
+        gu->addWidget(representados, 3, 0);
         usuariosPercent = Valor(usuarios);
-        gu->addWidget(usuariosPercent, 2, 0, 1, 2);
+        gu->addWidget(usuariosPercent, 4, 0);
 
         const auto [ratio, gr] = bloque([] { return T("General", "Ratio", "Ratio"); });
         ratioPercent = Valor(ratio);
@@ -243,9 +244,9 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
     const auto seguir = [&](int hechos, int total) {
         if (!yo)
             return false;
-        progreso->setMaximum(std::max(total, 1));
-        progreso->setValue(hechos);
         if (hechos == 0 || hechos == total || pintado.elapsed() >= 50) {
+            progreso->setMaximum(std::max(total, 1));
+            progreso->setValue(hechos);
             QCoreApplication::processEvents();
             pintado.restart();
         }
