@@ -68,8 +68,10 @@ protected:
         carpeta.CopiarDatosPristinos();
         carpeta.Escribir(QStringLiteral("data/Xml/worldDetails_Leagues.xml"),
                          Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/worlddetails.xml")));
-        // Away in Sweden at the home team's ground, at home against the same
-        // Swedish club, and a league match.
+        // Away in Sweden at the home team's ground, twice at home against
+        // the same Swedish club, and a league match.
+        Documento("700000080", Detalles("700000080", "8", "900101", "Dornavel Demo FC", "900190",
+                                        "Nordisk V\xc3\xa4nskap IF", "900201"));
         Documento("700000100", Detalles("700000100", "9", "900190", "Nordisk V\xc3\xa4nskap IF", "900101",
                                         "Dornavel Demo FC", "900290"));
         Documento("700000090", Detalles("700000090", "8", "900101", "Dornavel Demo FC", "900190",
@@ -131,7 +133,8 @@ TEST_F(HerramientasBanderasTest, CreateBuildsTheTableAgainstTheStandIn)
     forma->ButtonBanderasIniciar->click();
     EXPECT_EQ(mensajes.textos, QStringList({QStringLiteral("Done.")}));
     EXPECT_EQ(forma->ProgresoBanderas, nullptr);
-    // One team, two arenas: the Swedish club is asked for once.
+    // One team, two arenas: the Swedish club and the club's own arena are
+    // asked for once.
     EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("teamdetails")), 1);
     EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("arenadetails")), 2);
     EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
@@ -144,7 +147,7 @@ TEST_F(HerramientasBanderasTest, CreateBuildsTheTableAgainstTheStandIn)
     const int espana = FilaPais(grid, QStringLiteral("Espa\u00f1a"));
     ASSERT_GT(suecia, 0);
     ASSERT_GT(espana, 0);
-    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, suecia), QStringLiteral("      1"));
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, suecia), QStringLiteral("      2"));
     EXPECT_EQ(grid.Cells(ColPaisesBanderas::Visitante, suecia), QStringLiteral("      1"));
     EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, espana), MarcaPaisPropio);
     EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, FilaPais(grid, QStringLiteral("Deutschland"))), QString());
@@ -159,6 +162,8 @@ TEST_F(HerramientasBanderasTest, CreateBuildsTheTableAgainstTheStandIn)
     QLabel* sverige = forma->PanelBanderasIzquierda->findChild<QLabel*>(QStringLiteral("ImagenBanderasLocal1"));
     ASSERT_NE(sverige, nullptr);
     EXPECT_EQ(sverige->geometry(), QRect(7, 25, 20, 12));
+    // Two friendlies against Swedish clubs, one flag.
+    EXPECT_EQ(forma->PanelBanderasIzquierda->findChildren<QLabel*>().size(), 2);
     QLabel* espanaFuera = forma->PanelBanderasDerecha->findChild<QLabel*>(QStringLiteral("ImagenBanderasVisitante35"));
     ASSERT_NE(espanaFuera, nullptr);
     EXPECT_EQ(espanaFuera->geometry(), QRect(28, 25, 20, 12));
