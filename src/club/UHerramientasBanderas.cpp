@@ -252,9 +252,14 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
         }
         return yo && !progreso->wasCanceled();
     };
-    TPaisesBanderas paises(CarpetaPrograma);
-    const TConstruccionBanderas r =
-        ConstruirTablaBanderas(CarpetaPrograma, idClub, QString::number(IndicePais(Ajustes().Pais)), paises, seguir);
+    TConstruccionBanderas r;
+    try {
+        TPaisesBanderas paises(CarpetaPrograma);
+        r = ConstruirTablaBanderas(CarpetaPrograma, idClub, QString::number(IndicePais(Ajustes().Pais)), paises,
+                                   seguir);
+    } catch (...) {
+        r.Fin = TFinBanderas::Fallida;
+    }
     if (!yo)
         return false;
     ProgresoBanderas = nullptr;
