@@ -26,6 +26,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -94,7 +95,40 @@ public:
     void StringGridCampoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- flags
+    QPushButton* ButtonBanderasIniciar;
+    QWidget* PanelBanderas;
+    QWidget* PanelBanderasIzquierda; // flags met at home
+    QWidget* PanelBanderasDerecha;   // flags met away
+    TIxoStringGridView* IxoStringGridBanderas;
+    QLabel* LabelVisitadosLocal;
+    QLabel* LabelVisitadosVisitante;
+    QLabel* LabelTotalLocal;
+    QLabel* LabelTotalVisitante;
+    QLabel* LabelLocalPaisesPercent;
+    QLabel* LabelVisitantePaisesPercent;
+    QLabel* LabelLocalTotalUsuarios;
+    QLabel* LabelVisitanteTotalUsuarios;
+    QLabel* LabelLocalRepresentados;
+    QLabel* LabelVisitanteRepresentados;
+    QLabel* LabelLocalUsuariosPercent;
+    QLabel* LabelVisitanteUsuariosPercent;
+    QLabel* LabelLocalRatioPercent;
+    QLabel* LabelVisitanteRatioPercent;
+    // The build's progress while it runs (window-modal, its cancel button
+    // stops the build between two documents); null otherwise.
+    QProgressDialog* ProgresoBanderas = nullptr;
     void IniciarBanderas();
+    void ButtonBanderasIniciarClick();
+    // Builds the table from the stored match documents of the club; true
+    // when it read them all and saved the table. A stopped or failed build
+    // leaves the table file as it was.
+    bool DescargarBanderas(const QString& idClub);
+    void CompletarBanderas();
+    void CargarTablaBanderas(TIxoStringGrid& paises);
+    void CargarPaisesBanderas();
+    void CargarResumenBanderas();
+    void IxoStringGridBanderasDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    void IxoStringGridBanderasMouseUp(int x, int y);
 
     // --- injury recovery
     QLineEdit* EditDoctores;

@@ -9,6 +9,7 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "club/Banderas.h"
 #include "club/UEstadio.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -268,64 +269,8 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
 void TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
 {
     try {
-        TIxoStringGrid banderas(15, 2, 0, 1);
-        banderas.Encryption = false;
-        const QString archivo = CarpetaPrograma + Ruta::FlagsMatches;
-        // A table that exists but cannot be read is not written over.
-        if (QFile::exists(archivo) && !TFTablas::CargarTabla(banderas, archivo))
-            return;
-        XmlDocument detalles;
-        detalles.LoadFromFile(CarpetaPrograma + Ruta::Xml + idEquipo + Ruta::CarpetaDetalles + idPartido
-                              + QStringLiteral(".xml"));
-        const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
-        // A match handed on again keeps its one row.
-        for (int r = 0; r < banderas.RowCount(); ++r)
-            if (banderas.Cells(0, r) == idPartido)
-                return;
-        const int fila = banderas.RowCount() - 1;
-        const auto celda = [&](int col, std::initializer_list<const char*> camino) {
-            banderas.SetCells(col, fila, Hijo(partido, camino));
-        };
-        celda(0, {"MatchID"});
-        celda(1, {"MatchDate"});
-        celda(2, {"MatchType"});
-        celda(3, {"HomeTeam", "HomeTeamID"});
-        celda(4, {"HomeTeam", "HomeTeamName"});
-        celda(6, {"AwayTeam", "AwayTeamID"});
-        celda(7, {"AwayTeam", "AwayTeamName"});
-        celda(9, {"Arena", "ArenaID"});
-        celda(10, {"Arena", "ArenaName"});
-        const QString paisClub = QString::number(IndicePais(Ajustes().Pais));
-        const auto paisDe = [](const QString& peticion, QLatin1StringView ruta, std::initializer_list<const char*> camino,
-                               QString& pais) {
-            if (DescargarFicheroXML(peticion, CarpetaPrograma + ruta) != QLatin1String("OK"))
-                return;
-            XmlDocument documento;
-            documento.LoadFromFile(CarpetaPrograma + ruta);
-            pais = IndicePaisLiga(Hijo(documento.DocumentElement(), camino));
-        };
-        try {
-            QString pais5 = banderas.Cells(5, fila);
-            QString pais8 = banderas.Cells(8, fila);
-            if (banderas.Cells(3, fila) != idEquipo) {
-                paisDe(Peticion::TeamDetailsEquipo + IdDescarga(banderas.Cells(3, fila)), Ruta::TempTeamDetailsFlags,
-                       {"Team", "League", "LeagueID"}, pais5);
-                pais8 = paisClub;
-            } else if (banderas.Cells(6, fila) != idEquipo) {
-                paisDe(Peticion::TeamDetailsEquipo + IdDescarga(banderas.Cells(6, fila)), Ruta::TempTeamDetailsFlags,
-                       {"Team", "League", "LeagueID"}, pais8);
-                pais5 = paisClub;
-            }
-            banderas.SetCells(5, fila, pais5);
-            banderas.SetCells(8, fila, pais8);
-            QString pais11;
-            paisDe(Peticion::ArenaDetails + IdDescarga(banderas.Cells(9, fila)), Ruta::TempArenaFlags,
-                   {"Arena", "League", "LeagueID"}, pais11);
-            banderas.SetCells(11, fila, pais11);
-        } catch (...) {
-        }
-        banderas.SetRowCount(banderas.RowCount() + 1);
-        TFTablas::SalvarTabla(banderas, archivo);
+        TPaisesBanderas paises(CarpetaPrograma);
+        AnadirPartidoBanderas(CarpetaPrograma, idEquipo, idPartido, QString::number(IndicePais(Ajustes().Pais)), paises);
     } catch (...) {
     }
 }

@@ -7,9 +7,9 @@
 #include "ApoyoConexion.h"
 #include "support/FormulariosDescarga.h"
 
+#include "club/Banderas.h"
 #include "club/ComparaPartidos.h"
 #include "club/UHerramientas.h"
-
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -220,6 +221,38 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_TRUE(banderas->Rows(1) == fila);
     }
     {
+        // The Tools tab's flags page opens on that table: Sweden visited,
+        // España the club's own on both sides.
+        const auto marcas = [](const TFHerramientas& h, const QString& pais) {
+            const TIxoStringGrid& paises = h.IxoStringGridBanderas->Grid();
+            for (int r = 1; r < paises.RowCount(); ++r)
+                if (paises.Cells(ColPaisesBanderas::Nombre, r) == pais)
+                    return paises.Cells(ColPaisesBanderas::Local, r) + QLatin1Char('|')
+                           + paises.Cells(ColPaisesBanderas::Visitante, r);
+            return QStringLiteral("none");
+        };
+        {
+            TFHerramientas herramientas;
+            EXPECT_TRUE(herramientas.ButtonBanderasIniciar->isHidden());
+            EXPECT_EQ(marcas(herramientas, QStringLiteral("Sverige")), QStringLiteral("|      1"));
+            EXPECT_EQ(marcas(herramientas, QStringLiteral("Espa\u00f1a")), QStringLiteral("      **|      **"));
+            EXPECT_EQ(marcas(herramientas, QStringLiteral("Deutschland")), QStringLiteral("|"));
+        }
+        // Without the table, Create builds it again from the stored matches.
+        QFile::remove(Archivo(QStringLiteral("data/Flags_matches.dat")));
+        mensajes.textos.clear();
+        TFHerramientas herramientas;
+        ASSERT_FALSE(herramientas.ButtonBanderasIniciar->isHidden());
+        herramientas.ButtonBanderasIniciar->click();
+        EXPECT_TRUE(mensajes.textos.contains(QStringLiteral("Done."))) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(herramientas.ButtonBanderasIniciar->isHidden());
+        EXPECT_EQ(marcas(herramientas, QStringLiteral("Sverige")), QStringLiteral("|      1"));
+        EXPECT_EQ(marcas(herramientas, QStringLiteral("Espa\u00f1a")), QStringLiteral("      **|      **"));
+        const auto banderas = Tabla(QStringLiteral("data/Flags_matches.dat"), 15);
+        EXPECT_EQ(banderas->RowCount(), 3);
+        EXPECT_EQ(banderas->Cells(0, 0), QStringLiteral("MatchID"));
+    }
+    {
         // Morale and self-confidence rows, one per match of the club.
         const auto otros = Tabla(QStringLiteral("data/MatchesOtherData.dat"), 10);
         EXPECT_EQ(otros->RowCount(), 5);
@@ -254,7 +287,8 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         nt.LoadFromFile(Archivo(QStringLiteral("data/Xml/NationalTeam/NTPlayers.xml")));
         const XmlNode jugador = nt.DocumentElement().Child(QStringLiteral("Players")).Child(0);
         EXPECT_EQ(jugador.Child(QStringLiteral("Statement")).Text(), QStringLiteral("A por todas"));
-        EXPECT_EQ(jugador.Child(QStringLiteral("CountryID")).Text(), QStringLiteral("36"));
+        // League 36 (España) is country 35 in the world document.
+        EXPECT_EQ(jugador.Child(QStringLiteral("CountryID")).Text(), QStringLiteral("35"));
         EXPECT_EQ(jugador.Child(QStringLiteral("OwningTeam")).Child(QStringLiteral("TeamID")).Text(),
                   QStringLiteral("920001"));
         // A native league the world document lacks gives its own id.

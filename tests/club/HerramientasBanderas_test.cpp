@@ -1,0 +1,277 @@
+// The Tools tab's flags page: the start button while there is no table, the
+// build against the CHPP stand-in (each team and arena asked for once, the
+// "Done" message, the countries grid and its summary), a stopped build, a
+// broken table left alone, and the header clicks.
+
+#include "club/UHerramientas.h"
+
+#include "club/Banderas.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/DecimalSeparator.h"
+#include "platform/Messages.h"
+#include "squad/UEquipo.h"
+#include "support/AutorizacionStandIn.h"
+#include "support/StandIn.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QTabWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray Leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Detalles(const char* id, const char* tipo, const char* local, const char* nombreLocal,
+                    const char* visitante, const char* nombreVisitante, const char* estadio)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><Match><MatchID>") + id
+           + "</MatchID><MatchType>" + tipo + "</MatchType><MatchDate>2024-02-21 19:00:00</MatchDate><HomeTeam>"
+           + "<HomeTeamID>" + local + "</HomeTeamID><HomeTeamName>" + nombreLocal + "</HomeTeamName></HomeTeam>"
+           + "<AwayTeam><AwayTeamID>" + visitante + "</AwayTeamID><AwayTeamName>" + nombreVisitante
+           + "</AwayTeamName></AwayTeam><Arena><ArenaID>" + estadio + "</ArenaID><ArenaName>Campo</ArenaName>"
+           + "</Arena><EventList /></Match></HattrickData>";
+}
+
+const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nPais=Espa\xc3\xb1" "a\r\n";
+
+// The row of a country in the grid, -1 when none.
+int FilaPais(const TIxoStringGrid& grid, const QString& nombre)
+{
+    for (int fila = 1; fila < grid.RowCount(); ++fila)
+        if (grid.Cells(ColPaisesBanderas::Nombre, fila) == nombre)
+            return fila;
+    return -1;
+}
+
+class HerramientasBanderasTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        InstalarServicioMensajes(&mensajes);
+        FijarSeparadorDecimal(QLatin1Char('.'));
+        carpeta.CopiarDatosPristinos();
+        carpeta.Escribir(QStringLiteral("data/Xml/worldDetails_Leagues.xml"),
+                         Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/worlddetails.xml")));
+        // Away in Sweden at the home team's ground, twice at home against
+        // the same Swedish club, and a league match.
+        Documento("700000080", Detalles("700000080", "8", "900101", "Dornavel Demo FC", "900190",
+                                        "Nordisk V\xc3\xa4nskap IF", "900201"));
+        Documento("700000100", Detalles("700000100", "9", "900190", "Nordisk V\xc3\xa4nskap IF", "900101",
+                                        "Dornavel Demo FC", "900290"));
+        Documento("700000090", Detalles("700000090", "8", "900101", "Dornavel Demo FC", "900190",
+                                        "Nordisk V\xc3\xa4nskap IF", "900201"));
+        Documento("700000101", Detalles("700000101", "1", "900101", "Dornavel Demo FC", "900150", "Atl\xc3\xa9tico",
+                                        "900201"));
+        if (standIn_->Disponible())
+            standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
+        else
+            carpeta.Escribir(QStringLiteral("Dornavel.ini"), kAjustes);
+        carpeta.UsarIdiomaDistribuido();
+    }
+    void TearDown() override
+    {
+        delete forma;
+        InstalarServicioMensajes(nullptr);
+        FijarSeparadorDecimal(QChar());
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+    }
+    void Documento(const char* id, const QByteArray& texto)
+    {
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Details/%1.xml").arg(QLatin1String(id)), texto);
+    }
+    void Abrir()
+    {
+        delete forma;
+        forma = new TFHerramientas();
+    }
+    bool Autorizar()
+    {
+        if (!standIn_->Disponible())
+            return false;
+        standIn_->Modo(QStringLiteral("reset=1"));
+        return conexion::Autorizar();
+    }
+    QString Tabla() const { return carpeta.Archivo(QStringLiteral("data/Flags_matches.dat")); }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    CarpetaProgramaTemporal carpeta;
+    MensajesGrabados mensajes;
+    TFHerramientas* forma = nullptr;
+};
+
+std::unique_ptr<conexion::StandInCHPP> HerramientasBanderasTest::standIn_;
+
+} // namespace
+
+TEST_F(HerramientasBanderasTest, CreateBuildsTheTableAgainstTheStandIn)
+{
+    if (!Autorizar())
+        GTEST_SKIP() << "the stand-in needs python3 and openssl";
+    Abrir();
+    EXPECT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_TRUE(forma->PanelBanderas->isHidden());
+    EXPECT_EQ(forma->ButtonBanderasIniciar->text(), QStringLiteral("Create"));
+    EXPECT_TRUE(forma->IxoStringGridBanderas->isColumnHidden(ColPaisesBanderas::Id));
+
+    forma->ButtonBanderasIniciar->click();
+    EXPECT_EQ(mensajes.textos, QStringList({QStringLiteral("Done.")}));
+    EXPECT_EQ(forma->ProgresoBanderas, nullptr);
+    // One team, two arenas: the Swedish club and the club's own arena are
+    // asked for once.
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("teamdetails")), 1);
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("arenadetails")), 2);
+    EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_FALSE(forma->PanelBanderas->isHidden());
+
+    const TIxoStringGrid& grid = forma->IxoStringGridBanderas->Grid();
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Nombre, 0), QStringLiteral("Country"));
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Usuarios, 0), QStringLiteral("Active users"));
+    const int suecia = FilaPais(grid, QStringLiteral("Sverige"));
+    const int espana = FilaPais(grid, QStringLiteral("Espa\u00f1a"));
+    ASSERT_GT(suecia, 0);
+    ASSERT_GT(espana, 0);
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, suecia), QStringLiteral("      2"));
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Visitante, suecia), QStringLiteral("      1"));
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, espana), MarcaPaisPropio);
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, FilaPais(grid, QStringLiteral("Deutschland"))), QString());
+    // Three countries, two met on each side; 10291 + 26559 of 67030 users.
+    EXPECT_EQ(BorrarEspacios(forma->LabelVisitadosLocal->text()), QStringLiteral("2"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelTotalVisitante->text()), QStringLiteral("3"));
+    EXPECT_EQ(forma->LabelLocalPaisesPercent->text(), QStringLiteral("66.67 %"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelLocalTotalUsuarios->text()), QStringLiteral("67030"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVisitanteRepresentados->text()), QStringLiteral("36850"));
+    EXPECT_EQ(forma->LabelVisitanteUsuariosPercent->text(), QStringLiteral("54.98 %"));
+    // Flags in their slots: Sverige first, España second on both panels.
+    QLabel* sverige = forma->PanelBanderasIzquierda->findChild<QLabel*>(QStringLiteral("ImagenBanderasLocal1"));
+    ASSERT_NE(sverige, nullptr);
+    EXPECT_EQ(sverige->geometry(), QRect(7, 25, 20, 12));
+    // Two friendlies against Swedish clubs, one flag.
+    EXPECT_EQ(forma->PanelBanderasIzquierda->findChildren<QLabel*>().size(), 2);
+    QLabel* espanaFuera = forma->PanelBanderasDerecha->findChild<QLabel*>(QStringLiteral("ImagenBanderasVisitante35"));
+    ASSERT_NE(espanaFuera, nullptr);
+    EXPECT_EQ(espanaFuera->geometry(), QRect(28, 25, 20, 12));
+    EXPECT_EQ(forma->PanelBanderasIzquierda->findChild<QLabel*>(QStringLiteral("ImagenBanderasLocal3")), nullptr);
+
+    // The table stays; the next visit opens with the panel.
+    Abrir();
+    EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_EQ(forma->IxoStringGridBanderas->Grid().Cells(ColPaisesBanderas::Visitante, suecia),
+              QStringLiteral("      1"));
+}
+
+TEST_F(HerramientasBanderasTest, AStoppedBuildSavesNothingAndSaysNothing)
+{
+    if (!Autorizar())
+        GTEST_SKIP() << "the stand-in needs python3 and openssl";
+    Abrir();
+    // The cancel button pressed as soon as the window answers.
+    QTimer::singleShot(0, forma, [this] {
+        ASSERT_NE(forma->ProgresoBanderas, nullptr);
+        EXPECT_TRUE(forma->ProgresoBanderas->isVisible());
+        forma->ProgresoBanderas->cancel();
+    });
+    forma->ButtonBanderasIniciarClick();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFile::exists(Tabla()));
+    EXPECT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_EQ(forma->ProgresoBanderas, nullptr);
+}
+
+TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild)
+{
+    const QByteArray rota = "not a table\r\n";
+    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
+    Abrir();
+    // The page opens on the table that is there: the countries, no marks
+    // but the club's own.
+    EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
+    const TIxoStringGrid& grid = forma->IxoStringGridBanderas->Grid();
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Visitante, FilaPais(grid, QStringLiteral("Sverige"))), QString());
+    EXPECT_EQ(Leer(Tabla()), rota);
+    delete forma;
+    forma = nullptr;
+    EXPECT_EQ(Leer(Tabla()), rota);
+
+    // A build whose table cannot be saved (a folder in its place) reports
+    // no "Done". No stored matches: no request is made.
+    QDir(carpeta.Archivo(QStringLiteral("data/Xml/900101"))).removeRecursively();
+    QFile::remove(Tabla());
+    QDir().mkpath(Tabla());
+    mensajes.textos.clear();
+    Abrir();
+    EXPECT_FALSE(forma->DescargarBanderas(QStringLiteral("900101")));
+    forma->ButtonBanderasIniciarClick();
+    EXPECT_FALSE(mensajes.textos.contains(QStringLiteral("Done.")));
+}
+
+TEST_F(HerramientasBanderasTest, HeaderClicks)
+{
+    // A table with one friendly away in Sweden, as the download writes it.
+    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"),
+                     "TIxoStringGrid\r\n1\r\n0\r\n0\r\n"
+                     "MatchID\r\nMatchDate\r\nMatchType\r\nHomeTeamID\r\nHomeTeamName\r\nHomeTeamCountry\r\n"
+                     "AwayTeamID\r\nAwayTeamName\r\nAwayTeamCountry\r\nArenaID\r\nArenaName\r\nArenaCountry\r\n\r\n\r\n\r\n"
+                     "700000100\r\n2024-02-21 19:00:00\r\n9\r\n900190\r\nNordisk\r\n1\r\n900101\r\nDornavel Demo FC\r\n"
+                     "35\r\n900290\r\nCampo\r\n1\r\n\r\n\r\n\r\n"
+                     "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    Abrir();
+    forma->resize(1020, 718);
+    forma->show();
+    forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetBanderas);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(forma));
+    QCoreApplication::processEvents();
+    TIxoStringGridView* vista = forma->IxoStringGridBanderas;
+    const TIxoStringGrid& grid = vista->Grid();
+    const auto pulsar = [&](int col) {
+        const QRect celda = vista->CellRect(col, 0);
+        ASSERT_FALSE(celda.isEmpty()) << col;
+        // At the window's default size the whole header is in sight.
+        ASSERT_TRUE(vista->rect().contains(celda)) << col;
+        forma->IxoStringGridBanderasMouseUp(celda.center().x(), celda.center().y());
+    };
+    const auto orden = [&] {
+        QStringList nombres;
+        for (int fila = 1; fila < grid.RowCount(); ++fila)
+            nombres << grid.Cells(ColPaisesBanderas::Nombre, fila);
+        return nombres.join(QLatin1Char(','));
+    };
+    ASSERT_EQ(orden(), QStringLiteral("Sverige,Espa\u00f1a,Deutschland,"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVisitadosVisitante->text()), QStringLiteral("2"));
+
+    // The ratio column only turns the direction round.
+    OrdenAscendente = true;
+    pulsar(ColPaisesBanderas::Ratio);
+    EXPECT_FALSE(OrdenAscendente);
+    EXPECT_EQ(orden(), QStringLiteral("Sverige,Espa\u00f1a,Deutschland,"));
+    // The flag column sorts by the country id (descending now), the empty
+    // row stays last.
+    pulsar(ColPaisesBanderas::Bandera);
+    EXPECT_TRUE(OrdenAscendente);
+    EXPECT_EQ(orden(), QStringLiteral("Espa\u00f1a,Deutschland,Sverige,"));
+    // Active users ascending: 10291, 26559, 30180.
+    pulsar(ColPaisesBanderas::Usuarios);
+    EXPECT_FALSE(OrdenAscendente);
+    EXPECT_EQ(orden(), QStringLiteral("Sverige,Espa\u00f1a,Deutschland,"));
+    // The count columns are not sorted either.
+    pulsar(ColPaisesBanderas::Visitante);
+    EXPECT_TRUE(OrdenAscendente);
+    EXPECT_EQ(orden(), QStringLiteral("Sverige,Espa\u00f1a,Deutschland,"));
+    OrdenAscendente = false;
+}
