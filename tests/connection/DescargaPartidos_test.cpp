@@ -431,6 +431,9 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
         const QString errores = FConexion->MemoErrores->toPlainText();
         if (nombre != QLatin1String("matchorders")) {
             EXPECT_TRUE(errores.contains(QStringLiteral("No download."))) << documento << " " << modo.toStdString();
+        } else {
+            // The orders of a match exist only once the user gave them.
+            EXPECT_EQ(errores, QString()) << modo.toStdString();
         }
         EXPECT_TRUE(FConexion->MemoConexion->toPlainText().endsWith(QStringLiteral("Logout. END OF CONNECTION.")))
             << documento;
@@ -519,6 +522,26 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
     EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
     EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), peticiones);
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")), QStringList{QStringLiteral("900101/700000101")});
+}
+
+// The service refuses the orders of the coming matches (not open yet, or
+// answered with an error or not at all) on a first download: the progress
+// names each orders request, yet neither the error log nor a message says
+// anything, nothing is kept in their place and the rest of the download runs.
+TEST_F(DescargaPartidosTest, OrdenesRechazadasNoSonUnError)
+{
+    for (const char* modo : {"chpperror", "refuse"}) {
+        // The third week: the club's and the youth team's next matches.
+        const auto ejecucion = Descargar(3, {{QStringLiteral("matchorders"), QLatin1String(modo)}});
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << modo;
+        EXPECT_EQ(mensajes.textos, QStringList()) << modo;
+        const QString progreso = FConexion->MemoConexion->toPlainText();
+        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 700000107 match orders..."))) << modo;
+        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 123400503 match orders..."))) << modo;
+        EXPECT_TRUE(progreso.endsWith(QStringLiteral("Logout. END OF CONNECTION."))) << modo;
+        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrders1.xml"))) << modo;
+        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml"))) << modo;
+    }
 }
 
 } // namespace
