@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -542,6 +544,43 @@ TEST_F(DescargaPartidosTest, OrdenesRechazadasNoSonUnError)
         EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrders1.xml"))) << modo;
         EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml"))) << modo;
     }
+}
+
+// A download stopped while it fetches a followed club's matches ends once
+// that club is done: its matches are fetched whole and listed on disk, no
+// further club is fetched and no later step runs.
+TEST_F(DescargaPartidosTest, UnaDescargaDetenidaTerminaEntreDosClubes)
+{
+    carpeta.Reabrir();
+    const auto ejecucion = std::make_unique<Ejecucion>();
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Semana(1);
+    ASSERT_TRUE(conexion::Autorizar());
+    QStringList clubes;
+    QString club;
+    QString parada;
+    QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+        // The followed clubs' matches come once the progress is at 80.
+        const QString linea = FConexion->MemoConexion->document()->lastBlock().text();
+        if (FConexion->Gauge1->value() < 80)
+            return;
+        if (linea.endsWith(QLatin1String(" matches...")))
+            clubes << linea.section(QLatin1Char(' '), 1, 1);
+        else if (parada.isEmpty() && linea.endsWith(QLatin1String(" line-up..."))) {
+            parada = linea.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('_'), 0, 0);
+            club = clubes.last();
+            clubes.clear();
+            FConexion->DetenerDescarga();
+        }
+    });
+    FConexion->BitBtnConexionClick();
+    ASSERT_FALSE(parada.isEmpty()) << "no followed club had a finished match";
+    EXPECT_EQ(clubes, QStringList()) << "no club after the stop";
+    const QStringList listados = Partidos(QStringLiteral("data/OpponentMatches.dat"));
+    EXPECT_TRUE(listados.contains(club + QLatin1Char('/') + parada)) << listados.join(QLatin1Char(' ')).toStdString();
+    const QString progreso = FConexion->MemoConexion->toPlainText();
+    EXPECT_FALSE(progreso.contains(QStringLiteral("END OF CONNECTION")));
+    EXPECT_FALSE(FConexion->DescargaActiva());
 }
 
 } // namespace
