@@ -1,5 +1,5 @@
 // A heavy download from the CHPP stand-in on loopback (plain http): the
-// demo club with every box ticked and 20 followed opponents with 30
+// demo club with every box ticked and 20 (or 40) followed opponents with 30
 // finished matches each, so that each opponent's matches bring their two
 // line-ups and their details. Measured: the first download into an empty
 // program folder and the next one (which finds every match stored and
@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kRivales = 20;
-constexpr int kPartidos = 30;
 // The stand-in's heavy clubs begin here (tools/standin/partidos.py).
 constexpr int kPrimerRival = 910001;
 
@@ -49,7 +47,9 @@ double SegundosCPU()
 
 class Entorno {
 public:
-    Entorno()
+    // `rivales` followed clubs with `partidos` finished matches each.
+    Entorno(int rivales, int partidos)
+        : rivales_(rivales), partidos_(partidos)
     {
         puerto_ = standIn_.Arrancar();
         if (puerto_ <= 0)
@@ -59,12 +59,12 @@ public:
         for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
             QFile::copy(pristinos.filePath(nombre), Ruta() + QStringLiteral("data/") + nombre);
         QFile::remove(Ruta() + QStringLiteral("data/Rivals.dat"));
-        TIxoStringGrid rivales(5, kRivales + 1, 0, 0);
-        rivales.Encryption = false;
-        for (int i = 0; i < kRivales; ++i)
-            rivales.SetCells(1, i, QString::number(kPrimerRival + i));
-        rivales.Filename = Ruta() + QStringLiteral("data/Rivals.dat");
-        rivales.SaveToFile();
+        TIxoStringGrid tablaRivales(5, rivales + 1, 0, 0);
+        tablaRivales.Encryption = false;
+        for (int i = 0; i < rivales; ++i)
+            tablaRivales.SetCells(1, i, QString::number(kPrimerRival + i));
+        tablaRivales.Filename = Ruta() + QStringLiteral("data/Rivals.dat");
+        tablaRivales.SaveToFile();
         QFile ini(Ruta() + QStringLiteral("Dornavel.ini"));
         if (ini.open(QIODevice::WriteOnly))
             ini.write(QStringLiteral("[CHPP]\r\nDireccion=http://127.0.0.1:%1\r\nConsumerKey=DnvStandInConsumerKey1\r\n"
@@ -93,7 +93,7 @@ public:
         AbrirConfiguracion(Ruta());
         ConfigurarClienteHttp(ClienteHttpPrograma());
         Control(QStringLiteral("reset=1"));
-        Control(QStringLiteral("heavy=%1:%2").arg(kRivales).arg(kPartidos));
+        Control(QStringLiteral("heavy=%1:%2").arg(rivales_).arg(partidos_));
         auto formularios = std::make_unique<FormulariosDescarga>();
         // After the forms: the Connection form reads the stored token.
         conexion::Autorizar();
@@ -126,6 +126,8 @@ private:
         return texto.section(QLatin1Char(' '), 0, 0).mid(QStringLiteral("requests=").size()).toInt();
     }
 
+    int rivales_;
+    int partidos_;
     ProcesoStandIn standIn_;
     QTemporaryDir dir_;
     int puerto_ = 0;
@@ -139,7 +141,7 @@ void Medir(benchmark::State& state, bool siguiente)
     int peticiones = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Entorno entorno;
+        Entorno entorno(int(state.range(0)), int(state.range(1)));
         if (!entorno.Disponible()) {
             state.SkipWithError("the stand-in needs python3");
             break;
@@ -166,8 +168,21 @@ void BM_SiguienteDescargaPesada(benchmark::State& state)
     Medir(state, true);
 }
 
-BENCHMARK(BM_PrimeraDescargaPesada)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_SiguienteDescargaPesada)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+// Arguments: followed clubs and finished matches each. The first download
+// at 20 x 30 and at twice the matches (40 x 30) shows how it grows.
+BENCHMARK(BM_PrimeraDescargaPesada)
+    ->Args({20, 30})
+    ->Args({40, 30})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_SiguienteDescargaPesada)
+    ->Args({20, 30})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrl>
 
 #include <openssl/evp.h>
@@ -38,10 +39,11 @@ TAuthParameters::TAuthParameters(const QString& accion, const QString& url, cons
         urlBase_ += QLatin1Char(':') + QString::number(direccion.port());
     urlBase_ += direccion.path(QUrl::FullyEncoded);
 
+    const QString marcaTiempo = MarcaTiempo();
     Agregar(QStringLiteral("oauth_consumer_key"), consumerKey);
-    Agregar(QStringLiteral("oauth_nonce"), Nonce());
+    Agregar(QStringLiteral("oauth_nonce"), NonceDe(marcaTiempo));
     Agregar(QStringLiteral("oauth_signature_method"), QStringLiteral("HMAC-SHA1"));
-    Agregar(QStringLiteral("oauth_timestamp"), MarcaTiempo());
+    Agregar(QStringLiteral("oauth_timestamp"), marcaTiempo);
     Agregar(QStringLiteral("oauth_version"), QStringLiteral("1.0"));
 
     for (const QString& item : parametros) {
@@ -152,16 +154,28 @@ QString TAuthParameters::MarcaTiempo()
 
 QString TAuthParameters::Nonce()
 {
+    return NonceDe(MarcaTiempo());
+}
+
+QString TAuthParameters::NonceDe(const QString& marcaTiempo)
+{
     if (!g_nonceFijo.isEmpty())
         return g_nonceFijo;
-    // Never the same number twice in a row, so the immediate retries of one
-    // request always differ.
-    static quint32 ultimo = 99999;
+    // The service refuses a nonce it has seen with the same timestamp, and a
+    // fast download sends a few hundred requests a second: among 99 999
+    // numbers a repeat would come every few hundred requests. So no number
+    // is drawn twice within one timestamp (immediate retries included).
+    static QString segundo;
+    static QSet<quint32> usados;
+    if (marcaTiempo != segundo || usados.size() >= 99999 / 2) {
+        segundo = marcaTiempo;
+        usados.clear();
+    }
     quint32 valor;
     do
         valor = QRandomGenerator::system()->bounded(99999u);
-    while (valor == ultimo);
-    ultimo = valor;
+    while (usados.contains(valor));
+    usados.insert(valor);
     return QString::number(valor);
 }
 

@@ -43,8 +43,11 @@ public:
     // Seconds since 1970-01-01 00:00:00 UTC of the program's clock.
     static QString MarcaTiempo();
     // A decimal number from 0 to 99998 from the system's random source, so
-    // immediate retries of one request never depend on a clock reseed.
+    // immediate retries of one request never depend on a clock reseed; no
+    // number comes twice within one timestamp (NonceDe: of that timestamp;
+    // Nonce: of the clock's).
     static QString Nonce();
+    static QString NonceDe(const QString& marcaTiempo);
 
     // The signature base string: encoded method, "&", encoded base URL, "&",
     // encoded parameter string (the parameters joined by "&").

@@ -198,6 +198,10 @@ void TFConexion::BajarPartidosRivales()
         if (!rivales.Cells(ColRivales::Equipo, fila).isEmpty() && SeDescarga(rivales, fila))
             ids << rivales.Cells(ColRivales::Equipo, fila);
     for (const QString& id : ids) {
+        // Each club's matches are a step of their own, saved when it ends: a
+        // stopped download ends between two clubs.
+        if (detenerDescarga_)
+            break;
         BajarPartidos(id, false);
         FPartidos->NombreRival(id);
     }

@@ -61,6 +61,7 @@ public:
     // The overall time limit of a request, in seconds, redirects included
     // (below 1: the default).
     void SetTiempoMaximo(int segundos);
+    int TiempoMaximo() const { return tiempoMaximo_; }
     // A file of trusted certificate authorities (PEM) used instead of the
     // system's store; empty: the system's store.
     void SetCertificadosCA(const QString& ruta);

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 
+#include <QSet>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -135,15 +136,19 @@ TEST_F(AuthParametersTest, AccionesElementosYOrden)
 
 TEST_F(AuthParametersTest, NonceSinCerosNiRepeticionYMarcaIndependienteDeLaZona)
 {
-    QString anterior;
-    for (int i = 0; i < 500; ++i) {
+    // A fast download sends hundreds of requests within one second: the
+    // service refuses a nonce repeated with the same timestamp, so none
+    // repeats (3 000 random draws among 99 999 would hold some 45 repeats).
+    FijarReloj(QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc()));
+    QSet<QString> vistos;
+    for (int i = 0; i < 3000; ++i) {
         const QString nonce = TAuthParameters::Nonce();
         bool ok = false;
         const int valor = nonce.toInt(&ok);
         ASSERT_TRUE(ok && valor >= 0 && valor <= 99998) << nonce.toStdString();
         ASSERT_EQ(QString::number(valor), nonce) << "no leading zeros";
-        ASSERT_NE(nonce, anterior) << "immediate retries never repeat a nonce";
-        anterior = nonce;
+        ASSERT_FALSE(vistos.contains(nonce)) << "repeated within one second after " << i << " requests";
+        vistos.insert(nonce);
     }
 
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());

@@ -32,7 +32,9 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -478,6 +480,9 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
         const QString errores = FConexion->MemoErrores->toPlainText();
         if (nombre != QLatin1String("matchorders")) {
             EXPECT_TRUE(errores.contains(QStringLiteral("No download."))) << documento << " " << modo.toStdString();
+        } else {
+            // The orders of a match exist only once the user gave them.
+            EXPECT_EQ(errores, QString()) << modo.toStdString();
         }
         EXPECT_TRUE(FConexion->MemoConexion->toPlainText().endsWith(QStringLiteral("Logout. END OF CONNECTION.")))
             << documento;
@@ -607,6 +612,63 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
     EXPECT_TRUE(FConexion->BajarPartidos(QStringLiteral("900101"), false));
     EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("matchdetails")), peticiones);
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")), QStringList{QStringLiteral("900101/700000101")});
+}
+
+// The service refuses the orders of the coming matches (not open yet, or
+// answered with an error or not at all) on a first download: the progress
+// names each orders request, yet neither the error log nor a message says
+// anything, nothing is kept in their place and the rest of the download runs.
+TEST_F(DescargaPartidosTest, OrdenesRechazadasNoSonUnError)
+{
+    for (const char* modo : {"chpperror", "refuse"}) {
+        // The third week: the club's and the youth team's next matches.
+        const auto ejecucion = Descargar(3, {{QStringLiteral("matchorders"), QLatin1String(modo)}});
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << modo;
+        EXPECT_EQ(mensajes.textos, QStringList()) << modo;
+        const QString progreso = FConexion->MemoConexion->toPlainText();
+        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 700000107 match orders..."))) << modo;
+        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 123400503 match orders..."))) << modo;
+        EXPECT_TRUE(progreso.endsWith(QStringLiteral("Logout. END OF CONNECTION."))) << modo;
+        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrders1.xml"))) << modo;
+        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml"))) << modo;
+    }
+}
+
+// A download stopped while it fetches a followed club's matches ends once
+// that club is done: its matches are fetched whole and listed on disk, no
+// further club is fetched and no later step runs.
+TEST_F(DescargaPartidosTest, UnaDescargaDetenidaTerminaEntreDosClubes)
+{
+    carpeta.Reabrir();
+    const auto ejecucion = std::make_unique<Ejecucion>();
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Semana(1);
+    ASSERT_TRUE(conexion::Autorizar());
+    QStringList clubes;
+    QString club;
+    QString parada;
+    QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+        // The followed clubs' matches come once the progress is at 80.
+        const QString linea = FConexion->MemoConexion->document()->lastBlock().text();
+        if (FConexion->Gauge1->value() < 80)
+            return;
+        if (linea.endsWith(QLatin1String(" matches...")))
+            clubes << linea.section(QLatin1Char(' '), 1, 1);
+        else if (parada.isEmpty() && linea.endsWith(QLatin1String(" line-up..."))) {
+            parada = linea.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('_'), 0, 0);
+            club = clubes.last();
+            clubes.clear();
+            FConexion->DetenerDescarga();
+        }
+    });
+    FConexion->BitBtnConexionClick();
+    ASSERT_FALSE(parada.isEmpty()) << "no followed club had a finished match";
+    EXPECT_EQ(clubes, QStringList()) << "no club after the stop";
+    const QStringList listados = Partidos(QStringLiteral("data/OpponentMatches.dat"));
+    EXPECT_TRUE(listados.contains(club + QLatin1Char('/') + parada)) << listados.join(QLatin1Char(' ')).toStdString();
+    const QString progreso = FConexion->MemoConexion->toPlainText();
+    EXPECT_FALSE(progreso.contains(QStringLiteral("END OF CONNECTION")));
+    EXPECT_FALSE(FConexion->DescargaActiva());
 }
 
 } // namespace

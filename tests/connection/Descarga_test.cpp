@@ -5,12 +5,14 @@
 
 #include "ApoyoConexion.h"
 
+#include "connection/NavegadorWeb.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "foundation/UDataModule1.h"
 #include "shell/UMain.h"
@@ -35,6 +37,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSet>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -715,6 +719,66 @@ TEST_F(DescargaTest, CerrarDuranteUnaDescargaPreguntaYNoDejaSuInstantanea)
     EXPECT_EQ(Instantaneas(), QStringList());
     EXPECT_FALSE(QFile::exists(Archivo(QStringLiteral("data/Xml/Players/pending.txt"))));
     EXPECT_FALSE(FConexion->DescargaActiva());
+    delete FMain;
+    FMain = nullptr;
+}
+
+// The window keeps its event loop during a download: a timer of the window
+// fires, the progress bar is painted at values between the first and the
+// last step, and the tab's log is painted while lines come in.
+TEST_F(DescargaTest, LaVentanaPintaYSusRelojesCorrenDuranteLaDescarga)
+{
+    // The news column's browser is a blank one (no Chromium in a test).
+    struct NavegadorNulo : TNavegadorWeb {
+        using TNavegadorWeb::TNavegadorWeb;
+        void Navegar(const QString&) override {}
+        bool TextoHtml(QStringList& lineas) override
+        {
+            lineas.clear();
+            return true;
+        }
+        QString Direccion() const override { return QString(); }
+    };
+    EstablecerFabricaNavegador([](QWidget* padre) { return new NavegadorNulo(padre); });
+    auto ejecucion = NuevaEjecucion(1);
+    FMain = new TFMain();
+    FMain->show();
+    FMain->FormVisible(FConexion);
+    // The page the tab shows once the program is authorised.
+    FConexion->PageControlConexion->setTabVisible(TFConexion::PaginaConexion, true);
+    SeleccionarPestana(FConexion->PageControlConexion, TFConexion::PaginaConexion);
+    struct Pintadas : QObject {
+        QList<int> valores;
+        int registro = 0;
+        bool eventFilter(QObject* objeto, QEvent* evento) override
+        {
+            if (evento->type() == QEvent::Paint) {
+                if (auto* barra = qobject_cast<QProgressBar*>(objeto))
+                    valores << barra->value();
+                else
+                    ++registro;
+            }
+            return false;
+        }
+    } pintadas;
+    FConexion->Gauge1->installEventFilter(&pintadas);
+    FConexion->MemoConexion->viewport()->installEventFilter(&pintadas);
+    int pulsos = 0;
+    QTimer reloj;
+    QObject::connect(&reloj, &QTimer::timeout, [&] { ++pulsos; });
+    reloj.start(10);
+    QCoreApplication::processEvents();
+    FConexion->BitBtnConexionClick();
+    reloj.stop();
+    EstablecerFabricaNavegador(nullptr);
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_GE(pulsos, 3);
+    QSet<int> enCamino;
+    for (int valor : std::as_const(pintadas.valores))
+        if (valor > 0 && valor < 100)
+            enCamino.insert(valor);
+    EXPECT_GE(enCamino.size(), 5) << "the progress painted on the way";
+    EXPECT_GE(pintadas.registro, 5) << "the log painted as lines came in";
     delete FMain;
     FMain = nullptr;
 }

@@ -123,6 +123,27 @@ TEST(Respuestas, SalvarSoloDocumentosBienFormados)
                                   carpeta.Archivo(QStringLiteral("no/existe/club.xml"))));
 }
 
+// The overall time limit of a request is the setting TiempoMaximo of
+// [CHPP]: whole seconds above 0; letters, 0, a negative or an empty value
+// give the default of five minutes, which the shipped settings also name.
+TEST(AjustesHttp, TiempoMaximoDeLosAjustes)
+{
+    CarpetaProgramaTemporal carpeta;
+    const std::pair<const char*, int> casos[] = {{"120", 120}, {" 45 ", 45},  {"abc", 300}, {"0", 300},
+                                                 {"-5", 300},  {"", 300},     {"12s", 300}, {"99999999999", 300}};
+    for (const auto& [valor, segundos] : casos) {
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[CHPP]\r\nTiempoMaximo=") + valor + "\r\n");
+        carpeta.Reabrir();
+        ClienteHttp cliente;
+        ConfigurarClienteHttp(cliente);
+        EXPECT_EQ(cliente.TiempoMaximo(), segundos) << valor;
+    }
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/Dornavel.inn")));
+    carpeta.Reabrir();
+    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("CHPP"), QStringLiteral("TiempoMaximo"), QString()),
+              QStringLiteral("300"));
+}
+
 // Downloads against the stand-in: a good document is saved; every failure
 // gives the error text after the right number of signed requests, each with
 // its own nonce, and leaves the previous file byte for byte.
