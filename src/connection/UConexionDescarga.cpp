@@ -517,8 +517,10 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         Progreso(Texto("MessageDownloading") + QLatin1Char(' ') + descripcion);
         const QString resultado = DescargarFicheroXML(peticion, archivo);
         descargado = resultado == QLatin1String("OK");
-        // The orders of a match exist only when the user gave them.
-        if (!descargado && !archivo.contains(QLatin1String("matchOrders")))
+        // The orders of a match exist only when the user gave them. Told by
+        // the request, never by the path: a program folder whose name holds
+        // the word must not hide the download's errors.
+        if (!descargado && !peticion.startsWith(Peticion::MatchOrders))
             Error(Texto("MessageNoDownload", QStringLiteral("No download.")) + QLatin1Char(' ') + resultado);
         if (peticion.contains(QLatin1String("file=leaguedetails;leagueLevelUnitID=")))
             NodosFicheroXml(archivo, QStringLiteral("leagueDetails"));

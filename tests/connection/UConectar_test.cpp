@@ -142,6 +142,12 @@ TEST(AjustesHttp, TiempoMaximoDeLosAjustes)
     carpeta.Reabrir();
     EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("CHPP"), QStringLiteral("TiempoMaximo"), QString()),
               QStringLiteral("300"));
+    // The speed floor and the size cap are named there too, at the values
+    // the program takes without them.
+    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("CHPP"), QStringLiteral("VelocidadMinima"), QString()),
+              QStringLiteral("1024"));
+    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("CHPP"), QStringLiteral("TamanoMaximo"), QString()),
+              QStringLiteral("16777216"));
 }
 
 // Downloads against the stand-in: a good document is saved; every failure
