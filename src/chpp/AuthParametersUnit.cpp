@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QUrl>
@@ -165,6 +166,8 @@ QString TAuthParameters::NonceDe(const QString& marcaTiempo)
     // fast download sends a few hundred requests a second: among 99 999
     // numbers a repeat would come every few hundred requests. So no number
     // is drawn twice within one timestamp (immediate retries included).
+    static QMutex cerrojo;
+    const QMutexLocker bloqueo(&cerrojo);
     static QString segundo;
     static QSet<quint32> usados;
     if (marcaTiempo != segundo || usados.size() >= 99999 / 2) {
