@@ -183,6 +183,35 @@ void TFHerramientas::IniciarPartidosCompara()
     } catch (const std::exception&) {
         // The choosers keep what they got.
     }
+    // The page opens filled: the club's newest match on the left, against
+    // the newest of the first followed club with stored matches.
+    try {
+        if (ComboBoxEquipo1->count() == 0 || Ajustes().TeamID.isEmpty())
+            return;
+        ComboBoxEquipo1->setCurrentIndex(0);
+        ComboBoxEquipo1Change(ComboBoxEquipo1);
+        TIxoStringGrid respaldoRivales;
+        TIxoStringGrid respaldoPartidos;
+        const TIxoStringGrid& rivales = LeerTablaPartidos(TablaPartidos::Rivales, respaldoRivales);
+        const TIxoStringGrid& partidos = LeerTablaPartidos(TablaPartidos::RivalesPartidos, respaldoPartidos);
+        // The lists are read from row 1, as the side's list copies them.
+        const auto conPartidos = [&](const QString& id) {
+            for (int fila = 1; fila < partidos.RowCount(); ++fila)
+                if (partidos.Cells(ColPartidos::Equipo, fila) == id)
+                    return true;
+            return false;
+        };
+        for (int i = 1; i < ComboBoxEquipo2->count(); ++i) {
+            const QString id = IdEquipoElegido(ComboBoxEquipo2->itemText(i), rivales, Ajustes().Team, Ajustes().TeamID);
+            if (id.isEmpty() || !conPartidos(id))
+                continue;
+            ComboBoxEquipo2->setCurrentIndex(i);
+            ComboBoxEquipo1Change(ComboBoxEquipo2);
+            break;
+        }
+    } catch (const std::exception&) {
+        // The page opens with what was chosen.
+    }
 }
 
 void TFHerramientas::ComboBoxEquipo1Change(QComboBox* sender)

@@ -125,7 +125,11 @@ TEST_F(HerramientasPartidosTest, DosEquiposElegidosSeComparan)
     ASSERT_EQ(forma->ComboBoxEquipo1->count(), 3);
     EXPECT_EQ(forma->ComboBoxEquipo1->itemText(0), QStringLiteral("Dornavel Demo FC"));
     EXPECT_EQ(forma->ComboBoxEquipo2->itemText(2), QStringLiteral("Rival Uno"));
-    EXPECT_EQ(forma->ComboBoxEquipo1->currentText(), QString()) << "no team is shown before one is chosen";
+    // The page opens filled: the club against the first followed club with
+    // stored matches (Club Lejano has none), midfield 12 against 4.
+    EXPECT_EQ(forma->ComboBoxEquipo1->currentText(), QStringLiteral("Dornavel Demo FC"));
+    EXPECT_EQ(forma->ComboBoxEquipo2->currentText(), QStringLiteral("Rival Uno"));
+    EXPECT_EQ(forma->StringGridCampo->Grid().Cells(1, 2), QStringLiteral("75%"));
     const TIxoStringGrid& lista1 = forma->IxoStringGridPartidosEquipo1->Grid();
     EXPECT_EQ(lista1.Cells(4, 0), QStringLiteral(" Date"));
     EXPECT_EQ(lista1.Cells(8, 0), QStringLiteral(" Type"));
@@ -141,7 +145,7 @@ TEST_F(HerramientasPartidosTest, DosEquiposElegidosSeComparan)
     EXPECT_EQ(Hoja(1).Cells(2, FilaCompara::Estrellas), QStringLiteral("3.5"));
     EXPECT_EQ(Hoja(1).Cells(2, FilaCompara::Suma), QStringLiteral("  66")); // 3 x 12 + 6 x 5
     EXPECT_EQ(forma->LabelEquipo1->text(), QStringLiteral("Dornavel Demo FC"));
-    EXPECT_EQ(Hoja(1).Cells(3, FilaCompara::Medio), QString()) << "nothing to compare with yet";
+    EXPECT_EQ(Hoja(1).Cells(3, FilaCompara::Medio), QStringLiteral(" +8")) << "the other side keeps its team";
 
     // A followed opponent on the other side: midfield 12 against 4.
     Elegir(forma->ComboBoxEquipo2, QStringLiteral("Rival Uno"));
