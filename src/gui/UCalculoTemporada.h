@@ -1,12 +1,13 @@
 #pragma once
 // The date-to-season-week dialog: the user types a calendar date and reads
-// the season and week of the game in the user's country. The youth tabs
-// open it next to their season-week fields.
+// the season and week of the game in the user's country (the settings'
+// country).
 //
-// The youth tabs open it through PedirTemporadaSemana, which creates it,
-// captions it with [DateToSeasonDialog] LabelTitle, shows it modally over the
-// edit's window, puts TemporadaSemanaCalculada into the edit on OK and
-// destroys it in every case.
+// The youth tabs open it from a button beside their season-week fields,
+// through PedirTemporadaSemana, which creates it, captions it with
+// [DateToSeasonDialog] LabelTitle, shows it modally over the edit's window
+// (the main window once the tab is placed in it), puts
+// TemporadaSemanaCalculada into the edit on OK and destroys it in every case.
 
 #include <QDialog>
 #include <QString>
