@@ -12,6 +12,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
+#include "gui/UCalculoTemporada.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
@@ -31,6 +32,7 @@
 #include <QSlider>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -255,7 +257,9 @@ void TFAcademia::CrearPaginaDetalles()
         EditCumpleanos = Edit(TabSheetDatosPersonales, true);
         EditEdad = Edit(TabSheetDatosPersonales, true);
         EditNacimiento = Edit(TabSheetDatosPersonales, true);
-        EditPromocion = Edit(TabSheetDatosPersonales, false, 5);
+        // A season-week: "SS-WW", "SSS-WW" from season 100 on.
+        EditPromocion = Edit(TabSheetDatosPersonales, false, 6);
+        SpeedButtonDate = BotonTemporadaSemana(TabSheetDatosPersonales);
         ComboBoxEspecialidad = Combo(TabSheetDatosPersonales);
         ComboBoxIconosCaras = Combo(TabSheetDatosPersonales, false);
         for (int i = 0; i < 14; ++i)
@@ -265,7 +269,7 @@ void TFAcademia::CrearPaginaDetalles()
         etiquetasDatos_ = {new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel};
         QWidget* controles[] = {EditNumero,     EditNombre,     Fila(TabSheetDatosPersonales, {ComboBoxNacionalidad, ImageNacionalidad}),
                                 EditPlayerID,   EditCumpleanos, EditEdad,
-                                EditNacimiento, EditPromocion,  ComboBoxEspecialidad,
+                                EditNacimiento, Fila(TabSheetDatosPersonales, {EditPromocion, SpeedButtonDate}), ComboBoxEspecialidad,
                                 ComboBoxIconosCaras};
         for (int i = 0; i < 10; ++i) {
             formulario->addWidget(etiquetasDatos_[size_t(i)], i % 5, (i / 5) * 2);
@@ -278,6 +282,7 @@ void TFAcademia::CrearPaginaDetalles()
             AlCambiarEdit(e, [this] { EditNombreChange(); });
         AlCambiarCombo(ComboBoxEspecialidad, [this] { ComboBoxEntrenamiento1Change(ComboBoxEspecialidad); });
         AlPulsar(BitBtnActualizar, [this] { BitBtnActualizarClick(); });
+        AlPulsar(SpeedButtonDate, [this] { SpeedButtonDateClick(); });
     }
     // Comments
     {
@@ -485,7 +490,9 @@ void TFAcademia::CrearPaginaOjeadores()
     auto* anadir = new QGroupBox(TabSheetOjeadoresOfertas);
     auto* fa = new QFormLayout(anadir);
     ComboBoxOjeadoresOfertaAnadir = Combo(anadir);
-    EditOjeadoresOfertaPromocion = Edit(anadir, false, 5);
+    EditOjeadoresOfertaPromocion = Edit(anadir, false, 6); // "SSS-WW" from season 100 on
+    SpeedButton1 = BotonTemporadaSemana(anadir);
+    AlPulsar(SpeedButton1, [this] { SpeedButton1Click(); });
     ComboBoxOjeadoresOfertaPosicionAnadir = Combo(anadir);
     ComboBoxOjeadoresOfertaPaisAnadir = Combo(anadir);
     ImageOjeadoresOfertaAnadir = new QLabel(anadir);
@@ -505,7 +512,7 @@ void TFAcademia::CrearPaginaOjeadores()
     for (int i = 0; i < 8; ++i)
         etiquetasOferta_.push_back(new QLabel(anadir));
     fa->addRow(etiquetasOferta_[0], ComboBoxOjeadoresOfertaAnadir);
-    fa->addRow(etiquetasOferta_[1], EditOjeadoresOfertaPromocion);
+    fa->addRow(etiquetasOferta_[1], Fila(anadir, {EditOjeadoresOfertaPromocion, SpeedButton1}));
     fa->addRow(etiquetasOferta_[2], ComboBoxOjeadoresOfertaPosicionAnadir);
     fa->addRow(etiquetasOferta_[3], Fila(anadir, {ComboBoxOjeadoresOfertaPaisAnadir, ImageOjeadoresOfertaAnadir}));
     fa->addRow(etiquetasOferta_[4], EditOjeadoresOfertaRegionAnadir);

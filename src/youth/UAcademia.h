@@ -38,6 +38,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTabWidget;
+class QToolButton;
 class QVBoxLayout;
 class TIxoStringGridView;
 
@@ -99,6 +100,7 @@ public:
     QLineEdit* EditEdad;
     QLineEdit* EditNacimiento;
     QLineEdit* EditPromocion;
+    QToolButton* SpeedButtonDate; // date to season-week for EditPromocion
     QComboBox* ComboBoxEspecialidad;
     QComboBox* ComboBoxIconosCaras;
     QPushButton* BitBtnActualizar;
@@ -163,6 +165,7 @@ public:
     QLineEdit* EditOjeadoresOfertaNombre;
     QComboBox* ComboBoxOjeadoresOfertaAnadir;
     QLineEdit* EditOjeadoresOfertaPromocion;
+    QToolButton* SpeedButton1; // date to season-week for EditOjeadoresOfertaPromocion
     QComboBox* ComboBoxOjeadoresOfertaPosicionAnadir;
     QComboBox* ComboBoxOjeadoresOfertaPaisAnadir;
     QLabel* ImageOjeadoresOfertaAnadir;
@@ -266,6 +269,10 @@ public:
     void EditNombreChange();
     void ComboBoxNacionalidadChange();
     void BitBtnActualizarClick();
+    // The date buttons: a date typed in the date-to-season-week dialog
+    // becomes the promotion week, or the offer's week.
+    void SpeedButtonDateClick();
+    void SpeedButton1Click();
     void EditComentariosPlayerIDChange();
     void BitBtnComentariosActualizarClick();
     void CargarTablaRendimiento(const QString& id, TIxoStringGrid& grid) const;

@@ -11,6 +11,7 @@
 #include "foundation/UPaises.h"
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
+#include "gui/UCalculoTemporada.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 
@@ -137,6 +138,11 @@ void TFAcademia::ComboBoxNacionalidadChange()
         ComboBoxNacionalidad->setEditText(QString());
     }
     MostrarBandera(ImageNacionalidad, IndicePais(ComboBoxNacionalidad->currentText()));
+}
+
+void TFAcademia::SpeedButtonDateClick()
+{
+    PedirTemporadaSemana(EditPromocion);
 }
 
 void TFAcademia::BitBtnActualizarClick()

@@ -10,6 +10,7 @@
 #include "foundation/UPaises.h"
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
+#include "gui/UCalculoTemporada.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 
@@ -270,6 +271,11 @@ void TFAcademia::BitBtnBorrarOjeadorClick()
     GuardarMemoAcademia(FTablas->MemoAcademiaOjeadoresOfertas, Ruta::AcademyScoutsOffers);
     CargarTablaOjeadores();
     BorrarDatosOjeadores();
+}
+
+void TFAcademia::SpeedButton1Click()
+{
+    PedirTemporadaSemana(EditOjeadoresOfertaPromocion);
 }
 
 void TFAcademia::BitBtnOjeadoresOfertaAnadirClick()

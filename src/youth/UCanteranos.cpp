@@ -5,6 +5,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
+#include "gui/UCalculoTemporada.h"
 #include "history/GraficosHistorial.h"
 #include "history/UEquipoHistoria.h"
 #include "platform/Clock.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TFCanteranos* FCanteranos = nullptr;
@@ -151,6 +153,8 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     promocionFila->setContentsMargins(0, 0, 0, 0);
     promocionFila->addWidget(edit(EditPromocion));
     EditPromocion->setMaxLength(6);
+    SpeedButtonDate = BotonTemporadaSemana(promocion);
+    promocionFila->addWidget(SpeedButtonDate);
     controles[5] = promocion;
     controles[6] = edit(EditPrecioVenta);
     controles[8] = combo(ComboBoxExperiencia);
@@ -230,6 +234,7 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     AlCambiarEdit(EditNombre, [this] { EditNombreChange(); });
     AlCambiarEdit(EditPlayerID, [this] { EditNombreChange(); });
     AlPulsar(ButtonAnadir, [this] { ButtonAnadirClick(); });
+    AlPulsar(SpeedButtonDate, [this] { SpeedButtonDateClick(); });
     AlPulsar(ButtonReemplazar, [this] { ButtonReemplazarClick(); });
     AlPulsar(ButtonBorrar, [this] { ButtonBorrarClick(); });
     return pagina;
@@ -522,6 +527,11 @@ void TFCanteranos::CompletarGrid(int fila)
         ShowMessage(QLatin1Char('"') + venta + Texto(kYouth, "MessageNoValidSalePrice"));
         poner(ColCanteranos::Rol, ComboBoxRol->currentText());
     }
+}
+
+void TFCanteranos::SpeedButtonDateClick()
+{
+    PedirTemporadaSemana(EditPromocion);
 }
 
 void TFCanteranos::ButtonAnadirClick()

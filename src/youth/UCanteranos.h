@@ -23,6 +23,7 @@ class QLineSeries;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 class TIxoStringGridView;
 
 // Columns of the youth squad table.
@@ -84,6 +85,7 @@ public:
     QLineEdit* EditValor;
     QLineEdit* EditSalario;
     QLineEdit* EditPromocion;
+    QToolButton* SpeedButtonDate; // date to season-week for EditPromocion
     QLineEdit* EditPrecioVenta;
     QComboBox* ComboBoxExperiencia;
     QComboBox* ComboBoxFormaReal;
@@ -148,6 +150,8 @@ public:
     void HallarFormulas();
     void EditPrecioVentaChange();
     void CompletarGrid(int fila);
+    // A date typed in the date-to-season-week dialog becomes the promotion week.
+    void SpeedButtonDateClick();
     void ButtonAnadirClick();
     void ButtonReemplazarClick();
     void ButtonBorrarClick();

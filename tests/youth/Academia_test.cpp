@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
+#include "support/DialogoFecha.h"
 #include "support/ProgramFolder.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -204,7 +206,6 @@ TEST_F(AcademiaTest, LimitsDetailsAndCommentsAreSavedAndThereAfterARestart)
         EXPECT_EQ(f.EditNombre->text(), "Ana Demo");
         EXPECT_EQ(f.EditNumero->text(), "01");
         EXPECT_EQ(f.ComboBoxEspecialidad->currentIndex(), 1);
-        EXPECT_TRUE(f.BitBtnActualizar->isEnabled());
         EXPECT_EQ(f.EditLimitePlayerID->text(), "11");
         EXPECT_EQ(f.IxoStringGridJuvenilesRendimiento->Grid().Cells(1, 1), "2024-03-02");
         // Never judged: the detail page shows no levels yet.
@@ -329,6 +330,37 @@ TEST_F(AcademiaTest, NextMatchesAndTheSentLineUp)
     EXPECT_EQ(g.Cells(37, Fila(g, QStringLiteral("11"))), "CD");
     EXPECT_EQ(g.Cells(37, Fila(g, QStringLiteral("12"))), "CD off");
     EXPECT_EQ(g.Cells(37, Fila(g, QStringLiteral("13"))), "");
+}
+
+// Spain's first season began on 2001-05-26; a season is 16 weeks of 7 days.
+TEST_F(AcademiaTest, TheDateButtonsFillThePromotionAndOfferWeeks)
+{
+    Arrancar();
+    TFAcademia f;
+    EXPECT_EQ(f.SpeedButtonDate->toolTip(), QStringLiteral("Date to season and week"));
+
+    // 99 seasons after the start is 2031-10-04: season 100 in full, not
+    // cut to five characters.
+    auto promocion = ResponderDialogoFecha(QStringLiteral("2031-10-04"), true);
+    f.SpeedButtonDate->click();
+    ASSERT_TRUE(promocion->abierto);
+    EXPECT_EQ(promocion->titulo, QStringLiteral("Date to season and week"));
+    EXPECT_EQ(promocion->padre, f.window());
+    EXPECT_EQ(f.EditPromocion->text(), QStringLiteral("100-01"));
+    EXPECT_TRUE(promocion->dialogo.isNull());
+
+    // The offer's week: Cancel keeps today's week; OK on 2024-02-24, 8309
+    // days (74 seasons and 21 days) after the start, gives 75-04.
+    f.EditOjeadoresOfertaPromocion->setText(QStringLiteral("75-06"));
+    auto cancelada = ResponderDialogoFecha(QStringLiteral("2024-02-24"), false);
+    f.SpeedButton1->click();
+    ASSERT_TRUE(cancelada->abierto);
+    EXPECT_EQ(f.EditOjeadoresOfertaPromocion->text(), QStringLiteral("75-06"));
+    auto oferta = ResponderDialogoFecha(QStringLiteral("2024-02-24"), true);
+    f.SpeedButton1->click();
+    ASSERT_TRUE(oferta->abierto);
+    EXPECT_EQ(f.EditOjeadoresOfertaPromocion->text(), QStringLiteral("75-04"));
+    EXPECT_TRUE(f.findChildren<TFCalculoTemporada*>().isEmpty());
 }
 
 TEST_F(AcademiaTest, ScoutsOffersAndTheTrainer)

@@ -6,12 +6,14 @@
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
+#include "support/DialogoFecha.h"
 #include "support/ProgramFolder.h"
 #include "youth/UCanteranos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,27 @@ TEST_F(UCanteranosTest, ElRolSigueAlPrecioYCadaJugadorSeAnadeUnaVez)
     EXPECT_TRUE(otra.ButtonReemplazar->isEnabled());
     otra.ButtonAnadirClick();
     EXPECT_EQ(otra.IxoStringGridCanteranos->Grid().RowCount(), 3);
+}
+
+TEST_F(UCanteranosTest, ElBotonDeFechaPoneLaSemanaDePromocion)
+{
+    // Cameroon's first season began on 2011-03-26; 2011-04-09 is 14 days
+    // later: season 1, week 3.
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nPais=Cameroon\r\nLanguage=English\r\n");
+    carpeta.Reabrir();
+    TFCanteranos f;
+    f.EditPromocion->setText(QStringLiteral("09-03"));
+    auto cancelada = ResponderDialogoFecha(QStringLiteral("2011-04-09"), false);
+    f.SpeedButtonDate->click();
+    ASSERT_TRUE(cancelada->abierto);
+    EXPECT_EQ(f.EditPromocion->text(), QStringLiteral("09-03"));
+    auto aceptada = ResponderDialogoFecha(QStringLiteral("2011-04-09"), true);
+    f.SpeedButtonDate->click();
+    ASSERT_TRUE(aceptada->abierto);
+    EXPECT_EQ(aceptada->titulo, QStringLiteral("Date to season and week"));
+    EXPECT_EQ(aceptada->padre, f.window());
+    EXPECT_EQ(f.EditPromocion->text(), QStringLiteral("01-03"));
+    EXPECT_TRUE(aceptada->dialogo.isNull());
 }
 
 } // namespace

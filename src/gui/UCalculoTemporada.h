@@ -1,11 +1,13 @@
 #pragma once
 // The date-to-season-week dialog: the user types a calendar date and reads
-// the season and week of the game in the user's country. The youth tabs
-// open it next to their season-week fields.
+// the season and week of the game in the user's country (the settings'
+// country).
 //
-// A caller creates it, sets its caption to [DateToSeasonDialog] LabelTitle,
-// shows it modally (exec()), and on QDialog::Accepted reads
-// TemporadaSemanaCalculada; it destroys the dialog in every case.
+// The youth tabs open it from a button beside their season-week fields,
+// through PedirTemporadaSemana, which creates it, captions it with
+// [DateToSeasonDialog] LabelTitle, shows it modally over the edit's window
+// (the main window once the tab is placed in it), puts
+// TemporadaSemanaCalculada into the edit on OK and destroys it in every case.
 
 #include <QDialog>
 #include <QString>
@@ -13,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 // The last season-week the dialog computed ("SS-WW", "SSS-WW" from season
 // 100 on); it keeps its value after the dialog is gone.
@@ -41,3 +44,13 @@ public:
     // Runs at every change of the date field, by the user or by code.
     void EditFechaChange();
 };
+
+// Asks the user for a date in the dialog, modal over the window that holds
+// `destino`; on OK the computed season-week replaces the edit's text (its
+// change handler runs). True on OK; Cancel or closing leaves the edit as it
+// was.
+bool PedirTemporadaSemana(QLineEdit* destino);
+
+// The small button that sits beside a season-week edit and opens the dialog
+// for it (the caller connects it); its tooltip is the dialog's title.
+QToolButton* BotonTemporadaSemana(QWidget* padre);

@@ -1,7 +1,6 @@
 #include "UCalculoTemporada.h"
 
-#include "foundation/UTablas.h"
-
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 
@@ -10,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 QString TemporadaSemanaCalculada;
@@ -23,6 +24,11 @@ QLineEdit* CampoSoloLectura(QWidget* padre)
     campo->setReadOnly(true);
     campo->setFocusPolicy(Qt::NoFocus);
     return campo;
+}
+
+QString TituloDialogo()
+{
+    return TextoIdioma(QStringLiteral("DateToSeasonDialog"), QStringLiteral("LabelTitle"));
 }
 
 } // namespace
@@ -82,7 +88,7 @@ TFCalculoTemporada::TFCalculoTemporada(QWidget* parent)
 
 void TFCalculoTemporada::FormCreate()
 {
-    EditPais->setText(PaisOpciones());
+    EditPais->setText(Ajustes().Pais);
     LeerIdioma();
 }
 
@@ -119,4 +125,28 @@ void TFCalculoTemporada::EditFechaChange()
         // Not a date: OK stays off and the fields keep what they showed.
         BitBtn1->setEnabled(false);
     }
+}
+
+bool PedirTemporadaSemana(QLineEdit* destino)
+{
+    // The edit's window may go while the dialog is open, taking the dialog
+    // with it; both are watched so nothing is used or freed twice.
+    const QPointer<QLineEdit> edit(destino);
+    const QPointer<TFCalculoTemporada> dialogo = new TFCalculoTemporada(destino ? destino->window() : nullptr);
+    dialogo->setWindowTitle(TituloDialogo());
+    const bool aceptado = dialogo->exec() == QDialog::Accepted;
+    delete dialogo.data();
+    if (!aceptado || !edit)
+        return false;
+    edit->setText(TemporadaSemanaCalculada);
+    return true;
+}
+
+QToolButton* BotonTemporadaSemana(QWidget* padre)
+{
+    auto* boton = new QToolButton(padre);
+    boton->setText(QStringLiteral("..."));
+    boton->setToolTip(TituloDialogo());
+    boton->setFocusPolicy(Qt::TabFocus);
+    return boton;
 }

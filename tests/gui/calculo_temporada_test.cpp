@@ -1,14 +1,18 @@
 // The date-to-season-week dialog: a typed date becomes the season and week
-// of the user's country; anything else keeps OK disabled.
+// of the user's country; anything else keeps OK disabled. Asked for over an
+// edit, OK puts the season-week into it and Cancel leaves it alone.
 
-#include "shell/UCalculoTemporada.h"
+#include "gui/UCalculoTemporada.h"
 
 #include "foundation/UGlobal.h"
+#include "support/DialogoFecha.h"
 #include "support/ProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +51,38 @@ TEST(CalculoTemporada, TypedDatesGiveTheSeasonAndWeekOfTheCountry)
     }
     EXPECT_EQ(TemporadaSemanaCalculada, QStringLiteral("100-01"));
     EXPECT_EQ(dialogo.EditFecha->maxLength(), 10);
+}
+
+TEST(CalculoTemporada, AskedOverAnEditOkFillsItAndCancelLeavesIt)
+{
+    CarpetaProgramaTemporal carpeta;
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nPais=Cameroon\r\n");
+    carpeta.UsarIdiomaDistribuido();
+    QWidget ventana;
+    auto* edit = new QLineEdit(QStringLiteral("00-00"));
+    auto* caja = new QVBoxLayout(&ventana);
+    caja->addWidget(edit);
+    QToolButton* boton = BotonTemporadaSemana(&ventana);
+    EXPECT_EQ(boton->toolTip(), QStringLiteral("Date to season and week"));
+    EXPECT_FALSE(boton->text().isEmpty());
+
+    // Cancel after typing a valid date: the edit keeps its text.
+    auto cancelado = ResponderDialogoFecha(QStringLiteral("2011-04-09"), false);
+    EXPECT_FALSE(PedirTemporadaSemana(edit));
+    ASSERT_TRUE(cancelado->abierto);
+    EXPECT_TRUE(cancelado->okHabilitado);
+    EXPECT_EQ(edit->text(), QStringLiteral("00-00"));
+    EXPECT_TRUE(cancelado->dialogo.isNull()); // freed
+
+    // Cameroon began on 2011-03-26: fourteen days later is week 3.
+    auto aceptado = ResponderDialogoFecha(QStringLiteral("2011-04-09"), true);
+    EXPECT_TRUE(PedirTemporadaSemana(edit));
+    ASSERT_TRUE(aceptado->abierto);
+    EXPECT_EQ(aceptado->titulo, QStringLiteral("Date to season and week"));
+    EXPECT_EQ(aceptado->padre, &ventana);
+    EXPECT_EQ(edit->text(), QStringLiteral("01-03"));
+    EXPECT_TRUE(aceptado->dialogo.isNull());
+    EXPECT_TRUE(ventana.findChildren<TFCalculoTemporada*>().isEmpty());
 }
 
 } // namespace
