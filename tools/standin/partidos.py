@@ -33,10 +33,11 @@ FETCHED = {1: "2024-03-02 10:15:00", 2: "2024-03-09 10:15:00", 3: "2024-05-25 10
 HEAVY_FIRST = 910001
 
 
-def club_player_ids(team_id, week):
-    """The demo club's own players, for its line-ups: the ids of its players
-    document of that week (the newest one served up to it); for its youth
-    team, the academy's players of that week's youth players document."""
+def club_players(team_id, week):
+    """The demo club's own players, for its line-ups and match reports: the
+    (id, first name, last name) of its players document of that week (the
+    newest one served up to it); for its youth team, the academy's players
+    of that week's youth players document."""
     if team_id == "900101":
         name, tag = "players-900101.xml", "PlayerID"
     elif team_id == "900301":
@@ -48,8 +49,26 @@ def club_player_ids(team_id, week):
         path = os.path.join(folder, name)
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
-                return [int(x) for x in re.findall(r"<%s>(\d+)</%s>" % (tag, tag), f.read())]
+                body = f.read()
+            players = []
+            for block in re.findall(r"<%s>(\d+)</%s>(.*?)</(?:YouthPlayer|Player)>" % (tag, tag), body, re.S):
+                first = re.search(r"<FirstName>(.*?)</FirstName>", block[1], re.S)
+                last = re.search(r"<LastName>(.*?)</LastName>", block[1], re.S)
+                players.append((int(block[0]), first.group(1) if first else "", last.group(1) if last else ""))
+            return players
     return []
+
+
+def club_player_ids(team_id, week):
+    """The ids of the demo club's own players (club_players)."""
+    return [pid for pid, _, _ in club_players(team_id, week)]
+
+
+def player_names(team_id, week):
+    """First and last name of a player of a side: the demo club's own
+    players by their names, anybody else as "Jugador N<n>"."""
+    own = {pid: (first, last) for pid, first, last in club_players(team_id, week)}
+    return lambda pid: own.get(pid, ("Jugador", "N%d" % (pid % 100)))
 
 
 def esc(text):
@@ -202,6 +221,7 @@ class World:
         name = m["home_name"] if team_id == m["home"] else m["away_name"]
         base = int(team_id) % 100000 * 100
         own = club_player_ids(team_id, week)
+        names = player_names(team_id, week)
 
         def pid(i):
             # The demo club fields its own players first (the keeper first).
@@ -210,11 +230,12 @@ class World:
         roles = (100, 101, 102, 103, 105, 106, 107, 108, 110, 111, 113)
         players = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
-            "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
+            "                <FirstName>%s</FirstName>\r\n                <LastName>%s</LastName>\r\n"
             "                <NickName />\r\n                <RatingStars>%s</RatingStars>\r\n"
             "                <RatingStarsEndOfMatch>%s</RatingStarsEndOfMatch>\r\n"
             "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
-            % (pid(i), role if i < 10 else 19, i + 1, 2 + i % 4 / 2, 2 + i % 4 / 2) for i, role in enumerate(roles))
+            % ((pid(i), role if i < 10 else 19) + tuple(esc(n) for n in names(pid(i))) + (2 + i % 4 / 2, 2 + i % 4 / 2))
+            for i, role in enumerate(roles))
         # The last starter is replaced at 60' by a substitute in his role.
         players += ("            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>113</RoleID>\r\n"
                     "                <FirstName>Jugador</FirstName>\r\n                <LastName>N12</LastName>\r\n"
@@ -229,9 +250,9 @@ class World:
                          % (team_id, pid(10), base + 12))
         starting = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
-            "                <FirstName>Jugador</FirstName>\r\n                <LastName>N%d</LastName>\r\n"
+            "                <FirstName>%s</FirstName>\r\n                <LastName>%s</LastName>\r\n"
             "                <NickName />\r\n                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
-            % (pid(i), role, i + 1) for i, role in enumerate(roles))
+            % ((pid(i), role) + tuple(esc(n) for n in names(pid(i)))) for i, role in enumerate(roles))
         body = (HEADER % ("matchlineup.xml", "1.8", FETCHED.get(week, FETCHED[1]))
                 + "    <MatchID>%s</MatchID>\r\n    <IsYouth>%s</IsYouth>\r\n    <MatchType>%s</MatchType>\r\n"
                   "    <MatchDate>%s</MatchDate>\r\n"
@@ -249,8 +270,8 @@ class World:
         return body.encode("utf-8")
 
     @staticmethod
-    def _link(player_id):
-        return "<a href=\"/Club/Players/Player.aspx?playerId=%d\">Jugador N%d</a>" % (player_id, player_id % 100)
+    def _link(player_id, names):
+        return "<a href=\"/Club/Players/Player.aspx?playerId=%d\">%s %s</a>" % ((player_id,) + names(player_id))
 
     @staticmethod
     def arena_id(team_id):
@@ -281,6 +302,14 @@ class World:
             own = club_player_ids(team, week)
             return own[n - 1] if n - 1 < len(own) else int(team) % 100000 * 100 + n
 
+        sides = {team: player_names(team, week) for team in (m["home"], m["away"])}
+
+        def link(team, pid):
+            return self._link(pid, sides[team])
+
+        def name(team, pid):
+            return esc(" ".join(sides[team](pid)))
+
         events = ["            <Event>\r\n                <Minute>0</Minute>\r\n"
                   "                <EventTypeID>20</EventTypeID>\r\n                <EventVariation>0</EventVariation>\r\n"
                   "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>0</SubjectPlayerID>\r\n"
@@ -298,7 +327,7 @@ class World:
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
                           "                <EventText>%s</EventText>\r\n            </Event>\r\n"
                           % (10 + n * 9, 100 + n % 7, team, player(team, 10),
-                             esc(self._link(player(team, 10)) + " scores!"))))
+                             esc(link(team, player(team, 10)) + " scores!"))))
         # The missed chances of both sides (normal attacks, special events and
         # counter-attacks, varying from match to match), a booking of the away
         # side and an injury the home player plays on with, in minute order
@@ -321,7 +350,7 @@ class World:
                           "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                           "                <ObjectPlayerID>0</ObjectPlayerID>\r\n"
                           "                <EventText>%s</EventText>\r\n            </Event>\r\n"
-                          % (minute, type_, variation, team, subject, esc(self._link(subject) + " " + text))))
+                          % (minute, type_, variation, team, subject, esc(link(team, subject) + " " + text))))
         events += [text for _, text in sorted(timed, key=lambda t: t[0])]
 
         # The line-ups, each half's possession, a booking, an injury and the
@@ -332,28 +361,30 @@ class World:
                     "                <SubjectTeamID>%s</SubjectTeamID>\r\n                <SubjectPlayerID>%d</SubjectPlayerID>\r\n"
                     "                <ObjectPlayerID>%d</ObjectPlayerID>\r\n                <EventText>%s</EventText>\r\n"
                     "            </Event>\r\n" % (minute, type_, team, subject, obj, esc(text)))
-        events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + self._link(player(m["home"], 1)) + "."),
-                       event(0, 21, m["away"], 0, 0, "Line-up: " + self._link(player(m["away"], 1)) + ".")]
+        events[2:2] = [event(0, 21, m["home"], 0, 0, "Line-up: " + link(m["home"], player(m["home"], 1)) + "."),
+                       event(0, 21, m["away"], 0, 0, "Line-up: " + link(m["away"], player(m["away"], 1)) + ".")]
         events += [event(45, 40, m["home"], 0, 55, "%s had 55%% of the ball." % m["home_name"]),
-                   event(60, 510, m["home"], player(m["home"], 4), 0, self._link(player(m["home"], 4)) + " is booked."),
-                   event(70, 92, m["away"], player(m["away"], 7), 0, self._link(player(m["away"], 7)) + " is injured."),
+                   event(60, 510, m["home"], player(m["home"], 4), 0, link(m["home"], player(m["home"], 4)) + " is booked."),
+                   event(70, 92, m["away"], player(m["away"], 7), 0, link(m["away"], player(m["away"], 7)) + " is injured."),
                    event(90, 40, m["away"], 0, 52, "%s had 52%% of the ball." % m["away_name"]),
                    event(90, 599, "0", 0, 0, "The match is over.")]
         scorers = "".join(
             "            <Goal>\r\n                <ScorerPlayerID>%d</ScorerPlayerID>\r\n"
-            "                <ScorerPlayerName>Jugador N10</ScorerPlayerName>\r\n                <ScorerTeamID>%s</ScorerTeamID>\r\n"
+            "                <ScorerPlayerName>%s</ScorerPlayerName>\r\n                <ScorerTeamID>%s</ScorerTeamID>\r\n"
             "                <ScorerHomeGoals>%d</ScorerHomeGoals>\r\n                <ScorerAwayGoals>%d</ScorerAwayGoals>\r\n"
             "                <ScorerMinute>%d</ScorerMinute>\r\n            </Goal>\r\n"
-            % (player(team, 10), team, i + 1 if team == m["home"] else hg, i + 1 if team == m["away"] else 0,
+            % (player(team, 10), name(team, player(team, 10)), team, i + 1 if team == m["home"] else hg, i + 1 if team == m["away"] else 0,
                10 + n * 9) for n, (team, i) in enumerate(goals))
         bookings = ("            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
-                    "                <BookingPlayerName>Jugador N4</BookingPlayerName>\r\n"
+                    "                <BookingPlayerName>%s</BookingPlayerName>\r\n"
                     "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
-                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n" % (player(m["home"], 4), m["home"])
+                    "                <BookingMinute>60</BookingMinute>\r\n            </Booking>\r\n"
+                    % (player(m["home"], 4), name(m["home"], player(m["home"], 4)), m["home"])
                     + "            <Booking>\r\n                <BookingPlayerID>%d</BookingPlayerID>\r\n"
-                    "                <BookingPlayerName>Jugador N5</BookingPlayerName>\r\n"
+                    "                <BookingPlayerName>%s</BookingPlayerName>\r\n"
                     "                <BookingTeamID>%s</BookingTeamID>\r\n                <BookingType>1</BookingType>\r\n"
-                    "                <BookingMinute>38</BookingMinute>\r\n            </Booking>\r\n" % (player(m["away"], 5), m["away"]))
+                    "                <BookingMinute>38</BookingMinute>\r\n            </Booking>\r\n"
+                    % (player(m["away"], 5), name(m["away"], player(m["away"], 5)), m["away"]))
 
         def side(prefix, team, name, goals_):
             return ("        <%sTeam>\r\n            <%sTeamID>%s</%sTeamID>\r\n"
