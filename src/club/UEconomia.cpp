@@ -34,13 +34,6 @@ QString Texto(const QString& seccion, const char* clave, const QString& porDefec
     return TextoIdioma(seccion, QLatin1String(clave), porDefecto);
 }
 
-QLabel* Etiqueta(QWidget* padre, const QString& texto = QString())
-{
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
 // The popularity text of a mood: its name, then the number in brackets.
 QString Popularidad(const QString& nombre, const QString& numero)
 {
@@ -70,16 +63,16 @@ void TFEconomia::CrearControles()
     PageControl1->addTab(TabSheetGeneral, QString());
     auto* general = new QVBoxLayout(TabSheetGeneral);
     auto* cabecera = new QGridLayout;
-    Label1 = Etiqueta(TabSheetGeneral);
-    Label2 = Etiqueta(TabSheetGeneral, kGuion);
+    Label1 = EtiquetaPlana(TabSheetGeneral);
+    Label2 = EtiquetaPlana(TabSheetGeneral, kGuion);
     cabecera->addWidget(Label1, 0, 0);
     cabecera->addWidget(Label2, 0, 1, 1, 3);
-    LabelPatrocinadores = Etiqueta(TabSheetGeneral, kGuion);
-    LabelAficionados = Etiqueta(TabSheetGeneral, kGuion);
-    LabelSocios = Etiqueta(TabSheetGeneral, kGuion);
+    LabelPatrocinadores = EtiquetaPlana(TabSheetGeneral, kGuion);
+    LabelAficionados = EtiquetaPlana(TabSheetGeneral, kGuion);
+    LabelSocios = EtiquetaPlana(TabSheetGeneral, kGuion);
     const std::array<QLabel*, 3> popularidad{LabelPatrocinadores, LabelAficionados, LabelSocios};
     for (int i = 0; i < 3; ++i) {
-        CaptionPopularidad[size_t(i)] = Etiqueta(TabSheetGeneral);
+        CaptionPopularidad[size_t(i)] = EtiquetaPlana(TabSheetGeneral);
         cabecera->addWidget(CaptionPopularidad[size_t(i)], 1 + i, 0);
         cabecera->addWidget(popularidad[size_t(i)], 1 + i, 1);
     }
@@ -93,16 +86,16 @@ void TFEconomia::CrearControles()
         auto* rejilla = new QGridLayout(grupo);
         int fila = 0;
         const auto linea = [&](QLabel*& caption, QLabel*& valor, int columna) {
-            caption = Etiqueta(grupo);
-            valor = Etiqueta(grupo, kGuion);
+            caption = EtiquetaPlana(grupo);
+            valor = EtiquetaPlana(grupo, kGuion);
             valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla->addWidget(caption, fila, columna);
             rejilla->addWidget(valor, fila, columna + 1);
             ++fila;
         };
         auto& grupos = CaptionGrupos[size_t(s)];
-        grupos[0] = Etiqueta(grupo);
-        grupos[1] = Etiqueta(grupo);
+        grupos[0] = EtiquetaPlana(grupo);
+        grupos[1] = EtiquetaPlana(grupo);
         QFont negrita = grupos[0]->font();
         negrita.setBold(true);
         grupos[0]->setFont(negrita);
@@ -141,7 +134,7 @@ void TFEconomia::CrearControles()
         controles->addWidget(CheckBoxLinea[i]);
     }
     controles->addStretch(1);
-    Label22 = Etiqueta(TabSheetGrafico);
+    Label22 = EtiquetaPlana(TabSheetGrafico);
     EditFiltroEconomia1 = new QLineEdit(TabSheetGrafico);
     EditFiltroEconomia2 = new QLineEdit(TabSheetGrafico);
     for (QLineEdit* filtro : {EditFiltroEconomia1, EditFiltroEconomia2}) {
@@ -185,10 +178,10 @@ void TFEconomia::CrearControles()
         };
         vista->OnClick = [vista] { vista->Invalidar(); };
     }
-    Label6 = Etiqueta(TabSheetDetalles);
-    Label7 = Etiqueta(TabSheetDetalles);
-    Label20 = Etiqueta(TabSheetDetalles);
-    Label21 = Etiqueta(TabSheetDetalles);
+    Label6 = EtiquetaPlana(TabSheetDetalles);
+    Label7 = EtiquetaPlana(TabSheetDetalles);
+    Label20 = EtiquetaPlana(TabSheetDetalles);
+    Label21 = EtiquetaPlana(TabSheetDetalles);
     detalles->addWidget(Label6, 0, 0);
     detalles->addWidget(IxoStringGridEconomiaIngresos, 1, 0);
     detalles->addWidget(Label7, 0, 1);
@@ -205,8 +198,8 @@ void TFEconomia::CrearControles()
         auto& captions = g == 0 ? CaptionPeriodos : CaptionPeriodosSin;
         auto& valores = g == 0 ? LabelB : LabelBs;
         for (size_t i = 0; i < 6; ++i) {
-            captions[i] = Etiqueta(grupo);
-            valores[i] = Etiqueta(grupo, QStringLiteral("0"));
+            captions[i] = EtiquetaPlana(grupo);
+            valores[i] = EtiquetaPlana(grupo, QStringLiteral("0"));
             valores[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             filas->addWidget(captions[i], 0, int(i));
             filas->addWidget(valores[i], 1, int(i));

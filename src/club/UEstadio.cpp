@@ -33,13 +33,6 @@ QString Texto(const QString& seccion, const char* clave, const QString& porDefec
     return TextoIdioma(seccion, QLatin1String(clave), porDefecto);
 }
 
-QLabel* Etiqueta(QWidget* padre, const QString& texto = QString())
-{
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
 } // namespace
 
 TFEstadio::TFEstadio(QWidget* parent) : QWidget(parent)
@@ -56,13 +49,13 @@ void TFEstadio::CrearControles()
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda);
 
-    LabelArenaName = Etiqueta(this, QStringLiteral("-"));
+    LabelArenaName = EtiquetaPlana(this, QStringLiteral("-"));
     QFont grande = LabelArenaName->font();
     grande.setBold(true);
     grande.setPointSizeF(grande.pointSizeF() * 1.3);
     LabelArenaName->setFont(grande);
-    LabelRegionName = Etiqueta(this, QStringLiteral("-"));
-    LabelEnConstruccion = Etiqueta(this);
+    LabelRegionName = EtiquetaPlana(this, QStringLiteral("-"));
+    LabelEnConstruccion = EtiquetaPlana(this);
     LabelEnConstruccion->setVisible(false);
     izquierda->addWidget(LabelArenaName);
     izquierda->addWidget(LabelRegionName);
@@ -71,36 +64,36 @@ void TFEstadio::CrearControles()
     GroupBox1 = new QGroupBox(this);
     auto* asientos = new QGridLayout(GroupBox1);
     for (int i = 0; i < 5; ++i) {
-        CaptionAsientos[size_t(i)] = Etiqueta(GroupBox1);
-        LabelAsientos[size_t(i)] = Etiqueta(GroupBox1, QStringLiteral("0"));
+        CaptionAsientos[size_t(i)] = EtiquetaPlana(GroupBox1);
+        LabelAsientos[size_t(i)] = EtiquetaPlana(GroupBox1, QStringLiteral("0"));
         LabelAsientos[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         asientos->addWidget(CaptionAsientos[size_t(i)], i, 0);
         asientos->addWidget(LabelAsientos[size_t(i)], i, 1);
         if (i < 4) {
-            LabelPorcentajes[size_t(i)] = Etiqueta(GroupBox1, QStringLiteral("0"));
+            LabelPorcentajes[size_t(i)] = EtiquetaPlana(GroupBox1, QStringLiteral("0"));
             LabelPorcentajes[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             asientos->addWidget(LabelPorcentajes[size_t(i)], i, 2);
-            asientos->addWidget(Etiqueta(GroupBox1, QStringLiteral("%")), i, 3);
+            asientos->addWidget(EtiquetaPlana(GroupBox1, QStringLiteral("%")), i, 3);
         }
     }
-    Label11 = Etiqueta(GroupBox1);
-    Label12 = Etiqueta(GroupBox1, QStringLiteral("-"));
+    Label11 = EtiquetaPlana(GroupBox1);
+    Label12 = EtiquetaPlana(GroupBox1, QStringLiteral("-"));
     asientos->addWidget(Label11, 5, 0);
     asientos->addWidget(Label12, 5, 1);
     izquierda->addWidget(GroupBox1);
 
     auto* cifras = new QGridLayout;
-    Label21 = Etiqueta(this);
-    Label23 = Etiqueta(this, QStringLiteral("0"));
-    Label22 = Etiqueta(this);
-    Label24 = Etiqueta(this, QStringLiteral("0"));
+    Label21 = EtiquetaPlana(this);
+    Label23 = EtiquetaPlana(this, QStringLiteral("0"));
+    Label22 = EtiquetaPlana(this);
+    Label24 = EtiquetaPlana(this, QStringLiteral("0"));
     QPalette rojo = Label23->palette();
     rojo.setColor(QPalette::WindowText, Qt::red);
     Label23->setPalette(rojo);
     QPalette verde = Label24->palette();
     verde.setColor(QPalette::WindowText, ColorDesdeBGR(ColorVerdeOscuro));
     Label24->setPalette(verde);
-    LabelLSocios = Etiqueta(this);
+    LabelLSocios = EtiquetaPlana(this);
     EditSocios = new QLineEdit(this);
     EditSocios->setEnabled(false);
     cifras->addWidget(Label21, 0, 0);
@@ -140,10 +133,10 @@ void TFEstadio::CrearControles()
     IxoStringGridEstadioClima->setMinimumHeight(130);
     izquierda->addWidget(IxoStringGridEstadioClima);
     auto* cuentas = new QHBoxLayout;
-    Label27 = Etiqueta(this);
+    Label27 = EtiquetaPlana(this);
     cuentas->addWidget(Label27);
     for (auto& etiqueta : LabelPartidosClima) {
-        etiqueta = Etiqueta(this);
+        etiqueta = EtiquetaPlana(this);
         cuentas->addWidget(etiqueta);
     }
     izquierda->addLayout(cuentas);
@@ -152,7 +145,7 @@ void TFEstadio::CrearControles()
     auto* derecha = new QVBoxLayout;
     raiz->addLayout(derecha, 1);
     const auto tabla = [&](QLabel*& titulo) {
-        titulo = Etiqueta(this);
+        titulo = EtiquetaPlana(this);
         auto* vista = new TIxoStringGridView(ColEstadio::Columnas, 2, 0, 1, this);
         vista->Grid().Encryption = false;
         vista->SetRowSelect(true);

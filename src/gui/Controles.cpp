@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -40,6 +41,13 @@ bool EjecutarManejador(const TManejador& manejador) noexcept
         // The message service itself failed; nothing more can be said.
     }
     return false;
+}
+
+QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
+{
+    auto* etiqueta = new QLabel(texto, padre);
+    etiqueta->setTextFormat(Qt::PlainText);
+    return etiqueta;
 }
 
 void AlCambiarCombo(QComboBox* combo, TManejador manejador)

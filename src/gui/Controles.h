@@ -24,6 +24,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QVBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,10 @@ using TManejador = std::function<void()>;
 // reported once (MostrarError with its message) and goes no further. True
 // when the handler ended normally.
 bool EjecutarManejador(const TManejador& manejador) noexcept;
+
+// A label that shows its text as it stands, never as markup (names and
+// texts of the game's documents reach labels).
+QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());
 
 // A combo box's change handler: runs when the user picks an item (also the
 // same item again), never when code changes the selection or the items.

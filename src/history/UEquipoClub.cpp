@@ -54,7 +54,7 @@ void TFEquipo::CrearPaginasClub()
     BotonesClub[0] = nullptr;
     {
         auto* columna = new QVBoxLayout;
-        TitulosClub[0] = EtiquetaHistorial(TabSheetClub1, QString());
+        TitulosClub[0] = EtiquetaPlana(TabSheetClub1, QString());
         BotonesClub[0] = new QPushButton(TabSheetClub1);
         columna->addWidget(TitulosClub[0]);
         columna->addWidget(IxoStringGridAficionados, 1);
@@ -67,10 +67,10 @@ void TFEquipo::CrearPaginasClub()
     arriba->addWidget(ChartAficionados, 2);
     aficionados->addLayout(arriba, 1);
     auto* estado = new QGridLayout;
-    Label167 = EtiquetaHistorial(TabSheetClub1, QString());
-    Label166 = EtiquetaHistorial(TabSheetClub1, QString());
-    Label169 = EtiquetaHistorial(TabSheetClub1, QString());
-    Label170 = EtiquetaHistorial(TabSheetClub1, QString());
+    Label167 = EtiquetaPlana(TabSheetClub1, QString());
+    Label166 = EtiquetaPlana(TabSheetClub1, QString());
+    Label169 = EtiquetaPlana(TabSheetClub1, QString());
+    Label170 = EtiquetaPlana(TabSheetClub1, QString());
     for (QLabel* valor : {Label169, Label170})
         valor->setStyleSheet(QStringLiteral("QLabel { color: purple; }"));
     estado->addWidget(Label167, 0, 0);
@@ -134,7 +134,7 @@ void TFEquipo::CrearPaginasClub()
     auto* tablas = new QHBoxLayout;
     for (size_t i = 0; i < segundas.size(); ++i) {
         auto* columna = new QVBoxLayout;
-        TitulosClub[i + 1] = EtiquetaHistorial(TabSheetClub2, QString());
+        TitulosClub[i + 1] = EtiquetaPlana(TabSheetClub2, QString());
         BotonesClub[i + 1] = new QPushButton(TabSheetClub2);
         columna->addWidget(TitulosClub[i + 1]);
         columna->addWidget(segundas[i], 1);
@@ -164,7 +164,7 @@ void TFEquipo::CrearPaginasClub()
     QLabel* valores[] = {LabelStaffR1, LabelStaffR2, LabelStaffR3, LabelStaffR4,
                          LabelStaffR5, LabelStaffR6, LabelStaffR7};
     for (int i = 0; i < 7; ++i) {
-        LabelsStaff[size_t(i)] = EtiquetaHistorial(caja, QString());
+        LabelsStaff[size_t(i)] = EtiquetaPlana(caja, QString());
         valores[i]->setParent(caja);
         valores[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valores[i]->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));

@@ -152,7 +152,7 @@ void TFEquipo::CrearPaginaRendimiento()
         ComboBoxJugador[l]->setEditable(true);
         ComboBoxJugador[l]->setInsertPolicy(QComboBox::NoInsert);
         ComboBoxJugador[l]->setMinimumContentsLength(22);
-        LabelPartidos[l] = EtiquetaHistorial(TabSheetRendimiento, QString());
+        LabelPartidos[l] = EtiquetaPlana(TabSheetRendimiento, QString());
         cabeza->addWidget(ComboBoxJugador[l]);
         cabeza->addWidget(LabelPartidos[l]);
         cabeza->addStretch(1);
@@ -219,8 +219,8 @@ void TFEquipo::CrearPaginaRendimiento()
             QWidget* padre = lugar.grupo == 3   ? PanelesSecundarioMas[l]
                              : lugar.grupo == 4 ? PanelesSecundarioMenos[l]
                                                 : hojaEventos;
-            auto* titulo = EtiquetaHistorial(padre, QString());
-            auto* valor = EtiquetaHistorial(padre, QString());
+            auto* titulo = EtiquetaPlana(padre, QString());
+            auto* valor = EtiquetaPlana(padre, QString());
             valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             valor->setMinimumWidth(50);
             if (lugar.titulo || n == 0) {

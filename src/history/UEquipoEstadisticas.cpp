@@ -56,13 +56,13 @@ void TFEquipo::CrearPaginaEstadisticas()
     auto* caja = CajaDe(hoja);
     auto* arriba = new QHBoxLayout;
     auto* eleccion = new QVBoxLayout;
-    LabelTemporadaEstadisticas = EtiquetaHistorial(hoja, QString());
+    LabelTemporadaEstadisticas = EtiquetaPlana(hoja, QString());
     ComboBoxHistoricoEstadisticas = new QComboBox(hoja);
     ComboBoxHistoricoEstadisticas->setMinimumContentsLength(8);
     eleccion->addWidget(LabelTemporadaEstadisticas);
     eleccion->addWidget(ComboBoxHistoricoEstadisticas);
-    Label161 = EtiquetaHistorial(hoja, QString());
-    Label162 = EtiquetaHistorial(hoja, QString());
+    Label161 = EtiquetaPlana(hoja, QString());
+    Label162 = EtiquetaPlana(hoja, QString());
     Label161->hide();
     Label162->hide();
     eleccion->addWidget(Label161);
@@ -73,9 +73,9 @@ void TFEquipo::CrearPaginaEstadisticas()
     arriba->addWidget(RadioGroupHistoricoEstadisticas);
     auto* records = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        TitulosEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, QString());
-        ValoresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, kSinRecord);
-        NombresEstadisticas[size_t(i)] = EtiquetaHistorial(hoja, kSinRecord);
+        TitulosEstadisticas[size_t(i)] = EtiquetaPlana(hoja, QString());
+        ValoresEstadisticas[size_t(i)] = EtiquetaPlana(hoja, kSinRecord);
+        NombresEstadisticas[size_t(i)] = EtiquetaPlana(hoja, kSinRecord);
         ValoresEstadisticas[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont negrita = ValoresEstadisticas[size_t(i)]->font();
         negrita.setBold(true);

@@ -16,7 +16,6 @@ QString SemanaDeFechaOpciones(const QString& fecha);
 QString TextoHistorial(const char* seccion, const char* clave, const char* porDefecto);
 // A shown grid of the history pages, not enciphered, no fixed column.
 TIxoStringGridView* TablaHistorial(int columnas, int filasFijas, QWidget* padre);
-QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto);
 // The box layout of a page: its own, a new one when it has none, or one in
 // a new widget added to a layout of another kind.
 QBoxLayout* CajaDe(QWidget* hoja, QBoxLayout::Direction direccion = QBoxLayout::TopToBottom);

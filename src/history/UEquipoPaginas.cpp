@@ -42,13 +42,6 @@ TIxoStringGridView* TablaHistorial(int columnas, int filasFijas, QWidget* padre)
     return vista;
 }
 
-QLabel* EtiquetaHistorial(QWidget* padre, const QString& texto)
-{
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
 QBoxLayout* CajaDe(QWidget* hoja, QBoxLayout::Direction direccion)
 {
     if (auto* caja = qobject_cast<QBoxLayout*>(hoja->layout()))
@@ -81,7 +74,7 @@ namespace {
 QPushButton* Apilar(QBoxLayout* destino, QLabel*& titulo, TIxoStringGridView* vista, QWidget* padre, int estirar = 1)
 {
     auto* columna = new QVBoxLayout;
-    titulo = EtiquetaHistorial(padre, QString());
+    titulo = EtiquetaPlana(padre, QString());
     auto* boton = new QPushButton(padre);
     boton->setEnabled(false);
     columna->addWidget(titulo);
@@ -160,7 +153,7 @@ void TFEquipo::CrearPaginasHistorial()
     // --- Changes, TSI page.
     auto* tsi = CajaDe(TabSheetCambiosTSI);
     ComboBoxJugadorCambios2 = new QComboBox(TabSheetCambiosTSI);
-    Label156 = EtiquetaHistorial(TabSheetCambiosTSI, QString());
+    Label156 = EtiquetaPlana(TabSheetCambiosTSI, QString());
     Label156->setStyleSheet(QStringLiteral("QLabel { background: yellow; color: black; font-weight: bold; }"));
     Label156->hide();
     tsi->insertWidget(0, ComboBoxJugadorCambios2, 0, Qt::AlignLeft);

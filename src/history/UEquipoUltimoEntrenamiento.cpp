@@ -7,6 +7,7 @@
 #include "TablasSubidas.h"
 #include "UEquipoHistoria.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/IniFile.h"
 
@@ -16,7 +17,7 @@
 void TFEquipo::CrearPaginaUltimoEntrenamiento()
 {
     QWidget* p = TabSheetCambios2;
-    LabelFechaEntrenoGuardado = EtiquetaHistorial(p, QString());
+    LabelFechaEntrenoGuardado = EtiquetaPlana(p, QString());
     const TTablasSubidas tablas = CrearTablasSubidas(p);
     IxoStringGridMostrarSubidas = tablas.listado;
     IxoStringGridResumen1 = tablas.subidas;

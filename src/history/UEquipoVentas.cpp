@@ -38,8 +38,8 @@ void TFEquipo::CrearPaginasVentas()
         auto* rejilla = new QGridLayout(caja);
         for (int i = 0; i < 5; ++i) {
             const size_t k = size_t(g * 5 + i);
-            TitulosVentas[k] = EtiquetaHistorial(caja, QString());
-            LabelsVentas[k] = EtiquetaHistorial(caja, QString());
+            TitulosVentas[k] = EtiquetaPlana(caja, QString());
+            LabelsVentas[k] = EtiquetaPlana(caja, QString());
             LabelsVentas[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             rejilla->addWidget(TitulosVentas[k], i, 0);
             rejilla->addWidget(LabelsVentas[k], i, 1);
@@ -73,8 +73,8 @@ void TFEquipo::CrearPaginasVentas()
     const auto lista = [this](QWidget* hoja, QLabel*& titulo, QLabel*& jugador, TIxoStringGridView*& vista, int columnas,
                               int posicion) {
         auto* fila = new QHBoxLayout;
-        titulo = EtiquetaHistorial(hoja, QString());
-        jugador = EtiquetaHistorial(hoja, QStringLiteral("-----"));
+        titulo = EtiquetaPlana(hoja, QString());
+        jugador = EtiquetaPlana(hoja, QStringLiteral("-----"));
         jugador->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
         fila->addWidget(titulo);
         fila->addWidget(jugador);

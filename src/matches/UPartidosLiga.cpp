@@ -58,21 +58,21 @@ QString Numero(const QString& texto, int corte)
 void TFPartidos::CrearPaginaLiga()
 {
     auto* caja = new QVBoxLayout(TabSheetLiga);
-    LabelEquipoLiga = EtiquetaHistorial(TabSheetLiga, QString());
+    LabelEquipoLiga = EtiquetaPlana(TabSheetLiga, QString());
     QFont negrita = LabelEquipoLiga->font();
     negrita.setBold(true);
     LabelEquipoLiga->setFont(negrita);
-    LabelEquipoDetalles6 = EtiquetaHistorial(TabSheetLiga, QString());
+    LabelEquipoDetalles6 = EtiquetaPlana(TabSheetLiga, QString());
     caja->addWidget(LabelEquipoLiga);
     caja->addWidget(LabelEquipoDetalles6);
 
     auto* nivel = new QHBoxLayout;
-    Label52 = EtiquetaHistorial(TabSheetLiga, QString());
-    LabelLeague = EtiquetaHistorial(TabSheetLiga, QString());
-    Label53 = EtiquetaHistorial(TabSheetLiga, QString());
-    LabelNivel = EtiquetaHistorial(TabSheetLiga, QString());
-    Label54 = EtiquetaHistorial(TabSheetLiga, QString());
-    LabelNivelMaximo = EtiquetaHistorial(TabSheetLiga, QString());
+    Label52 = EtiquetaPlana(TabSheetLiga, QString());
+    LabelLeague = EtiquetaPlana(TabSheetLiga, QString());
+    Label53 = EtiquetaPlana(TabSheetLiga, QString());
+    LabelNivel = EtiquetaPlana(TabSheetLiga, QString());
+    Label54 = EtiquetaPlana(TabSheetLiga, QString());
+    LabelNivelMaximo = EtiquetaPlana(TabSheetLiga, QString());
     for (QLabel* etiqueta : {Label52, LabelLeague, Label53, LabelNivel, Label54, LabelNivelMaximo})
         nivel->addWidget(etiqueta);
     nivel->addStretch(1);
@@ -100,13 +100,13 @@ void TFPartidos::CrearPaginaLiga()
         auto* filas = new QGridLayout(grupo);
         for (int k = 0; k < 4; ++k) {
             const size_t f = size_t(caja4 * 4 + k);
-            LabelHome[f] = EtiquetaHistorial(grupo, QString());
-            LabelHomeG[f] = EtiquetaHistorial(grupo, QString());
-            LabelAwayG[f] = EtiquetaHistorial(grupo, QString());
-            LabelAway[f] = EtiquetaHistorial(grupo, QString());
+            LabelHome[f] = EtiquetaPlana(grupo, QString());
+            LabelHomeG[f] = EtiquetaPlana(grupo, QString());
+            LabelAwayG[f] = EtiquetaPlana(grupo, QString());
+            LabelAway[f] = EtiquetaPlana(grupo, QString());
             LabelHome[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             LabelHomeG[f]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            QLabel* guion = EtiquetaHistorial(grupo, QString());
+            QLabel* guion = EtiquetaPlana(grupo, QString());
             guion->setText(QStringLiteral("-"));
             filas->addWidget(LabelHome[f], k, 0);
             filas->addWidget(LabelHomeG[f], k, 1);

@@ -61,13 +61,6 @@ QStringView TemporadaDe(const QString& semana)
     return guion < 0 ? QStringView(semana) : QStringView(semana).left(guion);
 }
 
-QLabel* EtiquetaPlana(QWidget* padre)
-{
-    auto* etiqueta = new QLabel(padre);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
 } // namespace
 
 QString TFPartidos::EquipoAnalisis() const

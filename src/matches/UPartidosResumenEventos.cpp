@@ -206,12 +206,12 @@ void TFPartidos::CrearPaginasResumenEventos()
 
     // The club, its series and the summary filter in force.
     auto* cabecera = new QHBoxLayout;
-    LabelEquipoResumenEventos = EtiquetaHistorial(hoja, QString());
+    LabelEquipoResumenEventos = EtiquetaPlana(hoja, QString());
     QFont negrita = LabelEquipoResumenEventos->font();
     negrita.setBold(true);
     LabelEquipoResumenEventos->setFont(negrita);
-    LabelEquipoDetalles5 = EtiquetaHistorial(hoja, QString());
-    PanelFiltroResumenEventos = EtiquetaHistorial(hoja, QString());
+    LabelEquipoDetalles5 = EtiquetaPlana(hoja, QString());
+    PanelFiltroResumenEventos = EtiquetaPlana(hoja, QString());
     cabecera->addWidget(LabelEquipoResumenEventos);
     cabecera->addWidget(LabelEquipoDetalles5);
     cabecera->addStretch(1);
@@ -228,8 +228,8 @@ void TFPartidos::CrearPaginasResumenEventos()
         grupos[i]->show();
         AlPulsarCasilla(grupos[i], [this] { RadioGroupClaseEvento2Click(); });
     }
-    LabelFechaInicial4 = EtiquetaHistorial(Panel21, QString());
-    LabelFechaFinal4 = EtiquetaHistorial(Panel21, QString());
+    LabelFechaInicial4 = EtiquetaPlana(Panel21, QString());
+    LabelFechaFinal4 = EtiquetaPlana(Panel21, QString());
     EditFiltroInicial4 = new QLineEdit(Panel21);
     EditFiltroFinal4 = new QLineEdit(Panel21);
     int fila = 0;
@@ -241,7 +241,7 @@ void TFPartidos::CrearPaginasResumenEventos()
         AlCambiarEdit(edit, [this, propio] { EditFiltroInicial4Change(propio); });
         rejilla->addWidget(etiqueta, fila, 1);
         rejilla->addWidget(edit, fila, 2);
-        QLabel* formato = EtiquetaHistorial(Panel21, QString());
+        QLabel* formato = EtiquetaPlana(Panel21, QString());
         formato->setText(QStringLiteral("(yyyy-mm-dd)"));
         rejilla->addWidget(formato, fila, 3);
         ++fila;
@@ -252,7 +252,7 @@ void TFPartidos::CrearPaginasResumenEventos()
     RadioGroupClaseEvento2->OnClick = [this] { RadioGroupClaseEvento2Click(); };
     filtros->addWidget(RadioGroupClaseEvento2);
     caja->addLayout(filtros);
-    LabelPartidos = EtiquetaHistorial(hoja, QString());
+    LabelPartidos = EtiquetaPlana(hoja, QString());
     LabelPartidos->setFont(negrita);
     caja->addWidget(LabelPartidos);
 
@@ -263,15 +263,15 @@ void TFPartidos::CrearPaginasResumenEventos()
         marco = Panel(hoja);
         auto* filas = new QGridLayout(marco);
         filas->setVerticalSpacing(1);
-        nombre = EtiquetaHistorial(marco, QString());
+        nombre = EtiquetaPlana(marco, QString());
         nombre->setFont(negrita);
         QPalette paleta = nombre->palette();
         paleta.setColor(QPalette::WindowText, ColorDesdeBGR(color));
         nombre->setPalette(paleta);
         filas->addWidget(nombre, 0, 0, 1, 2);
         for (int f = 0; f < FilasOcasiones; ++f) {
-            titulos[size_t(f)] = EtiquetaHistorial(marco, QString());
-            cuentas[size_t(f)] = EtiquetaHistorial(marco, QString());
+            titulos[size_t(f)] = EtiquetaPlana(marco, QString());
+            cuentas[size_t(f)] = EtiquetaPlana(marco, QString());
             cuentas[size_t(f)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             cuentas[size_t(f)]->setMinimumWidth(cuentas[size_t(f)]->fontMetrics().horizontalAdvance(
                 QStringLiteral("0000 (000)")));
@@ -308,7 +308,7 @@ void TFPartidos::CrearPaginasResumenEventos()
         ChartResumenEventos[size_t(i)] = new QChartView(grafico, hoja);
         ChartResumenEventos[size_t(i)]->setRenderHint(QPainter::Antialiasing);
         ChartResumenEventos[size_t(i)]->setMinimumHeight(i == 0 ? 260 : 210);
-        PieResumenEventos[size_t(i)] = EtiquetaHistorial(hoja, QString());
+        PieResumenEventos[size_t(i)] = EtiquetaPlana(hoja, QString());
         PieResumenEventos[size_t(i)]->setStyleSheet(QLatin1String(kEstiloPie));
         PieResumenEventos[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* celda = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "gui/Controles.h"
 #include "gui/Escritorio.h"
 
 #include <QEvent>
@@ -27,16 +28,9 @@ const QString kWeb = QStringLiteral("www.dornavel.example");
 const QString kEmail = QStringLiteral("info@dornavel.example");
 const QString kSitioJuego = QStringLiteral("www.hattrick.org");
 
-QLabel* Etiqueta(QWidget* padre, const QString& texto = QString())
-{
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setTextFormat(Qt::PlainText);
-    return etiqueta;
-}
-
 QLabel* Enlace(QWidget* padre, const QString& texto)
 {
-    QLabel* etiqueta = Etiqueta(padre, texto);
+    QLabel* etiqueta = EtiquetaPlana(padre, texto);
     QPalette azul = etiqueta->palette();
     azul.setColor(QPalette::WindowText, Qt::blue);
     etiqueta->setPalette(azul);
@@ -72,31 +66,31 @@ QStringList LineasTraducciones()
 TFInfo::TFInfo(QWidget* parent) : QWidget(parent)
 {
     resize(1024, 721);
-    Label1 = Etiqueta(this, QStringLiteral("Dornavel"));
+    Label1 = EtiquetaPlana(this, QStringLiteral("Dornavel"));
     QFont negrita = Label1->font();
     negrita.setBold(true);
     negrita.setPointSizeF(negrita.pointSizeF() * 1.8);
     Label1->setFont(negrita);
-    Label2 = Etiqueta(this);
-    LabelVersion = Etiqueta(this, VersionPrograma);
-    Label7 = Etiqueta(this);
+    Label2 = EtiquetaPlana(this);
+    LabelVersion = EtiquetaPlana(this, VersionPrograma);
+    Label7 = EtiquetaPlana(this);
     Memo1 = Memo(this);
-    Label8 = Etiqueta(this);
+    Label8 = EtiquetaPlana(this);
     Memo2 = Memo(this);
-    LabelTraduccion = Etiqueta(this);
+    LabelTraduccion = EtiquetaPlana(this);
     Memo3 = Memo(this);
-    Label66 = Etiqueta(this);
+    Label66 = EtiquetaPlana(this);
     Memo4 = Memo(this);
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label9 = Etiqueta(Panel1);
-    LabelDesarrollador = Etiqueta(Panel1, QStringLiteral("The Dornavel developers"));
-    LabelEquipoDesarrollador = Etiqueta(Panel1, QStringLiteral("Dornavel FC"));
-    LabelWebTitulo = Etiqueta(Panel1, QStringLiteral("Web:"));
+    Label9 = EtiquetaPlana(Panel1);
+    LabelDesarrollador = EtiquetaPlana(Panel1, QStringLiteral("The Dornavel developers"));
+    LabelEquipoDesarrollador = EtiquetaPlana(Panel1, QStringLiteral("Dornavel FC"));
+    LabelWebTitulo = EtiquetaPlana(Panel1, QStringLiteral("Web:"));
     LabelWeb = Enlace(Panel1, kWeb);
-    LabelEmailTitulo = Etiqueta(Panel1, QStringLiteral("e-mail:"));
+    LabelEmailTitulo = EtiquetaPlana(Panel1, QStringLiteral("e-mail:"));
     LabelEmail = Enlace(Panel1, kEmail);
-    Label118 = Etiqueta(this, QStringLiteral("Hattrick is an online football-management game. Play it at:"));
+    Label118 = EtiquetaPlana(this, QStringLiteral("Hattrick is an online football-management game. Play it at:"));
     Label119 = Enlace(this, kSitioJuego);
 
     auto* cabecera = new QHBoxLayout;
