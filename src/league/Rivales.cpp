@@ -5,6 +5,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "league/MejorEquipo.h"
+#include "squad/UltimosPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
@@ -403,32 +404,13 @@ QStringList UltimasAlineacionesRival(const QString& carpetaPrograma, const TClub
         return {carpetaPrograma + Ruta::NextRivalMatch2Lineup, carpetaPrograma + Ruta::NextRivalMatch1Lineup};
     if (!EsIdNumerico(club.Id))
         return {};
-    struct Partido {
-        QString id;
-        QString fecha;
-        QString estado;
-    };
-    std::vector<Partido> partidos;
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(Carpeta(carpetaPrograma, club.Id) + Ruta::MatchesEquipo);
-        const XmlNode lista = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
-        if (lista.ChildCount() < 2)
-            return {};
-        for (int i = 0; i < lista.ChildCount(); ++i) {
-            const XmlNode p = lista.Child(i);
-            if (Hijo(p, {"SourceSystem"}).toLower() == QLatin1String("htointegrated"))
-                continue;
-            partidos.push_back({Hijo(p, {"MatchID"}), Hijo(p, {"MatchDate"}).left(10), Hijo(p, {"Status"})});
-        }
-    } catch (...) {
-        return {};
-    }
-    std::stable_sort(partidos.begin(), partidos.end(), [](const Partido& a, const Partido& b) { return a.fecha < b.fecha; });
     QStringList jugados; // newest first
-    for (auto it = partidos.rbegin(); it != partidos.rend() && jugados.size() < 2; ++it)
-        if (it->estado == QLatin1String("FINISHED") && EsIdNumerico(it->id))
-            jugados << RutaPartidoGuardado::Alineacion(club.Id, it->id, club.Id);
+    for (const QString& id : PartidosTerminadosRecientes(Carpeta(carpetaPrograma, club.Id) + Ruta::MatchesEquipo)) {
+        if (jugados.size() == 2)
+            break;
+        if (EsIdNumerico(id))
+            jugados << RutaPartidoGuardado::Alineacion(club.Id, id, club.Id);
+    }
     std::reverse(jugados.begin(), jugados.end());
     return jugados;
 }

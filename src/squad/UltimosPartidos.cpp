@@ -54,13 +54,10 @@ void AplicarAlineacion(const QString& carpeta, const QString& equipo, const QStr
 
 } // namespace
 
-void AplicarUltimosPartidos(const QString& carpeta, const QString& equipo, TIxoStringGrid& grid)
+QStringList PartidosTerminadosRecientes(const QString& archivoLista)
 {
-    if (!EsIdNumerico(equipo))
-        return;
-    const QString lista = carpeta + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/matches.xml");
-    if (!QFile::exists(lista))
-        return;
+    if (!QFile::exists(archivoLista))
+        return {};
     struct Partido {
         QString id;
         QString fecha;
@@ -69,10 +66,10 @@ void AplicarUltimosPartidos(const QString& carpeta, const QString& equipo, TIxoS
     std::vector<Partido> partidos;
     try {
         XmlDocument documento;
-        documento.LoadFromFile(lista);
+        documento.LoadFromFile(archivoLista);
         const XmlNode nodos = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         if (nodos.ChildCount() < 2)
-            return;
+            return {};
         for (int i = 0; i < nodos.ChildCount(); ++i) {
             const XmlNode partido = nodos.Child(i);
             if (Hijo(partido, "SourceSystem").toLower() == QLatin1String("htointegrated"))
@@ -80,24 +77,26 @@ void AplicarUltimosPartidos(const QString& carpeta, const QString& equipo, TIxoS
             partidos.push_back({Hijo(partido, "MatchID"), Hijo(partido, "MatchDate").left(10), Hijo(partido, "Status")});
         }
     } catch (...) {
-        return;
+        return {};
     }
     std::stable_sort(partidos.begin(), partidos.end(),
                      [](const Partido& a, const Partido& b) { return a.fecha < b.fecha; });
-    QString ultimo;
-    QString anterior;
-    for (auto it = partidos.rbegin(); it != partidos.rend(); ++it) {
-        if (it->estado != QLatin1String("FINISHED"))
-            continue;
-        if (ultimo.isEmpty()) {
-            ultimo = it->id;
-        } else {
-            anterior = it->id;
-            break;
-        }
-    }
-    if (!anterior.isEmpty())
-        AplicarAlineacion(carpeta, equipo, anterior, grid);
-    if (!ultimo.isEmpty())
-        AplicarAlineacion(carpeta, equipo, ultimo, grid);
+    QStringList terminados;
+    for (auto it = partidos.rbegin(); it != partidos.rend(); ++it)
+        if (it->estado == QLatin1String("FINISHED"))
+            terminados << it->id;
+    return terminados;
+}
+
+void AplicarUltimosPartidos(const QString& carpeta, const QString& equipo, TIxoStringGrid& grid)
+{
+    if (!EsIdNumerico(equipo))
+        return;
+    const QStringList terminados =
+        PartidosTerminadosRecientes(carpeta + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/matches.xml"));
+    // The older first, so that a player of both shows the newer match.
+    if (terminados.size() > 1)
+        AplicarAlineacion(carpeta, equipo, terminados[1], grid);
+    if (!terminados.isEmpty())
+        AplicarAlineacion(carpeta, equipo, terminados[0], grid);
 }

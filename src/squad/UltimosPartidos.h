@@ -5,8 +5,15 @@
 // first so that a player who played in both shows the newer match.
 
 #include <QString>
+#include <QStringList>
 
 class TIxoStringGrid;
+
+// The ids of the finished matches of a saved match list (a team's
+// data/Xml/<team>/matches.xml), newest first by date; matches of the
+// integrated system (HTO) are left out. A missing or unreadable list, or
+// one of fewer than two matches, gives none.
+QStringList PartidosTerminadosRecientes(const QString& archivoLista);
 
 // Reads "<folder>data/Xml/<team>/matches.xml" and the line-ups
 // "<folder>data/Xml/<team>/Matches/Lineup/<match>_<team>.xml". A team or
