@@ -64,10 +64,11 @@ def club_player_ids(team_id, week):
     return [pid for pid, _, _ in club_players(team_id, week)]
 
 
-def player_names(team_id, week):
-    """First and last name of a player of a side: the demo club's own
-    players by their names, anybody else as "Jugador N<n>"."""
-    own = {pid: (first, last) for pid, first, last in club_players(team_id, week)}
+def player_names(players):
+    """First and last name of a player of a side whose own players
+    (club_players) are given: those by their names, anybody else as
+    "Jugador N<n>"."""
+    own = {pid: (first, last) for pid, first, last in players}
     return lambda pid: own.get(pid, ("Jugador", "N%d" % (pid % 100)))
 
 
@@ -220,8 +221,9 @@ class World:
             return None
         name = m["home_name"] if team_id == m["home"] else m["away_name"]
         base = int(team_id) % 100000 * 100
-        own = club_player_ids(team_id, week)
-        names = player_names(team_id, week)
+        squad = club_players(team_id, week)
+        own = [pid for pid, _, _ in squad]
+        names = player_names(squad)
 
         def pid(i):
             # The demo club fields its own players first (the keeper first).
@@ -296,13 +298,15 @@ class World:
             return None
         hg, ag = int(m["home_goals"] or 0), int(m["away_goals"] or 0)
 
+        # Each side's own players, read once for the whole document.
+        squads = {team: club_players(team, week) for team in (m["home"], m["away"])}
+        sides = {team: player_names(squad) for team, squad in squads.items()}
+
         def player(team, n):
             # The n-th player of a side's line-up: the demo club's own players
             # stand where its line-ups put them.
-            own = club_player_ids(team, week)
-            return own[n - 1] if n - 1 < len(own) else int(team) % 100000 * 100 + n
-
-        sides = {team: player_names(team, week) for team in (m["home"], m["away"])}
+            own = squads[team]
+            return own[n - 1][0] if n - 1 < len(own) else int(team) % 100000 * 100 + n
 
         def link(team, pid):
             return self._link(pid, sides[team])
