@@ -87,14 +87,6 @@ void LeerDetalles(TIxoStringGrid& g, const TDetallesGuardados& detalles, const Q
             RellenarCorto(g, kColValor, fila);
 }
 
-// The shortest text of a sum of half stars, with the system's separator.
-QString TextoEstrellas(double valor)
-{
-    QString texto = QString::number(valor, 'g', 15);
-    texto.replace(QLatin1Char('.'), SeparadorDecimal());
-    return texto;
-}
-
 int Rol(const QString& texto)
 {
     return texto.isEmpty() ? 999 : EnteroDeTexto(texto, 999);
@@ -193,7 +185,7 @@ void CompletarCalificacionesEquipo(TIxoStringGrid& calificaciones, const QString
     try {
         const PAlineacion alineacion = guardados.Alineacion(idEquipo, idPartido, idEquipo);
         if (alineacion && !alineacion->Ilegible) {
-            calificaciones.SetCells(kColValor, FilaCompara::Estrellas, TextoEstrellas(SumaEstrellasCampo(*alineacion)));
+            calificaciones.SetCells(kColValor, FilaCompara::Estrellas, TextoDecimalGeneral(SumaEstrellasCampo(*alineacion)));
             calificaciones.SetCells(kColValor, FilaCompara::Tactica, LeerEventosPartido(idEquipo, idPartido));
         }
     } catch (const std::exception&) {

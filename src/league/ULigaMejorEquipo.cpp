@@ -75,12 +75,6 @@ QLabel* Etiqueta(QWidget* padre, int x, int y, int ancho, int alto = 16)
     return l;
 }
 
-QString TextoDecimal(double valor)
-{
-    QString texto = QString::number(valor, 'g', 15);
-    return texto.replace(QLatin1Char('.'), SeparadorDecimal());
-}
-
 } // namespace
 
 void TFLiga::CrearPaginaMejorEquipo()
@@ -383,7 +377,7 @@ void TFLiga::CompletarMejoresSemana()
             QFont f = LabelPartido[m][lado]->font();
             f.setBold(true);
             LabelPartido[m][lado]->setFont(f);
-            LabelStar[m][lado]->setText(TextoDecimal(lados[lado].Suma));
+            LabelStar[m][lado]->setText(TextoDecimalGeneral(lados[lado].Suma));
         }
     }
     Semana.Encontrados->setText(TextoEncontradas(ronda.Encontradas, 8));
@@ -419,11 +413,11 @@ void TFLiga::CompletarMejoresTemporada()
 void TFLiga::SumaEstrellasSemana()
 {
     Semana.Total->setText(TextoIdioma(QStringLiteral("Matches"), QStringLiteral("LabelStar"), QStringLiteral("Total team stars:"))
-                          + QStringLiteral("  ") + TextoDecimal(TotalEstrellas(equipoSemana_, DisposicionActual())));
+                          + QStringLiteral("  ") + TextoDecimalGeneral(TotalEstrellas(equipoSemana_, DisposicionActual())));
 }
 
 void TFLiga::SumaEstrellasTemporada()
 {
     Temporada.Total->setText(TextoIdioma(QStringLiteral("Matches"), QStringLiteral("LabelStar"), QStringLiteral("Total team stars:"))
-                             + QStringLiteral("  ") + TextoDecimal(TotalEstrellas(equipoTemporada_, DisposicionActual())));
+                             + QStringLiteral("  ") + TextoDecimalGeneral(TotalEstrellas(equipoTemporada_, DisposicionActual())));
 }

@@ -43,13 +43,6 @@ double LeerEstrellas(const QString& texto)
     return DecimalDeTexto(t);
 }
 
-QString TextoGeneralNumero(double valor)
-{
-    QString texto = QString::number(valor, 'g', 15);
-    texto.replace(QLatin1Char('.'), SeparadorDecimal());
-    return texto;
-}
-
 int EnteroOCero(const QString& texto)
 {
     return EnteroDeTexto(texto, 0);
@@ -230,7 +223,7 @@ void SumarEstrellas(TLadoAlineacion& lado)
             return;
         total += valor;
     }
-    lado.TotalEstrellas = TextoGeneralNumero(total);
+    lado.TotalEstrellas = TextoDecimalGeneral(total);
 }
 
 void CompletarFormacion(TLadoAlineacion& lado)
@@ -299,7 +292,7 @@ void CompletarAlineacionAntigua(const QString& ruta, const QString& fecha, bool 
             caja.EstrellasFin = Hijo(jugador, "RatingStarsEndOfMatch");
             total += LeerEstrellas(caja.Estrellas);
         }
-        lado.TotalEstrellas = TextoGeneralNumero(total);
+        lado.TotalEstrellas = TextoDecimalGeneral(total);
         for (int r = 17; r <= 21; ++r) {
             for (int i = 0; i < n; ++i) {
                 const XmlNode jugador = lineup.Child(i);
@@ -350,7 +343,7 @@ void CompletarAlineacionRoles(const QString& ruta, const QString& fecha, bool pr
                                                         Hijo(jugador, "RatingStarsEndOfMatch"), true};
             }
         }
-        lado.TotalEstrellas = TextoGeneralNumero(total);
+        lado.TotalEstrellas = TextoDecimalGeneral(total);
         OcultarPanelesVacios(lado);
     } catch (const std::exception&) {
         // What was placed so far stays.

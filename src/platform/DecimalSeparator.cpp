@@ -14,6 +14,13 @@ QChar SeparadorDecimal()
     return punto.isEmpty() ? QChar('.') : punto.at(0);
 }
 
+QString TextoDecimalGeneral(double valor)
+{
+    QString texto = QString::number(valor, 'g', 15);
+    texto.replace(QLatin1Char('.'), SeparadorDecimal());
+    return texto;
+}
+
 void FijarSeparadorDecimal(QChar separador)
 {
     g_fijado = separador;

@@ -151,9 +151,7 @@ void IniFile::WriteBool(const QString& seccion, const QString& clave, bool valor
 
 void IniFile::WriteFloat(const QString& seccion, const QString& clave, double valor)
 {
-    QString texto = QString::number(valor, 'g', 15);
-    texto.replace(QLatin1Char('.'), SeparadorDecimal());
-    WriteString(seccion, clave, texto);
+    WriteString(seccion, clave, TextoDecimalGeneral(valor));
 }
 
 bool IniFile::SectionExists(const QString& seccion) const
