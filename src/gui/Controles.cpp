@@ -50,6 +50,35 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
     return etiqueta;
 }
 
+QLabel* AvisoTablasNoLeidas(QWidget* padre)
+{
+    auto* aviso = EtiquetaPlana(padre);
+    aviso->setObjectName(QStringLiteral("AvisoTablasNoLeidas"));
+    aviso->setWordWrap(true);
+    aviso->setMargin(4);
+    aviso->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #5c3c00; border: 1px solid #d9a400; }"));
+    aviso->setVisible(false);
+    return aviso;
+}
+
+void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const QList<QWidget*>& controles)
+{
+    const bool hayFallo = !rutas.isEmpty();
+    if (aviso) {
+        aviso->setText(hayFallo ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableUnreadNotice"),
+                                              QStringLiteral("This table could not be read: %1. It is left as it "
+                                                             "is on disk and this tab's changes are turned off "
+                                                             "until the file is repaired and the program started "
+                                                             "again."))
+                                      .replace(QStringLiteral("%1"), rutas.join(QStringLiteral(", ")))
+                                : QString());
+        aviso->setVisible(hayFallo);
+    }
+    for (QWidget* control : controles)
+        if (control)
+            control->setEnabled(!hayFallo);
+}
+
 void AlCambiarCombo(QComboBox* combo, TManejador manejador)
 {
     QObject::connect(combo, &QComboBox::activated, combo,

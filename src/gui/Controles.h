@@ -45,6 +45,16 @@ bool EjecutarManejador(const TManejador& manejador) noexcept;
 // texts of the game's documents reach labels).
 QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());
 
+// The lasting notice of a tab whose table could not be read: a label, hidden
+// while every table was read, that names each unread file and says that the
+// tab's changes are off until the file is repaired and the program started
+// again. Each widget of `controles` is disabled while the notice is shown
+// (and enabled again when `rutas` is empty). The files are named as given
+// (relative to the program folder).
+QLabel* AvisoTablasNoLeidas(QWidget* padre);
+void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas,
+                                const QList<QWidget*>& controles = {});
+
 // A combo box's change handler: runs when the user picks an item (also the
 // same item again), never when code changes the selection or the items.
 void AlCambiarCombo(QComboBox* combo, TManejador manejador);
