@@ -100,6 +100,9 @@ inline const QString TeamDetails = QStringLiteral("file=teamdetails");
 inline const QString TeamDetailsClubes = QStringLiteral("file=teamdetails;version=2.8");
 inline const QString TeamDetails24 = QStringLiteral("file=teamdetails;version=2.4");
 inline const QString TeamDetailsEquipo = QStringLiteral("file=teamdetails;version=2.4;teamID=");
+// An opponent's details with the flags it collected, which the service
+// leaves out unless asked.
+inline const QString TeamDetailsRival = QStringLiteral("file=teamdetails;version=2.4;includeFlags=true;teamID=");
 inline const QString Club = QStringLiteral("file=club;version=1.3;teamID=");
 inline const QString Training = QStringLiteral("file=training;version=2.1;teamID=");
 inline const QString Fans = QStringLiteral("file=fans;version=1.2;teamID=");

@@ -583,6 +583,11 @@ QString TextoConexion(const char* clave, const QString& porDefecto = QString());
 // must be one to three digits and the name is cleaned of separators,
 // control characters and ".."; empty when no safe name can be made.
 QString NombreArchivoSerie(const QString& temporada, const QString& serie);
+// Copies a season's pair of documents to its archive: the fixtures first,
+// then the details (whose copy is what lists the season). A failed copy
+// removes what it copied and raises, so no lone half stays.
+void ArchivarTemporadaSerie(const QString& detalles, const QString& calendario, const QString& destino,
+                            const QString& destinoCalendario);
 
 // The fixed pairing of a league's 56 matches: for match n (0 to 55) the
 // slots (1 to 8, in the order of the league details) at home and away.

@@ -69,6 +69,18 @@ QString NombreArchivoSerie(const QString& temporada, const QString& serie)
     return temporada + QStringLiteral("  -  ") + nombre;
 }
 
+void ArchivarTemporadaSerie(const QString& detalles, const QString& calendario, const QString& destino,
+                            const QString& destinoCalendario)
+{
+    CopiarArchivo(calendario, destinoCalendario);
+    try {
+        CopiarArchivo(detalles, destino);
+    } catch (...) {
+        QFile::remove(destinoCalendario);
+        throw;
+    }
+}
+
 void TFConexion::DescargarLiga()
 {
     QString nueva;
@@ -107,9 +119,11 @@ void TFConexion::DescargarLiga()
             } else if (!QFile::exists(destino)) {
                 QDir().mkpath(carpeta);
                 try {
-                    CopiarArchivo(Archivo(Ruta::LeagueDetails), destino);
-                    CopiarArchivo(Archivo(Ruta::LeagueFixtures), destinoCalendario);
+                    ArchivarTemporadaSerie(Archivo(Ruta::LeagueDetails), Archivo(Ruta::LeagueFixtures), destino,
+                                           destinoCalendario);
                 } catch (...) {
+                    Error(QStringLiteral("Error. BajarLiga. The season '%1' could not be archived: %2")
+                              .arg(nombre, MensajeExcepcionActual()));
                 }
             }
         }

@@ -71,7 +71,7 @@ void TFConexion::DescargarRivDatosGenerales()
         return;
     const QStringList liga = EquiposLiga();
     const auto detalles = [this](const QString& id) {
-        DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(id), CarpetaEquipo(id) + Ruta::TeamDetailsEquipo,
+        DescargarFicheroConexion(Peticion::TeamDetailsRival + IdDescarga(id), CarpetaEquipo(id) + Ruta::TeamDetailsEquipo,
                                  id + QLatin1Char(' ') + TextoConexion("MessageTeamDetails"));
     };
     for (const QString& id : liga) {
@@ -159,7 +159,7 @@ void TFConexion::BajarJugadoresRivales()
             const QString prefijo = rival + QLatin1Char(' ');
             DescargarFicheroConexion(Peticion::PlayersEquipo + rival, CarpetaPrograma + Ruta::NextRivalPlayers,
                                      prefijo + TextoConexion("MessageNextRivalPlayers", QStringLiteral("Next rival players")));
-            DescargarFicheroConexion(Peticion::TeamDetailsEquipo + rival, CarpetaPrograma + Ruta::NextRivalDetails,
+            DescargarFicheroConexion(Peticion::TeamDetailsRival + rival, CarpetaPrograma + Ruta::NextRivalDetails,
                                      prefijo + TextoConexion("MessageNextRivalDetails", QStringLiteral("Next rival details")));
             DescargarFicheroConexion(Peticion::Matches + rival, CarpetaPrograma + Ruta::NextRivalMatches,
                                      prefijo + TextoConexion("MessageNextRivalMatches", QStringLiteral("Next rival matches")));

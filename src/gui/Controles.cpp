@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 bool EjecutarManejador(const TManejador& manejador) noexcept
@@ -153,7 +155,7 @@ QScrollArea* AreaDibujo(QWidget* dibujo, const QSize& tamanoDiseno, QWidget* pad
 // TGrupoRadio
 
 TGrupoRadio::TGrupoRadio(QWidget* parent)
-    : QWidget(parent), caja_(new QGroupBox(this)), botones_(new QVBoxLayout(caja_)), grupo_(new QButtonGroup(this))
+    : QWidget(parent), caja_(new QGroupBox(this)), botones_(new QGridLayout(caja_)), grupo_(new QButtonGroup(this))
 {
     auto* marco = new QVBoxLayout(this);
     marco->setContentsMargins(0, 0, 0, 0);
@@ -186,8 +188,27 @@ void TGrupoRadio::SetItems(const QStringList& items)
     for (int i = 0; i < items.size(); ++i) {
         auto* boton = new QRadioButton(items[i], caja_);
         grupo_->addButton(boton, i);
-        botones_->addWidget(boton);
     }
+    Colocar();
+}
+
+void TGrupoRadio::SetColumns(int columnas)
+{
+    columnas_ = std::max(1, columnas);
+    Colocar();
+}
+
+void TGrupoRadio::Colocar()
+{
+    const int n = Count();
+    const int filas = std::max(1, (n + columnas_ - 1) / columnas_);
+    for (int i = 0; i < n; ++i) {
+        QAbstractButton* boton = grupo_->button(i);
+        botones_->removeWidget(boton);
+        botones_->addWidget(boton, i % filas, i / filas);
+    }
+    for (int c = 0; c < botones_->columnCount(); ++c)
+        botones_->setColumnStretch(c, c < columnas_ ? 1 : 0);
 }
 
 void TGrupoRadio::SetItemIndex(int indice)

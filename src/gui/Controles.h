@@ -25,7 +25,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QVBoxLayout;
+class QGridLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -100,6 +100,10 @@ public:
 
     // Replacing the items leaves none chosen (ItemIndex -1).
     void SetItems(const QStringList& items);
+    // The items stand in that many columns (1 at start), filled top to
+    // bottom, then left to right.
+    void SetColumns(int columnas);
+    int Columns() const { return columnas_; }
     QStringList Items() const { return items_; }
     int Count() const { return int(items_.size()); }
 
@@ -114,11 +118,14 @@ public:
 private:
     void Elegido(int indice);
 
+    void Colocar();
+
     QGroupBox* caja_;
-    QVBoxLayout* botones_;
+    QGridLayout* botones_;
     QButtonGroup* grupo_;
     QStringList items_;
     int indice_ = -1;
+    int columnas_ = 1;
 };
 
 // Fills a combo with the level names Skill0 .. Skill<n>, none chosen.

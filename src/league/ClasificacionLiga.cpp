@@ -4,6 +4,9 @@
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <numeric>
 
@@ -49,12 +52,20 @@ bool MismoEquipo(const QString& id, const QString& otro)
 
 } // namespace
 
+QString MotivoError(const std::exception& e)
+{
+    if (const auto* propia = dynamic_cast<const Exception*>(&e))
+        return propia->Message();
+    return QString::fromUtf8(e.what());
+}
+
 DetallesSerie LeerDetallesSerie(const QString& ruta)
 {
     XmlDocument documento;
     documento.LoadFromFile(ruta);
     const XmlNode raiz = documento.DocumentElement();
     DetallesSerie detalles;
+    detalles.LeagueLevelUnitID = Texto(raiz, "LeagueLevelUnitID");
     detalles.LeagueName = Texto(raiz, "LeagueName");
     detalles.LeagueLevelUnitName = Texto(raiz, "LeagueLevelUnitName");
     detalles.LeagueLevel = Texto(raiz, "LeagueLevel");
@@ -65,7 +76,7 @@ DetallesSerie LeerDetallesSerie(const QString& ruta)
             continue;
         detalles.Equipos.push_back({Texto(equipo, "Position"), Texto(equipo, "TeamName"), Texto(equipo, "TeamID"),
                                     Texto(equipo, "Matches"), Texto(equipo, "GoalsFor"), Texto(equipo, "GoalsAgainst"),
-                                    Texto(equipo, "Points")});
+                                    Texto(equipo, "Points"), Texto(equipo, "Won"), Texto(equipo, "Draws"), Texto(equipo, "Lost")});
     }
     if (detalles.Equipos.empty())
         throw EDocumentoLiga(QStringLiteral("No team in the league details: ") + ruta);
@@ -178,6 +189,41 @@ std::vector<GanadosEmpatadosPerdidos> ContarResultados(const std::vector<QString
         }
     }
     return cuentas;
+}
+
+std::vector<std::optional<GanadosEmpatadosPerdidos>> ResultadosSerie(const DetallesSerie& detalles,
+                                                                     const CalendarioSerie* calendario)
+{
+    std::vector<QString> ids;
+    for (const EquipoSerie& equipo : detalles.Equipos)
+        ids.push_back(equipo.TeamID);
+    std::vector<GanadosEmpatadosPerdidos> contados;
+    if (calendario) {
+        try {
+            contados = ContarResultados(ids, *calendario);
+        } catch (const EConvertError&) {
+            contados.clear();
+        }
+    }
+    std::vector<std::optional<GanadosEmpatadosPerdidos>> resultado(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const EquipoSerie& equipo = detalles.Equipos[i];
+        const int jugados = EnteroDeTexto(BorrarEspacios(equipo.Matches), -1);
+        const int puntos = EnteroDeTexto(BorrarEspacios(equipo.Points), -1);
+        const auto acorde = [&](const GanadosEmpatadosPerdidos& c) {
+            return c.Ganados + c.Empatados + c.Perdidos == jugados && 3 * c.Ganados + c.Empatados == puntos;
+        };
+        if (i < contados.size() && acorde(contados[i])) {
+            resultado[i] = contados[i];
+            continue;
+        }
+        const GanadosEmpatadosPerdidos propios{EnteroDeTexto(BorrarEspacios(equipo.Won), -1),
+                                               EnteroDeTexto(BorrarEspacios(equipo.Draws), -1),
+                                               EnteroDeTexto(BorrarEspacios(equipo.Lost), -1)};
+        if (propios.Ganados >= 0 && propios.Empatados >= 0 && propios.Perdidos >= 0 && acorde(propios))
+            resultado[i] = propios;
+    }
+    return resultado;
 }
 
 void ContarLocalVisitante(const std::vector<QString>& ids, const CalendarioSerie& calendario,
@@ -315,6 +361,14 @@ void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const
     documento.SaveToFile(ruta);
 }
 
+bool GuardarCopiaDanada(const QString& ruta, const QString& copia)
+{
+    if (!QFileInfo::exists(ruta))
+        return false;
+    QFile::remove(copia);
+    return QFile::copy(ruta, copia);
+}
+
 QString PronosticoNormalizado(const QString& texto)
 {
     if (texto == QLatin1String("1") || texto == QLatin1String("2"))
@@ -328,6 +382,16 @@ std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, co
     std::vector<FilaLiga> tabla = tablaLiga;
     for (FilaLiga& fila : tabla)
         fila[6] = fila[7] = fila[8] = QString();
+    const auto filaDe = [&](const QString& id) -> const FilaLiga* {
+        for (const FilaLiga& f : tabla)
+            if (MismoEquipo(f[10], id))
+                return &f;
+        return nullptr;
+    };
+    const auto completo = [&](const QString& id) {
+        const FilaLiga* f = filaDe(id);
+        return f && NumeroDeCelda((*f)[2]) >= kJornadasSerie;
+    };
     const auto sumar = [&](const QString& id, int resultado) {
         for (FilaLiga& fila : tabla) {
             if (!MismoEquipo(fila[10], id))
@@ -343,6 +407,8 @@ std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, co
     for (size_t k = 0; k < calendario.Partidos.size() && k < size_t(kPartidosSerie); ++k) {
         const PartidoSerie& partido = calendario.Partidos[k];
         if (!partido.HomeGoals.isEmpty() || pronosticos[k].isEmpty())
+            continue;
+        if (completo(partido.HomeTeamID) || completo(partido.AwayTeamID))
             continue;
         const QString pronostico = PronosticoNormalizado(pronosticos[k]);
         const int local = pronostico == QLatin1String("1") ? 2 : pronostico == QLatin1String("2") ? 0 : 1;

@@ -30,6 +30,9 @@ public:
     using Exception::Exception;
 };
 
+// The message of a failed read, as the page names it.
+QString MotivoError(const std::exception& e);
+
 struct EquipoSerie {
     QString Position;
     QString TeamName;
@@ -38,9 +41,14 @@ struct EquipoSerie {
     QString GoalsFor;
     QString GoalsAgainst;
     QString Points;
+    // Today's documents also give the counts; empty in older ones.
+    QString Won{};
+    QString Draws{};
+    QString Lost{};
 };
 
 struct DetallesSerie {
+    QString LeagueLevelUnitID;
     QString LeagueName;
     QString LeagueLevelUnitName;
     QString LeagueLevel;
@@ -112,6 +120,16 @@ struct GanadosEmpatadosPerdidos {
 std::vector<GanadosEmpatadosPerdidos> ContarResultados(const std::vector<QString>& ids,
                                                        const CalendarioSerie& calendario);
 
+// Won, drawn and lost of each team of the details, in their order, as the
+// league table shows them: counted over the fixtures' results when that
+// count agrees with the team's matches and points in the details (3 per
+// win, 1 per draw); otherwise (fixtures the program wrote itself, or of
+// another moment of the season) the details' own counts when they agree;
+// otherwise none, rather than counts that contradict the points. Without
+// fixtures (null) only the details' own counts serve.
+std::vector<std::optional<GanadosEmpatadosPerdidos>> ResultadosSerie(const DetallesSerie& detalles,
+                                                                     const CalendarioSerie* calendario);
+
 struct TotalesSerie {
     int Jugados = 0;
     int Ganados = 0;
@@ -156,10 +174,15 @@ extern const std::array<ParSerie, kPartidosSerie> EmparejamientoPropio;
 
 // Writes the double round robin of the details' teams, without ids, dates
 // or results, as a fixtures document with the program's header, the
-// previous document's series id, name and season, then the 56 matches.
+// series id and name, the season, then the 56 matches.
 // Raises on a failed save; the previous file then stays.
 void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const QString& nombreSerie,
                               const QString& temporada, const DetallesSerie& detalles);
+
+// Keeps a damaged file beside its place before a fresh one is written
+// there: the copy replaces an older copy of that name. True when the copy
+// was made.
+bool GuardarCopiaDanada(const QString& ruta, const QString& copia);
 
 // --- forecast
 // Predictions are given per fixture (1 to 56 as indexes 0 to 55): "1", "X"
@@ -170,7 +193,10 @@ QString PronosticoNormalizado(const QString& texto);
 
 // The forecast table: the league table's rows (columns 0 to 9) with the
 // goal columns emptied, each open fixture's prediction added to both teams'
-// rows, found by team id (column 10 of the rows).
+// rows, found by team id (column 10 of the rows). A prediction is left out
+// when either team has already played its fourteen matches, so no row
+// counts more matches than a season has (fixtures the program wrote itself
+// hold no results for the matches already played).
 std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, const CalendarioSerie& calendario,
                                       const std::array<QString, kPartidosSerie>& pronosticos);
 // The fixtures with each open match given its predicted result: 1-0, 0-0

@@ -319,25 +319,34 @@ double TotalEstrellas(const TEquipoMejor& equipo, const TDisposicionMejor& panel
 TDocumentosMejor DocumentosMejor(const QString& carpetaPrograma, const QString& temporada,
                                  const QString& temporadaHoy, const QString& semanaHoy)
 {
-    TDocumentosMejor d;
     const int numero = EnteroDeTexto(temporada, -1);
-    if (numero >= 0 && numero == EnteroDeTexto(temporadaHoy, -2) && semanaHoy != QLatin1String("16")) {
-        d.Fixtures = carpetaPrograma + Ruta::LeagueFixtures;
-        d.Detalles = carpetaPrograma + Ruta::LeagueDetails;
-        return d;
-    }
+    TDocumentosMejor archivo;
     const QDir series(carpetaPrograma + Ruta::XmlSeries);
-    if (!series.exists())
-        return d;
-    for (const QString& nombre : series.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
-        const qsizetype fixtures = nombre.indexOf(QLatin1String("Fixtures"));
-        if (fixtures < 0 || EnteroDeTexto(nombre.section(QLatin1Char(' '), 0, 0), -1) != numero)
-            continue;
-        d.Fixtures = series.filePath(nombre);
-        d.Detalles = series.filePath(nombre.left(fixtures) + QStringLiteral(".xml"));
-        break;
+    if (numero >= 0 && series.exists()) {
+        for (const QString& nombre : series.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+            const qsizetype fixtures = nombre.indexOf(QLatin1String("Fixtures"));
+            if (fixtures < 0 || EnteroDeTexto(nombre.section(QLatin1Char(' '), 0, 0), -1) != numero)
+                continue;
+            archivo.Fixtures = series.filePath(nombre);
+            archivo.Detalles = series.filePath(nombre.left(fixtures) + QStringLiteral(".xml"));
+            break;
+        }
     }
-    return d;
+    // The season the current fixtures document names is the current pair,
+    // whatever day the calendar gives (the documents may be of another
+    // day); in the last week, whose documents already serve the next
+    // season, its archive when there is one.
+    int actual = -2;
+    try {
+        actual = EnteroDeTexto(LeerCalendarioSerie(carpetaPrograma + Ruta::LeagueFixtures).Season, -2);
+    } catch (...) {
+    }
+    const bool ultimaSemana = semanaHoy == QLatin1String("16");
+    const bool esActual = actual >= 0 ? numero == actual && !(ultimaSemana && !archivo.Fixtures.isEmpty())
+                                      : numero == EnteroDeTexto(temporadaHoy, -2) && !ultimaSemana;
+    if (numero >= 0 && esActual)
+        return {carpetaPrograma + Ruta::LeagueFixtures, carpetaPrograma + Ruta::LeagueDetails};
+    return archivo;
 }
 
 QStringList TemporadasMejor(const QString& carpetaPrograma)
@@ -360,6 +369,19 @@ QStringList TemporadasMejor(const QString& carpetaPrograma)
     for (int n : numeros)
         textos << RellenarCeros(QString::number(n), 2);
     return textos;
+}
+
+int UltimaRondaJugada(const QString& fixtures)
+{
+    int ultima = 0;
+    try {
+        const CalendarioSerie calendario = LeerCalendarioSerie(fixtures);
+        for (size_t i = 0; i < calendario.Partidos.size(); ++i)
+            if (!calendario.Partidos[i].HomeGoals.isEmpty())
+                ultima = std::max(ultima, int(i / 4) + 1);
+    } catch (...) {
+    }
+    return std::min(ultima, 14);
 }
 
 int RondaPorDefecto(const QString& semanaHoy)

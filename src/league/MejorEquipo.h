@@ -167,9 +167,10 @@ struct TTemporadaMejor {
     QStringList Problemas;
 };
 
-// The documents of a season: today's when it is today's season and not its
-// last week, else the archived pair of data/Xml/Series whose name begins
-// with the season; empty paths when there is none.
+// The documents of a season: the current pair when the current fixtures
+// document names that season (without a readable one: when it is today's
+// season and not its last week), else the archived pair of data/Xml/Series
+// whose name begins with the season; empty paths when there is none.
 struct TDocumentosMejor {
     QString Fixtures;
     QString Detalles;
@@ -181,6 +182,9 @@ TDocumentosMejor DocumentosMejor(const QString& carpetaPrograma, const QString& 
 QStringList TemporadasMejor(const QString& carpetaPrograma);
 // The round before today's week for weeks 3 to 15, else round 1.
 int RondaPorDefecto(const QString& semanaHoy);
+// The last round of the fixtures with a result (0 when none, or when the
+// document cannot be read).
+int UltimaRondaJugada(const QString& fixtures);
 
 // The line-up file of one side of a match: the home club's folder first,
 // then the away club's; empty when neither holds it. Ids must be digits.

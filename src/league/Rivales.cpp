@@ -481,20 +481,24 @@ std::vector<TRendimientoRival> RendimientoJugadorRival(const QString& idClub,
     // the matches against it.
     QStringList rutas;
     QStringList nombres;
-    const auto listar = [&](const QString& carpeta, bool soloSuyas) {
+    // Only the club's own line-ups: <MatchID>_<TeamID>.xml with its id, not
+    // a name that merely holds the digits.
+    const QString sufijo = QLatin1Char('_') + idClub + QStringLiteral(".xml");
+    const auto suya = [&](const QString& nombre) {
+        return nombre.endsWith(sufijo) && EsIdNumerico(nombre.chopped(sufijo.size()));
+    };
+    const auto listar = [&](const QString& carpeta) {
         const QDir dir(RutaPartidoGuardado::Carpeta(carpeta) + QStringLiteral("Lineup"));
         for (const QString& nombre : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            const bool suya = soloSuyas ? nombre.endsWith(QLatin1Char('_') + idClub + QStringLiteral(".xml"))
-                                        : nombre.contains(idClub);
-            if (suya && !nombres.contains(nombre)) {
+            if (suya(nombre) && !nombres.contains(nombre)) {
                 nombres << nombre;
                 rutas << dir.filePath(nombre);
             }
         }
     };
-    listar(idClub, false);
+    listar(idClub);
     if (EsIdNumerico(idPropio) && idPropio != idClub)
-        listar(idPropio, true);
+        listar(idPropio);
     for (int i = 0; i < rutas.size(); ++i) {
         TRendimientoRival f;
         f.Archivo = nombres[i];
@@ -572,9 +576,10 @@ void MarcarMaximoMinimo(TIxoStringGrid& grid, int columna)
     }
 }
 
-void CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPrograma, const QString& idPropio,
-                                 bool excluirEntrenadores)
+QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPrograma,
+                                        const QString& idPropio, bool excluirEntrenadores)
 {
+    QStringList problemas;
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
@@ -582,13 +587,26 @@ void CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPro
     std::vector<std::pair<QString, QString>> equipos;
     try {
         equipos = EquiposLiga(carpetaPrograma);
-    } catch (...) {
-        return;
+    } catch (const std::exception& e) {
+        if (QFile::exists(carpetaPrograma + Ruta::LeagueDetails))
+            problemas << TextoIdioma(QStringLiteral("League"), QStringLiteral("MessageLeagueUnreadable"),
+                                     QStringLiteral("The league document could not be read:"))
+                             + QLatin1Char(' ') + QString(Ruta::LeagueDetails) + QStringLiteral(" (")
+                             + MotivoError(e) + QLatin1Char(')');
+        return problemas;
     }
-    for (int k = 0; k < 8; ++k) {
-        const int fila = k + 1;
-        grid.SetCells(0, fila, equipos[size_t(k)].second);
-        const QString ruta = SquadEquipo(carpetaPrograma, equipos[size_t(k)].first, idPropio);
+    // One row per team the document holds.
+    if (equipos.size() < 8) {
+        problemas << TextoIdioma(QStringLiteral("League"), QStringLiteral("MessageLeagueIncomplete"),
+                                 QStringLiteral("The league document lists fewer than eight teams:"))
+                         + QLatin1Char(' ') + QString(Ruta::LeagueDetails) + QStringLiteral(" (")
+                         + QString::number(equipos.size()) + QLatin1Char(')');
+        grid.SetRowCount(std::max(2, int(equipos.size()) + 1));
+    }
+    for (size_t k = 0; k < equipos.size() && k < 8; ++k) {
+        const int fila = int(k) + 1;
+        grid.SetCells(0, fila, equipos[k].second);
+        const QString ruta = SquadEquipo(carpetaPrograma, equipos[k].first, idPropio);
         if (ruta.isEmpty() || !QFile::exists(ruta))
             continue;
         try {
@@ -628,13 +646,22 @@ void CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPro
             grid.SetCells(8, fila, media(edad));
             grid.SetCells(9, fila, SepararMiles(QString::number(lesionados)));
             grid.SetCells(10, fila, SepararMiles(QString::number(sancionados)));
-        } catch (...) {
-            grid.SetCells(1, fila, QString());
+        } catch (const std::exception& e) {
+            // The row says that its squad could not be read.
+            for (int col = 1; col < grid.ColCount(); ++col)
+                grid.SetCells(col, fila, QString());
+            const QString aviso = TextoIdioma(QStringLiteral("League"), QStringLiteral("MessageSquadUnreadable"),
+                                              QStringLiteral("squad could not be read"));
+            grid.SetCells(0, fila, equipos[k].second + QStringLiteral(" (") + aviso + QLatin1Char(')'));
+            problemas << equipos[k].second + QStringLiteral(": ") + aviso + QLatin1Char(' ')
+                             + QDir(carpetaPrograma).relativeFilePath(ruta) + QStringLiteral(" (") + MotivoError(e)
+                             + QLatin1Char(')');
         }
     }
     for (int col = 1; col <= 8; ++col)
         MarcarMaximoMinimo(grid, col);
     grid.SortByColumn(0, true);
+    return problemas;
 }
 
 void CompletarGoleadores(TIxoStringGrid& grid, const QString& carpetaPrograma, const QString& idPropio)

@@ -168,8 +168,8 @@ struct TRendimientoRival {
     QString EstrellasFin;
 };
 // Every stored line-up of the club, newest file first, at most 49, with the
-// player's entry in each: those of its folder whose name holds its id, and
-// its side of the own club's matches against it.
+// player's entry in each: those of its folder named <MatchID>_<its id>.xml,
+// and its side of the own club's matches against it.
 std::vector<TRendimientoRival> RendimientoJugadorRival(const QString& idClub,
                                                         const QString& idJugador, const QString& idPropio);
 
@@ -178,8 +178,10 @@ std::vector<TRendimientoRival> RendimientoJugadorRival(const QString& idClub,
 // Fills rows 1 to 8 of the teams summary (11 columns) from the league's
 // squads, then marks each column's highest and lowest and sorts by name.
 // A team without a squad document keeps only its name. The own club's
-// squad is its latest players document.
-void CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPrograma, const QString& idPropio,
+// squad is its latest players document. A league document of fewer teams
+// gives fewer rows. Returns what could not be read: the league document
+// (then no row is filled), or a squad (its row says so after the name).
+QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& carpetaPrograma, const QString& idPropio,
                                  bool excluirEntrenadores);
 // Sorts by the column descending and appends the marks of its highest and
 // lowest texts (17 blanks and "+" or "-"). Empty cells take no mark.

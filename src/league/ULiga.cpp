@@ -109,11 +109,17 @@ void TFLiga::CrearPaginaLiga()
         PageControlLiga->addTab(*hoja, QString());
     }
     CrearTablas();
-    tablas->addWidget(PageControlLiga, 3);
+    // The tables take what their columns need; the charts the rest, so
+    // their legends hold the teams' whole names.
+    tablas->addWidget(PageControlLiga, 0);
     CrearGraficos();
-    tablas->addWidget(PageControlGrafico, 2);
+    tablas->addWidget(PageControlGrafico, 1);
     // The tables and the charts are as high as a table with its tabs.
     const int alto = IxoStringGridLiga->maximumHeight() + PageControlLiga->tabBar()->sizeHint().height() + 12;
+    int ancho = 0;
+    for (int col = 0; col < IxoStringGridLiga02->Grid().ColCount(); ++col)
+        ancho += IxoStringGridLiga02->AnchoEnPantalla(col) + 1;
+    PageControlLiga->setMinimumWidth(ancho + 2 * IxoStringGridLiga02->frameWidth() + 16);
     PageControlLiga->setMaximumHeight(alto);
     PageControlGrafico->setMaximumHeight(alto);
     arriba->addLayout(tablas);
@@ -221,21 +227,48 @@ void TFLiga::CompletarComboLiga()
                 if (guion >= 0)
                     serie = liga.mid(guion + 3);
             }
-            Temporadas << LabelSeason->text() + QStringLiteral("  -  ") + serie.left(9);
+            Temporadas << TextoTemporadaActual(LabelSeason->text(), serie);
+            hayTemporadaActual_ = true;
+        } else {
+            hayTemporadaActual_ = false;
         }
-        Temporadas << archivadas;
+        // The archive of the season being played (written when the download
+        // met its last round) is listed once, as the current season.
+        for (const QString& nombre : std::as_const(archivadas))
+            if (!hayTemporadaActual_ || nombre.compare(Temporadas.front(), Qt::CaseInsensitive) != 0)
+                Temporadas << nombre;
         ComboBoxLiga->addItems(Temporadas);
         if (ComboBoxLiga->count() > 0)
             ComboBoxLiga->setCurrentIndex(0);
+        // The selector names the current season again: its forecast page
+        // comes back (the download rebuilds the selector after it showed the
+        // current season).
+        if (hayTemporadaActual_)
+            PageControlLiga->setTabVisible(PageControlLiga->indexOf(TabSheetLiga4), true);
     } catch (const std::exception&) {
     }
+}
+
+QString TFLiga::TextoTemporadaActual(const QString& temporada, const QString& serie)
+{
+    return temporada + QStringLiteral("  -  ") + serie.left(9);
+}
+
+void TFLiga::RenombrarTemporadaActual(const QString& temporada, const QString& serie)
+{
+    if (!hayTemporadaActual_ || Temporadas.isEmpty() || ComboBoxLiga->count() == 0)
+        return;
+    Temporadas.front() = TextoTemporadaActual(temporada, serie);
+    ComboBoxLiga->setItemText(0, Temporadas.front());
 }
 
 bool TFLiga::RutasTemporadaElegida(QString& detalles, QString& calendario) const
 {
     const QString nombre = ComboBoxLiga->currentText();
+    // The first item is the current season whatever its text.
+    const bool primera = ComboBoxLiga->currentIndex() == 0 && nombre == ComboBoxLiga->itemText(0);
     const QString carpeta = CarpetaPrograma + Ruta::XmlSeries;
-    if (EsNombreArchivoSeguro(nombre) && QFileInfo(carpeta + nombre + QStringLiteral(".xml")).isFile()) {
+    if (!(primera && hayTemporadaActual_) && EsNombreArchivoSeguro(nombre) && QFileInfo(carpeta + nombre + QStringLiteral(".xml")).isFile()) {
         detalles = carpeta + nombre + QStringLiteral(".xml");
         calendario = carpeta + nombre + QStringLiteral("Fixtures.xml");
         return false;
@@ -328,8 +361,16 @@ void TFLiga::Avisar(const QString& texto)
 
 void TFLiga::AvisarDocumento(const QString& texto, const QString& ruta, const QString& motivo)
 {
-    Avisar(texto + QLatin1Char(' ') + QDir(CarpetaPrograma).relativeFilePath(ruta) + QStringLiteral(" (") + motivo
-           + QLatin1Char(')'));
+    const QString archivo = texto + QLatin1Char(' ') + QDir(CarpetaPrograma).relativeFilePath(ruta);
+    Avisar(motivo.isEmpty() ? archivo : archivo + QStringLiteral(" (") + motivo + QLatin1Char(')'));
+}
+
+void TFLiga::QuitarAviso(const QString& texto)
+{
+    QStringList lineas = LabelAvisoLiga->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lineas.removeIf([&](const QString& linea) { return linea.contains(texto); });
+    LabelAvisoLiga->setText(lineas.join(QLatin1Char('\n')));
+    LabelAvisoLiga->setVisible(!lineas.isEmpty());
 }
 
 void TFLiga::LimpiarAviso()

@@ -35,6 +35,7 @@ class QChartView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineSeries;
@@ -87,8 +88,9 @@ public:
 
     // --- fixtures
     // Replaces the current season's fixtures with the program's own double
-    // round robin of the league details' teams.
-    void CrearFicheroLiga();
+    // round robin of the league details' teams. False when nothing was
+    // written (no teams to pair, or the save failed).
+    bool CrearFicheroLiga();
     // Fills the fourteen round boxes from a season's fixtures.
     void CompletarCalendario(const CalendarioSerie& calendario);
     void MostrarResultadoPartido(const QString& local, const QString& visitante, const QString& golesLocal,
@@ -174,8 +176,17 @@ private:
     // program folder and what went wrong.
     void AvisarDocumento(const QString& texto, const QString& ruta, const QString& motivo);
     void LimpiarAviso();
+    // Takes the lines that hold the text out of the page's warning.
+    void QuitarAviso(const QString& texto);
 
     bool cargandoPrevision_ = false;
+    // Whether the selector's first item is the current season.
+    bool hayTemporadaActual_ = false;
+    // The current season's item: the season, "  -  " and the series' name
+    // cut to 9 characters.
+    static QString TextoTemporadaActual(const QString& temporada, const QString& serie);
+    // The current season's item after its fixtures were written anew.
+    void RenombrarTemporadaActual(const QString& temporada, const QString& serie);
     int paginaLiga_ = 0;
 
 public:
@@ -235,6 +246,8 @@ public:
     TIxoStringGridView* IxoStringGridJugadorRivalRendimiento = nullptr;
     // The teams summary, top scorers and goal grids.
     QLabel* LabelCargando = nullptr;
+    // What of the league document or of a squad could not be read.
+    QLabel* LabelAvisoResumen = nullptr;
     QCheckBox* CheckBoxExcluirEntrenadores = nullptr;
     TIxoStringGridView* IxoStringGridLigaResumen = nullptr;
     TIxoStringGridView* IxoStringGridLigaGoleadores = nullptr;
@@ -255,6 +268,19 @@ public:
     void CompletarPanelTotales();
     void IxoStringGridJugadoresRivalClick();
     void IxoStringGridJugadoresRivalMouseUp(int x, int y);
+    // The squad's sorts of the columns whose texts do not sort as they
+    // read: form and experience levels, the position played, the stars,
+    // and the personality and leadership names by their level.
+    void OrdenarPorHabilidad(int col, bool ascendente);
+    void OrdenarPorPosicionJugada(bool ascendente);
+    void OrdenarPorEstrellas(bool ascendente);
+    void OrdenarPorCaracter(bool ascendente);
+    void OrdenarPorAgresividad(bool ascendente);
+    void OrdenarPorHonestidad(bool ascendente);
+    void OrdenarPorLiderazgo(bool ascendente);
+    // The chosen opponent's web page (the general data's address) opens in
+    // the browser.
+    void LabelTeam5Click();
     void IxoStringGridJugadoresRivalDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
     void JugadorRivalRendimiento(const QString& idClub, const QString& idJugador, const QString& nombre);
     void IxoStringGridJugadorRivalRendimientoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
@@ -320,6 +346,9 @@ public:
     void PanelesVisibles();
     void CompletarMejoresComboTemporadas();
     void ComboBoxSemanaChange();
+    // A key typed in the season or round selector changes nothing: they
+    // change only by a choice from their lists. True when the key was taken.
+    bool ComboBoxSemanaKeyPress(const QKeyEvent& tecla);
     void LimpiarMejoresSemana();
     void LimpiarMejoresTemporada();
     void CompletarMejoresSemana();

@@ -149,7 +149,7 @@ void TFLiga::MostrarResultadoPartido(const QString& local, const QString& visita
         colorear(etiquetaVisitante, kVerde);
 }
 
-void TFLiga::CrearFicheroLiga()
+bool TFLiga::CrearFicheroLiga()
 {
     QString idSerie;
     QString nombreSerie;
@@ -168,9 +168,19 @@ void TFLiga::CrearFicheroLiga()
     }
     // Without the teams there is nothing to pair: the file stays.
     if (detalles.Equipos.empty())
-        return;
+        return false;
+    // The series is the league document's; the season the previous
+    // fixtures' or, when they could not be read, the game's current one.
+    if (!detalles.LeagueLevelUnitName.isEmpty()) {
+        idSerie = detalles.LeagueLevelUnitID;
+        nombreSerie = detalles.LeagueLevelUnitName;
+    }
+    if (temporada.isEmpty())
+        temporada = Ajustes().Temporada;
     try {
         EscribirCalendarioPropio(CarpetaPrograma + Ruta::LeagueFixtures, idSerie, nombreSerie, temporada, detalles);
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }

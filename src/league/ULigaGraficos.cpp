@@ -7,6 +7,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
@@ -41,6 +42,10 @@ void TFLiga::CrearGraficos()
         chart->setBackgroundBrush(Qt::white);
         chart->legend()->setVisible(true);
         chart->legend()->setAlignment(Qt::AlignRight);
+        chart->legend()->setShowToolTips(true);
+        // The legend may take as much of the width as its names need.
+        chart->legend()->setMaximumWidth(QWIDGETSIZE_MAX);
+        chart->setMargins(QMargins(2, 2, 2, 2));
         auto* ejeX = new QValueAxis(chart);
         auto* ejeY = new QValueAxis(chart);
         ejeX->setLabelFormat(QStringLiteral("%.0f"));
@@ -50,8 +55,8 @@ void TFLiga::CrearGraficos()
         ejeX->setTickInterval(1);
         ejeX->setRange(0, 1);
         ejeY->setRange(0, 1);
-        // The left axis is hidden: the lines' heights are what counts.
-        ejeY->setLabelsVisible(false);
+        ejeY->setLabelFormat(QStringLiteral("%.0f"));
+        ejeY->setTruncateLabels(false);
         ejeY->setGridLineVisible(false);
         chart->addAxis(ejeX, Qt::AlignBottom);
         chart->addAxis(ejeY, Qt::AlignLeft);
@@ -71,7 +76,21 @@ void TFLiga::CrearGraficos()
     };
     ChartLiga = grafico(TabSheetPuesto, Series);
     ChartLigaPuntos = grafico(TabSheetPuntos, SeriesPuntos);
-    Eje(ChartLiga, Qt::Vertical)->setRange(0, 9);
+    // The place chart's heights are ranks (8 the leader): its axis names
+    // the places, 1 at the top.
+    QChart* puestos = ChartLiga->chart();
+    QValueAxis* rango = Eje(ChartLiga, Qt::Vertical);
+    auto* lugares = new QCategoryAxis(puestos);
+    lugares->setRange(0, 9);
+    lugares->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int puesto = kEquiposSerie; puesto >= 1; --puesto)
+        lugares->append(QString::number(puesto), kEquiposSerie + 1 - puesto);
+    lugares->setGridLineVisible(false);
+    puestos->removeAxis(rango);
+    puestos->addAxis(lugares, Qt::AlignLeft);
+    for (QLineSeries* serie : Series)
+        serie->attachAxis(lugares);
+    delete rango;
 }
 
 void TFLiga::CompletarGraficoLiga(const QString& detalles, const QString& calendario)
@@ -108,8 +127,9 @@ void TFLiga::CompletarGraficoLiga(const QString& detalles, const QString& calend
     int maximo = 0;
     for (int k = 0; k < kEquiposSerie; ++k) {
         const size_t i = size_t(k);
-        // Club names are the game's texts: the legend reads HTML.
-        const QString titulo = IxoStringGridLiga2.Cells(1, k + 1).left(18).toHtmlEscaped();
+        // Club names are the game's texts: the legend reads HTML. The whole
+        // name: the legend grows to hold it.
+        const QString titulo = IxoStringGridLiga2.Cells(1, k + 1).toHtmlEscaped();
         QList<QPointF> puntos{{0, 0}};
         for (int s = 0; s < evolucion.Jornadas; ++s) {
             puntos.append(QPointF(s + 1, evolucion.Puntos[i][size_t(s)]));

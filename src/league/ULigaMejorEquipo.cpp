@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QPainter>
@@ -67,6 +68,15 @@ quint32 ColorHueco(int hueco)
     return 0x0000FF;
 }
 
+// A name in a slot's fixed width: a long one loses its end ("…") rather
+// than both ends, and shows whole as a tooltip.
+void MostrarCortado(QLabel* etiqueta, const QString& texto)
+{
+    const QString corto = etiqueta->fontMetrics().elidedText(texto, Qt::ElideRight, etiqueta->width() - 2);
+    etiqueta->setText(corto);
+    etiqueta->setToolTip(corto == texto ? QString() : texto.toHtmlEscaped());
+}
+
 QLabel* Etiqueta(QWidget* padre, int x, int y, int ancho, int alto = 16)
 {
     auto* l = new QLabel(padre);
@@ -84,6 +94,7 @@ void TFLiga::CrearPaginaMejorEquipo()
     auto* barra = new QHBoxLayout;
     RadioGroupFormacion = new TGrupoRadio(TabSheetMejorEquipo);
     RadioGroupFormacion->SetItems(FormacionesMejor());
+    RadioGroupFormacion->SetColumns(7);
     RadioGroupInners = new TGrupoRadio(TabSheetMejorEquipo);
     RadioGroupDCs = new TGrupoRadio(TabSheetMejorEquipo);
     for (TGrupoRadio* g : {RadioGroupInners, RadioGroupDCs})
@@ -104,6 +115,20 @@ void TFLiga::CrearPaginaMejorEquipo()
         ComboBoxSemana->addItem(RellenarCeros(QString::number(w), 2));
     AlCambiarCombo(ComboBoxTemporada, [this] { ComboBoxSemanaChange(); });
     AlCambiarCombo(ComboBoxSemana, [this] { ComboBoxSemanaChange(); });
+    // A closed list would otherwise jump to the item a typed key begins.
+    struct Teclas : QObject {
+        TFLiga* forma = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            return e->type() == QEvent::KeyPress && forma->ComboBoxSemanaKeyPress(*static_cast<QKeyEvent*>(e));
+        }
+    };
+    for (QComboBox* selector : {ComboBoxTemporada, ComboBoxSemana}) {
+        auto* teclas = new Teclas;
+        teclas->forma = this;
+        teclas->setParent(selector);
+        selector->installEventFilter(teclas);
+    }
     selectores->addWidget(Label1);
     selectores->addWidget(ComboBoxTemporada);
     selectores->addWidget(Label6);
@@ -143,8 +168,10 @@ void TFLiga::CrearPaginaMejorEquipo()
         }
         auto* cesped = new Cesped(dibujo);
         cesped->setGeometry(227, top + 3, 774, 243);
-        campo.Titulo = Etiqueta(dibujo, 227 + 264, top + 19, 225);
-        campo.Titulo->setAlignment(Qt::AlignCenter);
+        // The title stands in the pitch's free top-left corner, clear of
+        // the keeper's panel.
+        campo.Titulo = Etiqueta(dibujo, 227 + 12, top + 12, 290, 18);
+        campo.Titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         campo.Titulo->setStyleSheet(QStringLiteral("font-weight: bold; color: white"));
         campo.Etiqueta = Etiqueta(dibujo, 227 + 500, top + 19, 100);
         campo.Etiqueta->setStyleSheet(QStringLiteral("font-weight: bold; color: #800080"));
@@ -173,6 +200,8 @@ void TFLiga::CrearPaginaMejorEquipo()
         }
         campo.Total = Etiqueta(dibujo, 226, top + 246, 777, 25);
         campo.Total->setStyleSheet(QStringLiteral("font-weight: bold"));
+        campo.Titulo->raise();
+        campo.Etiqueta->raise();
     };
     mitad(Semana, 0, false);
     auto* separador = new QFrame(dibujo);
@@ -267,7 +296,19 @@ void TFLiga::CompletarMejoresComboTemporadas()
     ComboBoxTemporada->clear();
     ComboBoxTemporada->addItems(TemporadasMejor(CarpetaPrograma));
     ComboBoxTemporada->setCurrentIndex(ComboBoxTemporada->count() - 1);
-    ComboBoxSemana->setCurrentIndex(RondaPorDefecto(Ajustes().Semana) - 1);
+    // The round before today's week, but never one after the last round
+    // played: its line-ups are not there yet.
+    int ronda = RondaPorDefecto(Ajustes().Semana);
+    const int jugada = UltimaRondaJugada(CarpetaPrograma + Ruta::LeagueFixtures);
+    if (jugada > 0 && ronda > jugada)
+        ronda = jugada;
+    ComboBoxSemana->setCurrentIndex(ronda - 1);
+}
+
+bool TFLiga::ComboBoxSemanaKeyPress(const QKeyEvent& tecla)
+{
+    const QString texto = tecla.text();
+    return !texto.isEmpty() && texto.front().isPrint();
 }
 
 void TFLiga::ComboBoxSemanaChange()
@@ -313,8 +354,8 @@ void TFLiga::MostrarEquipoMejor(TCampoMejor& campo, const TEquipoMejor& equipo, 
 {
     for (int h = 0; h < NumeroHuecosMejor; ++h) {
         const THuecoMejor& hueco = equipo[size_t(h)];
-        campo.Equipos[size_t(h)]->setText(hueco.Equipo);
-        campo.Nombres[size_t(h)]->setText(hueco.Nombre);
+        MostrarCortado(campo.Equipos[size_t(h)], hueco.Equipo);
+        MostrarCortado(campo.Nombres[size_t(h)], hueco.Nombre);
         campo.Estrellas[size_t(h)]->setText(hueco.Estrellas);
         campo.Ids[size_t(h)] = hueco.Id;
         if (temporada)
@@ -381,7 +422,10 @@ void TFLiga::CompletarMejoresSemana()
         }
     }
     Semana.Encontrados->setText(TextoEncontradas(ronda.Encontradas, 8));
-    Semana.Aviso->setText(TextoAviso(ronda.Problemas));
+    Semana.Aviso->setText(ronda.Encontradas == 0
+                              ? TextoIdioma(QStringLiteral("League"), QStringLiteral("NoLineupsRound"),
+                                            QStringLiteral("No line-up of this round is stored."))
+                              : TextoAviso(ronda.Problemas));
     equipoSemana_ = ElegirMejoresRonda(ronda.Entradas);
     MostrarEquipoMejor(Semana, equipoSemana_, false);
     SumaEstrellasSemana();
@@ -404,7 +448,10 @@ void TFLiga::CompletarMejoresTemporada()
     if (!t.Calculada)
         return;
     Temporada.Encontrados->setText(TextoEncontradas(t.Encontradas, 112));
-    Temporada.Aviso->setText(TextoAviso(t.Problemas));
+    Temporada.Aviso->setText(t.Encontradas == 0
+                                 ? TextoIdioma(QStringLiteral("League"), QStringLiteral("NoLineupsSeason"),
+                                               QStringLiteral("No line-up of this season is stored."))
+                                 : TextoAviso(t.Problemas));
     equipoTemporada_ = ElegirMejoresTemporada(t.Entradas, DisposicionActual());
     MostrarEquipoMejor(Temporada, equipoTemporada_, true);
     SumaEstrellasTemporada();

@@ -8,9 +8,11 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -54,10 +56,21 @@ void TFLiga::CompletarPrevisionLiga()
             QDir::setCurrent(CarpetaPrograma);
             IxoStringGridPrevisionLiga.LoadFromFile();
         } catch (const Exception& e) {
-            Avisar(TextoLiga("MessageForecastUnreadable", "The forecast file could not be read:") + QLatin1Char(' ')
-                   + QString(Ruta::LeagueForecast) + QStringLiteral(" (") + e.Message() + QLatin1Char(')'));
+            // The choices cannot be stored over a table that was not read:
+            // the choosers are off until Restore writes a fresh one.
+            QuitarAviso(QString(Ruta::LeagueForecast));
+            Avisar(TextoLiga("MessageForecastDamaged",
+                             "The forecast file could not be read, so no choice can be stored. Restore writes a "
+                             "fresh one and keeps the damaged file as LeagueForecastDamaged.dat:")
+                   + QLatin1Char(' ') + QString(Ruta::LeagueForecast) + QStringLiteral(" (") + e.Message()
+                   + QLatin1Char(')'));
+            for (QComboBox* combo : ComboBoxPrevision)
+                combo->setEnabled(false);
             return;
         }
+        QuitarAviso(QString(Ruta::LeagueForecast));
+        for (QComboBox* combo : ComboBoxPrevision)
+            combo->setEnabled(true);
         CargarComboBoxPrevision();
         CalcularPrevisionLiga();
         CompletarGraficoPrevision();
@@ -136,6 +149,25 @@ void TFLiga::ComboBoxPrevision01Change(QComboBox* combo)
 
 void TFLiga::ButtonReiniciarPrevisionClick()
 {
+    // A damaged table is replaced only when the user agrees, and kept
+    // beside first.
+    if (IxoStringGridPrevisionLiga.CargaFallida()) {
+        if (Mensajes().Preguntar(TextoLiga("MessageForecastRestore",
+                                           "The forecast file could not be read. Write a fresh one? The damaged file "
+                                           "is kept as LeagueForecastDamaged.dat."),
+                                 Respuesta::No)
+            != Respuesta::Yes)
+            return;
+        if (QFileInfo::exists(CarpetaPrograma + Ruta::LeagueForecast)
+            && !GuardarCopiaDanada(CarpetaPrograma + Ruta::LeagueForecast,
+                                   CarpetaPrograma + Ruta::LeagueForecastDamaged)) {
+            MostrarError(TextoLiga("MessageForecastNotKept", "The damaged forecast file could not be kept aside:")
+                         + QLatin1Char(' ') + QString(Ruta::LeagueForecastDamaged));
+            return;
+        }
+        IxoStringGridPrevisionLiga.SetCells(0, 0, QString());
+        IxoStringGridPrevisionLiga.MarcarCargado();
+    }
     cargandoPrevision_ = true;
     try {
         for (QComboBox* combo : ComboBoxPrevision)

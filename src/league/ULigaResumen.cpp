@@ -44,6 +44,12 @@ void TFLiga::CrearPaginaResumen()
     auto* rejilla = new QGridLayout(TabSheetResumen);
     LabelCargando = new QLabel(TabSheetResumen);
     LabelCargando->hide();
+    LabelAvisoResumen = EtiquetaPlana(TabSheetResumen);
+    LabelAvisoResumen->setWordWrap(true);
+    QPalette rojo = LabelAvisoResumen->palette();
+    rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    LabelAvisoResumen->setPalette(rojo);
+    LabelAvisoResumen->hide();
     CheckBoxExcluirEntrenadores = new QCheckBox(TabSheetResumen);
     CheckBoxExcluirEntrenadores->setChecked(IniPrograma && IniPrograma->ReadBool(QStringLiteral("Liga"), QStringLiteral("ExcluirEntrenadores"), false));
     AlPulsarCasilla(CheckBoxExcluirEntrenadores, [this] { CheckBoxExcluirEntrenadoresClick(); });
@@ -71,15 +77,16 @@ void TFLiga::CrearPaginaResumen()
     Label55 = new QLabel(TabSheetResumen);
     rejilla->addWidget(CheckBoxExcluirEntrenadores, 0, 0);
     rejilla->addWidget(LabelCargando, 0, 1);
-    rejilla->addWidget(IxoStringGridLigaResumen, 1, 0, 1, 3);
-    rejilla->addWidget(Label54, 2, 0);
-    rejilla->addWidget(Label57, 2, 1);
-    rejilla->addWidget(Label55, 2, 2);
-    rejilla->addWidget(IxoStringGridLigaGoleadores, 3, 0);
-    rejilla->addWidget(IxoStringGridLigaGolesFavor, 3, 1);
-    rejilla->addWidget(IxoStringGridLigaGolesContra, 3, 2);
-    rejilla->setRowStretch(1, 1);
-    rejilla->setRowStretch(3, 1);
+    rejilla->addWidget(LabelAvisoResumen, 1, 0, 1, 3);
+    rejilla->addWidget(IxoStringGridLigaResumen, 2, 0, 1, 3);
+    rejilla->addWidget(Label54, 3, 0);
+    rejilla->addWidget(Label57, 3, 1);
+    rejilla->addWidget(Label55, 3, 2);
+    rejilla->addWidget(IxoStringGridLigaGoleadores, 4, 0);
+    rejilla->addWidget(IxoStringGridLigaGolesFavor, 4, 1);
+    rejilla->addWidget(IxoStringGridLigaGolesContra, 4, 2);
+    rejilla->setRowStretch(2, 1);
+    rejilla->setRowStretch(4, 1);
     PageControlRivales->addTab(TabSheetResumen, QString());
 }
 
@@ -97,12 +104,18 @@ void TFLiga::CompletarResumenEquipos()
     IxoStringGridLigaResumen->hide();
     TabSheetResumen->repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList problemas;
     try {
-        CompletarResumenEquiposLiga(IxoStringGridLigaResumen->Grid(), CarpetaPrograma, Ajustes().TeamID,
-                                    CheckBoxExcluirEntrenadores->isChecked());
+        problemas = CompletarResumenEquiposLiga(IxoStringGridLigaResumen->Grid(), CarpetaPrograma, Ajustes().TeamID,
+                                                CheckBoxExcluirEntrenadores->isChecked());
     } catch (const std::exception& e) {
-        MostrarError(QStringLiteral("Error. ") + QString::fromUtf8(e.what()));
+        problemas << MotivoError(e);
     }
+    // What could not be read stays named on the page.
+    for (QString& problema : problemas)
+        problema.prepend(QStringLiteral("Error. "));
+    LabelAvisoResumen->setText(problemas.join(QLatin1Char('\n')));
+    LabelAvisoResumen->setVisible(!problemas.isEmpty());
     LabelCargando->hide();
     IxoStringGridLigaResumen->show();
     QApplication::restoreOverrideCursor();

@@ -68,6 +68,7 @@ void TFLiga::CrearPaginasRivales()
     TabSheetRivales = new QWidget;
     auto* columna = new QVBoxLayout(TabSheetRivales);
     RadioGroupRivales = new TGrupoRadio(TabSheetRivales);
+    RadioGroupRivales->SetColumns(3);
     RadioGroupRivales->OnClick = [this] { RadioGroupRivalesClick(); };
     columna->addWidget(RadioGroupRivales);
     LabelAvisoRival = Valor(TabSheetRivales);
@@ -135,11 +136,7 @@ void TFLiga::CrearPaginaDatosGenerales()
     };
     auto* clic = new Clic;
     clic->setParent(LabelTeam[4]);
-    clic->f = [this] {
-        const QString direccion = LabelTeam[4]->text();
-        if (!direccion.isEmpty())
-            AbrirPaginaWeb(direccion);
-    };
+    clic->f = [this] { LabelTeam5Click(); };
     LabelTeam[4]->installEventFilter(clic);
 
     PageControlBanderasRivales = new QTabWidget(TabSheetDatosGenerales);
@@ -287,13 +284,18 @@ void TFLiga::RadioGroupRivalesClick()
         // The first team of that name, as the list shows names.
         id = listaRivales_.Ids.value(listaRivales_.Equipos.indexOf(RadioGroupRivales->TextoElegido()));
     }
+    // One player's line-ups belong to the club chosen before.
+    Panel3->setText(QStringLiteral("----"));
+    VaciarGrid(IxoStringGridJugadorRivalRendimiento->Grid(), 2);
     if (indice >= 0 && (!liga || !id.isEmpty())) {
         CompletarDatosGenerales(id, liga);
         CompletarBanderas(id, liga);
         CompletarJugadores(id, liga);
         CompletarPartidoUltimaSemana(id, liga);
-        CompletarPanelTotales();
+    } else {
+        VaciarGrid(IxoStringGridJugadoresRival->Grid(), 2);
     }
+    CompletarPanelTotales();
     try {
         IxoStringGridJugadoresRival->Grid().SortByColumn(ColRival::Salario, false);
     } catch (...) {
@@ -408,8 +410,13 @@ void TFLiga::CompletarPartidoUltimaSemana(const QString& idEquipo, bool liga)
 void TFLiga::CompletarPanelTotales()
 {
     const TTotalesRival t = TotalesRival(IxoStringGridJugadoresRival->Grid());
-    if (t.Jugadores == 0)
+    // A club without a squad shows no totals, never the club chosen before.
+    if (t.Jugadores == 0) {
+        for (QLabel* l : {LabelTotalJugadores, LabelTotalTSI, LabelMediaTSI, LabelTotalSalario, LabelMediaSalario,
+                          LabelMediaForma, LabelMediaExperiencia, LabelMediaEdad, LabelLesionados, LabelAmonestados})
+            l->clear();
         return;
+    }
     const auto media = [&t](int suma) { return FormatoFijo(double(suma) / t.Jugadores, 1); };
     LabelTotalJugadores->setText(QString::number(t.Jugadores));
     LabelTotalTSI->setText(SepararMiles(QString::number(t.TSI)));
@@ -520,25 +527,25 @@ void TFLiga::IxoStringGridJugadoresRivalMouseUp(int x, int y)
         switch (col) {
         case ColRival::Forma:
         case ColRival::Experiencia:
-            OrdenarHabilidad(grid, col, asc);
+            OrdenarPorHabilidad(col, asc);
             break;
         case ColRival::Posicion:
-            OrdenarPosicionJugada(grid, col, asc);
+            OrdenarPorPosicionJugada(asc);
             break;
         case ColRival::Estrellas:
-            OrdenarEstrellas(grid, col, asc);
+            OrdenarPorEstrellas(asc);
             break;
         case ColRival::Caracter:
-            OrdenarNombreNivel(grid, col, asc, QStringLiteral("Agreeability"), 5);
+            OrdenarPorCaracter(asc);
             break;
         case ColRival::Agresividad:
-            OrdenarNombreNivel(grid, col, asc, QStringLiteral("Aggressiveness"), 5);
+            OrdenarPorAgresividad(asc);
             break;
         case ColRival::Honestidad:
-            OrdenarNombreNivel(grid, col, asc, QStringLiteral("Honesty"), 5);
+            OrdenarPorHonestidad(asc);
             break;
         case ColRival::Liderazgo:
-            OrdenarNombreNivel(grid, col, asc, QStringLiteral("Skill"), 7);
+            OrdenarPorLiderazgo(asc);
             break;
         default:
             grid.SortByColumn(col, asc);
@@ -547,6 +554,51 @@ void TFLiga::IxoStringGridJugadoresRivalMouseUp(int x, int y)
         OrdenAscendenteLiga = !OrdenAscendenteLiga;
     }
     IxoStringGridJugadoresRival->Invalidar();
+}
+
+void TFLiga::OrdenarPorHabilidad(int col, bool ascendente)
+{
+    OrdenarHabilidad(IxoStringGridJugadoresRival->Grid(), col, ascendente);
+}
+
+void TFLiga::OrdenarPorPosicionJugada(bool ascendente)
+{
+    OrdenarPosicionJugada(IxoStringGridJugadoresRival->Grid(), ColRival::Posicion, ascendente);
+}
+
+void TFLiga::OrdenarPorEstrellas(bool ascendente)
+{
+    OrdenarEstrellas(IxoStringGridJugadoresRival->Grid(), ColRival::Estrellas, ascendente);
+}
+
+void TFLiga::OrdenarPorCaracter(bool ascendente)
+{
+    OrdenarNombreNivel(IxoStringGridJugadoresRival->Grid(), ColRival::Caracter, ascendente,
+                       QStringLiteral("Agreeability"), 5);
+}
+
+void TFLiga::OrdenarPorAgresividad(bool ascendente)
+{
+    OrdenarNombreNivel(IxoStringGridJugadoresRival->Grid(), ColRival::Agresividad, ascendente,
+                       QStringLiteral("Aggressiveness"), 5);
+}
+
+void TFLiga::OrdenarPorHonestidad(bool ascendente)
+{
+    OrdenarNombreNivel(IxoStringGridJugadoresRival->Grid(), ColRival::Honestidad, ascendente,
+                       QStringLiteral("Honesty"), 5);
+}
+
+void TFLiga::OrdenarPorLiderazgo(bool ascendente)
+{
+    OrdenarNombreNivel(IxoStringGridJugadoresRival->Grid(), ColRival::Liderazgo, ascendente, QStringLiteral("Skill"), 7);
+}
+
+void TFLiga::LabelTeam5Click()
+{
+    const QString direccion = LabelTeam[4]->text();
+    if (!direccion.isEmpty())
+        AbrirPaginaWeb(direccion);
 }
 
 // ---------------------------------------------------------------------------
@@ -670,6 +722,11 @@ void TFLiga::LeerIdiomaRivales()
     for (const auto& [col, clave] : titulos)
         jugadores.SetCells(col, 0, T("Team", clave));
     jugadores.SetCells(ColRival::Posicion, 0, T("General", "LabelLastWeek"));
+    // The icon columns are named too, so no heading is blank.
+    jugadores.SetCells(ColRival::IconoEspecialidad, 0, T("Team", "StringGrid6"));
+    jugadores.SetCells(ColRival::IconoLesion, 0, T("Team", "StringGrid10"));
+    jugadores.SetCells(ColRival::Lesion, 0, T("Team", "StringGrid8"));
+    jugadores.SetCells(ColRival::IconoTarjetas, 0, T("Team", "StringGrid12"));
     const char* totales[8] = {"LabelNPlayers",      "LabelTotalTSI",   "LabelAverageTSI",        "LabelTotalSalary",
                               "LabelAverageSalary", "LabelAverageForm", "LabelAverageExperience", "LabelAverageAge"};
     for (int i = 0; i < 8; ++i) {

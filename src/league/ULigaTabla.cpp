@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int kColumnasLiga = 10;
@@ -25,14 +27,6 @@ constexpr int kFilasLiga = 9;
 QString TextoLiga(const char* clave, const char* porDefecto)
 {
     return TextoIdioma(QStringLiteral("League"), QLatin1String(clave), QString::fromUtf8(porDefecto));
-}
-
-// The message of a failed read, without the path the warning names.
-QString Motivo(const std::exception& e)
-{
-    if (const auto* propia = dynamic_cast<const Exception*>(&e))
-        return propia->Message();
-    return QString::fromUtf8(e.what());
 }
 
 void EscribirFila(TIxoStringGrid& grid, int fila, const FilaLiga& celdas, int columnas)
@@ -93,89 +87,137 @@ void TFLiga::CompletarLiga(const QString& detalles, const QString& calendario)
     LimpiarAviso();
     TIxoStringGrid& tabla = IxoStringGridLiga->Grid();
     bool tablaEntera = false;
-    bool detallesLeidos = false;
+    std::optional<DetallesSerie> serie;
     // Details: the labels and, per team, everything but won, drawn and lost.
     try {
-        const DetallesSerie serie = LeerDetallesSerie(detalles);
-        LabelLeague->setText(serie.LeagueName + QStringLiteral("  -  ") + serie.LeagueLevelUnitName);
-        LabelNivel->setText(serie.LeagueLevel);
-        LabelNivelMaximo->setText(serie.MaxLevel);
-        for (size_t i = 0; i < serie.Equipos.size(); ++i) {
+        serie = LeerDetallesSerie(detalles);
+    } catch (const std::exception& e) {
+        // Before the first download there is nothing to tell.
+        if (QFileInfo::exists(detalles))
+            AvisarDocumento(TextoLiga("MessageLeagueUnreadable", "The league document could not be read:"), detalles,
+                            MotivoError(e));
+    }
+    // Nothing of the season shown before stays: a row the documents do not
+    // fill is empty. Only the current season without its details keeps the
+    // stored table.
+    if (serie || detalles != CarpetaPrograma + Ruta::LeagueDetails) {
+        for (int fila = 1; fila < kFilasLiga; ++fila) {
+            for (int col = 0; col < kColumnasLiga; ++col)
+                tabla.SetCells(col, fila, QString());
+            for (int col = 0; col < IxoStringGridLiga2.ColCount(); ++col)
+                IxoStringGridLiga2.SetCells(col, fila, QString());
+        }
+        LabelNivel->clear();
+        LabelNivelMaximo->clear();
+    }
+    if (serie) {
+        LabelLeague->setText(serie->LeagueName + QStringLiteral("  -  ") + serie->LeagueLevelUnitName);
+        LabelNivel->setText(serie->LeagueLevel);
+        LabelNivelMaximo->setText(serie->MaxLevel);
+        for (size_t i = 0; i < serie->Equipos.size(); ++i) {
             const int fila = int(i) + 1;
-            const FilaLiga celdas = FilaDetalles(serie.Equipos[i]);
+            const FilaLiga celdas = FilaDetalles(serie->Equipos[i]);
             for (int col : {0, 1, 2, 6, 7, 8, 9})
                 tabla.SetCells(col, fila, celdas[size_t(col)]);
             IxoStringGridLiga2.SetCells(0, fila, celdas[0]);
             IxoStringGridLiga2.SetCells(1, fila, celdas[1]);
             IxoStringGridLiga2.SetCells(2, fila, celdas[10]);
         }
-        detallesLeidos = true;
-        tablaEntera = int(serie.Equipos.size()) == kEquiposSerie;
+        tablaEntera = int(serie->Equipos.size()) == kEquiposSerie;
         if (!tablaEntera)
             AvisarDocumento(TextoLiga("MessageLeagueIncomplete", "The league document lists fewer than eight teams:"),
-                            detalles, QString::number(serie.Equipos.size()));
-    } catch (const std::exception& e) {
-        // Before the first download there is nothing to tell.
-        if (QFileInfo::exists(detalles))
-            AvisarDocumento(TextoLiga("MessageLeagueUnreadable", "The league document could not be read:"), detalles,
-                            Motivo(e));
+                            detalles, QString::number(serie->Equipos.size()));
     }
 
     // The current season's fixtures are replaced by the program's own when
     // they cannot serve.
+    bool reconstruido = false;
     if (calendario == CarpetaPrograma + Ruta::LeagueFixtures && QFileInfo::exists(calendario)) {
         try {
             if (CalendarioInservible(LeerCalendarioSerie(calendario)))
-                CrearFicheroLiga();
+                reconstruido = CrearFicheroLiga();
         } catch (const std::exception& e) {
-            // A damaged file is kept beside for a look and replaced.
+            // A damaged file is kept beside for a look and replaced, when
+            // the league document gives the teams to pair.
             const QString copia = CarpetaPrograma + Ruta::LeagueFixturesDamaged;
-            QFile::remove(copia);
-            QFile::copy(calendario, copia);
-            AvisarDocumento(TextoLiga("MessageFixturesRebuilt",
-                                      "The fixtures document could not be read, so the program wrote its own; the "
-                                      "damaged file is kept as leagueFixturesDamaged.xml:"),
-                            calendario, Motivo(e));
-            CrearFicheroLiga();
+            GuardarCopiaDanada(calendario, copia);
+            reconstruido = CrearFicheroLiga();
+            if (reconstruido)
+                AvisarDocumento(TextoLiga("MessageFixturesRebuilt",
+                                          "The fixtures document could not be read, so the program wrote its own; "
+                                          "the damaged file is kept as leagueFixturesDamaged.xml:"),
+                                calendario, MotivoError(e));
+            else
+                AvisarDocumento(TextoLiga("MessageFixturesUnreadable", "The fixtures document could not be read:"),
+                                calendario, MotivoError(e));
         }
     }
 
     CompletarLigaLocalVisitante(detalles, calendario);
 
     // Fixtures: the view by round, then won, drawn and lost.
+    std::optional<CalendarioSerie> partidos;
     try {
-        const CalendarioSerie partidos = LeerCalendarioSerie(calendario);
-        CompletarCalendario(partidos);
-        // Without the details the rows' teams are unknown: their stored
-        // counts stay.
-        if (!detallesLeidos)
-            throw EDocumentoLiga(QString());
-        std::vector<QString> ids;
-        for (int fila = 1; fila < kFilasLiga; ++fila)
-            ids.push_back(IxoStringGridLiga2.Cells(2, fila));
-        const std::vector<GanadosEmpatadosPerdidos> cuentas = ContarResultados(ids, partidos);
-        for (int fila = 1; fila < kFilasLiga; ++fila) {
-            const GanadosEmpatadosPerdidos& c = cuentas[size_t(fila - 1)];
-            tabla.SetCells(3, fila, NumeroLiga(c.Ganados, 12));
-            tabla.SetCells(4, fila, NumeroLiga(c.Empatados, 12));
-            tabla.SetCells(5, fila, NumeroLiga(c.Perdidos, 12));
+        partidos = LeerCalendarioSerie(calendario);
+        if (int(partidos->Partidos.size()) < kPartidosSerie)
+            AvisarDocumento(TextoLiga("MessageFixturesIncomplete", "The fixtures document lists fewer than 56 matches:"),
+                            calendario, QString::number(partidos->Partidos.size()));
+    } catch (const std::exception& e) {
+        partidos.reset();
+        tablaEntera = false;
+        if (!QFileInfo::exists(calendario)) {
+            // An archived season whose fixtures were never stored: its own
+            // teams, without results.
+            if (serie)
+                AvisarDocumento(TextoLiga("MessageFixturesMissing",
+                                          "The fixtures of this season are not stored, so its results and matches "
+                                          "are not shown:"),
+                                calendario, TextoLiga("MessageFileMissing", "missing"));
+        } else if (!LabelAvisoLiga->text().contains(QDir(CarpetaPrograma).relativeFilePath(calendario))) {
+            AvisarDocumento(TextoLiga("MessageFixturesUnreadable", "The fixtures document could not be read:"),
+                            calendario, MotivoError(e));
+        }
+    }
+    if (partidos) {
+        CompletarCalendario(*partidos);
+        // The selector names the season the program's own fixtures keep.
+        if (reconstruido && serie)
+            RenombrarTemporadaActual(partidos->Season, serie->LeagueLevelUnitName);
+    } else {
+        // The season's number from the archive's name; the current season
+        // keeps the one its chooser gives.
+        CalendarioSerie vacio;
+        const QString carpeta = CarpetaPrograma + Ruta::XmlSeries;
+        vacio.Season = detalles.startsWith(carpeta)
+                           ? QFileInfo(detalles).completeBaseName().section(QLatin1Char(' '), 0, 0)
+                           : LabelSeason->text();
+        CompletarCalendario(vacio);
+    }
+    if (serie) {
+        const auto cuentas = ResultadosSerie(*serie, partidos ? &*partidos : nullptr);
+        bool desconocidos = false;
+        for (size_t i = 0; i < cuentas.size(); ++i) {
+            const int fila = int(i) + 1;
+            if (!cuentas[i]) {
+                desconocidos = true;
+                continue;
+            }
+            tabla.SetCells(3, fila, NumeroLiga(cuentas[i]->Ganados, 12));
+            tabla.SetCells(4, fila, NumeroLiga(cuentas[i]->Empatados, 12));
+            tabla.SetCells(5, fila, NumeroLiga(cuentas[i]->Perdidos, 12));
+        }
+        for (int fila = 1; fila <= int(cuentas.size()); ++fila)
             for (int col = 3; col < IxoStringGridLiga2.ColCount(); ++col)
                 IxoStringGridLiga2.SetCells(col, fila, NumeroLiga(0, 12));
-        }
-        if (int(partidos.Partidos.size()) < kPartidosSerie)
-            AvisarDocumento(TextoLiga("MessageFixturesIncomplete", "The fixtures document lists fewer than 56 matches:"),
-                            calendario, QString::number(partidos.Partidos.size()));
-    } catch (const EDocumentoLiga& e) {
-        tablaEntera = false;
-        if (!e.Message().isEmpty())
-            AvisarDocumento(TextoLiga("MessageFixturesUnreadable", "The fixtures document could not be read:"),
-                            calendario, e.Message());
-    } catch (const std::exception& e) {
-        tablaEntera = false;
-        if (QFileInfo::exists(calendario))
-            AvisarDocumento(TextoLiga("MessageFixturesUnreadable", "The fixtures document could not be read:"),
-                            calendario, Motivo(e));
+        if (desconocidos && partidos)
+            AvisarDocumento(TextoLiga("MessageResultsUnknown",
+                                      "The fixtures do not hold the results that the league document counts, so won, "
+                                      "drawn and lost are left empty:"),
+                            calendario, QString());
     }
+    // Only a table read from its season's documents is kept.
+    if (!serie)
+        return;
     if (tablaEntera && tabla.CargaFallida())
         tabla.MarcarCargado();
     GuardarDatos();

@@ -136,6 +136,8 @@ inline constexpr QLatin1StringView League{"data/League.dat"};
 inline constexpr QLatin1StringView LeagueForecast{"data/LeagueForecast.dat"};
 inline constexpr QLatin1StringView LeagueFixturesForecast{"data/Xml/leagueFixturesForecast.xml"};
 inline constexpr QLatin1StringView LeagueFixturesDamaged{"data/Xml/leagueFixturesDamaged.xml"};
+// A damaged forecast table, kept when Restore writes a fresh one.
+inline constexpr QLatin1StringView LeagueForecastDamaged{"data/LeagueForecastDamaged.dat"};
 // A newcomer's and a leaver's transfer history.
 inline constexpr QLatin1StringView TransfersHistory{"data/Xml/transfersHistory.xml"};
 inline constexpr QLatin1StringView TransferHistoryPlayer{"data/Xml/transferHistoryPlayer.xml"};

@@ -2,7 +2,8 @@
 // downloads of the demo club a week apart record a finance week each, the
 // club's home match of each week with its attendance and income, the
 // promoted youngster and the sale of the home-grown player; the tabs then
-// show them.
+// show them. Two downloads of the series' steps fill the Serie tab's
+// opponents (with their flags) and its best team.
 
 #include "ApoyoConexion.h"
 
@@ -12,11 +13,15 @@
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
+#include "league/ULiga.h"
+#include "gui/Controles.h"
 #include "platform/Messages.h"
 #include "support/FormulariosDescarga.h"
 #include "youth/UCanteranos.h"
 
 #include <QChartView>
+#include <QCoreApplication>
+#include <QTabWidget>
 #include <QDir>
 #include <QLabel>
 #include <QLineSeries>
@@ -32,6 +37,51 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
                             "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
                             "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxExJugadores=-1\r\n"
                             "CheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+// The series' steps: the league, the matches, and the opponents' details,
+// squads, matches and series.
+const QByteArray kAjustesSerie = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                                 "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+                                 "[Conexion]\r\nCheckBoxLiga=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxRivDatosGenerales=-1\r\n"
+                                 "CheckBoxRivJugadores=-1\r\nCheckBoxRivPartidos=-1\r\nCheckBoxRivLiga=-1\r\n";
+
+// With DORNAVEL_CAPTURAS naming a folder, the Serie tab's pages are saved
+// there as pictures at the program's default size.
+void CapturarSerie(const QString& idioma)
+{
+    const QString carpetaCapturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    if (carpetaCapturas.isEmpty())
+        return;
+    QDir().mkpath(carpetaCapturas);
+    // The tab's share of the default 1020 x 718 window.
+    FLiga->resize(1012, 660);
+    FLiga->show();
+    const auto foto = [&](const QString& nombre) {
+        QCoreApplication::processEvents();
+        FLiga->grab().save(carpetaCapturas + QStringLiteral("/serie-") + idioma + QLatin1Char('-') + nombre
+                           + QStringLiteral(".png"));
+    };
+    FLiga->PageControlEquipo->setCurrentIndex(0);
+    FLiga->PageControlLiga->setCurrentIndex(0);
+    foto(QStringLiteral("1-tabla"));
+    FLiga->PageControlLiga->setCurrentWidget(FLiga->TabSheetLiga4);
+    FLiga->PageControlGrafico->setCurrentIndex(1);
+    foto(QStringLiteral("2-pronostico"));
+    FLiga->PageControlLiga->setCurrentIndex(0);
+    FLiga->PageControlEquipo->setCurrentWidget(FLiga->TabSheetRivales);
+    FLiga->TabSheetRivalesShow();
+    FLiga->RadioGroupRivales->SetItemIndex(1);
+    FLiga->PageControlRivales->setCurrentWidget(FLiga->TabSheetDatosGenerales);
+    foto(QStringLiteral("3-rival"));
+    FLiga->PageControlRivales->setCurrentWidget(FLiga->TabSheetJugadores);
+    foto(QStringLiteral("4-plantilla"));
+    FLiga->PageControlRivales->setCurrentWidget(FLiga->TabSheetResumen);
+    foto(QStringLiteral("5-resumen"));
+    FLiga->PageControlEquipo->setCurrentWidget(FLiga->TabSheetMejorEquipo);
+    FLiga->EntrarMejorEquipo();
+    foto(QStringLiteral("6-mejor-equipo"));
+    FLiga->hide();
+}
 
 class DescargaClubTest : public testing::Test {
 protected:
@@ -156,6 +206,43 @@ TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
         canteranos.PageControlCanteranos->setCurrentIndex(1);
         EXPECT_EQ(BorrarEspacios(canteranos.LabelTotalIngresos->text()), QStringLiteral("45500"));
         EXPECT_GT(canteranos.IxoStringGridExJugadores->Grid().RowCount(), 2);
+    }
+}
+
+TEST_F(DescargaClubTest, DosSemanasLlenanRivalesYMejorEquipoDeLaSerie)
+{
+    standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustesSerie);
+    Descargar(1).reset();
+    Descargar(2).reset();
+
+    // The opponents' details were asked with their flags.
+    const QStringList ids = [&] {
+        const DetallesSerie serie = LeerDetallesSerie(carpeta.Archivo(QStringLiteral("data/Xml/leagueDetails.xml")));
+        QStringList lista;
+        for (const EquipoSerie& e : serie.Equipos)
+            if (e.TeamID != QLatin1String("900101"))
+                lista << e.TeamID;
+        return lista;
+    }();
+    ASSERT_FALSE(ids.isEmpty());
+    for (const QString& id : ids)
+        EXPECT_TRUE(conexion::LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/") + id + QStringLiteral("/teamDetails.xml")))
+                        .contains("<HomeFlags>"))
+            << id.toStdString();
+
+    for (const QString& idioma : {QStringLiteral("English"), QStringLiteral("Espanol")}) {
+        carpeta.UsarIdiomaDistribuido(idioma + QStringLiteral(".lng"));
+        carpeta.Reabrir();
+        FormulariosDescarga arranque;
+        // The best team of the last round and of the season: the series'
+        // players with their stars.
+        FLiga->EntrarMejorEquipo();
+        EXPECT_FALSE(FLiga->Semana.Nombres[HPortero]->text().isEmpty());
+        EXPECT_FALSE(FLiga->Semana.Estrellas[HPortero]->text().isEmpty());
+        EXPECT_FALSE(FLiga->Temporada.Nombres[HPortero]->text().isEmpty());
+        EXPECT_FALSE(FLiga->Temporada.Encontrados->text().contains(QStringLiteral(" 0 ")))
+            << FLiga->Temporada.Encontrados->text().toStdString();
+        CapturarSerie(idioma);
     }
 }
 

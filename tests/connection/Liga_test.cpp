@@ -12,6 +12,7 @@
 #include "shell/UOptions.h"
 #include "support/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -200,6 +201,33 @@ TEST_F(LigaTest, CuandoHayQueConstruirLaNuevaTemporada)
             << c.fecha.constData() << " " << c.local.constData();
     }
     EXPECT_FALSE(FConexion->ComprobarPartidosNuevaTemporada(Archivo("missing.xml"), Archivo("d.xml")));
+}
+
+TEST_F(LigaTest, ArchivoDeTemporadaEnteroONinguno)
+{
+    carpeta.Escribir(QStringLiteral("d.xml"), Detalles());
+    carpeta.Escribir(QStringLiteral("f.xml"), Calendario(56, "2024-02-03 18:00:00"));
+    carpeta.Escribir(QStringLiteral("Series/.keep"), QByteArray());
+    const QString destino = Archivo("Series/84  -  IV.12.xml");
+    const QString destinoCalendario = Archivo("Series/84  -  IV.12Fixtures.xml");
+
+    // The fixtures' place is taken by a folder: that copy fails, the error
+    // reaches the caller and no details' copy lists a season without
+    // fixtures.
+    QDir().mkpath(destinoCalendario);
+    EXPECT_ANY_THROW(ArchivarTemporadaSerie(Archivo("d.xml"), Archivo("f.xml"), destino, destinoCalendario));
+    EXPECT_FALSE(QFile::exists(destino));
+    QDir(destinoCalendario).removeRecursively();
+
+    // The details cannot be read: the fixtures' copy is taken away again.
+    EXPECT_ANY_THROW(ArchivarTemporadaSerie(Archivo("missing.xml"), Archivo("f.xml"), destino, destinoCalendario));
+    EXPECT_FALSE(QFile::exists(destino));
+    EXPECT_FALSE(QFile::exists(destinoCalendario));
+
+    // Both copies made.
+    ArchivarTemporadaSerie(Archivo("d.xml"), Archivo("f.xml"), destino, destinoCalendario);
+    EXPECT_EQ(LeerBytes(destino), Detalles());
+    EXPECT_EQ(LeerBytes(destinoCalendario), Calendario(56, "2024-02-03 18:00:00"));
 }
 
 } // namespace

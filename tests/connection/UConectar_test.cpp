@@ -179,6 +179,19 @@ protected:
 
 std::unique_ptr<conexion::StandInCHPP> Descarga::standIn_;
 
+TEST_F(Descarga, LasBanderasDeUnRivalSePiden)
+{
+    // The service leaves the flags out unless the request asks for them; an
+    // opponent's request does.
+    const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/900154/teamDetails.xml"));
+    ASSERT_EQ(DescargarFicheroXML(Peticion::TeamDetailsRival + QStringLiteral("900154"), archivo), QStringLiteral("OK"));
+    EXPECT_EQ(standIn_->Control(QStringLiteral("/_standin/chpp/last")),
+              QStringLiteral("file=teamdetails&includeFlags=true&teamID=900154&version=2.4"));
+    EXPECT_TRUE(LeerBytes(archivo).contains("<HomeFlags>"));
+    ASSERT_EQ(DescargarFicheroXML(Peticion::TeamDetailsEquipo + QStringLiteral("900154"), archivo), QStringLiteral("OK"));
+    EXPECT_FALSE(LeerBytes(archivo).contains("<Flags>"));
+}
+
 TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
 {
     const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/teamDetails.xml"));

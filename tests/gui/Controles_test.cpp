@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -111,6 +112,39 @@ TEST(Controles, UnDibujoConservaSuGeometriaDeDisenoAunqueCambieSuArea)
         EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
         EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
     }
+}
+
+TEST(Controles, GrupoRadioEnColumnas)
+{
+    // Seven items in three columns: three, three and one, top to bottom
+    // first; in one column all stand one above the other.
+    TGrupoRadio grupo;
+    grupo.SetItems({"a", "b", "c", "d", "e", "f", "g"});
+    grupo.SetColumns(3);
+    grupo.resize(600, 200);
+    grupo.show();
+    QApplication::processEvents();
+    const QList<QRadioButton*> botones = grupo.findChildren<QRadioButton*>();
+    ASSERT_EQ(botones.size(), 7);
+    const auto boton = [&](const QString& texto) {
+        for (QRadioButton* b : botones)
+            if (b->text() == texto)
+                return b;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    EXPECT_EQ(boton("a")->x(), boton("c")->x());
+    EXPECT_LT(boton("a")->y(), boton("b")->y());
+    EXPECT_EQ(boton("a")->y(), boton("d")->y());
+    EXPECT_EQ(boton("d")->y(), boton("g")->y());
+    EXPECT_LT(boton("a")->x(), boton("d")->x());
+    EXPECT_LT(boton("d")->x(), boton("g")->x());
+    // New items keep the columns.
+    grupo.SetItems({"x", "y", "z"});
+    QApplication::processEvents();
+    const QList<QRadioButton*> nuevos = grupo.findChildren<QRadioButton*>();
+    ASSERT_EQ(nuevos.size(), 3);
+    EXPECT_EQ(nuevos[0]->y(), nuevos[2]->y());
+    EXPECT_LT(nuevos[0]->x(), nuevos[1]->x());
 }
 
 TEST(Escritorio, SoloSeAbrenPaginasWebYCorreo)

@@ -4,6 +4,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "platform/FileNames.h"
@@ -262,7 +263,10 @@ TEST_F(LigaTest, CalendarioPropioEnLugarDelQueNoSirve)
     EXPECT_TRUE(c.Partidos[0].HomeGoals.isEmpty());
     EXPECT_EQ(c.Season, QStringLiteral("83"));
     EXPECT_EQ(liga->LabelHome[0]->text(), QStringLiteral("Dornavel Demo FC"));
-    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 3, 1), QStringLiteral("    0"));
+    // The program's fixtures hold no result: won, drawn and lost are the
+    // league document's own, which agree with its points.
+    const DetallesSerie d = LeerDetallesSerie(carpeta.Archivo(QString(Ruta::LeagueDetails)));
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 3, 1).trimmed(), d.Equipos[0].Won);
 
     // A fixtures file that is no XML: replaced too, the damaged one kept.
     carpeta.Escribir(QString(Ruta::LeagueFixtures), "<HattrickData><Match>");
@@ -289,4 +293,209 @@ TEST_F(LigaTest, DocumentosQueNoSonDeLaLiga)
     EXPECT_TRUE(liga->LabelAvisoLiga->text().startsWith(QStringLiteral("The league document could not be read")));
     EXPECT_EQ(Celda(liga->IxoStringGridLiga, 1, 1), QStringLiteral("Dornavel Demo FC"));
     EXPECT_EQ(Leer(carpeta.Archivo(QString(Ruta::League))), tabla);
+}
+
+namespace {
+
+// A league document of `equipos` teams (ids 101 on, names "Equipo A" on),
+// each with 4 played: 2 won, 1 drawn, 1 lost, 7 points.
+QByteArray DetallesPropios(int equipos, const QByteArray& serie = "IV.12")
+{
+    QByteArray d = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><FileName>leaguedetails.xml</FileName>"
+                   "<Version>1.4</Version><UserID>1</UserID><FetchedDate>2024-03-02 20:15:00</FetchedDate>"
+                   "<LeagueID>36</LeagueID><LeagueName>Espa\xc3\xb1" "a</LeagueName><LeagueLevel>4</LeagueLevel>"
+                   "<MaxLevel>8</MaxLevel><LeagueLevelUnitID>3621</LeagueLevelUnitID><LeagueLevelUnitName>"
+                   + serie + "</LeagueLevelUnitName><CurrentMatchRound>5</CurrentMatchRound>";
+    for (int i = 0; i < equipos; ++i)
+        d += "<Team><TeamID>" + QByteArray::number(101 + i) + "</TeamID><TeamName>Equipo " + QByteArray(1, char('A' + i))
+             + "</TeamName><Position>" + QByteArray::number(i + 1)
+             + "</Position><Matches>4</Matches><GoalsFor>5</GoalsFor><GoalsAgainst>4</GoalsAgainst><Points>7</Points>"
+               "<Won>2</Won><Draws>1</Draws><Lost>1</Lost></Team>";
+    return d + "</HattrickData>";
+}
+
+} // namespace
+
+TEST_F(LigaTest, DocumentoDeLigaDeTresEquipos)
+{
+    // Three teams, the second with a squad that is no XML: the opponents
+    // page and its summary work with what the document holds and say so.
+    carpeta.Escribir(QString(Ruta::LeagueDetails), DetallesPropios(3));
+    carpeta.Escribir(QStringLiteral("data/Xml/102/players.xml"), "<HattrickData><Team>");
+    Abrir();
+    EXPECT_TRUE(liga->LabelAvisoLiga->text().contains(QStringLiteral("fewer than eight teams")));
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 1, 3), QStringLiteral("Equipo C"));
+    EXPECT_TRUE(Celda(liga->IxoStringGridLiga, 1, 4).isEmpty());
+    liga->PageControlEquipo->setCurrentWidget(liga->TabSheetRivales);
+    liga->TabSheetRivalesShow();
+    EXPECT_EQ(liga->RadioGroupRivales->Count(), 3);
+    for (int i = 0; i < liga->RadioGroupRivales->Count(); ++i)
+        liga->RadioGroupRivales->SetItemIndex(i);
+    const TIxoStringGrid& resumen = liga->IxoStringGridLigaResumen->Grid();
+    EXPECT_EQ(resumen.RowCount(), 4);
+    EXPECT_EQ(resumen.Cells(0, 1), QStringLiteral("Equipo A"));
+    EXPECT_EQ(resumen.Cells(0, 2), QStringLiteral("Equipo B (squad could not be read)"));
+    EXPECT_EQ(resumen.Cells(0, 3), QStringLiteral("Equipo C"));
+    ASSERT_FALSE(liga->LabelAvisoResumen->isHidden());
+    const QString aviso = liga->LabelAvisoResumen->text();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error. The league document lists fewer than eight teams: "
+                                                "data/Xml/leagueDetails.xml (3)")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Error. Equipo B: squad could not be read data/Xml/102/players.xml")))
+        << aviso.toStdString();
+}
+
+TEST_F(LigaTest, PronosticoDanadoReparadoConRestaurar)
+{
+    SerieDemo();
+    carpeta.Escribir(QString(Ruta::LeagueForecast), "garbage");
+    Abrir();
+    liga->PageControlLiga->setCurrentWidget(liga->TabSheetLiga4);
+    EXPECT_TRUE(liga->LabelAvisoLiga->text().contains(QStringLiteral("data/LeagueForecast.dat")));
+    EXPECT_FALSE(liga->ComboBoxPrevision[16]->isEnabled());
+    EXPECT_FALSE(liga->ButtonReiniciarPrevision->isHidden());
+
+    // Refused: nothing is written.
+    mensajes.respuestas = {Respuesta::No};
+    liga->ButtonReiniciarPrevisionClick();
+    EXPECT_EQ(Leer(carpeta.Archivo(QString(Ruta::LeagueForecast))), QByteArray("garbage"));
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString(Ruta::LeagueForecastDamaged))));
+
+    // Confirmed: the damaged file is kept beside, a fresh table of 56 draws
+    // takes its place and the choices are stored again.
+    mensajes.respuestas = {Respuesta::Yes};
+    liga->ButtonReiniciarPrevisionClick();
+    EXPECT_EQ(Leer(carpeta.Archivo(QString(Ruta::LeagueForecastDamaged))), QByteArray("garbage"));
+    TIxoStringGrid fresca(1, 57, 0, 0);
+    fresca.Encryption = false;
+    fresca.Filename = carpeta.Archivo(QString(Ruta::LeagueForecast));
+    fresca.LoadFromFile();
+    for (int n = 1; n <= 56; ++n)
+        EXPECT_EQ(fresca.Cells(0, n), QStringLiteral("X")) << n;
+    EXPECT_FALSE(liga->LabelAvisoLiga->text().contains(QStringLiteral("data/LeagueForecast.dat")));
+    EXPECT_TRUE(liga->ComboBoxPrevision[16]->isEnabled());
+    liga->ComboBoxPrevision[16]->setCurrentIndex(0);
+    liga->ComboBoxPrevision01Change(liga->ComboBoxPrevision[16]);
+    fresca.LoadFromFile();
+    EXPECT_EQ(fresca.Cells(0, 17), QStringLiteral("1"));
+}
+
+TEST_F(LigaTest, TemporadaArchivadaSinCalendario)
+{
+    SerieDemo();
+    // Season 82 of another series, archived without its fixtures.
+    carpeta.Escribir(QStringLiteral("data/Xml/Series/82  -  V.3.xml"), DetallesPropios(8, "V.3"));
+    Abrir();
+    const QByteArray tablaActual = Leer(carpeta.Archivo(QString(Ruta::League)));
+    ASSERT_EQ(liga->Temporadas.size(), 2);
+    liga->ComboBoxLiga->setCurrentIndex(1);
+    liga->ComboBoxLigaChange();
+    EXPECT_EQ(liga->LabelSeason->text(), QStringLiteral("82"));
+    EXPECT_EQ(liga->LabelLeague->text(), QStringLiteral("España  -  V.3"));
+    // Its own teams, with the counts of its own document.
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 1, 1), QStringLiteral("Equipo A"));
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 3, 1).trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 4, 1).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(Celda(liga->IxoStringGridLiga, 5, 1).trimmed(), QStringLiteral("1"));
+    // No fixture of the current season.
+    for (size_t k = 0; k < 56; ++k) {
+        EXPECT_TRUE(liga->LabelHome[k]->text().isEmpty()) << k;
+        EXPECT_TRUE(liga->LabelHomeG[k]->text().isEmpty()) << k;
+    }
+    EXPECT_TRUE(liga->LabelAvisoLiga->text().contains(QStringLiteral("82  -  V.3Fixtures.xml")));
+    // What is stored is that season's table, nothing of the other.
+    TIxoStringGrid guardada(10, 9, 0, 1);
+    guardada.Encryption = false;
+    guardada.Filename = carpeta.Archivo(QString(Ruta::League));
+    guardada.LoadFromFile();
+    for (int fila = 1; fila <= 8; ++fila) {
+        EXPECT_TRUE(guardada.Cells(1, fila).startsWith(QStringLiteral("Equipo "))) << fila;
+        EXPECT_EQ(guardada.Cells(3, fila).trimmed(), QStringLiteral("2")) << fila;
+    }
+    EXPECT_NE(Leer(carpeta.Archivo(QString(Ruta::League))), tablaActual);
+    // The current season again: its own fixtures and season.
+    liga->ComboBoxLiga->setCurrentIndex(0);
+    liga->ComboBoxLigaChange();
+    EXPECT_FALSE(liga->LabelHome[0]->text().isEmpty());
+    EXPECT_NE(liga->LabelSeason->text(), QStringLiteral("82"));
+}
+
+TEST_F(LigaTest, CalendarioReconstruidoConservaSuTemporada)
+{
+    Ajustes().Temporada = QStringLiteral("83");
+    carpeta.Escribir(QString(Ruta::LeagueDetails), DetallesPropios(8));
+    // Fixtures that are no XML: the program writes its own for the teams of
+    // the details, in their series and the game's season.
+    carpeta.Escribir(QString(Ruta::LeagueFixtures), "<HattrickData><Match>");
+    Abrir();
+    const CalendarioSerie c = LeerCalendarioSerie(carpeta.Archivo(QString(Ruta::LeagueFixtures)));
+    EXPECT_EQ(c.Season, QStringLiteral("83"));
+    EXPECT_EQ(c.LeagueLevelUnitID, QStringLiteral("3621"));
+    EXPECT_EQ(c.LeagueLevelUnitName, QStringLiteral("IV.12"));
+    EXPECT_EQ(liga->LabelSeason->text(), QStringLiteral("83"));
+    EXPECT_EQ(liga->Temporadas.value(0), QStringLiteral("83  -  IV.12"));
+    // Won, drawn and lost agree with the 7 points of 4 matches.
+    for (int fila = 1; fila <= 8; ++fila) {
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga, 3, fila).trimmed(), QStringLiteral("2")) << fila;
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga, 4, fila).trimmed(), QStringLiteral("1")) << fila;
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga, 5, fila).trimmed(), QStringLiteral("1")) << fila;
+    }
+    // The forecast never counts more than the season's 14 matches: 4
+    // played and the 10 first open ones of each team, drawn.
+    liga->PageControlLiga->setCurrentWidget(liga->TabSheetLiga4);
+    for (int fila = 1; fila <= 8; ++fila) {
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga04, 2, fila).trimmed(), QStringLiteral("14")) << fila;
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga04, 4, fila).trimmed(), QStringLiteral("11")) << fila;
+        EXPECT_EQ(Celda(liga->IxoStringGridLiga04, 9, fila).trimmed(), QStringLiteral("17")) << fila;
+    }
+}
+
+TEST_F(LigaTest, SinDocumentosNoDiceQueEscribioElCalendario)
+{
+    carpeta.Escribir(QString(Ruta::LeagueDetails), "<HattrickData><Team>");
+    carpeta.Escribir(QString(Ruta::LeagueFixtures), "<HattrickData><Match>");
+    Abrir();
+    const QString aviso = liga->LabelAvisoLiga->text();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("The league document could not be read"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("The fixtures document could not be read"))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral("wrote its own"))) << aviso.toStdString();
+    // The damaged file stays where it was.
+    EXPECT_EQ(Leer(carpeta.Archivo(QString(Ruta::LeagueFixtures))), QByteArray("<HattrickData><Match>"));
+}
+
+TEST_F(LigaTest, TemporadaActualArchivadaSeListaUnaVez)
+{
+    SerieDemo();
+    const QByteArray detalles = Leer(carpeta.Archivo(QString(Ruta::LeagueDetails)));
+    const QByteArray calendario = Leer(carpeta.Archivo(QString(Ruta::LeagueFixtures)));
+    const QString actual = LeerCalendarioSerie(carpeta.Archivo(QString(Ruta::LeagueFixtures))).Season
+                           + QStringLiteral("  -  IV.12");
+    // The archive of the season being played, and one of the season before.
+    carpeta.Escribir(QStringLiteral("data/Xml/Series/") + actual + QStringLiteral(".xml"), detalles);
+    carpeta.Escribir(QStringLiteral("data/Xml/Series/") + actual + QStringLiteral("Fixtures.xml"), calendario);
+    carpeta.Escribir(QStringLiteral("data/Xml/Series/1  -  IV.12.xml"), DetallesPropios(8));
+    for (int arranque = 0; arranque < 2; ++arranque) {
+        liga.reset();
+        Abrir();
+        EXPECT_EQ(liga->Temporadas, (QStringList{actual, QStringLiteral("1  -  IV.12")}));
+        QString d;
+        QString f;
+        EXPECT_TRUE(liga->RutasTemporadaElegida(d, f));
+        const int pronostico = liga->PageControlLiga->indexOf(liga->TabSheetLiga4);
+        EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
+        // An archived season chosen, then a download: the current season is
+        // shown with its forecast page.
+        liga->ComboBoxLiga->setCurrentIndex(1);
+        liga->ComboBoxLigaChange();
+        EXPECT_FALSE(liga->PageControlLiga->isTabVisible(pronostico));
+        liga->CompletarLiga(carpeta.Archivo(QString(Ruta::LeagueDetails)), carpeta.Archivo(QString(Ruta::LeagueFixtures)));
+        liga->CompletarGraficoLiga(carpeta.Archivo(QString(Ruta::LeagueDetails)),
+                                   carpeta.Archivo(QString(Ruta::LeagueFixtures)));
+        liga->CompletarComboLiga();
+        EXPECT_EQ(liga->ComboBoxLiga->currentIndex(), 0);
+        EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
+        liga->ComboBoxLiga->setCurrentIndex(0);
+        liga->ComboBoxLigaChange();
+        EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
+    }
 }

@@ -2,6 +2,7 @@
 // and the season's choice and totals, and reading a round and a season from
 // stored line-ups. Expected values are worked out by hand from the rules.
 
+#include "league/ClasificacionLiga.h"
 #include "league/MejorEquipo.h"
 
 #include "foundation/PartidosGuardados.h"
@@ -309,6 +310,16 @@ TEST_F(LecturaMejor, TemporadasYDocumentosArchivados)
     EXPECT_EQ(d.Fixtures, raiz + QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml"));
     EXPECT_EQ(d.Detalles, raiz + QStringLiteral("data/Xml/Series/83  -  IV.12.xml"));
     EXPECT_TRUE(DocumentosMejor(raiz, QStringLiteral("70"), QStringLiteral("83"), QStringLiteral("5")).Fixtures.isEmpty());
+    // The current fixtures name season 83: they serve it whatever season
+    // the calendar gives.
+    ASSERT_EQ(LeerCalendarioSerie(raiz + QStringLiteral("data/Xml/leagueFixtures.xml")).Season, QStringLiteral("83"));
+    for (const char* hoy : {"83", "90"})
+        EXPECT_EQ(DocumentosMejor(raiz, QStringLiteral("83"), QString::fromUtf8(hoy), QStringLiteral("5")).Fixtures,
+                  raiz + QStringLiteral("data/Xml/leagueFixtures.xml"))
+            << hoy;
+    // Only round 1 of those fixtures is written, with its results.
+    EXPECT_EQ(UltimaRondaJugada(raiz + QStringLiteral("data/Xml/leagueFixtures.xml")), 1);
+    EXPECT_EQ(UltimaRondaJugada(raiz + QStringLiteral("data/Xml/missing.xml")), 0);
 
     const std::pair<const char*, int> semanas[] = {{"16", 1}, {"1", 1}, {"2", 1}, {"9", 8}, {"15", 14}, {"x", 1}};
     for (const auto& [semana, ronda] : semanas)

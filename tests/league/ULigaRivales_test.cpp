@@ -184,4 +184,32 @@ TEST_F(PaginasRivales, MejorEquipoDeLaRondaYDeLaTemporada)
     EXPECT_TRUE(liga->Semana.Paneles[HDelantero3]->isHidden());
 }
 
+TEST_F(PaginasRivales, ClubSinPlantillaTrasUnoConPlantilla)
+{
+    // Club 2's folder also holds a line-up of club 12, whose name merely
+    // contains the digit 2.
+    carpeta.Escribir(QStringLiteral("data/Xml/2/Matches/Lineup/2001_12.xml"),
+                     Alineacion("T12", "<Player><PlayerID>21</PlayerID><RoleID>100</RoleID><PlayerName>Bravo</PlayerName>"
+                                       "<RatingStars>1</RatingStars><Behaviour>0</Behaviour></Player>"));
+    liga->CompletarRivDatosGenerales();
+    Elegir(1);
+    EXPECT_EQ(liga->LabelTotalJugadores->text(), QStringLiteral("3"));
+    EXPECT_FALSE(liga->LabelMediaForma->text().isEmpty());
+    liga->JugadorRivalRendimiento(QStringLiteral("2"), QStringLiteral("21"), QStringLiteral("Bravo"));
+    const TIxoStringGrid& rendimiento = liga->IxoStringGridJugadorRivalRendimiento->Grid();
+    // Only 1001_2.xml is club 2's: 2001_12.xml is club 12's.
+    EXPECT_EQ(rendimiento.RowCount(), 2);
+    EXPECT_EQ(rendimiento.Cells(0, 1), QStringLiteral("1001_2.xml"));
+
+    // Club 5 has no squad stored: no totals, and the line-ups of club 2's
+    // player are gone.
+    Elegir(4);
+    EXPECT_EQ(liga->IxoStringGridJugadoresRival->Grid().RowCount(), 2);
+    for (QLabel* l : {liga->LabelTotalJugadores, liga->LabelTotalTSI, liga->LabelMediaTSI, liga->LabelTotalSalario,
+                      liga->LabelMediaSalario, liga->LabelMediaForma, liga->LabelMediaExperiencia, liga->LabelMediaEdad})
+        EXPECT_TRUE(l->text().isEmpty()) << l->text().toStdString();
+    EXPECT_TRUE(rendimiento.Cells(0, 1).isEmpty());
+    EXPECT_EQ(liga->Panel3->text(), QStringLiteral("----"));
+}
+
 } // namespace

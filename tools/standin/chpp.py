@@ -498,7 +498,7 @@ class ChppService:
             return w.arena(q.get("arenaID", ""), week)
         if team and team not in USER_TEAMS + YOUTH_TEAMS:
             if file_name == "teamdetails" and club_file("teamdetails-%s.xml" % team, week) is None:
-                return w.team_details(team, week)
+                return w.team_details(team, week, q.get("includeFlags", "").lower() == "true")
             if file_name == "players" and club_file("players-%s.xml" % team, week) is None:
                 return w.players(team, week)
         return None

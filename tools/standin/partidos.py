@@ -489,7 +489,9 @@ class World:
                 + FOOTER)
         return body.encode("utf-8")
 
-    def team_details(self, team_id, week):
+    def team_details(self, team_id, week, include_flags=False):
+        """A club of the series; its flags only when the request asks for
+        them (includeFlags=true), as the game's service does."""
         name = self.team_name(team_id, week)
         if name is None:
             return None
@@ -525,11 +527,13 @@ class World:
                   "        </Cup>\r\n        <HomePage>https://example.org/club/%s</HomePage>\r\n"
                   "        <BotStatus>\r\n            <IsBot>False</IsBot>\r\n        </BotStatus>\r\n"
                   "        <NumberOfVictories>%d</NumberOfVictories>\r\n        <NumberOfUndefeated>%d</NumberOfUndefeated>\r\n"
-                  "        <Flags>\r\n            <HomeFlags>\r\n%s            </HomeFlags>\r\n"
-                  "            <AwayFlags>\r\n%s            </AwayFlags>\r\n        </Flags>\r\n    </Team>\r\n"
+                  "%s    </Team>\r\n"
                 % (int(team_id) + 1000, team_id, FETCHED.get(week, FETCHED[1]), team_id, esc(name), esc(name[:12]),
                    self.arena_id(team_id), esc(self.arena_name(name)), league, league_name, unit, unit_name, team_id,
-                   int(team_id) % 7, int(team_id) % 5, flags(home), flags(away))
+                   int(team_id) % 7, int(team_id) % 5,
+                   ("        <Flags>\r\n            <HomeFlags>\r\n%s            </HomeFlags>\r\n"
+                    "            <AwayFlags>\r\n%s            </AwayFlags>\r\n        </Flags>\r\n"
+                    % (flags(home), flags(away))) if include_flags else "")
                 + FOOTER)
         return body.encode("utf-8")
 
