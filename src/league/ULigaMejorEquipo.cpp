@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,21 +92,28 @@ void TFLiga::CrearPaginaMejorEquipo()
 {
     TabSheetMejorEquipo = new QWidget;
     auto* columna = new QVBoxLayout(TabSheetMejorEquipo);
+    // Narrow margins: the two pitches keep their design size.
+    columna->setContentsMargins(2, 2, 2, 2);
+    columna->setSpacing(2);
     auto* barra = new QHBoxLayout;
     RadioGroupFormacion = new TGrupoRadio(TabSheetMejorEquipo);
     RadioGroupFormacion->SetItems(FormacionesMejor());
     RadioGroupFormacion->SetColumns(7);
     RadioGroupInners = new TGrupoRadio(TabSheetMejorEquipo);
     RadioGroupDCs = new TGrupoRadio(TabSheetMejorEquipo);
-    for (TGrupoRadio* g : {RadioGroupInners, RadioGroupDCs})
+    for (TGrupoRadio* g : {RadioGroupInners, RadioGroupDCs}) {
         g->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        g->SetColumns(3);
+    }
     RadioGroupFormacion->OnClick = [this] { RadioGroupFormacionClick(); };
     RadioGroupInners->OnClick = [this] { RadioGroupInnersClick(); };
     RadioGroupDCs->OnClick = [this] { RadioGroupInnersClick(); };
     barra->addWidget(RadioGroupFormacion, 3);
     barra->addWidget(RadioGroupInners, 1);
     barra->addWidget(RadioGroupDCs, 1);
-    auto* selectores = new QVBoxLayout;
+    // The season and round selectors side by side in two short rows, so
+    // the choices take little height and both pitches fit below them.
+    auto* selectores = new QGridLayout;
     Label1 = new QLabel(TabSheetMejorEquipo);
     ComboBoxTemporada = new QComboBox(TabSheetMejorEquipo);
     Label6 = new QLabel(TabSheetMejorEquipo);
@@ -129,10 +137,10 @@ void TFLiga::CrearPaginaMejorEquipo()
         teclas->setParent(selector);
         selector->installEventFilter(teclas);
     }
-    selectores->addWidget(Label1);
-    selectores->addWidget(ComboBoxTemporada);
-    selectores->addWidget(Label6);
-    selectores->addWidget(ComboBoxSemana);
+    selectores->addWidget(Label1, 0, 0);
+    selectores->addWidget(ComboBoxTemporada, 0, 1);
+    selectores->addWidget(Label6, 1, 0);
+    selectores->addWidget(ComboBoxSemana, 1, 1);
     barra->addLayout(selectores);
     columna->addLayout(barra);
 

@@ -15,6 +15,7 @@
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "gui/Controles.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "support/FormulariosDescarga.h"
 #include "youth/UCanteranos.h"
@@ -230,8 +231,11 @@ TEST_F(DescargaClubTest, DosSemanasLlenanRivalesYMejorEquipoDeLaSerie)
                         .contains("<HomeFlags>"))
             << id.toStdString();
 
-    for (const QString& idioma : {QStringLiteral("English"), QStringLiteral("Espanol")}) {
+    for (const auto& [idioma, nombre] : {std::pair{QStringLiteral("English"), QStringLiteral("English")},
+                                         std::pair{QStringLiteral("Espanol"), QStringLiteral("Espa\u00f1ol")}}) {
         carpeta.UsarIdiomaDistribuido(idioma + QStringLiteral(".lng"));
+        IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), nombre);
+        IniPrograma->UpdateFile();
         carpeta.Reabrir();
         FormulariosDescarga arranque;
         // The best team of the last round and of the season: the series'

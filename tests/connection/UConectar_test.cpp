@@ -184,6 +184,7 @@ TEST_F(Descarga, LasBanderasDeUnRivalSePiden)
     // The service leaves the flags out unless the request asks for them; an
     // opponent's request does.
     const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/900154/teamDetails.xml"));
+    QDir().mkpath(carpeta_.Archivo(QStringLiteral("data/Xml/900154")));
     ASSERT_EQ(DescargarFicheroXML(Peticion::TeamDetailsRival + QStringLiteral("900154"), archivo), QStringLiteral("OK"));
     EXPECT_EQ(standIn_->Control(QStringLiteral("/_standin/chpp/last")),
               QStringLiteral("file=teamdetails&includeFlags=true&teamID=900154&version=2.4"));
