@@ -376,49 +376,11 @@ QString PronosticoNormalizado(const QString& texto)
     return QStringLiteral("X");
 }
 
-std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, const CalendarioSerie& calendario,
-                                      const std::array<QString, kPartidosSerie>& pronosticos)
+int ResultadoLocalPronostico(const QString& pronostico)
 {
-    std::vector<FilaLiga> tabla = tablaLiga;
-    for (FilaLiga& fila : tabla)
-        fila[6] = fila[7] = fila[8] = QString();
-    const auto filaDe = [&](const QString& id) -> const FilaLiga* {
-        for (const FilaLiga& f : tabla)
-            if (MismoEquipo(f[10], id))
-                return &f;
-        return nullptr;
-    };
-    const auto completo = [&](const QString& id) {
-        const FilaLiga* f = filaDe(id);
-        return f && NumeroDeCelda((*f)[2]) >= kJornadasSerie;
-    };
-    const auto sumar = [&](const QString& id, int resultado) {
-        for (FilaLiga& fila : tabla) {
-            if (!MismoEquipo(fila[10], id))
-                continue;
-            fila[2] = NumeroLiga(NumeroDeCelda(fila[2]) + 1, 10);
-            const int col = resultado == 2 ? 3 : resultado == 1 ? 4 : 5;
-            fila[size_t(col)] = NumeroLiga(NumeroDeCelda(fila[size_t(col)]) + 1, 12);
-            if (resultado > 0)
-                fila[9] = NumeroLiga(NumeroDeCelda(fila[9]) + (resultado == 2 ? 3 : 1), 10);
-            return;
-        }
-    };
-    for (size_t k = 0; k < calendario.Partidos.size() && k < size_t(kPartidosSerie); ++k) {
-        const PartidoSerie& partido = calendario.Partidos[k];
-        if (!partido.HomeGoals.isEmpty() || pronosticos[k].isEmpty())
-            continue;
-        if (completo(partido.HomeTeamID) || completo(partido.AwayTeamID))
-            continue;
-        const QString pronostico = PronosticoNormalizado(pronosticos[k]);
-        const int local = pronostico == QLatin1String("1") ? 2 : pronostico == QLatin1String("2") ? 0 : 1;
-        sumar(partido.HomeTeamID, local);
-        sumar(partido.AwayTeamID, 2 - local);
-    }
-    return tabla;
+    const QString p = PronosticoNormalizado(pronostico);
+    return p == QLatin1String("1") ? 2 : p == QLatin1String("2") ? 0 : 1;
 }
-
-namespace {
 
 void GolesPronostico(const QString& pronostico, QString& local, QString& visitante)
 {
@@ -427,7 +389,48 @@ void GolesPronostico(const QString& pronostico, QString& local, QString& visitan
     visitante = p == QLatin1String("2") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
+void SumarResultadoFila(FilaLiga& fila, int resultado)
+{
+    fila[2] = NumeroLiga(NumeroDeCelda(fila[2]) + 1, 10);
+    const size_t col = resultado == 2 ? 3 : resultado == 1 ? 4 : 5;
+    fila[col] = NumeroLiga(NumeroDeCelda(fila[col]) + 1, 12);
+    if (resultado > 0)
+        fila[9] = NumeroLiga(NumeroDeCelda(fila[9]) + (resultado == 2 ? 3 : 1), 10);
+}
+
+bool FilaCompleta(const FilaLiga& fila)
+{
+    return NumeroDeCelda(fila[2]) >= kJornadasSerie;
+}
+
+std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, const CalendarioSerie& calendario,
+                                      const std::array<QString, kPartidosSerie>& pronosticos)
+{
+    std::vector<FilaLiga> tabla = tablaLiga;
+    for (FilaLiga& fila : tabla)
+        fila[6] = fila[7] = fila[8] = QString();
+    const auto filaDe = [&](const QString& id) -> FilaLiga* {
+        for (FilaLiga& f : tabla)
+            if (MismoEquipo(f[10], id))
+                return &f;
+        return nullptr;
+    };
+    for (size_t k = 0; k < calendario.Partidos.size() && k < size_t(kPartidosSerie); ++k) {
+        const PartidoSerie& partido = calendario.Partidos[k];
+        if (!partido.HomeGoals.isEmpty() || pronosticos[k].isEmpty())
+            continue;
+        FilaLiga* local = filaDe(partido.HomeTeamID);
+        FilaLiga* visitante = filaDe(partido.AwayTeamID);
+        if ((local && FilaCompleta(*local)) || (visitante && FilaCompleta(*visitante)))
+            continue;
+        const int resultado = ResultadoLocalPronostico(pronosticos[k]);
+        if (local)
+            SumarResultadoFila(*local, resultado);
+        if (visitante)
+            SumarResultadoFila(*visitante, 2 - resultado);
+    }
+    return tabla;
+}
 
 CalendarioSerie CalendarioPronosticado(const CalendarioSerie& calendario,
                                        const std::array<QString, kPartidosSerie>& pronosticos)
@@ -439,6 +442,36 @@ CalendarioSerie CalendarioPronosticado(const CalendarioSerie& calendario,
             GolesPronostico(pronosticos[k], partido.HomeGoals, partido.AwayGoals);
     }
     return resultado;
+}
+
+namespace {
+
+// Fills (or adds) a match's goals: an empty goals element is filled rather
+// than followed by a second one that no reader would see.
+void PonerGoles(XmlNode partido, const QString& local, const QString& visitante)
+{
+    const auto poner = [&](const QString& nombre, const QString& texto) {
+        (partido.HasChild(nombre) ? partido.Child(nombre) : partido.AddChild(nombre)).SetText(texto);
+    };
+    poner(QStringLiteral("HomeGoals"), local);
+    poner(QStringLiteral("AwayGoals"), visitante);
+}
+
+} // namespace
+
+void PonerResultadoPronostico(XmlDocument& documento, int n, const QString& local, const QString& visitante)
+{
+    XmlNode raiz = documento.DocumentElement();
+    int k = 0;
+    for (int i = 0; i < raiz.ChildCount(); ++i) {
+        XmlNode partido = raiz.Child(i);
+        if (partido.NodeName() != QLatin1String("Match"))
+            continue;
+        if (++k == n) {
+            PonerGoles(partido, local, visitante);
+            return;
+        }
+    }
 }
 
 void EscribirCalendarioPronostico(const QString& origen, const QString& destino,
@@ -456,14 +489,7 @@ void EscribirCalendarioPronostico(const QString& origen, const QString& destino,
             QString local;
             QString visitante;
             GolesPronostico(pronosticos[k], local, visitante);
-            // An empty goals element is filled rather than followed by a
-            // second one that no reader would see.
-            const auto poner = [&](const char* nombre, const QString& texto) {
-                const QString n = QLatin1String(nombre);
-                (partido.HasChild(n) ? partido.Child(n) : partido.AddChild(n)).SetText(texto);
-            };
-            poner("HomeGoals", local);
-            poner("AwayGoals", visitante);
+            PonerGoles(partido, local, visitante);
         }
         ++k;
     }

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+class XmlDocument;
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -190,6 +192,16 @@ bool GuardarCopiaDanada(const QString& ruta, const QString& copia);
 
 // "1" home win, "2" away win, anything else a draw.
 QString PronosticoNormalizado(const QString& texto);
+// What a prediction gives the home side: 2 won, 1 drawn, 0 lost.
+int ResultadoLocalPronostico(const QString& pronostico);
+// The goals a prediction writes: 1-0, 0-0 or 0-1.
+void GolesPronostico(const QString& pronostico, QString& local, QString& visitante);
+// Adds one match to a forecast row: one more played, one more in the
+// result's column (0 lost, 1 drawn, 2 won) and its points, in the league
+// table's display forms.
+void SumarResultadoFila(FilaLiga& fila, int resultado);
+// Whether a forecast row already counts the season's fourteen matches.
+bool FilaCompleta(const FilaLiga& fila);
 
 // The forecast table: the league table's rows (columns 0 to 9) with the
 // goal columns emptied, each open fixture's prediction added to both teams'
@@ -203,6 +215,9 @@ std::vector<FilaLiga> TablaPronostico(const std::vector<FilaLiga>& tablaLiga, co
 // or 0-1.
 CalendarioSerie CalendarioPronosticado(const CalendarioSerie& calendario,
                                        const std::array<QString, kPartidosSerie>& pronosticos);
+// Writes one predicted result into fixture n (1 to 56) of a fixtures
+// document in memory; a fixture the document lacks changes nothing.
+void PonerResultadoPronostico(XmlDocument& documento, int n, const QString& local, const QString& visitante);
 // Writes a copy of the fixtures document with the predicted results
 // appended to its open matches. Raises when the source cannot be read or
 // the copy written.

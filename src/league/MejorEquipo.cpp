@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -91,19 +92,6 @@ void LeerLado(const TPartidoMejor& partido, const QString& lado, bool ronda,
         entradas.push_back(Entrada(*alineacion, j));
         resultado.Suma += Estrellas(j.Estrellas);
     }
-}
-
-// Candidates of one group, best stars first, equal stars in reading order.
-std::vector<const TEntradaMejor*> Candidatos(const std::vector<TEntradaMejor>& entradas, TGrupoMejor grupo)
-{
-    std::vector<const TEntradaMejor*> lista;
-    for (const TEntradaMejor& e : entradas)
-        if (EnGrupo(e.Rol, e.Comportamiento, grupo))
-            lista.push_back(&e);
-    std::stable_sort(lista.begin(), lista.end(), [](const TEntradaMejor* a, const TEntradaMejor* b) {
-        return Estrellas(a->Estrellas) > Estrellas(b->Estrellas);
-    });
-    return lista;
 }
 
 THuecoMejor Hueco(const TEntradaMejor& e, int veces)
@@ -241,16 +229,74 @@ TDisposicionMejor DisposicionPaneles(int formacion, int centrales, int interiore
     return d;
 }
 
+std::vector<const TEntradaMejor*> CandidatosMejor(const std::vector<TEntradaMejor>& entradas, TGrupoMejor grupo)
+{
+    std::vector<const TEntradaMejor*> lista;
+    for (const TEntradaMejor& e : entradas)
+        if (EnGrupo(e.Rol, e.Comportamiento, grupo))
+            lista.push_back(&e);
+    std::stable_sort(lista.begin(), lista.end(), [](const TEntradaMejor* a, const TEntradaMejor* b) {
+        return Estrellas(a->Estrellas) > Estrellas(b->Estrellas);
+    });
+    return lista;
+}
+
+void ElegirGrupoRonda(const std::vector<TEntradaMejor>& entradas, TGrupoMejor grupo, TEquipoMejor& equipo)
+{
+    const auto candidatos = CandidatosMejor(entradas, grupo);
+    const TRangoHuecos r = HuecosDeGrupo(grupo);
+    for (int j = 0; j < r.Cantidad; ++j)
+        equipo[size_t(r.Primero + j)] = j < int(candidatos.size()) ? Hueco(*candidatos[size_t(j)], 0) : THuecoMejor{};
+}
+
 TEquipoMejor ElegirMejoresRonda(const std::vector<TEntradaMejor>& entradas)
 {
     TEquipoMejor equipo;
-    for (TGrupoMejor grupo : GruposMejor) {
-        const auto candidatos = Candidatos(entradas, grupo);
-        const TRangoHuecos r = HuecosDeGrupo(grupo);
-        for (int j = 0; j < r.Cantidad && j < int(candidatos.size()); ++j)
-            equipo[size_t(r.Primero + j)] = Hueco(*candidatos[size_t(j)], 0);
-    }
+    for (TGrupoMejor grupo : GruposMejor)
+        ElegirGrupoRonda(entradas, grupo, equipo);
     return equipo;
+}
+
+THuecoMejor ElegirHuecoTemporada(std::vector<const TEntradaMejor*>& candidatos,
+                                 const std::function<bool(const QString&)>& repetido)
+{
+    // Picks until a player is found or no candidate is left.
+    while (!candidatos.empty()) {
+        const double mejor = Estrellas(candidatos.front()->Estrellas);
+        // The players tied at the best stars, each with his count, in the
+        // order met; players already shown drop out.
+        std::vector<std::pair<const TEntradaMejor*, int>> empatados;
+        std::vector<const TEntradaMejor*> restantes;
+        for (const TEntradaMejor* c : candidatos) {
+            if (Estrellas(c->Estrellas) != mejor) {
+                restantes.push_back(c);
+                continue;
+            }
+            if (c->Id.isEmpty() || repetido(c->Id))
+                continue;
+            auto it = std::find_if(empatados.begin(), empatados.end(),
+                                   [c](const auto& e) { return e.first->Id == c->Id; });
+            if (it == empatados.end())
+                empatados.emplace_back(c, 1);
+            else
+                ++it->second;
+            restantes.push_back(c);
+        }
+        candidatos = std::move(restantes);
+        if (empatados.empty())
+            continue;
+        // Most entries at those stars first; equal counts in the order met.
+        std::stable_sort(empatados.begin(), empatados.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
+        const auto primero = empatados.front();
+        const QString id = primero.first->Id;
+        const THuecoMejor hueco = Hueco(*primero.first, primero.second);
+        candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
+                                        [&id](const TEntradaMejor* c) { return c->Id == id; }),
+                         candidatos.end());
+        return hueco;
+    }
+    return {};
 }
 
 TEquipoMejor ElegirMejoresTemporada(const std::vector<TEntradaMejor>& entradas, const TDisposicionMejor& paneles)
@@ -258,48 +304,14 @@ TEquipoMejor ElegirMejoresTemporada(const std::vector<TEntradaMejor>& entradas, 
     TEquipoMejor equipo;
     // Players shown in a visible slot so far.
     QSet<QString> mostrados;
+    const auto repetido = [&mostrados](const QString& id) { return mostrados.contains(id); };
     for (TGrupoMejor grupo : GruposMejor) {
-        auto candidatos = Candidatos(entradas, grupo);
+        auto candidatos = CandidatosMejor(entradas, grupo);
         const TRangoHuecos r = HuecosDeGrupo(grupo);
         for (int hueco = r.Primero; hueco < r.Primero + r.Cantidad; ++hueco) {
-            // Picks until a player is found or no candidate is left.
-            while (!candidatos.empty()) {
-                const double mejor = Estrellas(candidatos.front()->Estrellas);
-                // The players tied at the best stars, each with his count, in
-                // the order met; players already shown drop out.
-                std::vector<std::pair<const TEntradaMejor*, int>> empatados;
-                std::vector<const TEntradaMejor*> restantes;
-                for (const TEntradaMejor* c : candidatos) {
-                    if (Estrellas(c->Estrellas) != mejor) {
-                        restantes.push_back(c);
-                        continue;
-                    }
-                    if (c->Id.isEmpty() || mostrados.contains(c->Id))
-                        continue;
-                    auto it = std::find_if(empatados.begin(), empatados.end(),
-                                           [c](const auto& e) { return e.first->Id == c->Id; });
-                    if (it == empatados.end())
-                        empatados.emplace_back(c, 1);
-                    else
-                        ++it->second;
-                    restantes.push_back(c);
-                }
-                candidatos = std::move(restantes);
-                if (empatados.empty())
-                    continue;
-                // Most entries at those stars first; equal counts in the order met.
-                std::stable_sort(empatados.begin(), empatados.end(),
-                                 [](const auto& a, const auto& b) { return a.second > b.second; });
-                const auto primero = empatados.front();
-                equipo[size_t(hueco)] = Hueco(*primero.first, primero.second);
-                const QString id = primero.first->Id;
-                candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
-                                                [&id](const TEntradaMejor* c) { return c->Id == id; }),
-                                 candidatos.end());
-                if (paneles[size_t(hueco)].Visible)
-                    mostrados.insert(id);
-                break;
-            }
+            equipo[size_t(hueco)] = ElegirHuecoTemporada(candidatos, repetido);
+            if (paneles[size_t(hueco)].Visible && !equipo[size_t(hueco)].Id.isEmpty())
+                mostrados.insert(equipo[size_t(hueco)].Id);
         }
     }
     return equipo;

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // --- position groups and slots
@@ -111,10 +112,20 @@ struct THuecoMejor {
 };
 using TEquipoMejor = std::array<THuecoMejor, NumeroHuecosMejor>;
 
+// The entries of one group, best stars first, equal stars in reading order.
+std::vector<const TEntradaMejor*> CandidatosMejor(const std::vector<TEntradaMejor>& entradas, TGrupoMejor grupo);
 // The round: each group's entries by stars, highest first (equal stars in
 // the order the entries were read), fill its slots in order. Every slot is
-// filled, visible or not.
+// filled, visible or not. ElegirGrupoRonda fills one group's slots.
 TEquipoMejor ElegirMejoresRonda(const std::vector<TEntradaMejor>& entradas);
+void ElegirGrupoRonda(const std::vector<TEntradaMejor>& entradas, TGrupoMejor grupo, TEquipoMejor& equipo);
+// One season pick from a group's candidates: the best stars among players
+// that `repetido` does not name, and among the players tied there the one
+// with most entries at those stars (his count in Veces). The chosen
+// player's entries leave the candidates, as do the best-stars entries of
+// repeated players; an empty slot when none is left.
+THuecoMejor ElegirHuecoTemporada(std::vector<const TEntradaMejor*>& candidatos,
+                                 const std::function<bool(const QString&)>& repetido);
 // The season: slot after slot, the best stars among the group's entries of
 // players not shown in a visible slot yet, and among the players tied there
 // the one with most entries at those stars.

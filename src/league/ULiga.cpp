@@ -10,6 +10,7 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/XmlDocument.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -94,12 +95,7 @@ void TFLiga::CrearPaginaLiga()
     LabelSeason->setPalette(azul);
     cabecera->addStretch(1);
     arriba->addLayout(cabecera);
-    LabelAvisoLiga = etiqueta(LabelAvisoLiga);
-    LabelAvisoLiga->setWordWrap(true);
-    QPalette rojo = LabelAvisoLiga->palette();
-    rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
-    LabelAvisoLiga->setPalette(rojo);
-    LabelAvisoLiga->hide();
+    LabelAvisoLiga = EtiquetaAviso(PanelClasificacion);
     arriba->addWidget(LabelAvisoLiga);
 
     auto* tablas = new QHBoxLayout();
@@ -350,6 +346,17 @@ void TFLiga::LeerIdioma()
             tabla->Grid().SetCells(col, 0, Idioma("Team", kCabeceras[col]));
     IxoStringGridLiga2.SetCells(0, 0, Idioma("Team", "StringGridL0"));
     IxoStringGridLiga2.SetCells(1, 0, Idioma("Team", "StringGridL1"));
+}
+
+QLabel* TFLiga::EtiquetaAviso(QWidget* padre)
+{
+    QLabel* aviso = EtiquetaPlana(padre);
+    aviso->setWordWrap(true);
+    QPalette rojo = aviso->palette();
+    rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    aviso->setPalette(rojo);
+    aviso->hide();
+    return aviso;
 }
 
 void TFLiga::Avisar(const QString& texto)

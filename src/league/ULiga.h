@@ -30,6 +30,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QChartView;
 class QCheckBox;
@@ -45,6 +46,7 @@ class QRect;
 class QTabWidget;
 class TGrupoRadio;
 class TIxoStringGridView;
+class XmlDocument;
 
 // Direction of the next header-click sort of any of the tab's tables,
 // flipped after each one.
@@ -104,6 +106,17 @@ public:
     void CompletarPrevisionLiga();
     void CargarComboBoxPrevision();
     void CalcularPrevisionLiga();
+    // Applies one chooser (fixture n, 1 to 56) to the forecast: a shown
+    // chooser of an open fixture adds its prediction to both teams' rows
+    // and writes its goals, unless a team already counts its fourteen
+    // matches.
+    void ComprobarComboBoxPrevision(QComboBox* combo, const PartidoSerie& partido);
+    // Adds one match (0 lost, 1 drawn, 2 won) to the forecast row of the
+    // team of that id; two clubs may share a name.
+    void SumarResultado(const QString& idEquipo, int resultado);
+    // Writes fixture n's predicted goals into the forecast document being
+    // made (saved at the end of CalcularPrevisionLiga).
+    void ResultadoXML(int n, const QString& local, const QString& visitante);
     void CompletarGraficoPrevision();
     void ComboBoxPrevision01Change(QComboBox* combo);
     void ButtonReiniciarPrevisionClick();
@@ -170,6 +183,8 @@ private:
     void CrearTablas();
     void CrearCalendario();
     void CrearGraficos();
+    // A warning label: plain dark-red text that wraps, hidden while empty.
+    static QLabel* EtiquetaAviso(QWidget* padre);
     // Adds a line to the page's warning.
     void Avisar(const QString& texto);
     // The warning about a document: the text, the document's path in the
@@ -180,6 +195,8 @@ private:
     void QuitarAviso(const QString& texto);
 
     bool cargandoPrevision_ = false;
+    // The forecast document while CalcularPrevisionLiga makes it.
+    std::unique_ptr<XmlDocument> documentoPrevision_;
     // Whether the selector's first item is the current season.
     bool hayTemporadaActual_ = false;
     // The current season's item: the season, "  -  " and the series' name
@@ -265,6 +282,9 @@ public:
     QLabel* BanderasNumero(const QString& lado, const QString& numero) const;
     void CompletarJugadores(const QString& idEquipo, bool liga);
     void CompletarPartidoUltimaSemana(const QString& idEquipo, bool liga);
+    // Writes the position and stars of one stored line-up's field entries
+    // into the squad's rows of its players.
+    void LeerAlineacionPartido(const QString& rutaAlineacion);
     void CompletarPanelTotales();
     void IxoStringGridJugadoresRivalClick();
     void IxoStringGridJugadoresRivalMouseUp(int x, int y);
@@ -355,6 +375,15 @@ public:
     void CompletarMejoresTemporada();
     void SumaEstrellasSemana();
     void SumaEstrellasTemporada();
+    // The round's (false) or the season's (true) picks, group after group,
+    // then shown on their pitch.
+    void LlenarGridMejoresPosicion(bool temporada);
+    // One group's slots: the round's best entries, or a season pick per slot.
+    void LlenarPaneles(bool temporada, TGrupoMejor grupo);
+    // One season pick into the slot, among the group's candidates left.
+    void ContarVecesMejores(int hueco);
+    // Whether the player already stands in a visible slot of the season.
+    bool ComprobarJugadorRepetido(const QString& idJugador) const;
     // The language texts of these pages.
     void LeerIdiomaRivales();
 
@@ -370,6 +399,11 @@ private:
     QStringList problemasRival_;
     TEquipoMejor equipoSemana_;
     TEquipoMejor equipoTemporada_;
+    // The line-up entries the picks are made from, and the season group's
+    // candidates while its slots are filled.
+    std::vector<TEntradaMejor> entradasSemana_;
+    std::vector<TEntradaMejor> entradasTemporada_;
+    std::vector<const TEntradaMejor*> candidatosTemporada_;
 };
 
 extern TFLiga* FLiga;

@@ -385,12 +385,24 @@ QString TextoEncontradas(int encontradas, int total)
            + QString::number(total);
 }
 
+// What the count of line-ups found says: none stored, in words, or the
+// line-ups left out.
+QString TextoAvisoEncontradas(int encontradas, const char* claveNinguna, const char* ninguna,
+                              const QStringList& problemas);
+
 QString TextoAviso(const QStringList& problemas)
 {
     return problemas.isEmpty() ? QString()
                                : TextoIdioma(QStringLiteral("League"), QStringLiteral("UnreadDocuments"),
                                              QStringLiteral("Could not be read:"))
                                      + QLatin1Char(' ') + problemas.join(QStringLiteral(", "));
+}
+
+QString TextoAvisoEncontradas(int encontradas, const char* claveNinguna, const char* ninguna,
+                              const QStringList& problemas)
+{
+    return encontradas == 0 ? TextoIdioma(QStringLiteral("League"), QLatin1String(claveNinguna), QString::fromUtf8(ninguna))
+                            : TextoAviso(problemas);
 }
 
 } // namespace
@@ -430,12 +442,10 @@ void TFLiga::CompletarMejoresSemana()
         }
     }
     Semana.Encontrados->setText(TextoEncontradas(ronda.Encontradas, 8));
-    Semana.Aviso->setText(ronda.Encontradas == 0
-                              ? TextoIdioma(QStringLiteral("League"), QStringLiteral("NoLineupsRound"),
-                                            QStringLiteral("No line-up of this round is stored."))
-                              : TextoAviso(ronda.Problemas));
-    equipoSemana_ = ElegirMejoresRonda(ronda.Entradas);
-    MostrarEquipoMejor(Semana, equipoSemana_, false);
+    Semana.Aviso->setText(TextoAvisoEncontradas(ronda.Encontradas, "NoLineupsRound",
+                                                "No line-up of this round is stored.", ronda.Problemas));
+    entradasSemana_ = ronda.Entradas;
+    LlenarGridMejoresPosicion(false);
     SumaEstrellasSemana();
 }
 
@@ -456,13 +466,49 @@ void TFLiga::CompletarMejoresTemporada()
     if (!t.Calculada)
         return;
     Temporada.Encontrados->setText(TextoEncontradas(t.Encontradas, 112));
-    Temporada.Aviso->setText(t.Encontradas == 0
-                                 ? TextoIdioma(QStringLiteral("League"), QStringLiteral("NoLineupsSeason"),
-                                               QStringLiteral("No line-up of this season is stored."))
-                                 : TextoAviso(t.Problemas));
-    equipoTemporada_ = ElegirMejoresTemporada(t.Entradas, DisposicionActual());
-    MostrarEquipoMejor(Temporada, equipoTemporada_, true);
+    Temporada.Aviso->setText(TextoAvisoEncontradas(t.Encontradas, "NoLineupsSeason",
+                                                   "No line-up of this season is stored.", t.Problemas));
+    entradasTemporada_ = t.Entradas;
+    LlenarGridMejoresPosicion(true);
+    entradasTemporada_.clear();
     SumaEstrellasTemporada();
+}
+
+void TFLiga::LlenarGridMejoresPosicion(bool temporada)
+{
+    TEquipoMejor& equipo = temporada ? equipoTemporada_ : equipoSemana_;
+    equipo = TEquipoMejor{};
+    for (TGrupoMejor grupo : GruposMejor)
+        LlenarPaneles(temporada, grupo);
+    MostrarEquipoMejor(temporada ? Temporada : Semana, equipo, temporada);
+}
+
+void TFLiga::LlenarPaneles(bool temporada, TGrupoMejor grupo)
+{
+    if (!temporada) {
+        ElegirGrupoRonda(entradasSemana_, grupo, equipoSemana_);
+        return;
+    }
+    candidatosTemporada_ = CandidatosMejor(entradasTemporada_, grupo);
+    const TRangoHuecos r = HuecosDeGrupo(grupo);
+    for (int hueco = r.Primero; hueco < r.Primero + r.Cantidad; ++hueco)
+        ContarVecesMejores(hueco);
+    candidatosTemporada_.clear();
+}
+
+void TFLiga::ContarVecesMejores(int hueco)
+{
+    equipoTemporada_[size_t(hueco)] =
+        ElegirHuecoTemporada(candidatosTemporada_, [this](const QString& id) { return ComprobarJugadorRepetido(id); });
+}
+
+bool TFLiga::ComprobarJugadorRepetido(const QString& idJugador) const
+{
+    const TDisposicionMejor paneles = DisposicionActual();
+    for (int h = 0; h < NumeroHuecosMejor; ++h)
+        if (paneles[size_t(h)].Visible && !idJugador.isEmpty() && equipoTemporada_[size_t(h)].Id == idJugador)
+            return true;
+    return false;
 }
 
 void TFLiga::SumaEstrellasSemana()

@@ -9,6 +9,7 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/XmlDocument.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -95,33 +96,76 @@ void TFLiga::CargarComboBoxPrevision()
 
 void TFLiga::CalcularPrevisionLiga()
 {
-    // A hidden chooser (a fixture with a result) predicts nothing.
-    std::array<QString, kPartidosSerie> pronosticos;
-    for (size_t n = 0; n < size_t(kPartidosSerie); ++n)
-        if (!ComboBoxPrevision[n]->isHidden())
-            pronosticos[n] = PronosticoNormalizado(ComboBoxPrevision[n]->currentText());
-    TIxoStringGrid& prevision = IxoStringGridLiga04->Grid();
-    std::vector<FilaLiga> filas;
-    for (int fila = 1; fila < prevision.RowCount(); ++fila) {
-        FilaLiga celdas;
-        for (int col = 0; col < 11; ++col)
-            celdas[size_t(col)] = prevision.Cells(col, fila);
-        filas.push_back(celdas);
-    }
     CalendarioSerie calendario;
     try {
         calendario = LeerCalendarioSerie(CarpetaPrograma + Ruta::LeagueFixtures);
     } catch (const std::exception&) {
     }
-    filas = TablaPronostico(filas, calendario, pronosticos);
-    for (size_t i = 0; i < filas.size(); ++i)
-        for (int col = 0; col < 11; ++col)
-            prevision.SetCells(col, int(i) + 1, filas[i][size_t(col)]);
+    // The forecast document starts as the fixtures; without them the last
+    // one made stays, and no result is written.
+    documentoPrevision_ = std::make_unique<XmlDocument>();
     try {
-        EscribirCalendarioPronostico(CarpetaPrograma + Ruta::LeagueFixtures,
-                                     CarpetaPrograma + Ruta::LeagueFixturesForecast, pronosticos);
+        documentoPrevision_->LoadFromFile(CarpetaPrograma + Ruta::LeagueFixtures);
+    } catch (const std::exception&) {
+        documentoPrevision_.reset();
+    }
+    for (size_t n = 0; n < size_t(kPartidosSerie); ++n)
+        ComprobarComboBoxPrevision(ComboBoxPrevision[n],
+                                   n < calendario.Partidos.size() ? calendario.Partidos[n] : PartidoSerie{});
+    try {
+        if (documentoPrevision_)
+            documentoPrevision_->SaveToFile(CarpetaPrograma + Ruta::LeagueFixturesForecast);
     } catch (const std::exception&) {
     }
+    documentoPrevision_.reset();
+}
+
+void TFLiga::ComprobarComboBoxPrevision(QComboBox* combo, const PartidoSerie& partido)
+{
+    try {
+        // A hidden chooser (a fixture with a result) predicts nothing.
+        if (combo->isHidden() || !partido.HomeGoals.isEmpty())
+            return;
+        const int n = FixtureDeCombo(combo);
+        const TIxoStringGrid& prevision = IxoStringGridLiga04->Grid();
+        for (int fila = 1; fila < prevision.RowCount(); ++fila) {
+            const QString id = prevision.Cells(10, fila);
+            if (!id.isEmpty() && (id == partido.HomeTeamID || id == partido.AwayTeamID)
+                && NumeroDeCelda(prevision.Cells(2, fila)) >= kJornadasSerie)
+                return;
+        }
+        const QString pronostico = PronosticoNormalizado(combo->currentText());
+        const int resultado = ResultadoLocalPronostico(pronostico);
+        SumarResultado(partido.HomeTeamID, resultado);
+        SumarResultado(partido.AwayTeamID, 2 - resultado);
+        QString local;
+        QString visitante;
+        GolesPronostico(pronostico, local, visitante);
+        ResultadoXML(n, local, visitante);
+    } catch (const std::exception&) {
+    }
+}
+
+void TFLiga::SumarResultado(const QString& idEquipo, int resultado)
+{
+    TIxoStringGrid& prevision = IxoStringGridLiga04->Grid();
+    for (int fila = 1; fila < prevision.RowCount(); ++fila) {
+        if (idEquipo.isEmpty() || prevision.Cells(10, fila) != idEquipo)
+            continue;
+        FilaLiga celdas;
+        for (int col = 0; col < 11; ++col)
+            celdas[size_t(col)] = prevision.Cells(col, fila);
+        SumarResultadoFila(celdas, resultado);
+        for (int col = 0; col < 11; ++col)
+            prevision.SetCells(col, fila, celdas[size_t(col)]);
+        return;
+    }
+}
+
+void TFLiga::ResultadoXML(int n, const QString& local, const QString& visitante)
+{
+    if (documentoPrevision_)
+        PonerResultadoPronostico(*documentoPrevision_, n, local, visitante);
 }
 
 void TFLiga::CompletarGraficoPrevision()

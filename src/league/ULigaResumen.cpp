@@ -44,12 +44,7 @@ void TFLiga::CrearPaginaResumen()
     auto* rejilla = new QGridLayout(TabSheetResumen);
     LabelCargando = new QLabel(TabSheetResumen);
     LabelCargando->hide();
-    LabelAvisoResumen = EtiquetaPlana(TabSheetResumen);
-    LabelAvisoResumen->setWordWrap(true);
-    QPalette rojo = LabelAvisoResumen->palette();
-    rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
-    LabelAvisoResumen->setPalette(rojo);
-    LabelAvisoResumen->hide();
+    LabelAvisoResumen = EtiquetaAviso(TabSheetResumen);
     CheckBoxExcluirEntrenadores = new QCheckBox(TabSheetResumen);
     CheckBoxExcluirEntrenadores->setChecked(IniPrograma && IniPrograma->ReadBool(QStringLiteral("Liga"), QStringLiteral("ExcluirEntrenadores"), false));
     AlPulsarCasilla(CheckBoxExcluirEntrenadores, [this] { CheckBoxExcluirEntrenadoresClick(); });

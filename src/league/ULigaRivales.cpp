@@ -403,8 +403,14 @@ void TFLiga::CompletarJugadores(const QString& idEquipo, bool liga)
 
 void TFLiga::CompletarPartidoUltimaSemana(const QString& idEquipo, bool liga)
 {
-    CompletarAlineacionesRival(IxoStringGridJugadoresRival->Grid(), UltimasAlineacionesRival(CarpetaPrograma, {idEquipo, liga, false}),
-                               problemasRival_);
+    // The older line-up first, so the later one has the last word.
+    for (const QString& ruta : UltimasAlineacionesRival(CarpetaPrograma, {idEquipo, liga, false}))
+        LeerAlineacionPartido(ruta);
+}
+
+void TFLiga::LeerAlineacionPartido(const QString& rutaAlineacion)
+{
+    CompletarAlineacionesRival(IxoStringGridJugadoresRival->Grid(), {rutaAlineacion}, problemasRival_);
 }
 
 void TFLiga::CompletarPanelTotales()

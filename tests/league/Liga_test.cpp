@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
@@ -498,4 +499,28 @@ TEST_F(LigaTest, TemporadaActualArchivadaSeListaUnaVez)
         liga->ComboBoxLigaChange();
         EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
     }
+}
+
+TEST_F(LigaTest, GraficosConSusNumerosYNombresEnteros)
+{
+    SerieDemo();
+    Abrir();
+    // The legends carry every team's whole name.
+    const DetallesSerie d = LeerDetallesSerie(carpeta.Archivo(QString(Ruta::LeagueDetails)));
+    ASSERT_EQ(d.Equipos.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(liga->Series[i]->name(), d.Equipos[i].TeamName.toHtmlEscaped()) << i;
+        EXPECT_EQ(liga->SeriesPuntos[i]->name(), d.Equipos[i].TeamName.toHtmlEscaped()) << i;
+    }
+    // The place chart names the places, 1 at the top; the points chart
+    // shows its numbers.
+    auto* puestos = qobject_cast<QCategoryAxis*>(liga->ChartLiga->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(puestos, nullptr);
+    EXPECT_TRUE(puestos->labelsVisible());
+    EXPECT_EQ(puestos->categoriesLabels().size(), 8);
+    EXPECT_EQ(puestos->endValue(QStringLiteral("1")), 8);
+    EXPECT_EQ(puestos->endValue(QStringLiteral("8")), 1);
+    for (QChartView* vista : {liga->ChartLiga, liga->ChartLigaPuntos})
+        for (QAbstractAxis* eje : vista->chart()->axes())
+            EXPECT_TRUE(eje->labelsVisible());
 }

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QFrame>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,51 @@ TEST_F(PaginasRivales, ClubSinPlantillaTrasUnoConPlantilla)
         EXPECT_TRUE(l->text().isEmpty()) << l->text().toStdString();
     EXPECT_TRUE(rendimiento.Cells(0, 1).isEmpty());
     EXPECT_EQ(liga->Panel3->text(), QStringLiteral("----"));
+}
+
+TEST_F(PaginasRivales, MejorEquipoSinAlineacionesTitulosYNombresLargos)
+{
+    // A keeper of the own club with a long name and the best stars.
+    carpeta.Escribir(QStringLiteral("data/Xml/1/Matches/Lineup/1001_1.xml"),
+                     Alineacion("T1", "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID>"
+                                      "<PlayerName>Bartolomé Maximiliano de la Santísima Trinidad</PlayerName>"
+                                      "<RatingStars>7</RatingStars><Behaviour>0</Behaviour></Player>"));
+    TPartidosGuardados::Instancia().Vaciar();
+    liga->EntrarMejorEquipo();
+    // Elided at the end, whole in the tooltip.
+    const QString nombre = liga->Semana.Nombres[HPortero]->text();
+    EXPECT_TRUE(nombre.startsWith(QStringLiteral("Bartolomé"))) << nombre.toStdString();
+    EXPECT_TRUE(nombre.endsWith(QChar(0x2026))) << nombre.toStdString();
+    EXPECT_TRUE(liga->Semana.Nombres[HPortero]->toolTip().contains(QStringLiteral("Trinidad")));
+    // The titles stand clear of every slot.
+    for (TFLiga::TCampoMejor* campo : {&liga->Semana, &liga->Temporada})
+        for (QFrame* panel : campo->Paneles)
+            EXPECT_FALSE(campo->Titulo->geometry().intersects(panel->geometry()));
+
+    // Typing in the round selector changes nothing.
+    const QString ronda = liga->ComboBoxSemana->currentText();
+    QTest::keyClick(liga->ComboBoxSemana, Qt::Key_1);
+    QTest::keyClick(liga->ComboBoxTemporada, Qt::Key_8);
+    EXPECT_EQ(liga->ComboBoxSemana->currentText(), ronda);
+    EXPECT_EQ(liga->Semana.Nombres[HPortero]->text(), nombre);
+
+    // Round 2 has no stored line-up: the page says so.
+    liga->ComboBoxSemana->setCurrentIndex(1);
+    liga->ComboBoxSemanaChange();
+    EXPECT_EQ(liga->Semana.Aviso->text(), QStringLiteral("No line-up of this round is stored."));
+    EXPECT_TRUE(liga->Semana.Nombres[HPortero]->text().isEmpty());
+}
+
+TEST_F(PaginasRivales, TablaDeLaPlantillaSinTitulosVacios)
+{
+    // Every shown column but the stars (whose heading is a picture) has a
+    // heading.
+    const TIxoStringGrid& grid = liga->IxoStringGridJugadoresRival->Grid();
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        if (liga->IxoStringGridJugadoresRival->ColWidths(col) > 0 && col != ColRival::Estrellas) {
+            EXPECT_FALSE(grid.Cells(col, 0).isEmpty()) << col;
+        }
+    }
 }
 
 } // namespace
