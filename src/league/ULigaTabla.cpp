@@ -227,16 +227,20 @@ void TFLiga::CompletarLigaLocalVisitante(const QString& detalles, const QString&
 {
     TIxoStringGrid& local = IxoStringGridLiga02->Grid();
     TIxoStringGrid& visitante = IxoStringGridLiga03->Grid();
-    for (TIxoStringGrid* grid : {&local, &visitante})
-        for (int fila = 1; fila < grid->RowCount(); ++fila)
-            for (int col = 0; col < grid->ColCount(); ++col)
-                grid->SetCells(col, fila, QStringLiteral("0"));
     DetallesSerie serie;
     try {
         serie = LeerDetallesSerie(detalles);
     } catch (const std::exception&) {
-        return;
     }
+    // A row for each team the document holds; the rows below stay empty.
+    for (TIxoStringGrid* grid : {&local, &visitante})
+        for (int fila = 1; fila < grid->RowCount(); ++fila)
+            for (int col = 0; col < grid->ColCount(); ++col)
+                grid->SetCells(col, fila, fila <= int(serie.Equipos.size()) || serie.Equipos.empty()
+                                              ? QStringLiteral("0")
+                                              : QString());
+    if (serie.Equipos.empty())
+        return;
     std::vector<QString> ids;
     for (const EquipoSerie& equipo : serie.Equipos)
         ids.push_back(equipo.TeamID);

@@ -326,7 +326,9 @@ TEST_F(LigaTest, DocumentoDeLigaDeTresEquipos)
     Abrir();
     EXPECT_TRUE(liga->LabelAvisoLiga->text().contains(QStringLiteral("fewer than eight teams")));
     EXPECT_EQ(Celda(liga->IxoStringGridLiga, 1, 3), QStringLiteral("Equipo C"));
-    EXPECT_TRUE(Celda(liga->IxoStringGridLiga, 1, 4).isEmpty());
+    for (TIxoStringGridView* tabla : {liga->IxoStringGridLiga, liga->IxoStringGridLiga02, liga->IxoStringGridLiga03})
+        for (int col = 0; col < 10; ++col)
+            EXPECT_TRUE(Celda(tabla, col, 4).isEmpty()) << col;
     liga->PageControlEquipo->setCurrentWidget(liga->TabSheetRivales);
     liga->TabSheetRivalesShow();
     EXPECT_EQ(liga->RadioGroupRivales->Count(), 3);
