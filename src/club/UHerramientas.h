@@ -282,6 +282,12 @@ private:
     void LeerIdiomaPortavoces();
     // Keys typed into a number edit pass the filter or are dropped.
     void FiltrarTeclas(QLineEdit* edit, std::function<QChar(const QString&, QChar)> filtro);
+    // The notice beside a number edit ("Not a number"), shown while the
+    // edit holds something that is no number (whole, or decimal with the
+    // system's separator), so that letters are never taken for 0.
+    QLabel* AvisoNumero(QLineEdit* edit, bool decimal = false);
+    // Whether the edit holds a number or nothing; shows or hides its notice.
+    bool ComprobarNumero(QLineEdit* edit);
     // The painter of the two real histories: incomes, costs and profit.
     void PintarHistoria(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     void CompletarJugadoresTarsimo();
@@ -294,6 +300,11 @@ private:
     bool iniciandoTarsimo_ = false;
     std::vector<std::pair<QWidget*, std::function<QString()>>> textos_;
     std::map<QObject*, std::function<QChar(const QString&, QChar)>> filtros_;
+    struct TAvisoNumero {
+        QLabel* aviso;
+        bool decimal;
+    };
+    std::map<const QLineEdit*, TAvisoNumero> avisosNumero_;
     // The spreadsheet file the chosen table is exported to; empty: none.
     QString exportar_;
 };

@@ -86,6 +86,40 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
+{
+    QLabel* aviso = Rotulo(edit->parentWidget(), [] {
+        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("NotANumber"), QStringLiteral("Not a number"));
+    });
+    QPalette paleta = aviso->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    aviso->setPalette(paleta);
+    aviso->setVisible(false);
+    avisosNumero_[edit] = {aviso, decimal};
+    return aviso;
+}
+
+bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
+{
+    QString texto = BorrarEspacios(edit->text());
+    bool numero = texto.isEmpty();
+    const auto aviso = avisosNumero_.find(edit);
+    const bool decimal = aviso != avisosNumero_.end() && aviso->second.decimal;
+    if (!numero && decimal) {
+        // As the shares are read: the system's separator, also typed last.
+        if (texto.endsWith(SeparadorDecimal()))
+            texto += QLatin1Char('0');
+        double valor = 0;
+        numero = TextoADecimal(texto, valor);
+    } else if (!numero) {
+        qint64 valor = 0;
+        numero = TextoAEntero(texto, valor);
+    }
+    if (aviso != avisosNumero_.end())
+        aviso->second.aviso->setVisible(!numero);
+    return numero;
+}
+
 // ---------------------------------------------------------------------------
 // Injury recovery
 
@@ -114,6 +148,7 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
     for (const auto& [edit, texto] : entradas) {
         rejilla->addWidget(Rotulo(calculo, texto), fila, 0);
         rejilla->addWidget(edit, fila, 1);
+        rejilla->addWidget(AvisoNumero(edit), fila, 2);
         FiltrarTeclas(edit, [](const QString& t, QChar c) { return FiltrarTeclaNumero(t, c, 255); });
         AlCambiarEdit(edit, [this] { EditSemanasLesionChange(); });
         ++fila;
@@ -191,10 +226,11 @@ void TFHerramientas::CompletarDatosDoctores()
 void TFHerramientas::EditSemanasLesionChange()
 {
     bool todos = true;
-    for (const QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
-                                  EditActualizacionesDoctores}) {
+    for (QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
+                            EditActualizacionesDoctores}) {
         int valor = 0;
-        todos = todos && TextoAEntero(edit->text(), valor);
+        const bool numero = ComprobarNumero(edit);
+        todos = todos && numero && TextoAEntero(edit->text(), valor);
     }
     ButtonCalcularActualizaciones->setEnabled(todos);
 }
@@ -232,6 +268,7 @@ QWidget* TFHerramientas::CrearPaginaEconomistas()
     caja->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("ChartSeries4"), QStringLiteral("Cash")) + QLatin1Char(':'); }));
     EditDinero = new QLineEdit(pagina);
     caja->addWidget(EditDinero);
+    caja->addWidget(AvisoNumero(EditDinero));
     izquierda->addLayout(caja);
     AlCambiarEdit(EditDinero, [this] { CalcularEconomistas(); });
     IxoStringGridEconomistas = new TIxoStringGridView(4, 12, 0, 1, pagina);
@@ -314,6 +351,12 @@ void TFHerramientas::CalcularEconomistas()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
+    if (!ComprobarNumero(EditDinero)) {
+        // Letters are no cash: nothing is computed from them.
+        LabelReEco1->setText(QStringLiteral("----"));
+        LabelReEco2->setText(QStringLiteral("----"));
+        return;
+    }
     const std::vector<TFilaEconomistas> filas = ::CalcularEconomistas(EditDinero->text());
     std::vector<qint64> diferencias;
     for (size_t i = 0; i < filas.size(); ++i) {
@@ -338,11 +381,13 @@ void TFHerramientas::CompletarEconomistasReal()
     for (int col = 0; col < historia.ColCount(); ++col)
         historia.SetCells(col, 1, QString());
     try {
-        // Every recorded week but the table's empty last row, in file order.
+        // Every recorded week. The table has no heading row and is kept in
+        // either order (newest first after the Economy tab saved it), so
+        // every row with a week counts, the first one included.
         TIxoStringGrid economia(5, 2, 0, 0);
         economia.Encryption = false;
         economia.CargarDimensionado(CarpetaPrograma + Ruta::TablaEconomia);
-        for (int fila = 1; fila < economia.RowCount(); ++fila) {
+        for (int fila = 0; fila < economia.RowCount(); ++fila) {
             if (economia.Cells(0, fila).trimmed().isEmpty())
                 continue;
             const int ultima = historia.RowCount() - 1;
@@ -384,7 +429,7 @@ void TFHerramientas::CompletarEconomistasReal()
                 historia.SetCells(6, fila, SepararMiles(QString::number(EnteroSinEspacios(historia.Cells(4, fila))
                                                                         - EnteroSinEspacios(historia.Cells(5, fila)))));
         }
-        historia.SortByColumn(0, false);
+        OrdenarFilasPorSemana(historia, 0, false);
     } catch (const std::exception&) {
         // A missing table ends the history where it failed.
     }
@@ -446,6 +491,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaMejores->addWidget(Rotulo(mejores, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelFanClubSize"), QStringLiteral("Supporters Club")) + QLatin1Char(':'); }), 0, 0);
     EditSocios = new QLineEdit(mejores);
     rejillaMejores->addWidget(EditSocios, 0, 1);
+    rejillaMejores->addWidget(AvisoNumero(EditSocios), 0, 2);
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
     const std::function<QString()> variantes[] = {
         [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
@@ -472,6 +518,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
+    rejillaDeseado->addWidget(AvisoNumero(EditCapacidad), 0, 2, 1, 2);
     FiltrarTeclas(EditCapacidad, [](const QString& t, QChar c) { return FiltrarTeclaNumero(t, c, 2000000); });
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
@@ -484,6 +531,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             EditPorcentaje[size_t(i)] = new QLineEdit(QLatin1String(porcentajes[i]), deseado);
             EditPorcentaje[size_t(i)]->setMaximumWidth(60);
             rejillaDeseado->addWidget(EditPorcentaje[size_t(i)], 1 + i, 2);
+            rejillaDeseado->addWidget(AvisoNumero(EditPorcentaje[size_t(i)], true), 1 + i, 3);
             FiltrarTeclas(EditPorcentaje[size_t(i)], [](const QString& t, QChar c) { return FiltrarTeclaDecimal(t, c, 100); });
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
@@ -497,7 +545,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("CurrentCapacity"), QStringLiteral("Current capacity")) + QLatin1Char(':'); }), 0, 0);
     rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredCapacity"), QStringLiteral("Desired capacity")) + QLatin1Char(':'); }), 1, 0);
     tipos(rejillaObras, obras, 2);
-    rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelCost"), QStringLiteral("Total cost")) + QLatin1Char(':'); }), 7, 0);
+    rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("TotalCost"), QStringLiteral("Total cost")) + QLatin1Char(':'); }), 7, 0);
     for (int i = 0; i < 8; ++i) {
         LabelObras[size_t(i)] = Valor(obras);
         rejillaObras->addWidget(LabelObras[size_t(i)], i, 1);
@@ -548,6 +596,13 @@ void TFHerramientas::CompletarDatosEstadio()
 
 void TFHerramientas::EditSociosChange()
 {
+    if (!ComprobarNumero(EditSocios)) {
+        // Letters are no fan club: the proposals show nothing.
+        for (auto& variante : LabelVariantes)
+            for (QLabel* etiqueta : variante)
+                etiqueta->setText(QStringLiteral("-"));
+        return;
+    }
     CalcularMejorEstadio(EnteroSinEspacios(EditSocios->text()));
 }
 
@@ -566,6 +621,9 @@ void TFHerramientas::CalcularMejorEstadio(qint64 socios)
 
 void TFHerramientas::EditCapacidadChange()
 {
+    ComprobarNumero(EditCapacidad);
+    for (QLineEdit* porcentaje : EditPorcentaje)
+        ComprobarNumero(porcentaje);
     if (EditCapacidad->text() == QLatin1String("0"))
         return;
     qint64 capacidad = 0;

@@ -247,6 +247,12 @@ void TFHerramientas::CompletarJugadoresTarsimo()
         if (clave == QLatin1String("0,"))
             continue;
         const QString valor = precios_.Lista(clave, jugadores.Cells(4, fila).trimmed()).Estimacion;
+        // A type and age the price file has no price for has no estimate,
+        // and no difference from what the player cost.
+        if (EnteroSinEspacios(valor) == 0) {
+            jugadores.SetCells(kColValor, fila, QStringLiteral("-"));
+            continue;
+        }
         jugadores.SetCells(kColValor, fila, valor);
         jugadores.SetCells(kColDiferencia, fila,
                            SepararMiles(QString::number(EnteroSinEspacios(valor)
@@ -291,10 +297,13 @@ void TFHerramientas::CompletarTarsimoDetalles(const QString& clave, const QStrin
     const TIxoStringGrid& lista = IxoStringGridTarsimoList->Grid();
     Series1Tarsimo->clear();
     Series2Tarsimo->clear();
-    Series1Tarsimo->append(0, 0);
-    Series2Tarsimo->append(0, 0);
+    // The chart starts at the oldest week that has a price: the weeks before
+    // it have none to draw.
+    int primera = SemanasPrecios;
+    while (primera >= 1 && EnteroSinEspacios(lista.Cells(2, primera + 1)) == 0)
+        --primera;
     double maximo = 0;
-    for (int n = SemanasPrecios; n >= 1; --n) {
+    for (int n = primera; n >= 1; --n) {
         const double x = SemanasPrecios - n + 1;
         const double real = double(EnteroSinEspacios(lista.Cells(2, n + 1)));
         const double ajustado = double(EnteroSinEspacios(lista.Cells(3, n + 1)));
@@ -303,10 +312,11 @@ void TFHerramientas::CompletarTarsimoDetalles(const QString& clave, const QStrin
         maximo = std::max({maximo, real, ajustado});
     }
     const double estimacion = double(EnteroSinEspacios(lista.Cells(3, 1)));
-    Series2Tarsimo->append(SemanasPrecios + 1, estimacion);
+    if (primera >= 1)
+        Series2Tarsimo->append(SemanasPrecios + 1, estimacion);
     maximo = std::max(maximo, estimacion);
     QChart* grafico = ChartTarsimo->chart();
-    grafico->axes(Qt::Horizontal).value(0)->setRange(0, SemanasPrecios + 1);
+    grafico->axes(Qt::Horizontal).value(0)->setRange(primera >= 1 ? SemanasPrecios - primera + 1 : 1, SemanasPrecios + 1);
     grafico->axes(Qt::Vertical).value(0)->setRange(0, maximo > 0 ? maximo * 1.1 : 1);
 }
 

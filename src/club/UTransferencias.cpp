@@ -108,6 +108,8 @@ void TFTransferencias::CrearControles()
 {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
+    AvisoTabla = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTabla);
     Splitter1 = new QSplitter(Qt::Vertical, this);
     raiz->addWidget(Splitter1);
 
@@ -329,8 +331,11 @@ void TFTransferencias::FormCreate()
     try {
         alturaGrid_ = IniPrograma->ReadInteger(kSeccion, QStringLiteral("GridAltura"), 290);
         Splitter1->setSizes({alturaGrid_, std::max(100, 718 - alturaGrid_)});
+        // A list whose file cannot be read is reported (once, by the table
+        // store), left as it is on disk and offered for nothing that would
+        // change it; the tab still opens with its texts and lists.
         TIxoStringGrid& lista = IxoStringGrid1->Grid();
-        tablas_.Cargar(lista, RutaTransferencias::Tabla);
+        tablas_.CargarInformando(lista, RutaTransferencias::Tabla);
         for (int col : {ColTransfer::Nacionalidad, ColTransfer::Especialidad, ColTransfer::Lesiones,
                         ColTransfer::Tarjetas})
             IxoStringGrid1->SetColWidths(col, 0);
@@ -342,7 +347,10 @@ void TFTransferencias::FormCreate()
         ComboBoxFormaNoReal->setCurrentIndex(IniPrograma->ReadInteger(kSeccion, QStringLiteral("FormaPorDefecto"), 5));
         LeerAyudas();
         DatosColor();
-        GuardarDatos();
+        MostrarAvisoTablasNoLeidas(AvisoTabla, ListaLeida() ? QStringList() : QStringList{RutaTransferencias::Tabla},
+                                   {ButtonAnadir, ButtonReemplazar, ButtonBorrar});
+        if (ListaLeida())
+            GuardarDatos();
         TimerAlarma->start();
     } catch (const std::exception&) {
         // The tab opens with what was set up before the failing step.
@@ -517,8 +525,15 @@ void TFTransferencias::CompletarGrid(int fila)
     poner(ColTransfer::PlayerID, EditPlayerID->text());
 }
 
+bool TFTransferencias::ListaLeida() const
+{
+    return tablas_.Cargada(IxoStringGrid1->Grid());
+}
+
 void TFTransferencias::ButtonAnadirClick()
 {
+    if (!ListaLeida())
+        return;
     const QString id = EditPlayerID->text().trimmed();
     if (!EsIdNumerico(id)) {
         ShowMessage(QLatin1Char('"') + EditPlayerID->text() + TextoIdioma(kGeneral, QStringLiteral("MessageNoValid")));
@@ -545,6 +560,8 @@ void TFTransferencias::ButtonAnadirClick()
 
 void TFTransferencias::ButtonReemplazarClick()
 {
+    if (!ListaLeida())
+        return;
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     for (int fila = 1; fila < lista.RowCount(); ++fila) {
         if (lista.Cells(ColTransfer::PlayerID, fila) == EditPlayerID->text()) {
@@ -558,6 +575,8 @@ void TFTransferencias::ButtonReemplazarClick()
 
 void TFTransferencias::ButtonBorrarClick()
 {
+    if (!ListaLeida())
+        return;
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     const int fila = lista.Row();
     if (fila < 1 || fila >= lista.RowCount() - 1)
@@ -576,7 +595,7 @@ void TFTransferencias::IxoStringGrid1Click()
         BorrarDetalles();
         return;
     }
-    ButtonBorrar->setEnabled(true);
+    ButtonBorrar->setEnabled(ListaLeida());
     auto celda = [&](int col) { return lista.Cells(col, fila); };
     SeleccionarTexto(ComboBoxRol, celda(ColTransfer::Rol));
     // The nationality's item whose name matches without blanks, so a name
@@ -629,7 +648,7 @@ void TFTransferencias::BorrarDetalles()
 
 void TFTransferencias::EditNombreChange()
 {
-    if (EditNombre->text().isEmpty() || EditPlayerID->text().isEmpty() || EditFecha->text().isEmpty()
+    if (!ListaLeida() || EditNombre->text().isEmpty() || EditPlayerID->text().isEmpty() || EditFecha->text().isEmpty()
         || ComboBoxNacionalidad->currentText().isEmpty()) {
         ButtonAnadir->setEnabled(false);
         ButtonReemplazar->setEnabled(false);

@@ -39,6 +39,8 @@ public:
     ~TFTransferencias() override;
 
     // --- the list
+    // The lasting notice shown while the list's file could not be read.
+    QLabel* AvisoTabla;
     QWidget* PanelGrid;
     QSplitter* Splitter1;
     TIxoStringGridView* IxoStringGrid1;
@@ -148,6 +150,10 @@ private:
     void RellenarNacionalidades();
     void TraducirTabla();
     void LeerAyudas();
+
+    // Whether the list was read from its file: while it was not, nothing
+    // that would change it is offered (a save would be refused).
+    bool ListaLeida() const;
 
     TTablasFormulario tablas_;
     // Captions: the editor's 24 labels (the left column, then the right),

@@ -371,3 +371,34 @@ TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
     Abrir();
     EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Keeper"));
 }
+
+// A list whose file cannot be read: the tab says so lastingly, naming the
+// file, offers nothing that would change the list, and the file stays as it
+// is whatever the user does.
+TEST_F(TransferenciasTest, UnreadableListIsNoticedAndLeftAlone)
+{
+    const QByteArray danado("TIxoStringGrid\r\n1\r\n");
+    carpeta.Escribir(QStringLiteral("data/Transfers.dat"), danado);
+    Abrir();
+    ASSERT_FALSE(forma->AvisoTabla->isHidden());
+    EXPECT_TRUE(forma->AvisoTabla->text().contains(QLatin1String("data/Transfers.dat")))
+        << forma->AvisoTabla->text().toStdString();
+    // The rest of the tab is set up as usual.
+    EXPECT_EQ(forma->ComboBoxExperiencia->count(), 21);
+    EXPECT_FALSE(forma->ButtonAnadir->text().isEmpty());
+
+    Pegar(Pegado(kPaginaInglesa));
+    EXPECT_EQ(forma->EditNombre->text(), QLatin1String("Juan Perez"));
+    EXPECT_FALSE(forma->ButtonAnadir->isEnabled());
+    EXPECT_FALSE(forma->ButtonReemplazar->isEnabled());
+    EXPECT_FALSE(forma->ButtonBorrar->isEnabled());
+    forma->ButtonAnadirClick();
+    forma->ComboBoxExperiencia->setCurrentIndex(3);
+    forma->GuardarDatos();
+    forma->CorregirFilaBlanco();
+    EXPECT_EQ(Leer(Tabla()), danado);
+    // A new visit finds the same.
+    Abrir();
+    EXPECT_FALSE(forma->AvisoTabla->isHidden());
+    EXPECT_EQ(Leer(Tabla()), danado);
+}
