@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -133,6 +134,7 @@ void TFTransferencias::CrearControles()
 
     auto* detalles = new QWidget(Splitter1);
     auto* capaDetalles = new QHBoxLayout(detalles);
+    capaDetalles->setSpacing(3);
     capaDetalles->setContentsMargins(0, 0, 0, 0);
 
     // The editor: labels left of their boxes, two columns of pairs.
@@ -156,6 +158,8 @@ void TFTransferencias::CrearControles()
     EditFecha->setMaxLength(16);
     EditFecha->setPlaceholderText(QStringLiteral("(yyyy-mm-dd hh:mm)"));
     EditFecha->setToolTip(QStringLiteral("(yyyy-mm-dd hh:mm)"));
+    // Room for the whole date and time (digits are the widest characters).
+    EditFecha->setMinimumWidth(EditFecha->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00")) + 16);
     EditValor = new QLineEdit(editor);
     EditSalario = new QLineEdit(editor);
     ComboBoxEspecialidad = new QComboBox(editor);
@@ -164,6 +168,9 @@ void TFTransferencias::CrearControles()
     EditNotas = new QLineEdit(editor);
     ComboBoxLiderazgo = ComboNivel(editor);
     ComboBoxCaracter = ComboNivel(editor);
+    // Character texts are long phrases: they do not set the editor's width.
+    ComboBoxCaracter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxCaracter->setMinimumContentsLength(10);
     ComboBoxExperiencia = ComboNivel(editor);
     ComboBoxFormaReal = ComboNivel(editor);
     ComboBoxCondicion = ComboNivel(editor);
@@ -220,8 +227,11 @@ void TFTransferencias::CrearControles()
     // The paste area.
     GroupBox2 = new QGroupBox(detalles);
     auto* capaPegar = new QVBoxLayout(GroupBox2);
+    capaPegar->setContentsMargins(3, 3, 3, 3);
     grupoRol_ = new QGroupBox(GroupBox2);
     auto* capaRol = new QGridLayout(grupoRol_);
+    capaRol->setContentsMargins(4, 4, 4, 4);
+    capaRol->setHorizontalSpacing(4);
     RadioGroupRol = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
         auto* boton = new QRadioButton(grupoRol_);
@@ -236,15 +246,24 @@ void TFTransferencias::CrearControles()
     capaPegar->addWidget(MemoJugador, 1);
     ButtonIncorporar = new QPushButton(GroupBox2);
     capaPegar->addWidget(ButtonIncorporar);
-    capaDetalles->addWidget(GroupBox2, 1);
+    // The paste area and the colour helps share one column, one page each,
+    // so that the whole tab fits the default window.
+    PestanasDetalles = new QTabWidget(detalles);
+    PestanasDetalles->addTab(GroupBox2, QString());
+    capaDetalles->addWidget(PestanasDetalles, 1);
 
-    // The colour helps, in the order 1, 2, 5, 6, 3, 4 from the top.
-    GroupBox1 = new QGroupBox(detalles);
+    // The colour helps, in the order 1, 2, 5, 6, 3, 4 from the top: each
+    // level help on two lines, its swatch and kind, then from and to.
+    GroupBox1 = new QGroupBox(PestanasDetalles);
     auto* capaAyudas = new QGridLayout(GroupBox1);
+    capaAyudas->setContentsMargins(3, 3, 3, 3);
+    capaAyudas->setVerticalSpacing(2);
     for (size_t a = 0; a < 4; ++a) {
+        const int fila = int(a) * 2;
         for (size_t k = 0; k < 3; ++k) {
             ComboBoxColorNivel[a][k] = new QComboBox(GroupBox1);
-            capaAyudas->addWidget(ComboBoxColorNivel[a][k], int(a), int(k));
+            ComboBoxColorNivel[a][k]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            ComboBoxColorNivel[a][k]->setMaxVisibleItems(21);
         }
         auto* muestra = new QLabel(GroupBox1);
         muestra->setFixedSize(16, 16);
@@ -252,7 +271,10 @@ void TFTransferencias::CrearControles()
         QPalette paleta = muestra->palette();
         paleta.setColor(QPalette::Window, ColorDesdeBGR(kColoresNivel[a]));
         muestra->setPalette(paleta);
-        capaAyudas->addWidget(muestra, int(a), 3);
+        capaAyudas->addWidget(muestra, fila, 0);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][0], fila, 1, 1, 2);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][1], fila + 1, 1);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][2], fila + 1, 2);
     }
     etiquetaEspecialidad_ = new QLabel(GroupBox1);
     ComboBoxColor31 = new QComboBox(GroupBox1);
@@ -262,18 +284,20 @@ void TFTransferencias::CrearControles()
                                                      {etiquetaLiderazgo_, ComboBoxColor41}};
     const quint32 colores[] = {kColorEspecialidad, kColorLiderazgo};
     for (int i = 0; i < 2; ++i) {
-        capaAyudas->addWidget(textos[i].first, 4 + i, 0);
-        capaAyudas->addWidget(textos[i].second, 4 + i, 1, 1, 2);
+        const int fila = 8 + 2 * i;
         auto* muestra = new QLabel(GroupBox1);
         muestra->setFixedSize(16, 16);
         muestra->setAutoFillBackground(true);
         QPalette paleta = muestra->palette();
         paleta.setColor(QPalette::Window, ColorDesdeBGR(colores[i]));
         muestra->setPalette(paleta);
-        capaAyudas->addWidget(muestra, 4 + i, 3);
+        capaAyudas->addWidget(muestra, fila, 0);
+        capaAyudas->addWidget(textos[i].first, fila, 1, 1, 2);
+        capaAyudas->addWidget(textos[i].second, fila + 1, 1, 1, 2);
+        textos[i].second->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
-    capaAyudas->setRowStretch(6, 1);
-    capaDetalles->addWidget(GroupBox1);
+    capaAyudas->setRowStretch(12, 1);
+    PestanasDetalles->addTab(GroupBox1, QString());
 
     Splitter1->addWidget(PanelGrid);
     Splitter1->addWidget(detalles);
@@ -839,6 +863,8 @@ void TFTransferencias::LeerIdioma()
     ButtonIncorporar->setText(g("LabelDecodeData"));
     GroupBox2->setTitle(t("LabelHattrickPlayer"));
     GroupBox1->setTitle(t("LabelVisualHelps"));
+    PestanasDetalles->setTabText(PestanasDetalles->indexOf(GroupBox2), GroupBox2->title());
+    PestanasDetalles->setTabText(PestanasDetalles->indexOf(GroupBox1), GroupBox1->title());
     etiquetaEspecialidad_->setText(g("LabelSpeciality"));
     etiquetaLiderazgo_->setText(g("LabelLeadership"));
 
@@ -882,6 +908,17 @@ void TFTransferencias::LeerIdioma()
     ComboBoxColor31->insertItem(0, QStringLiteral(" "));
     Rellenar(ComboBoxColor41, kGeneral, QStringLiteral("Skill"), 1, 7);
     ComboBoxColor41->insertItem(0, QStringLiteral(" "));
+
+    // Level names and the helps' kinds are shown whole: the other fields
+    // give way.
+    QList<QComboBox*> niveles{ComboBoxLiderazgo, ComboBoxExperiencia, ComboBoxFormaReal, ComboBoxCondicion,
+                              ComboBoxJugadas,   ComboBoxLateral,     ComboBoxAnotacion, ComboBoxPorteria,
+                              ComboBoxPases,     ComboBoxDefensa,     ComboBoxBalonParado, ComboBoxFormaNoReal,
+                              ComboBoxColor31,   ComboBoxColor41};
+    for (const auto& ayuda : ComboBoxColorNivel)
+        niveles << ayuda[0] << ayuda[1] << ayuda[2];
+    for (QComboBox* combo : niveles)
+        combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 void TFTransferencias::TraducirTabla()

@@ -25,6 +25,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 class TIxoStringGridView;
 
@@ -79,6 +80,9 @@ public:
     QLabel* LabelPosicion;
     // Keeper first, in the order of the rating weights.
     std::array<QLabel*, 19> LabelsPosiciones{};
+
+    // The paste area and the colour helps, a page each.
+    QTabWidget* PestanasDetalles;
 
     // --- the paste area
     QGroupBox* GroupBox2;

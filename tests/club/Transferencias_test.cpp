@@ -402,3 +402,40 @@ TEST_F(TransferenciasTest, UnreadableListIsNoticedAndLeftAlone)
     EXPECT_FALSE(forma->AvisoTabla->isHidden());
     EXPECT_EQ(Leer(Tabla()), danado);
 }
+
+// At the default window size the whole tab is in sight: no wider than the
+// window, the deadline with its date and time, level names whole.
+TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
+{
+    for (const char* idioma : {"English.lng", "Espanol.lng"}) {
+        if (QLatin1String(idioma) == QLatin1String("Espanol.lng"))
+            carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                             QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\nLanguageOld=Español\r\n").toUtf8());
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma));
+        Abrir();
+        // The room the main window gives a tab at 1020 x 718.
+        forma->resize(1016, 690);
+        forma->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(forma->minimumSizeHint().width(), 1016) << idioma;
+        EXPECT_LE(forma->minimumSizeHint().height(), 690) << idioma;
+        forma->EditFecha->setText(QStringLiteral("2026-12-15 14:30"));
+        EXPECT_GE(forma->EditFecha->width(),
+                  forma->EditFecha->fontMetrics().horizontalAdvance(forma->EditFecha->text()) + 8)
+            << idioma;
+        QList<QComboBox*> niveles{forma->ComboBoxExperiencia, forma->ComboBoxJugadas, forma->ComboBoxBalonParado,
+                                  forma->ComboBoxFormaNoReal, forma->ComboBoxLiderazgo, forma->ComboBoxColor41};
+        for (const auto& ayuda : forma->ComboBoxColorNivel)
+            niveles << ayuda[0] << ayuda[1] << ayuda[2];
+        for (QComboBox* combo : niveles) {
+            // Wide enough for its longest item.
+            int largo = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                largo = std::max(largo, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            EXPECT_GE(combo->width(), largo + 20) << idioma << " " << combo->currentText().toStdString();
+            // And inside the form.
+            const QRect enForma(combo->mapTo(forma, QPoint(0, 0)), combo->size());
+            EXPECT_TRUE(forma->rect().contains(enForma)) << idioma;
+        }
+    }
+}
