@@ -93,12 +93,7 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     for (int col = 1; col < 12; ++col)
         IxoStringGridEvolucion->SetColWidths(col, 72);
     IxoStringGridEvolucion->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
-        if (col < 1 || row < 17)
-            return;
-        const quint32 fondo = row == 17 ? ColorVerdeClaro : row == 18 ? ColorRojoClaro : ColorNaranjaClaro;
-        canvas.fillRect(rect, ColorDesdeBGR(fondo));
-        canvas.setPen(Qt::black);
-        canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEvolucion->Grid().Cells(col, row));
+        IxoStringGridEvolucionDrawCell(canvas, col, row, rect);
     };
     izquierda->addWidget(IxoStringGridEvolucion, 1);
     auto* resumen = new QGridLayout;
@@ -149,7 +144,7 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     IxoStringGridEvolucionReal->Grid().Encryption = false;
     IxoStringGridEvolucionReal->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                     QStyle::State) {
-        PintarHistoria(IxoStringGridEvolucionReal, canvas, col, row, rect);
+        IxoStringGridEvolucionRealDrawCell(IxoStringGridEvolucionReal, canvas, col, row, rect);
     };
     derecha->addWidget(IxoStringGridEvolucionReal, 1);
     Label40 = new QLabel(pagina);
@@ -271,8 +266,31 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
         grid.SetCells(n + 1, 18, p.Costes[size_t(n)]);
         grid.SetCells(n + 1, 19, p.Diferencias[size_t(n)]);
     }
-    LabelRePor1->setText(QString::number(p.Mejor));
-    LabelRePor2->setText(QString::number(p.Peor));
+    CompletarResumenEvolucionPortavoces();
+}
+
+void TFHerramientas::CompletarResumenEvolucionPortavoces()
+{
+    // The differences of row 19, columns 1 to 11 (0 to 10 spokespersons).
+    const TIxoStringGrid& grid = IxoStringGridEvolucion->Grid();
+    std::vector<qint64> diferencias;
+    for (int col = 1; col <= 11 && col < grid.ColCount(); ++col)
+        diferencias.push_back(EnteroSinEspacios(grid.Cells(col, 19)));
+    int mejor = 0;
+    int peor = 0;
+    MejorYPeor(diferencias, mejor, peor);
+    LabelRePor1->setText(QString::number(mejor));
+    LabelRePor2->setText(QString::number(peor));
+}
+
+void TFHerramientas::IxoStringGridEvolucionDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    if (col < 1 || row < 17)
+        return;
+    const quint32 fondo = row == 17 ? ColorVerdeClaro : row == 18 ? ColorRojoClaro : ColorNaranjaClaro;
+    canvas.fillRect(rect, ColorDesdeBGR(fondo));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEvolucion->Grid().Cells(col, row));
 }
 
 void TFHerramientas::ComboBoxEvolucionRealChange()

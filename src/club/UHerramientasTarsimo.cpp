@@ -133,21 +133,11 @@ QWidget* TFHerramientas::CrearPaginaTarsimo()
         IxoStringGridJugadoresTarsimo->SetColWidths(col, 80);
     IxoStringGridJugadoresTarsimo->OnClick = [this] { IxoStringGridJugadoresTarsimoClick(); };
     IxoStringGridJugadoresTarsimo->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        int col = -1;
-        int row = -1;
-        IxoStringGridJugadoresTarsimo->MouseToCell(x, y, col, row);
-        const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
-        // The fixed columns cannot be chosen by a click: a click on a
-        // player's name still shows his prices.
-        if (row >= 1 && (col == 0 || col == 1) && !grid.Cells(1, row).isEmpty()) {
-            IxoStringGridJugadoresTarsimo->SetCol(3);
-            IxoStringGridJugadoresTarsimo->SetRow(row);
-        }
-        IxoStringGridJugadoresTarsimo->Invalidar();
+        IxoStringGridJugadoresTarsimoMouseUp(x, y);
     };
     IxoStringGridJugadoresTarsimo->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                        QStyle::State) {
-        PintarJugadoresTarsimo(canvas, col, row, rect);
+        IxoStringGridJugadoresTarsimoDrawCell(canvas, col, row, rect);
     };
     capa->addWidget(IxoStringGridJugadoresTarsimo, 1);
     return pagina;
@@ -155,11 +145,8 @@ QWidget* TFHerramientas::CrearPaginaTarsimo()
 
 void TFHerramientas::LeerIdiomaTarsimo()
 {
-    ComboBoxTarsimoSelect1->clear();
-    ComboBoxTarsimoSelect1->addItem(QString());
-    for (int clase = 1; clase <= 5; ++clase)
-        ComboBoxTarsimoSelect1->addItem(TextoHabilidad(clase));
-    CargarComboBoxSkills(ComboBoxTarsimoSelect2, 20);
+    CompletarComboHabilidadPrincipal(ComboBoxTarsimoSelect1);
+    CompletarComboHabilidades(ComboBoxTarsimoSelect2);
     ComboBoxTarsimoSelect3->clear();
     for (int edad = 17; edad <= 32; ++edad)
         ComboBoxTarsimoSelect3->addItem(QString::number(edad));
@@ -386,7 +373,35 @@ void TFHerramientas::IxoStringGridJugadoresTarsimoClick()
     IxoStringGridJugadoresTarsimo->Invalidar();
 }
 
-void TFHerramientas::PintarJugadoresTarsimo(QPainter& canvas, int col, int row, const QRect& rect)
+void TFHerramientas::CompletarComboHabilidadPrincipal(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItem(QString());
+    for (int clase = 1; clase <= 5; ++clase)
+        combo->addItem(TextoHabilidad(clase));
+}
+
+void TFHerramientas::CompletarComboHabilidades(QComboBox* combo)
+{
+    CargarComboBoxSkills(combo, 20);
+}
+
+void TFHerramientas::IxoStringGridJugadoresTarsimoMouseUp(int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    IxoStringGridJugadoresTarsimo->MouseToCell(x, y, col, row);
+    const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
+    // The fixed columns cannot be chosen by a click: a click on a player's
+    // name still shows his prices.
+    if (row >= 1 && (col == 0 || col == 1) && !grid.Cells(1, row).isEmpty()) {
+        IxoStringGridJugadoresTarsimo->SetCol(3);
+        IxoStringGridJugadoresTarsimo->SetRow(row);
+    }
+    IxoStringGridJugadoresTarsimo->Invalidar();
+}
+
+void TFHerramientas::IxoStringGridJugadoresTarsimoDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
 {
     const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
     if (row < 1 || row > grid.RowCount() - 2)

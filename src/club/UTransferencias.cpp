@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QCloseEvent>
 #include <QShowEvent>
 
 #include <QButtonGroup>
@@ -314,10 +315,7 @@ void TFTransferencias::CrearControles()
 
 void TFTransferencias::ConectarHandlers()
 {
-    auto cambioNivel = [this] {
-        HallarFormulas();
-        GuardarDatos();
-    };
+    auto cambioNivel = [this] { ComboBoxExperienciaChange(); };
     for (QComboBox* combo : {ComboBoxExperiencia, ComboBoxCondicion, ComboBoxJugadas, ComboBoxLateral,
                              ComboBoxAnotacion, ComboBoxPorteria, ComboBoxPases, ComboBoxDefensa, ComboBoxBalonParado,
                              ComboBoxFormaNoReal, ComboBoxFormaReal, ComboBoxLiderazgo})
@@ -343,7 +341,7 @@ void TFTransferencias::ConectarHandlers()
     IxoStringGrid1->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
         IxoStringGrid1DrawCell(canvas, col, row, rect);
     };
-    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { GuardarDatos(); }); });
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { Splitter1Moved(); }); });
     connect(TimerAlarma, &QTimer::timeout, this, [this] { EjecutarManejador([this] { TimerAlarmaTimer(); }); });
     connect(TimerFlash, &QTimer::timeout, this, [this] { EjecutarManejador([this] { TimerFlashTimer(); }); });
     connect(TimerFlashControl, &QTimer::timeout, this,
@@ -403,6 +401,42 @@ void TFTransferencias::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!evento->spontaneous())
         EjecutarManejador([this] { FormShow(); });
+}
+
+void TFTransferencias::closeEvent(QCloseEvent* evento)
+{
+    EjecutarManejador([this] { FormClose(); });
+    QWidget::closeEvent(evento);
+}
+
+void TFTransferencias::FormClose()
+{
+    GuardarDatos();
+}
+
+void TFTransferencias::Splitter1Moved()
+{
+    GuardarDatos();
+}
+
+void TFTransferencias::ComboBoxExperienciaChange()
+{
+    HallarFormulas();
+    GuardarDatos();
+}
+
+void TFTransferencias::CompletarComboHabilidades(QComboBox* combo)
+{
+    CargarComboBoxSkills(combo, 20);
+    combo->setCurrentIndex(0);
+}
+
+void TFTransferencias::CompletarComboTiposHabilidad(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral(" "));
+    for (const char* clave : kTiposHabilidad)
+        combo->addItem(TextoIdioma(kGeneral, QLatin1String(clave)));
 }
 
 void TFTransferencias::FormShow()
@@ -882,10 +916,9 @@ void TFTransferencias::LeerIdioma()
     }
 
     // Lists.
-    Rellenar(ComboBoxExperiencia, kGeneral, QStringLiteral("Skill"), 0, 20);
-    for (QComboBox* combo : {ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion, ComboBoxPorteria, ComboBoxPases,
-                             ComboBoxDefensa, ComboBoxBalonParado})
-        Rellenar(combo, kGeneral, QStringLiteral("Skill"), 0, 20);
+    for (QComboBox* combo : {ComboBoxExperiencia, ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion,
+                             ComboBoxPorteria, ComboBoxPases, ComboBoxDefensa, ComboBoxBalonParado})
+        CompletarComboHabilidades(combo);
     Rellenar(ComboBoxCondicion, kGeneral, QStringLiteral("Skill"), 0, 9);
     Rellenar(ComboBoxFormaReal, kGeneral, QStringLiteral("Skill"), 1, 8);
     Rellenar(ComboBoxFormaNoReal, kGeneral, QStringLiteral("Skill"), 1, 8);
@@ -897,12 +930,9 @@ void TFTransferencias::LeerIdioma()
     for (int i = 0; i < 9; ++i)
         RadioGroupRol->button(i)->setText(TextoIdioma(kTransfers, QStringLiteral("Role") + QString::number(i + 1)));
     for (auto& ayuda : ComboBoxColorNivel) {
-        ayuda[0]->clear();
-        ayuda[0]->addItem(QStringLiteral(" "));
-        for (const char* clave : kTiposHabilidad)
-            ayuda[0]->addItem(g(clave));
-        Rellenar(ayuda[1], kGeneral, QStringLiteral("Skill"), 0, 20);
-        Rellenar(ayuda[2], kGeneral, QStringLiteral("Skill"), 0, 20);
+        CompletarComboTiposHabilidad(ayuda[0]);
+        CompletarComboHabilidades(ayuda[1]);
+        CompletarComboHabilidades(ayuda[2]);
     }
     Rellenar(ComboBoxColor31, kGeneral, QStringLiteral("Speciality"), 1, 6);
     ComboBoxColor31->insertItem(0, QStringLiteral(" "));

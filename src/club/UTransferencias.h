@@ -108,6 +108,15 @@ public:
     void LeerIdioma();
     // Writes the tab's settings and saves the list.
     void GuardarDatos();
+    // Closing the form saves as any change does.
+    void FormClose();
+    // The splitter between the list and the editor moved: its place is kept.
+    void Splitter1Moved();
+    // A level box changed: the ratings follow and the tab is saved.
+    void ComboBoxExperienciaChange();
+    // The 21 level names, and the blank and the ten skill kinds of a help.
+    static void CompletarComboHabilidades(QComboBox* combo);
+    static void CompletarComboTiposHabilidad(QComboBox* combo);
     // Empties the rows without name or player id and saves.
     void CorregirFilaBlanco();
     void ButtonIncorporarClick();
@@ -146,6 +155,7 @@ public:
 protected:
     // The tab's showing: blank rows go and the editor shows the current row.
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CrearControles();

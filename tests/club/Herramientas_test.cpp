@@ -581,3 +581,24 @@ TEST_F(HerramientasTest, CaptionsOfTheArenaTotalAndTheSpokespersonsWage)
     }
     Ajustes().Moneda.clear();
 }
+
+// The calculators' key filters: years up to 99, days up to 112, injury
+// inputs up to 255, the desired capacity up to 2 000 000 and the shares
+// decimals up to 100.
+TEST_F(HerramientasTest, CalculatorKeyFilters)
+{
+    Abrir();
+    forma->EditAnos->setText(QStringLiteral("9"));
+    EXPECT_EQ(forma->EditAnosKeyPress(forma->EditAnos, QLatin1Char('9')), QLatin1Char('9'));
+    forma->EditAnos->setText(QStringLiteral("99"));
+    EXPECT_TRUE(forma->EditAnosKeyPress(forma->EditAnos, QLatin1Char('1')).isNull());
+    forma->EditDias->setText(QStringLiteral("11"));
+    EXPECT_EQ(forma->EditDiasKeyPress(forma->EditDias, QLatin1Char('2')), QLatin1Char('2'));
+    EXPECT_TRUE(forma->EditDiasKeyPress(forma->EditDias, QLatin1Char('3')).isNull());
+    EXPECT_TRUE(forma->EditSemanasLesionKeyPress(forma->EditDoctores, QLatin1Char('x')).isNull());
+    forma->EditCapacidad->setText(QStringLiteral("200000"));
+    EXPECT_EQ(forma->EditCapacidadKeyPress(forma->EditCapacidad, QLatin1Char('0')), QLatin1Char('0'));
+    EXPECT_TRUE(forma->EditCapacidadKeyPress(forma->EditCapacidad, QLatin1Char('1')).isNull());
+    forma->EditPorcentaje[0]->setText(QStringLiteral("62"));
+    EXPECT_FALSE(forma->EditCapacidadKeyPress(forma->EditPorcentaje[0], QLatin1Char('.')).isNull());
+}

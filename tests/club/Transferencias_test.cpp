@@ -439,3 +439,21 @@ TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
         }
     }
 }
+
+// Closing the form saves what the user set, as every change does; a level
+// box's change rates the player again and saves.
+TEST_F(TransferenciasTest, ClosingAndLevelChangesSave)
+{
+    Abrir();
+    forma->ComboBoxColorNivel[0][1]->setCurrentIndex(5);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("Color12"), 0), 0);
+    forma->close();
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("Color12"), 0), 5);
+
+    forma->ComboBoxFormaNoReal->setCurrentIndex(2);
+    forma->ComboBoxPorteria->setCurrentIndex(12);
+    const QString antes = forma->LabelsPosiciones[0]->text();
+    forma->ComboBoxExperienciaChange();
+    EXPECT_NE(forma->LabelsPosiciones[0]->text(), antes);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("FormaPorDefecto"), 5), 2);
+}
