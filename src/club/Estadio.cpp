@@ -111,8 +111,8 @@ bool FilaPartidoEstadio(const XmlNode& alineacion, const XmlNode& detalles, cons
         f[size_t(ColEstadio::PorcentajeTipo + i)] = Porcentaje(cuenta, f[ColEstadio::Vendidas], 2);
         if (!Entero(cuenta, vendidas[size_t(i)]))
             vendidas[size_t(i)] = 0;
-        else if (vendidas[size_t(i)] == estadio.asientos[size_t(i)])
-            lleno = true;
+        else if (estadio.asientos[size_t(i)] > 0 && vendidas[size_t(i)] == estadio.asientos[size_t(i)])
+            lleno = true; // 0 sold of no seats at all fills nothing
     }
     try {
         f[ColEstadio::Ingresos] =

@@ -130,7 +130,10 @@ void TFEstadio::CrearControles()
         if (row == 0 && col >= 1)
             Imagenes().ImageListWeather.Draw(canvas, rect.left() + 10, rect.top() + 2, col - 1);
     };
-    IxoStringGridEstadioClima->setMinimumHeight(130);
+    // The table cannot be scrolled (it is disabled, as a picture of the
+    // figures): it is given the room of all its columns and rows.
+    IxoStringGridEstadioClima->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    IxoStringGridEstadioClima->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     izquierda->addWidget(IxoStringGridEstadioClima);
     auto* cuentas = new QHBoxLayout;
     Label27 = EtiquetaPlana(this);
@@ -370,4 +373,6 @@ void TFEstadio::LeerIdioma()
     clima.SetCells(0, 0, Texto(QStringLiteral("Matches"), "LabelAverage", QStringLiteral("Average")));
     for (int i = 0; i < 4; ++i)
         clima.SetCells(0, i + 1, Texto(kArena, asientos[i]));
+    // The seat names widen their column as far as they need.
+    IxoStringGridEstadioClima->setFixedSize(IxoStringGridEstadioClima->TamanoCompleto());
 }

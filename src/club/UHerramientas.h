@@ -140,7 +140,11 @@ public:
     std::array<QLabel*, 3> LabelResultado{};
     TIxoStringGridView* IxoStringGridLesionesActual;
     void CompletarDatosDoctores();
+    // The key filter (whole numbers up to 255) and the change handler of
+    // the five edits.
+    QChar EditSemanasLesionKeyPress(QLineEdit* sender, QChar key);
     void EditSemanasLesionChange();
+    void IxoStringGridLesionesActualDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
     void ButtonCalcularActualizacionesClick();
     void IxoStringGridLesionesActualClick();
 
@@ -151,8 +155,12 @@ public:
     QLabel* LabelReEco1;
     QLabel* LabelReEco2;
     void CompletarDatosEconomistas();
+    void EditDineroChange();
     void CalcularEconomistas();
+    // The best and the worst number of directors.
+    void CompletarResumenEconomistas();
     void CompletarEconomistasReal();
+    void IxoStringGridEconomistasDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
 
     // --- arena size
     QLabel* LabelArenaName;
@@ -177,6 +185,9 @@ public:
     void CompletarDatosEstadio();
     void CalcularMejorEstadio(qint64 socios);
     void EditSociosChange();
+    // The desired capacity takes whole numbers up to 2 000 000, the shares
+    // decimals up to 100.
+    QChar EditCapacidadKeyPress(QLineEdit* sender, QChar key);
     void EditCapacidadChange();
 
     // --- ages
@@ -198,7 +209,16 @@ public:
     QPushButton* BitBtn4;
     QLineEdit* EditFechaTemporada2;
     void CompletarDatosEdad();
-    void ActualizarBotonesEdad();
+    // Key filters: years up to 99, days up to 112.
+    QChar EditAnosKeyPress(QLineEdit* sender, QChar key);
+    QChar EditAnos2KeyPress(QLineEdit* sender, QChar key);
+    QChar EditDiasKeyPress(QLineEdit* sender, QChar key);
+    QChar EditDias2KeyPress(QLineEdit* sender, QChar key);
+    // Each button is offered when its inputs are complete.
+    void EditAnosChange();
+    void EditNacimientoChange();
+    void EditAnos2Change();
+    void EditFechaTemporadaChange();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
@@ -219,6 +239,12 @@ public:
     void CompletarInicioPortavoces();
     void CompletarComboEvolucionReal();
     void CompletarSemanasEvolucionPortavoces();
+    // The best and the worst number of spokespersons.
+    void CompletarResumenEvolucionPortavoces();
+    void IxoStringGridEvolucionDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    // The painter of both real histories (spokespersons and directors).
+    void IxoStringGridEvolucionRealDrawCell(TIxoStringGridView* sender, QPainter& canvas, int col, int row,
+                                            const QRect& rect);
     void CompletarSemanasRealPortavoces(const QString& temporada);
     void SpinEditEvolucionChange();
     void ComboBoxEvolucionRealChange();
@@ -246,6 +272,13 @@ public:
     QString TarsimoValor(const QString& clave, const QString& edad);
     void ComboBoxTarsimoSelect1Change();
     void IxoStringGridJugadoresTarsimoClick();
+    // A release on a player's fixed columns chooses his row.
+    void IxoStringGridJugadoresTarsimoMouseUp(int x, int y);
+    void IxoStringGridJugadoresTarsimoDrawCell(QPainter& canvas, int col, int row, const QRect& rect);
+    // The main-skill classes (an empty item, then keeper to scorer) and the
+    // 21 level names.
+    static void CompletarComboHabilidadPrincipal(QComboBox* combo);
+    static void CompletarComboHabilidades(QComboBox* combo);
     const TPreciosTarsimo& Precios() const { return precios_; }
 
     // --- export
@@ -282,18 +315,26 @@ private:
     void LeerIdiomaPortavoces();
     // Keys typed into a number edit pass the filter or are dropped.
     void FiltrarTeclas(QLineEdit* edit, std::function<QChar(const QString&, QChar)> filtro);
-    // The painter of the two real histories: incomes, costs and profit.
-    void PintarHistoria(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
+    // The notice beside a number edit ("Not a number"), shown while the
+    // edit holds something that is no number (whole, or decimal with the
+    // system's separator), so that letters are never taken for 0.
+    QLabel* AvisoNumero(QLineEdit* edit, bool decimal = false);
+    // Whether the edit holds a number or nothing; shows or hides its notice.
+    bool ComprobarNumero(QLineEdit* edit);
     void CompletarJugadoresTarsimo();
     // The Team tab's squad table, or the one on disk read into `respaldo`
     // when the Team tab is not there; null when neither can be had.
     static const TIxoStringGrid* PlantillaJugadores(TIxoStringGrid& respaldo);
-    void PintarJugadoresTarsimo(QPainter& canvas, int col, int row, const QRect& rect);
 
     TPreciosTarsimo precios_;
     bool iniciandoTarsimo_ = false;
     std::vector<std::pair<QWidget*, std::function<QString()>>> textos_;
     std::map<QObject*, std::function<QChar(const QString&, QChar)>> filtros_;
+    struct TAvisoNumero {
+        QLabel* aviso;
+        bool decimal;
+    };
+    std::map<const QLineEdit*, TAvisoNumero> avisosNumero_;
     // The spreadsheet file the chosen table is exported to; empty: none.
     QString exportar_;
 };

@@ -338,8 +338,8 @@ void TFHerramientas::CargarResumenBanderas()
     LabelVisitanteRepresentados->setText(Cifra(s.UsuariosVisitante));
     LabelLocalUsuariosPercent->setText(PorcentajeBanderas(double(s.UsuariosLocal), double(s.Usuarios), 2));
     LabelVisitanteUsuariosPercent->setText(PorcentajeBanderas(double(s.UsuariosVisitante), double(s.Usuarios), 2));
-    LabelLocalRatioPercent->setText(PorcentajeBanderas(s.RatioLocal, s.Ratio, 4));
-    LabelVisitanteRatioPercent->setText(PorcentajeBanderas(s.RatioVisitante, s.Ratio, 4));
+    LabelLocalRatioPercent->setText(PorcentajeBanderas(s.RatioLocal, s.Ratio, 2));
+    LabelVisitanteRatioPercent->setText(PorcentajeBanderas(s.RatioVisitante, s.Ratio, 2));
     IxoStringGridBanderas->Invalidar();
 }
 

@@ -86,6 +86,40 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
+{
+    QLabel* aviso = Rotulo(edit->parentWidget(), [] {
+        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("NotANumber"), QStringLiteral("Not a number"));
+    });
+    QPalette paleta = aviso->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    aviso->setPalette(paleta);
+    aviso->setVisible(false);
+    avisosNumero_[edit] = {aviso, decimal};
+    return aviso;
+}
+
+bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
+{
+    QString texto = BorrarEspacios(edit->text());
+    bool numero = texto.isEmpty();
+    const auto aviso = avisosNumero_.find(edit);
+    const bool decimal = aviso != avisosNumero_.end() && aviso->second.decimal;
+    if (!numero && decimal) {
+        // As the shares are read: the system's separator, also typed last.
+        if (texto.endsWith(SeparadorDecimal()))
+            texto += QLatin1Char('0');
+        double valor = 0;
+        numero = TextoADecimal(texto, valor);
+    } else if (!numero) {
+        qint64 valor = 0;
+        numero = TextoAEntero(texto, valor);
+    }
+    if (aviso != avisosNumero_.end())
+        aviso->second.aviso->setVisible(!numero);
+    return numero;
+}
+
 // ---------------------------------------------------------------------------
 // Injury recovery
 
@@ -114,7 +148,8 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
     for (const auto& [edit, texto] : entradas) {
         rejilla->addWidget(Rotulo(calculo, texto), fila, 0);
         rejilla->addWidget(edit, fila, 1);
-        FiltrarTeclas(edit, [](const QString& t, QChar c) { return FiltrarTeclaNumero(t, c, 255); });
+        rejilla->addWidget(AvisoNumero(edit), fila, 2);
+        FiltrarTeclas(edit, [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); });
         AlCambiarEdit(edit, [this] { EditSemanasLesionChange(); });
         ++fila;
     }
@@ -149,15 +184,7 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
     IxoStringGridLesionesActual->OnClick = [this] { IxoStringGridLesionesActualClick(); };
     IxoStringGridLesionesActual->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                      QStyle::State) {
-        // The player's flag and the injury's picture.
-        const TIxoStringGrid& g = IxoStringGridLesionesActual->Grid();
-        if (row < 1 || row > g.RowCount() - 2)
-            return;
-        if (col == 3)
-            Imagenes().ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3,
-                                            int(EnteroSinEspacios(g.Cells(2, row))));
-        else if (col == 5 && ImagenLesion(g.Cells(6, row)) >= 0)
-            Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), ImagenLesion(g.Cells(6, row)));
+        IxoStringGridLesionesActualDrawCell(canvas, col, row, rect);
     };
     capa->addWidget(lesionados, 1);
     return pagina;
@@ -188,13 +215,31 @@ void TFHerramientas::CompletarDatosDoctores()
     }
 }
 
+void TFHerramientas::IxoStringGridLesionesActualDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    // The player's flag and the injury's picture.
+    const TIxoStringGrid& g = IxoStringGridLesionesActual->Grid();
+    if (row < 1 || row > g.RowCount() - 2)
+        return;
+    if (col == 3)
+        Imagenes().ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3, int(EnteroSinEspacios(g.Cells(2, row))));
+    else if (col == 5 && ImagenLesion(g.Cells(6, row)) >= 0)
+        Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), ImagenLesion(g.Cells(6, row)));
+}
+
+QChar TFHerramientas::EditSemanasLesionKeyPress(QLineEdit* sender, QChar key)
+{
+    return FiltrarTeclaNumero(sender->text(), key, 255);
+}
+
 void TFHerramientas::EditSemanasLesionChange()
 {
     bool todos = true;
-    for (const QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
-                                  EditActualizacionesDoctores}) {
+    for (QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
+                            EditActualizacionesDoctores}) {
         int valor = 0;
-        todos = todos && TextoAEntero(edit->text(), valor);
+        const bool numero = ComprobarNumero(edit);
+        todos = todos && numero && TextoAEntero(edit->text(), valor);
     }
     ButtonCalcularActualizaciones->setEnabled(todos);
 }
@@ -232,20 +277,16 @@ QWidget* TFHerramientas::CrearPaginaEconomistas()
     caja->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("ChartSeries4"), QStringLiteral("Cash")) + QLatin1Char(':'); }));
     EditDinero = new QLineEdit(pagina);
     caja->addWidget(EditDinero);
+    caja->addWidget(AvisoNumero(EditDinero));
     izquierda->addLayout(caja);
-    AlCambiarEdit(EditDinero, [this] { CalcularEconomistas(); });
+    AlCambiarEdit(EditDinero, [this] { EditDineroChange(); });
     IxoStringGridEconomistas = new TIxoStringGridView(4, 12, 0, 1, pagina);
     IxoStringGridEconomistas->Grid().Encryption = false;
     for (int col = 0; col < 4; ++col)
         IxoStringGridEconomistas->SetColWidths(col, 90);
     IxoStringGridEconomistas->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                   QStyle::State) {
-        static constexpr quint32 kFondos[] = {0, ColorVerdeClaro, ColorRojoClaro, ColorNaranjaClaro};
-        if (row < 1 || col < 1 || col > 3)
-            return;
-        canvas.fillRect(rect, ColorDesdeBGR(kFondos[col]));
-        canvas.setPen(Qt::black);
-        canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEconomistas->Grid().Cells(col, row));
+        IxoStringGridEconomistasDrawCell(canvas, col, row, rect);
     };
     izquierda->addWidget(IxoStringGridEconomistas, 1);
     auto* resumen = new QGridLayout;
@@ -270,14 +311,25 @@ QWidget* TFHerramientas::CrearPaginaEconomistas()
     IxoStringGridEconomistasReal->SetColWidths(2, 0);
     IxoStringGridEconomistasReal->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                       QStyle::State) {
-        PintarHistoria(IxoStringGridEconomistasReal, canvas, col, row, rect);
+        IxoStringGridEvolucionRealDrawCell(IxoStringGridEconomistasReal, canvas, col, row, rect);
     };
     derecha->addWidget(IxoStringGridEconomistasReal, 1);
     capa->addLayout(derecha, 1);
     return pagina;
 }
 
-void TFHerramientas::PintarHistoria(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect)
+void TFHerramientas::IxoStringGridEconomistasDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    static constexpr quint32 kFondos[] = {0, ColorVerdeClaro, ColorRojoClaro, ColorNaranjaClaro};
+    if (row < 1 || col < 1 || col > 3)
+        return;
+    canvas.fillRect(rect, ColorDesdeBGR(kFondos[col]));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEconomistas->Grid().Cells(col, row));
+}
+
+void TFHerramientas::IxoStringGridEvolucionRealDrawCell(TIxoStringGridView* vista, QPainter& canvas, int col,
+                                                        int row, const QRect& rect)
 {
     if (row < 1)
         return;
@@ -308,22 +360,41 @@ void TFHerramientas::CompletarDatosEconomistas()
     CompletarEconomistasReal();
 }
 
+void TFHerramientas::EditDineroChange()
+{
+    CalcularEconomistas();
+}
+
 void TFHerramientas::CalcularEconomistas()
 {
     TIxoStringGrid& grid = IxoStringGridEconomistas->Grid();
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
+    if (!ComprobarNumero(EditDinero)) {
+        // Letters are no cash: nothing is computed from them.
+        LabelReEco1->setText(QStringLiteral("----"));
+        LabelReEco2->setText(QStringLiteral("----"));
+        return;
+    }
     const std::vector<TFilaEconomistas> filas = ::CalcularEconomistas(EditDinero->text());
-    std::vector<qint64> diferencias;
     for (size_t i = 0; i < filas.size(); ++i) {
         const int fila = int(i) + 1;
         grid.SetCells(0, fila, filas[i].Numero);
         grid.SetCells(1, fila, filas[i].Efecto);
         grid.SetCells(2, fila, filas[i].Coste);
         grid.SetCells(3, fila, filas[i].Diferencia);
-        diferencias.push_back(EnteroSinEspacios(filas[i].Diferencia));
     }
+    CompletarResumenEconomistas();
+}
+
+void TFHerramientas::CompletarResumenEconomistas()
+{
+    // Rows 1 to 11 in order, an empty difference counting 0.
+    const TIxoStringGrid& grid = IxoStringGridEconomistas->Grid();
+    std::vector<qint64> diferencias;
+    for (int fila = 1; fila <= 11 && fila < grid.RowCount(); ++fila)
+        diferencias.push_back(EnteroSinEspacios(grid.Cells(3, fila)));
     int mejor = 0;
     int peor = 0;
     MejorYPeor(diferencias, mejor, peor);
@@ -338,11 +409,13 @@ void TFHerramientas::CompletarEconomistasReal()
     for (int col = 0; col < historia.ColCount(); ++col)
         historia.SetCells(col, 1, QString());
     try {
-        // Every recorded week but the table's empty last row, in file order.
+        // Every recorded week. The table has no heading row and is kept in
+        // either order (newest first after the Economy tab saved it), so
+        // every row with a week counts, the first one included.
         TIxoStringGrid economia(5, 2, 0, 0);
         economia.Encryption = false;
         economia.CargarDimensionado(CarpetaPrograma + Ruta::TablaEconomia);
-        for (int fila = 1; fila < economia.RowCount(); ++fila) {
+        for (int fila = 0; fila < economia.RowCount(); ++fila) {
             if (economia.Cells(0, fila).trimmed().isEmpty())
                 continue;
             const int ultima = historia.RowCount() - 1;
@@ -384,7 +457,7 @@ void TFHerramientas::CompletarEconomistasReal()
                 historia.SetCells(6, fila, SepararMiles(QString::number(EnteroSinEspacios(historia.Cells(4, fila))
                                                                         - EnteroSinEspacios(historia.Cells(5, fila)))));
         }
-        historia.SortByColumn(0, false);
+        OrdenarFilasPorSemana(historia, 0, false);
     } catch (const std::exception&) {
         // A missing table ends the history where it failed.
     }
@@ -446,6 +519,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaMejores->addWidget(Rotulo(mejores, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelFanClubSize"), QStringLiteral("Supporters Club")) + QLatin1Char(':'); }), 0, 0);
     EditSocios = new QLineEdit(mejores);
     rejillaMejores->addWidget(EditSocios, 0, 1);
+    rejillaMejores->addWidget(AvisoNumero(EditSocios), 0, 2);
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
     const std::function<QString()> variantes[] = {
         [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
@@ -472,7 +546,8 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
-    FiltrarTeclas(EditCapacidad, [](const QString& t, QChar c) { return FiltrarTeclaNumero(t, c, 2000000); });
+    rejillaDeseado->addWidget(AvisoNumero(EditCapacidad), 0, 2, 1, 2);
+    FiltrarTeclas(EditCapacidad, [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); });
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
     costes(rejillaDeseado, deseado, 6);
@@ -484,7 +559,10 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             EditPorcentaje[size_t(i)] = new QLineEdit(QLatin1String(porcentajes[i]), deseado);
             EditPorcentaje[size_t(i)]->setMaximumWidth(60);
             rejillaDeseado->addWidget(EditPorcentaje[size_t(i)], 1 + i, 2);
-            FiltrarTeclas(EditPorcentaje[size_t(i)], [](const QString& t, QChar c) { return FiltrarTeclaDecimal(t, c, 100); });
+            rejillaDeseado->addWidget(AvisoNumero(EditPorcentaje[size_t(i)], true), 1 + i, 3);
+            FiltrarTeclas(EditPorcentaje[size_t(i)], [this, i](const QString&, QChar c) {
+                return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c);
+            });
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
     }
@@ -497,7 +575,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("CurrentCapacity"), QStringLiteral("Current capacity")) + QLatin1Char(':'); }), 0, 0);
     rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredCapacity"), QStringLiteral("Desired capacity")) + QLatin1Char(':'); }), 1, 0);
     tipos(rejillaObras, obras, 2);
-    rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelCost"), QStringLiteral("Total cost")) + QLatin1Char(':'); }), 7, 0);
+    rejillaObras->addWidget(Rotulo(obras, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("TotalCost"), QStringLiteral("Total cost")) + QLatin1Char(':'); }), 7, 0);
     for (int i = 0; i < 8; ++i) {
         LabelObras[size_t(i)] = Valor(obras);
         rejillaObras->addWidget(LabelObras[size_t(i)], i, 1);
@@ -548,6 +626,13 @@ void TFHerramientas::CompletarDatosEstadio()
 
 void TFHerramientas::EditSociosChange()
 {
+    if (!ComprobarNumero(EditSocios)) {
+        // Letters are no fan club: the proposals show nothing.
+        for (auto& variante : LabelVariantes)
+            for (QLabel* etiqueta : variante)
+                etiqueta->setText(QStringLiteral("-"));
+        return;
+    }
     CalcularMejorEstadio(EnteroSinEspacios(EditSocios->text()));
 }
 
@@ -564,8 +649,18 @@ void TFHerramientas::CalcularMejorEstadio(qint64 socios)
     }
 }
 
+QChar TFHerramientas::EditCapacidadKeyPress(QLineEdit* sender, QChar key)
+{
+    if (sender == EditCapacidad)
+        return FiltrarTeclaNumero(sender->text(), key, 2000000);
+    return FiltrarTeclaDecimal(sender->text(), key, 100);
+}
+
 void TFHerramientas::EditCapacidadChange()
 {
+    ComprobarNumero(EditCapacidad);
+    for (QLineEdit* porcentaje : EditPorcentaje)
+        ComprobarNumero(porcentaje);
     if (EditCapacidad->text() == QLatin1String("0"))
         return;
     qint64 capacidad = 0;
@@ -616,17 +711,10 @@ QWidget* TFHerramientas::CrearPaginaEdad()
         edit->setReadOnly(true);
         return edit;
     };
-    auto numero = [this](QWidget* padre, int maximo) {
-        auto* edit = new QLineEdit(padre);
-        FiltrarTeclas(edit, [maximo](const QString& t, QChar c) { return FiltrarTeclaNumero(t, c, maximo); });
-        AlCambiarEdit(edit, [this] { ActualizarBotonesEdad(); });
-        return edit;
-    };
-    auto fecha = [this](QWidget* padre) {
+    auto fecha = [](QWidget* padre) {
         auto* edit = new QLineEdit(padre);
         edit->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
         edit->setMaxLength(10);
-        AlCambiarEdit(edit, [this] { ActualizarBotonesEdad(); });
         return edit;
     };
 
@@ -634,8 +722,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     Titular(nacimiento, [] { return TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelBirth"), QStringLiteral("Birth")) + QLatin1Char(' '); });
     auto* r1 = new QGridLayout(nacimiento);
     EditFechaActual = soloLectura(new QLineEdit(nacimiento));
-    EditAnos = numero(nacimiento, 99);
-    EditDias = numero(nacimiento, 112);
+    EditAnos = new QLineEdit(nacimiento);
+    EditDias = new QLineEdit(nacimiento);
     EditNacimiento = fecha(nacimiento);
     BitBtn1 = new QPushButton(QStringLiteral(">"), nacimiento);
     BitBtn2 = new QPushButton(QStringLiteral("<"), nacimiento);
@@ -652,8 +740,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     Titular(enFecha, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("AgeAtDate"), QStringLiteral("Age at date ...")) + QLatin1Char(' '); });
     auto* r2 = new QGridLayout(enFecha);
     EditFechaActual2 = soloLectura(new QLineEdit(enFecha));
-    EditAnos2 = numero(enFecha, 99);
-    EditDias2 = numero(enFecha, 112);
+    EditAnos2 = new QLineEdit(enFecha);
+    EditDias2 = new QLineEdit(enFecha);
     EditFechaACalcular = fecha(enFecha);
     BitBtn3 = new QPushButton(QStringLiteral(">"), enFecha);
     EditNacimiento2 = soloLectura(new QLineEdit(enFecha));
@@ -681,8 +769,18 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     fila(r3, temporada, 0, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DateToCalculate")) + QLatin1Char(':'); }, EditFechaTemporada);
     r3->addWidget(BitBtn4, 0, 2);
     r3->addWidget(EditFechaTemporada2, 0, 3);
-    AlCambiarEdit(EditFechaTemporada, [this] { EditFechaTemporada2->clear(); });
     capa->addWidget(temporada);
+
+    FiltrarTeclas(EditAnos, [this](const QString&, QChar c) { return EditAnosKeyPress(EditAnos, c); });
+    FiltrarTeclas(EditAnos2, [this](const QString&, QChar c) { return EditAnos2KeyPress(EditAnos2, c); });
+    FiltrarTeclas(EditDias, [this](const QString&, QChar c) { return EditDiasKeyPress(EditDias, c); });
+    FiltrarTeclas(EditDias2, [this](const QString&, QChar c) { return EditDias2KeyPress(EditDias2, c); });
+    for (QLineEdit* edit : {EditAnos, EditDias})
+        AlCambiarEdit(edit, [this] { EditAnosChange(); });
+    AlCambiarEdit(EditNacimiento, [this] { EditNacimientoChange(); });
+    for (QLineEdit* edit : {EditAnos2, EditDias2, EditFechaACalcular})
+        AlCambiarEdit(edit, [this] { EditAnos2Change(); });
+    AlCambiarEdit(EditFechaTemporada, [this] { EditFechaTemporadaChange(); });
     capa->addStretch(1);
 
     for (QPushButton* boton : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
@@ -702,12 +800,45 @@ void TFHerramientas::CompletarDatosEdad()
     EditFechaACalcular->setText(hoy);
 }
 
-void TFHerramientas::ActualizarBotonesEdad()
+QChar TFHerramientas::EditAnosKeyPress(QLineEdit* sender, QChar key)
+{
+    return FiltrarTeclaNumero(sender->text(), key, 99);
+}
+
+QChar TFHerramientas::EditAnos2KeyPress(QLineEdit* sender, QChar key)
+{
+    return FiltrarTeclaNumero(sender->text(), key, 99);
+}
+
+QChar TFHerramientas::EditDiasKeyPress(QLineEdit* sender, QChar key)
+{
+    return FiltrarTeclaNumero(sender->text(), key, 112);
+}
+
+QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
+{
+    return FiltrarTeclaNumero(sender->text(), key, 112);
+}
+
+void TFHerramientas::EditAnosChange()
 {
     BitBtn1->setEnabled(!EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
+}
+
+void TFHerramientas::EditNacimientoChange()
+{
     BitBtn2->setEnabled(EsFechaValida(EditNacimiento->text()));
+}
+
+void TFHerramientas::EditAnos2Change()
+{
     BitBtn3->setEnabled(EsFechaValida(EditFechaACalcular->text()) && !EditAnos2->text().isEmpty()
                         && !EditDias2->text().isEmpty());
+}
+
+void TFHerramientas::EditFechaTemporadaChange()
+{
+    EditFechaTemporada2->clear();
     BitBtn4->setEnabled(EsFechaValida(EditFechaTemporada->text()));
 }
 

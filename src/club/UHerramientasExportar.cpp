@@ -9,6 +9,7 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,6 +122,10 @@ void TFHerramientas::ListBoxExportarClick()
     if (descripcion == QLatin1String("-") || !QFileInfo(archivo).isFile())
         return;
     try {
+        // A file that ends before its first row holds no table: the grid
+        // would keep a partial row and the export would look complete.
+        if (TIxoStringGrid::ContarLineas(LeerArchivo(archivo)) - 4 < grid.ColCount())
+            throw EInvalidFile();
         grid.CargarDimensionado(archivo);
     } catch (const std::exception& e) {
         MostrarError(TextoIdioma(QStringLiteral("Tools"), QStringLiteral("MessageTableNotRead"),
@@ -141,9 +146,19 @@ void TFHerramientas::BitBtnExportarClick()
     try {
         if (!QDir().mkpath(CarpetaPrograma + Ruta::Export))
             throw EInOutError(CarpetaPrograma + Ruta::Export);
-        SaveAsExcelFile(IxoStringGridExportar->Grid(), exportar_);
-        ShowMessage(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done."))
-                    + QStringLiteral("\n\n") + exportar_);
+        int perdidas = 0;
+        SaveAsExcelFile(IxoStringGridExportar->Grid(), exportar_, &perdidas);
+        QString mensaje = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done."))
+                          + QStringLiteral("\n\n") + exportar_;
+        // The spreadsheet's code page lacks some letters: say how many cells
+        // show "?" in their place.
+        if (perdidas > 0)
+            mensaje += QStringLiteral("\n\n")
+                       + TextoIdioma(QStringLiteral("Tools"), QStringLiteral("MessageExportLostLetters"),
+                                     QStringLiteral("Cells that hold letters the spreadsheet's Western code "
+                                                    "page lacks (written there as \"?\"): %1"))
+                             .replace(QStringLiteral("%1"), QString::number(perdidas));
+        ShowMessage(mensaje);
     } catch (const std::exception& e) {
         MostrarError(TextoIdioma(QStringLiteral("Tools"), QStringLiteral("MessageExportFailed"),
                                  QStringLiteral("The spreadsheet file could not be written:"))

@@ -70,6 +70,7 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     entradas->addWidget(ComboBoxEvolucion, 0, 1);
     entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("FanClubSizeAtTheBeginning"), QStringLiteral("Fan club size at the season beginning")) + QLatin1Char(':'); }), 1, 0);
     entradas->addWidget(EditEvolucionInicial, 1, 1);
+    entradas->addWidget(AvisoNumero(EditEvolucionInicial), 1, 2);
     entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("ExpectedSupportedClub"), QStringLiteral("Expected supporter club evolution in a week")) + QLatin1Char(':'); }), 2, 0);
     auto* cambio = new QHBoxLayout;
     cambio->addWidget(RadioEvolucionMas);
@@ -92,12 +93,7 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     for (int col = 1; col < 12; ++col)
         IxoStringGridEvolucion->SetColWidths(col, 72);
     IxoStringGridEvolucion->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
-        if (col < 1 || row < 17)
-            return;
-        const quint32 fondo = row == 17 ? ColorVerdeClaro : row == 18 ? ColorRojoClaro : ColorNaranjaClaro;
-        canvas.fillRect(rect, ColorDesdeBGR(fondo));
-        canvas.setPen(Qt::black);
-        canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEvolucion->Grid().Cells(col, row));
+        IxoStringGridEvolucionDrawCell(canvas, col, row, rect);
     };
     izquierda->addWidget(IxoStringGridEvolucion, 1);
     auto* resumen = new QGridLayout;
@@ -112,7 +108,19 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     resumen->addWidget(LabelRePor2, 1, 1);
     resumen->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelSpokepersons"), QStringLiteral("Spokepersons")); }), 1, 2);
     izquierda->addLayout(resumen);
-    auto* consejo1 = Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice")); });
+    // A spokesperson's weekly wage in the club's own currency.
+    auto* consejo1 = Rotulo(pagina, [] {
+        QString sueldo;
+        try {
+            sueldo = MonedaUsuario(QString::number(kSueldoEmpleado)).trimmed();
+        } catch (const std::exception&) {
+            sueldo = QString::number(kSueldoEmpleado);
+        }
+        if (!Ajustes().Moneda.trimmed().isEmpty())
+            sueldo += QLatin1Char(' ') + Ajustes().Moneda.trimmed();
+        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice"))
+            .replace(QStringLiteral("%1"), sueldo);
+    });
     auto* consejo2 = Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice2")); });
     consejo1->setWordWrap(true);
     consejo2->setWordWrap(true);
@@ -136,7 +144,7 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     IxoStringGridEvolucionReal->Grid().Encryption = false;
     IxoStringGridEvolucionReal->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                     QStyle::State) {
-        PintarHistoria(IxoStringGridEvolucionReal, canvas, col, row, rect);
+        IxoStringGridEvolucionRealDrawCell(IxoStringGridEvolucionReal, canvas, col, row, rect);
     };
     derecha->addWidget(IxoStringGridEvolucionReal, 1);
     Label40 = new QLabel(pagina);
@@ -240,6 +248,12 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 1; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
+    if (!ComprobarNumero(EditEvolucionInicial)) {
+        // Letters are no fan club: nothing is projected from them.
+        LabelRePor1->setText(QStringLiteral("----"));
+        LabelRePor2->setText(QStringLiteral("----"));
+        return;
+    }
     qint64 cambio = SpinEditEvolucion->value();
     if (RadioEvolucionMenos->isChecked())
         cambio = -cambio;
@@ -252,8 +266,31 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
         grid.SetCells(n + 1, 18, p.Costes[size_t(n)]);
         grid.SetCells(n + 1, 19, p.Diferencias[size_t(n)]);
     }
-    LabelRePor1->setText(QString::number(p.Mejor));
-    LabelRePor2->setText(QString::number(p.Peor));
+    CompletarResumenEvolucionPortavoces();
+}
+
+void TFHerramientas::CompletarResumenEvolucionPortavoces()
+{
+    // The differences of row 19, columns 1 to 11 (0 to 10 spokespersons).
+    const TIxoStringGrid& grid = IxoStringGridEvolucion->Grid();
+    std::vector<qint64> diferencias;
+    for (int col = 1; col <= 11 && col < grid.ColCount(); ++col)
+        diferencias.push_back(EnteroSinEspacios(grid.Cells(col, 19)));
+    int mejor = 0;
+    int peor = 0;
+    MejorYPeor(diferencias, mejor, peor);
+    LabelRePor1->setText(QString::number(mejor));
+    LabelRePor2->setText(QString::number(peor));
+}
+
+void TFHerramientas::IxoStringGridEvolucionDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
+{
+    if (col < 1 || row < 17)
+        return;
+    const quint32 fondo = row == 17 ? ColorVerdeClaro : row == 18 ? ColorRojoClaro : ColorNaranjaClaro;
+    canvas.fillRect(rect, ColorDesdeBGR(fondo));
+    canvas.setPen(Qt::black);
+    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, IxoStringGridEvolucion->Grid().Cells(col, row));
 }
 
 void TFHerramientas::ComboBoxEvolucionRealChange()
@@ -279,8 +316,10 @@ void TFHerramientas::CompletarSemanasRealPortavoces(const QString& temporada)
             if (fila >= 1)
                 real.SetCells(1, semana, socios.Cells(2, fila).mid(3));
         }
+        // A change needs the members of both weeks: after a week without
+        // them there is nothing to compare with.
         for (int semana = 2; semana <= 16; ++semana)
-            if (!real.Cells(1, semana).isEmpty())
+            if (!real.Cells(1, semana).isEmpty() && !real.Cells(1, semana - 1).isEmpty())
                 real.SetCells(2, semana, TextoCambio(EnteroSinEspacios(real.Cells(1, semana))
                                                      - EnteroSinEspacios(real.Cells(1, semana - 1))));
 
@@ -305,10 +344,13 @@ void TFHerramientas::CompletarSemanasRealPortavoces(const QString& temporada)
                 real.SetCells(4, semana, ingresos.Cells(2, fila));
         }
 
+        // The current week's income so far, once the week before it has its
+        // income recorded (for week 1, the last week of the season before).
         if (ComboBoxEvolucionReal->currentText().left(2) == Ajustes().Temporada) {
             try {
                 const int semana = EnteroDeTexto(Ajustes().Semana, 0);
-                if (semana >= 2 && semana <= 16 && !real.Cells(4, semana - 1).isEmpty()) {
+                if (semana >= 1 && semana <= 16
+                    && FilaConTexto(ingresos, 0, SemanaAnterior(ClaveSemana(temporada, semana))) >= 1) {
                     XmlDocument economia;
                     economia.LoadFromFile(CarpetaPrograma + Ruta::Economy);
                     real.SetCells(4, semana, MonedaUsuario(economia.DocumentElement()

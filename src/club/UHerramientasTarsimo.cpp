@@ -133,21 +133,11 @@ QWidget* TFHerramientas::CrearPaginaTarsimo()
         IxoStringGridJugadoresTarsimo->SetColWidths(col, 80);
     IxoStringGridJugadoresTarsimo->OnClick = [this] { IxoStringGridJugadoresTarsimoClick(); };
     IxoStringGridJugadoresTarsimo->OnMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        int col = -1;
-        int row = -1;
-        IxoStringGridJugadoresTarsimo->MouseToCell(x, y, col, row);
-        const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
-        // The fixed columns cannot be chosen by a click: a click on a
-        // player's name still shows his prices.
-        if (row >= 1 && (col == 0 || col == 1) && !grid.Cells(1, row).isEmpty()) {
-            IxoStringGridJugadoresTarsimo->SetCol(3);
-            IxoStringGridJugadoresTarsimo->SetRow(row);
-        }
-        IxoStringGridJugadoresTarsimo->Invalidar();
+        IxoStringGridJugadoresTarsimoMouseUp(x, y);
     };
     IxoStringGridJugadoresTarsimo->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                        QStyle::State) {
-        PintarJugadoresTarsimo(canvas, col, row, rect);
+        IxoStringGridJugadoresTarsimoDrawCell(canvas, col, row, rect);
     };
     capa->addWidget(IxoStringGridJugadoresTarsimo, 1);
     return pagina;
@@ -155,11 +145,8 @@ QWidget* TFHerramientas::CrearPaginaTarsimo()
 
 void TFHerramientas::LeerIdiomaTarsimo()
 {
-    ComboBoxTarsimoSelect1->clear();
-    ComboBoxTarsimoSelect1->addItem(QString());
-    for (int clase = 1; clase <= 5; ++clase)
-        ComboBoxTarsimoSelect1->addItem(TextoHabilidad(clase));
-    CargarComboBoxSkills(ComboBoxTarsimoSelect2, 20);
+    CompletarComboHabilidadPrincipal(ComboBoxTarsimoSelect1);
+    CompletarComboHabilidades(ComboBoxTarsimoSelect2);
     ComboBoxTarsimoSelect3->clear();
     for (int edad = 17; edad <= 32; ++edad)
         ComboBoxTarsimoSelect3->addItem(QString::number(edad));
@@ -247,6 +234,12 @@ void TFHerramientas::CompletarJugadoresTarsimo()
         if (clave == QLatin1String("0,"))
             continue;
         const QString valor = precios_.Lista(clave, jugadores.Cells(4, fila).trimmed()).Estimacion;
+        // A type and age the price file has no price for has no estimate,
+        // and no difference from what the player cost.
+        if (EnteroSinEspacios(valor) == 0) {
+            jugadores.SetCells(kColValor, fila, QStringLiteral("-"));
+            continue;
+        }
         jugadores.SetCells(kColValor, fila, valor);
         jugadores.SetCells(kColDiferencia, fila,
                            SepararMiles(QString::number(EnteroSinEspacios(valor)
@@ -291,10 +284,13 @@ void TFHerramientas::CompletarTarsimoDetalles(const QString& clave, const QStrin
     const TIxoStringGrid& lista = IxoStringGridTarsimoList->Grid();
     Series1Tarsimo->clear();
     Series2Tarsimo->clear();
-    Series1Tarsimo->append(0, 0);
-    Series2Tarsimo->append(0, 0);
+    // The chart starts at the oldest week that has a price: the weeks before
+    // it have none to draw.
+    int primera = SemanasPrecios;
+    while (primera >= 1 && EnteroSinEspacios(lista.Cells(2, primera + 1)) == 0)
+        --primera;
     double maximo = 0;
-    for (int n = SemanasPrecios; n >= 1; --n) {
+    for (int n = primera; n >= 1; --n) {
         const double x = SemanasPrecios - n + 1;
         const double real = double(EnteroSinEspacios(lista.Cells(2, n + 1)));
         const double ajustado = double(EnteroSinEspacios(lista.Cells(3, n + 1)));
@@ -303,10 +299,11 @@ void TFHerramientas::CompletarTarsimoDetalles(const QString& clave, const QStrin
         maximo = std::max({maximo, real, ajustado});
     }
     const double estimacion = double(EnteroSinEspacios(lista.Cells(3, 1)));
-    Series2Tarsimo->append(SemanasPrecios + 1, estimacion);
+    if (primera >= 1)
+        Series2Tarsimo->append(SemanasPrecios + 1, estimacion);
     maximo = std::max(maximo, estimacion);
     QChart* grafico = ChartTarsimo->chart();
-    grafico->axes(Qt::Horizontal).value(0)->setRange(0, SemanasPrecios + 1);
+    grafico->axes(Qt::Horizontal).value(0)->setRange(primera >= 1 ? SemanasPrecios - primera + 1 : 1, SemanasPrecios + 1);
     grafico->axes(Qt::Vertical).value(0)->setRange(0, maximo > 0 ? maximo * 1.1 : 1);
 }
 
@@ -376,7 +373,35 @@ void TFHerramientas::IxoStringGridJugadoresTarsimoClick()
     IxoStringGridJugadoresTarsimo->Invalidar();
 }
 
-void TFHerramientas::PintarJugadoresTarsimo(QPainter& canvas, int col, int row, const QRect& rect)
+void TFHerramientas::CompletarComboHabilidadPrincipal(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItem(QString());
+    for (int clase = 1; clase <= 5; ++clase)
+        combo->addItem(TextoHabilidad(clase));
+}
+
+void TFHerramientas::CompletarComboHabilidades(QComboBox* combo)
+{
+    CargarComboBoxSkills(combo, 20);
+}
+
+void TFHerramientas::IxoStringGridJugadoresTarsimoMouseUp(int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    IxoStringGridJugadoresTarsimo->MouseToCell(x, y, col, row);
+    const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
+    // The fixed columns cannot be chosen by a click: a click on a player's
+    // name still shows his prices.
+    if (row >= 1 && (col == 0 || col == 1) && !grid.Cells(1, row).isEmpty()) {
+        IxoStringGridJugadoresTarsimo->SetCol(3);
+        IxoStringGridJugadoresTarsimo->SetRow(row);
+    }
+    IxoStringGridJugadoresTarsimo->Invalidar();
+}
+
+void TFHerramientas::IxoStringGridJugadoresTarsimoDrawCell(QPainter& canvas, int col, int row, const QRect& rect)
 {
     const TIxoStringGrid& grid = IxoStringGridJugadoresTarsimo->Grid();
     if (row < 1 || row > grid.RowCount() - 2)

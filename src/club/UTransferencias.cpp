@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QCloseEvent>
 #include <QShowEvent>
 
 #include <QButtonGroup>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -108,6 +110,8 @@ void TFTransferencias::CrearControles()
 {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
+    AvisoTabla = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTabla);
     Splitter1 = new QSplitter(Qt::Vertical, this);
     raiz->addWidget(Splitter1);
 
@@ -131,6 +135,7 @@ void TFTransferencias::CrearControles()
 
     auto* detalles = new QWidget(Splitter1);
     auto* capaDetalles = new QHBoxLayout(detalles);
+    capaDetalles->setSpacing(3);
     capaDetalles->setContentsMargins(0, 0, 0, 0);
 
     // The editor: labels left of their boxes, two columns of pairs.
@@ -154,6 +159,8 @@ void TFTransferencias::CrearControles()
     EditFecha->setMaxLength(16);
     EditFecha->setPlaceholderText(QStringLiteral("(yyyy-mm-dd hh:mm)"));
     EditFecha->setToolTip(QStringLiteral("(yyyy-mm-dd hh:mm)"));
+    // Room for the whole date and time (digits are the widest characters).
+    EditFecha->setMinimumWidth(EditFecha->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00")) + 16);
     EditValor = new QLineEdit(editor);
     EditSalario = new QLineEdit(editor);
     ComboBoxEspecialidad = new QComboBox(editor);
@@ -162,6 +169,9 @@ void TFTransferencias::CrearControles()
     EditNotas = new QLineEdit(editor);
     ComboBoxLiderazgo = ComboNivel(editor);
     ComboBoxCaracter = ComboNivel(editor);
+    // Character texts are long phrases: they do not set the editor's width.
+    ComboBoxCaracter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBoxCaracter->setMinimumContentsLength(10);
     ComboBoxExperiencia = ComboNivel(editor);
     ComboBoxFormaReal = ComboNivel(editor);
     ComboBoxCondicion = ComboNivel(editor);
@@ -218,8 +228,11 @@ void TFTransferencias::CrearControles()
     // The paste area.
     GroupBox2 = new QGroupBox(detalles);
     auto* capaPegar = new QVBoxLayout(GroupBox2);
+    capaPegar->setContentsMargins(3, 3, 3, 3);
     grupoRol_ = new QGroupBox(GroupBox2);
     auto* capaRol = new QGridLayout(grupoRol_);
+    capaRol->setContentsMargins(4, 4, 4, 4);
+    capaRol->setHorizontalSpacing(4);
     RadioGroupRol = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
         auto* boton = new QRadioButton(grupoRol_);
@@ -234,15 +247,24 @@ void TFTransferencias::CrearControles()
     capaPegar->addWidget(MemoJugador, 1);
     ButtonIncorporar = new QPushButton(GroupBox2);
     capaPegar->addWidget(ButtonIncorporar);
-    capaDetalles->addWidget(GroupBox2, 1);
+    // The paste area and the colour helps share one column, one page each,
+    // so that the whole tab fits the default window.
+    PestanasDetalles = new QTabWidget(detalles);
+    PestanasDetalles->addTab(GroupBox2, QString());
+    capaDetalles->addWidget(PestanasDetalles, 1);
 
-    // The colour helps, in the order 1, 2, 5, 6, 3, 4 from the top.
-    GroupBox1 = new QGroupBox(detalles);
+    // The colour helps, in the order 1, 2, 5, 6, 3, 4 from the top: each
+    // level help on two lines, its swatch and kind, then from and to.
+    GroupBox1 = new QGroupBox(PestanasDetalles);
     auto* capaAyudas = new QGridLayout(GroupBox1);
+    capaAyudas->setContentsMargins(3, 3, 3, 3);
+    capaAyudas->setVerticalSpacing(2);
     for (size_t a = 0; a < 4; ++a) {
+        const int fila = int(a) * 2;
         for (size_t k = 0; k < 3; ++k) {
             ComboBoxColorNivel[a][k] = new QComboBox(GroupBox1);
-            capaAyudas->addWidget(ComboBoxColorNivel[a][k], int(a), int(k));
+            ComboBoxColorNivel[a][k]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            ComboBoxColorNivel[a][k]->setMaxVisibleItems(21);
         }
         auto* muestra = new QLabel(GroupBox1);
         muestra->setFixedSize(16, 16);
@@ -250,7 +272,10 @@ void TFTransferencias::CrearControles()
         QPalette paleta = muestra->palette();
         paleta.setColor(QPalette::Window, ColorDesdeBGR(kColoresNivel[a]));
         muestra->setPalette(paleta);
-        capaAyudas->addWidget(muestra, int(a), 3);
+        capaAyudas->addWidget(muestra, fila, 0);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][0], fila, 1, 1, 2);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][1], fila + 1, 1);
+        capaAyudas->addWidget(ComboBoxColorNivel[a][2], fila + 1, 2);
     }
     etiquetaEspecialidad_ = new QLabel(GroupBox1);
     ComboBoxColor31 = new QComboBox(GroupBox1);
@@ -260,18 +285,20 @@ void TFTransferencias::CrearControles()
                                                      {etiquetaLiderazgo_, ComboBoxColor41}};
     const quint32 colores[] = {kColorEspecialidad, kColorLiderazgo};
     for (int i = 0; i < 2; ++i) {
-        capaAyudas->addWidget(textos[i].first, 4 + i, 0);
-        capaAyudas->addWidget(textos[i].second, 4 + i, 1, 1, 2);
+        const int fila = 8 + 2 * i;
         auto* muestra = new QLabel(GroupBox1);
         muestra->setFixedSize(16, 16);
         muestra->setAutoFillBackground(true);
         QPalette paleta = muestra->palette();
         paleta.setColor(QPalette::Window, ColorDesdeBGR(colores[i]));
         muestra->setPalette(paleta);
-        capaAyudas->addWidget(muestra, 4 + i, 3);
+        capaAyudas->addWidget(muestra, fila, 0);
+        capaAyudas->addWidget(textos[i].first, fila, 1, 1, 2);
+        capaAyudas->addWidget(textos[i].second, fila + 1, 1, 1, 2);
+        textos[i].second->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
-    capaAyudas->setRowStretch(6, 1);
-    capaDetalles->addWidget(GroupBox1);
+    capaAyudas->setRowStretch(12, 1);
+    PestanasDetalles->addTab(GroupBox1, QString());
 
     Splitter1->addWidget(PanelGrid);
     Splitter1->addWidget(detalles);
@@ -288,10 +315,7 @@ void TFTransferencias::CrearControles()
 
 void TFTransferencias::ConectarHandlers()
 {
-    auto cambioNivel = [this] {
-        HallarFormulas();
-        GuardarDatos();
-    };
+    auto cambioNivel = [this] { ComboBoxExperienciaChange(); };
     for (QComboBox* combo : {ComboBoxExperiencia, ComboBoxCondicion, ComboBoxJugadas, ComboBoxLateral,
                              ComboBoxAnotacion, ComboBoxPorteria, ComboBoxPases, ComboBoxDefensa, ComboBoxBalonParado,
                              ComboBoxFormaNoReal, ComboBoxFormaReal, ComboBoxLiderazgo})
@@ -317,7 +341,7 @@ void TFTransferencias::ConectarHandlers()
     IxoStringGrid1->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
         IxoStringGrid1DrawCell(canvas, col, row, rect);
     };
-    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { GuardarDatos(); }); });
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { Splitter1Moved(); }); });
     connect(TimerAlarma, &QTimer::timeout, this, [this] { EjecutarManejador([this] { TimerAlarmaTimer(); }); });
     connect(TimerFlash, &QTimer::timeout, this, [this] { EjecutarManejador([this] { TimerFlashTimer(); }); });
     connect(TimerFlashControl, &QTimer::timeout, this,
@@ -329,8 +353,11 @@ void TFTransferencias::FormCreate()
     try {
         alturaGrid_ = IniPrograma->ReadInteger(kSeccion, QStringLiteral("GridAltura"), 290);
         Splitter1->setSizes({alturaGrid_, std::max(100, 718 - alturaGrid_)});
+        // A list whose file cannot be read is reported (once, by the table
+        // store), left as it is on disk and offered for nothing that would
+        // change it; the tab still opens with its texts and lists.
         TIxoStringGrid& lista = IxoStringGrid1->Grid();
-        tablas_.Cargar(lista, RutaTransferencias::Tabla);
+        tablas_.CargarInformando(lista, RutaTransferencias::Tabla);
         for (int col : {ColTransfer::Nacionalidad, ColTransfer::Especialidad, ColTransfer::Lesiones,
                         ColTransfer::Tarjetas})
             IxoStringGrid1->SetColWidths(col, 0);
@@ -342,7 +369,10 @@ void TFTransferencias::FormCreate()
         ComboBoxFormaNoReal->setCurrentIndex(IniPrograma->ReadInteger(kSeccion, QStringLiteral("FormaPorDefecto"), 5));
         LeerAyudas();
         DatosColor();
-        GuardarDatos();
+        MostrarAvisoTablasNoLeidas(AvisoTabla, ListaLeida() ? QStringList() : QStringList{RutaTransferencias::Tabla},
+                                   {ButtonAnadir, ButtonReemplazar, ButtonBorrar});
+        if (ListaLeida())
+            GuardarDatos();
         TimerAlarma->start();
     } catch (const std::exception&) {
         // The tab opens with what was set up before the failing step.
@@ -371,6 +401,42 @@ void TFTransferencias::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
     if (!evento->spontaneous())
         EjecutarManejador([this] { FormShow(); });
+}
+
+void TFTransferencias::closeEvent(QCloseEvent* evento)
+{
+    EjecutarManejador([this] { FormClose(); });
+    QWidget::closeEvent(evento);
+}
+
+void TFTransferencias::FormClose()
+{
+    GuardarDatos();
+}
+
+void TFTransferencias::Splitter1Moved()
+{
+    GuardarDatos();
+}
+
+void TFTransferencias::ComboBoxExperienciaChange()
+{
+    HallarFormulas();
+    GuardarDatos();
+}
+
+void TFTransferencias::CompletarComboHabilidades(QComboBox* combo)
+{
+    CargarComboBoxSkills(combo, 20);
+    combo->setCurrentIndex(0);
+}
+
+void TFTransferencias::CompletarComboTiposHabilidad(QComboBox* combo)
+{
+    combo->clear();
+    combo->addItem(QStringLiteral(" "));
+    for (const char* clave : kTiposHabilidad)
+        combo->addItem(TextoIdioma(kGeneral, QLatin1String(clave)));
 }
 
 void TFTransferencias::FormShow()
@@ -517,8 +583,15 @@ void TFTransferencias::CompletarGrid(int fila)
     poner(ColTransfer::PlayerID, EditPlayerID->text());
 }
 
+bool TFTransferencias::ListaLeida() const
+{
+    return tablas_.Cargada(IxoStringGrid1->Grid());
+}
+
 void TFTransferencias::ButtonAnadirClick()
 {
+    if (!ListaLeida())
+        return;
     const QString id = EditPlayerID->text().trimmed();
     if (!EsIdNumerico(id)) {
         ShowMessage(QLatin1Char('"') + EditPlayerID->text() + TextoIdioma(kGeneral, QStringLiteral("MessageNoValid")));
@@ -545,6 +618,8 @@ void TFTransferencias::ButtonAnadirClick()
 
 void TFTransferencias::ButtonReemplazarClick()
 {
+    if (!ListaLeida())
+        return;
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     for (int fila = 1; fila < lista.RowCount(); ++fila) {
         if (lista.Cells(ColTransfer::PlayerID, fila) == EditPlayerID->text()) {
@@ -558,6 +633,8 @@ void TFTransferencias::ButtonReemplazarClick()
 
 void TFTransferencias::ButtonBorrarClick()
 {
+    if (!ListaLeida())
+        return;
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     const int fila = lista.Row();
     if (fila < 1 || fila >= lista.RowCount() - 1)
@@ -576,7 +653,7 @@ void TFTransferencias::IxoStringGrid1Click()
         BorrarDetalles();
         return;
     }
-    ButtonBorrar->setEnabled(true);
+    ButtonBorrar->setEnabled(ListaLeida());
     auto celda = [&](int col) { return lista.Cells(col, fila); };
     SeleccionarTexto(ComboBoxRol, celda(ColTransfer::Rol));
     // The nationality's item whose name matches without blanks, so a name
@@ -629,7 +706,7 @@ void TFTransferencias::BorrarDetalles()
 
 void TFTransferencias::EditNombreChange()
 {
-    if (EditNombre->text().isEmpty() || EditPlayerID->text().isEmpty() || EditFecha->text().isEmpty()
+    if (!ListaLeida() || EditNombre->text().isEmpty() || EditPlayerID->text().isEmpty() || EditFecha->text().isEmpty()
         || ComboBoxNacionalidad->currentText().isEmpty()) {
         ButtonAnadir->setEnabled(false);
         ButtonReemplazar->setEnabled(false);
@@ -820,6 +897,8 @@ void TFTransferencias::LeerIdioma()
     ButtonIncorporar->setText(g("LabelDecodeData"));
     GroupBox2->setTitle(t("LabelHattrickPlayer"));
     GroupBox1->setTitle(t("LabelVisualHelps"));
+    PestanasDetalles->setTabText(PestanasDetalles->indexOf(GroupBox2), GroupBox2->title());
+    PestanasDetalles->setTabText(PestanasDetalles->indexOf(GroupBox1), GroupBox1->title());
     etiquetaEspecialidad_->setText(g("LabelSpeciality"));
     etiquetaLiderazgo_->setText(g("LabelLeadership"));
 
@@ -837,10 +916,9 @@ void TFTransferencias::LeerIdioma()
     }
 
     // Lists.
-    Rellenar(ComboBoxExperiencia, kGeneral, QStringLiteral("Skill"), 0, 20);
-    for (QComboBox* combo : {ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion, ComboBoxPorteria, ComboBoxPases,
-                             ComboBoxDefensa, ComboBoxBalonParado})
-        Rellenar(combo, kGeneral, QStringLiteral("Skill"), 0, 20);
+    for (QComboBox* combo : {ComboBoxExperiencia, ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion,
+                             ComboBoxPorteria, ComboBoxPases, ComboBoxDefensa, ComboBoxBalonParado})
+        CompletarComboHabilidades(combo);
     Rellenar(ComboBoxCondicion, kGeneral, QStringLiteral("Skill"), 0, 9);
     Rellenar(ComboBoxFormaReal, kGeneral, QStringLiteral("Skill"), 1, 8);
     Rellenar(ComboBoxFormaNoReal, kGeneral, QStringLiteral("Skill"), 1, 8);
@@ -852,17 +930,25 @@ void TFTransferencias::LeerIdioma()
     for (int i = 0; i < 9; ++i)
         RadioGroupRol->button(i)->setText(TextoIdioma(kTransfers, QStringLiteral("Role") + QString::number(i + 1)));
     for (auto& ayuda : ComboBoxColorNivel) {
-        ayuda[0]->clear();
-        ayuda[0]->addItem(QStringLiteral(" "));
-        for (const char* clave : kTiposHabilidad)
-            ayuda[0]->addItem(g(clave));
-        Rellenar(ayuda[1], kGeneral, QStringLiteral("Skill"), 0, 20);
-        Rellenar(ayuda[2], kGeneral, QStringLiteral("Skill"), 0, 20);
+        CompletarComboTiposHabilidad(ayuda[0]);
+        CompletarComboHabilidades(ayuda[1]);
+        CompletarComboHabilidades(ayuda[2]);
     }
     Rellenar(ComboBoxColor31, kGeneral, QStringLiteral("Speciality"), 1, 6);
     ComboBoxColor31->insertItem(0, QStringLiteral(" "));
     Rellenar(ComboBoxColor41, kGeneral, QStringLiteral("Skill"), 1, 7);
     ComboBoxColor41->insertItem(0, QStringLiteral(" "));
+
+    // Level names and the helps' kinds are shown whole: the other fields
+    // give way.
+    QList<QComboBox*> niveles{ComboBoxLiderazgo, ComboBoxExperiencia, ComboBoxFormaReal, ComboBoxCondicion,
+                              ComboBoxJugadas,   ComboBoxLateral,     ComboBoxAnotacion, ComboBoxPorteria,
+                              ComboBoxPases,     ComboBoxDefensa,     ComboBoxBalonParado, ComboBoxFormaNoReal,
+                              ComboBoxColor31,   ComboBoxColor41};
+    for (const auto& ayuda : ComboBoxColorNivel)
+        niveles << ayuda[0] << ayuda[1] << ayuda[2];
+    for (QComboBox* combo : niveles)
+        combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 void TFTransferencias::TraducirTabla()

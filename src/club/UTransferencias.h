@@ -25,6 +25,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QTimer;
 class TIxoStringGridView;
 
@@ -39,6 +40,8 @@ public:
     ~TFTransferencias() override;
 
     // --- the list
+    // The lasting notice shown while the list's file could not be read.
+    QLabel* AvisoTabla;
     QWidget* PanelGrid;
     QSplitter* Splitter1;
     TIxoStringGridView* IxoStringGrid1;
@@ -78,6 +81,9 @@ public:
     // Keeper first, in the order of the rating weights.
     std::array<QLabel*, 19> LabelsPosiciones{};
 
+    // The paste area and the colour helps, a page each.
+    QTabWidget* PestanasDetalles;
+
     // --- the paste area
     QGroupBox* GroupBox2;
     QButtonGroup* RadioGroupRol;
@@ -102,6 +108,15 @@ public:
     void LeerIdioma();
     // Writes the tab's settings and saves the list.
     void GuardarDatos();
+    // Closing the form saves as any change does.
+    void FormClose();
+    // The splitter between the list and the editor moved: its place is kept.
+    void Splitter1Moved();
+    // A level box changed: the ratings follow and the tab is saved.
+    void ComboBoxExperienciaChange();
+    // The 21 level names, and the blank and the ten skill kinds of a help.
+    static void CompletarComboHabilidades(QComboBox* combo);
+    static void CompletarComboTiposHabilidad(QComboBox* combo);
     // Empties the rows without name or player id and saves.
     void CorregirFilaBlanco();
     void ButtonIncorporarClick();
@@ -140,6 +155,7 @@ public:
 protected:
     // The tab's showing: blank rows go and the editor shows the current row.
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CrearControles();
@@ -148,6 +164,10 @@ private:
     void RellenarNacionalidades();
     void TraducirTabla();
     void LeerAyudas();
+
+    // Whether the list was read from its file: while it was not, nothing
+    // that would change it is offered (a save would be refused).
+    bool ListaLeida() const;
 
     TTablasFormulario tablas_;
     // Captions: the editor's 24 labels (the left column, then the right),

@@ -1,10 +1,10 @@
 #include "IxoStringGrid.h"
 
 #include "platform/SafeSave.h"
+#include "platform/TextCodec.h"
 
 #include <QByteArrayView>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QStringView>
 
 #include <algorithm>
@@ -307,7 +307,6 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
     // Plain files are UTF-8; one written by an older build in the Windows
     // code page is decoded as such. Enciphered lines are hexadecimal.
     const bool utf8 = Encryption || EsUtf8Valido(datos);
-    QStringDecoder cp1252("windows-1252");
     const QByteArray clave = cipher_.Key().toUtf8();
 
     Inicio();
@@ -329,7 +328,7 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
             else if (utf8)
                 celda = QString::fromUtf8(linea);
             else
-                celda = cp1252.isValid() ? QString(cp1252.decode(linea)) : QString::fromLatin1(linea);
+                celda = TextoWindows1252(linea);
         }
     }
     if (lector.Siguiente())

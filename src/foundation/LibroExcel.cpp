@@ -26,30 +26,36 @@ constexpr qsizetype kTextoMaximo = 0xFFFF - 8;
 
 } // namespace
 
-void XlsWriteCellLabel(QByteArray& flujo, quint16 columna, const QString& texto, quint16 fila)
+bool XlsWriteCellLabel(QByteArray& flujo, quint16 columna, const QString& texto, quint16 fila)
 {
     // Labels are 8-bit text in the Western code page, one byte a character.
-    QByteArray bytes = BytesWindows1252(texto);
+    qsizetype perdidas = 0;
+    QByteArray bytes = BytesWindows1252(texto, &perdidas);
     if (bytes.size() > kTextoMaximo)
         bytes.truncate(kTextoMaximo); // longer than a record can hold
     const auto largo = quint16(bytes.size());
     EscribirPalabras(flujo, {kRegistroEtiqueta, quint16(8 + largo), fila, columna, 0, largo});
     flujo.append(bytes);
+    return perdidas == 0;
 }
 
-QByteArray LibroExcel(const TIxoStringGrid& grid)
+QByteArray LibroExcel(const TIxoStringGrid& grid, int* celdasConPerdidas)
 {
     QByteArray flujo;
+    int perdidas = 0;
     EscribirPalabras(flujo, {kRegistroInicio, 8, 0, kHojaCalculo, 0, 0});
     for (int col = 0; col < grid.ColCount(); ++col)
         for (int fila = 0; fila < grid.RowCount(); ++fila)
-            XlsWriteCellLabel(flujo, quint16(col), grid.Cells(col, fila), quint16(fila));
+            if (!XlsWriteCellLabel(flujo, quint16(col), grid.Cells(col, fila), quint16(fila)))
+                ++perdidas;
     EscribirPalabras(flujo, {kRegistroFin, 0});
+    if (celdasConPerdidas)
+        *celdasConPerdidas = perdidas;
     return flujo;
 }
 
-bool SaveAsExcelFile(const TIxoStringGrid& grid, const QString& ruta)
+bool SaveAsExcelFile(const TIxoStringGrid& grid, const QString& ruta, int* celdasConPerdidas)
 {
-    GuardarArchivoSeguro(ruta, LibroExcel(grid));
+    GuardarArchivoSeguro(ruta, LibroExcel(grid, celdasConPerdidas));
     return true;
 }

@@ -449,6 +449,16 @@ int TIxoStringGridView::AnchoEnPantalla(int col) const
     return std::max(diseno, std::min(texto, 3 * diseno));
 }
 
+QSize TIxoStringGridView::TamanoCompleto() const
+{
+    int ancho = 2 * frameWidth();
+    for (int c = 0; c < grid_->ColCount(); ++c)
+        if (const int columna = AnchoEnPantalla(c); columna > 0)
+            ancho += columna + kLinea;
+    const int alto = 2 * frameWidth() + grid_->RowCount() * (AltoFilaEnPantalla() + kLinea);
+    return {ancho, alto};
+}
+
 QVariant TIxoStringGridView::TextoAyuda(int col, int row) const
 {
     if (!hint_.isEmpty())

@@ -88,6 +88,9 @@ public:
     // the design's width scaled to the font, or the width the user dragged.
     int AnchoEnPantalla(int col) const;
     int AltoFilaEnPantalla() const { return Escalar(altoFila_, escalaY_); }
+    // The size that shows every column and row whole, with no scrolling:
+    // for small tables laid out to show all they hold.
+    QSize TamanoCompleto() const;
     // How much wider and taller the font in use is than the design's
     // (never below 1).
     double EscalaX() const { return escalaX_; }

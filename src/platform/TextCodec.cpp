@@ -1,8 +1,43 @@
 #include "TextCodec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QList>
+#include <QStringDecoder>
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F; the rest of the code page is
+// Latin-1. The unassigned bytes stand for the control characters of their
+// own number.
+constexpr char16_t kDe80a9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+// The byte of a character, or -1 when the code page lacks it.
+int ByteWindows1252(char32_t punto)
+{
+    if (punto < 0x80 || (punto >= 0xA0 && punto <= 0xFF))
+        return int(punto);
+    for (int i = 0; i < 32; ++i)
+        if (kDe80a9F[i] == punto)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+QString TextoWindows1252(QByteArrayView bytes)
+{
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (const char c : bytes) {
+        const auto byte = quint8(c);
+        *destino++ = (byte >= 0x80 && byte <= 0x9F) ? QChar(kDe80a9F[byte - 0x80]) : QChar(byte);
+    }
+    return texto;
+}
 
 QString TextoDesdeBytes(const QByteArray& bytes)
 {
@@ -13,32 +48,22 @@ QString TextoDesdeBytes(const QByteArray& bytes)
     QString texto = utf8.decode(vista);
     if (!utf8.hasError())
         return texto;
-    QStringDecoder cp1252("windows-1252");
-    if (cp1252.isValid())
-        return cp1252.decode(vista);
-    return QString::fromLatin1(vista);
+    return TextoWindows1252(vista);
 }
 
-QByteArray BytesWindows1252(const QString& texto)
+QByteArray BytesWindows1252(const QString& texto, qsizetype* perdidas)
 {
     QByteArray bytes;
     const QList<uint> puntos = texto.toUcs4();
     bytes.reserve(puntos.size());
-    QStringEncoder cp1252("windows-1252", QStringEncoder::Flag::Stateless);
+    qsizetype faltan = 0;
     for (const uint punto : puntos) {
-        if (punto < 0x80 || (punto >= 0xA0 && punto <= 0xFF)) {
-            bytes += char(punto);
-            continue;
-        }
-        // The code page's own letters at 0x80-0x9F (the euro sign, quotes...).
-        char byte = '?';
-        if (cp1252.isValid()) {
-            const QByteArray uno = cp1252.encode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&punto), 1));
-            if (!cp1252.hasError() && uno.size() == 1 && quint8(uno[0]) >= 0x80 && quint8(uno[0]) <= 0x9F)
-                byte = uno[0];
-            cp1252.resetState();
-        }
-        bytes += byte;
+        const int byte = ByteWindows1252(char32_t(punto));
+        if (byte < 0)
+            ++faltan;
+        bytes += byte < 0 ? '?' : char(byte);
     }
+    if (perdidas)
+        *perdidas = faltan;
     return bytes;
 }

@@ -1,15 +1,23 @@
 #pragma once
 // Text files of the program are UTF-8. Files written by older Windows builds
-// may be in the Windows code page; readers decode those instead of failing.
+// may be in the Windows Western code page (1252), and the spreadsheet format
+// writes its labels in it. The code page is the program's own table, so it
+// serves the same on every Qt build (with or without named codecs).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
 // dropped), otherwise Windows-1252.
 QString TextoDesdeBytes(const QByteArray& bytes);
 
-// The text in the Windows Western code page (1252), one byte per character,
-// as older spreadsheet programs read their files; a character the code page
-// lacks becomes "?".
-QByteArray BytesWindows1252(const QString& texto);
+// Bytes in the Western code page, one character a byte. The five bytes the
+// code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) read as the
+// control characters of the same number, as Windows reads them.
+QString TextoWindows1252(QByteArrayView bytes);
+
+// The text in the Western code page, one byte per character, as older
+// spreadsheet programs read their files; a character the code page lacks
+// becomes "?" and, when `perdidas` is given, is counted there.
+QByteArray BytesWindows1252(const QString& texto, qsizetype* perdidas = nullptr);

@@ -109,6 +109,39 @@ TEST_F(EstadioTest, SinVentasLaFilaSeAnadeConLoQueSeSabe)
     EXPECT_EQ(tabla.Cells(ColEstadio::Fecha, 3), QString());
 }
 
+// An arena without VIP boxes: selling 0 of 0 is no sold-out, so the match
+// stays in the attendance by weather when sold-out matches are left out.
+TEST_F(EstadioTest, UnTipoSinAsientosNoEstaLleno)
+{
+    estadio.asientos = {40000, 15100, 10000, 0};
+    estadio.total = 65100;
+    XmlDocument sinVip;
+    sinVip.LoadFromText(QStringLiteral(
+        "<HattrickData><Match><MatchDate>2024-03-09 18:00:00</MatchDate><Arena><WeatherID>2</WeatherID>"
+        "<SoldTotal>45000</SoldTotal><SoldTerraces>30000</SoldTerraces><SoldBasic>10000</SoldBasic>"
+        "<SoldRoof>5000</SoldRoof><SoldVIP>0</SoldVIP></Arena></Match></HattrickData>"));
+    TPartidoEstadio partido;
+    ASSERT_TRUE(FilaPartidoEstadio(alineacion.DocumentElement(), sinVip.DocumentElement(), estadio, QString(),
+                                   QString(), kEspana, partido));
+    EXPECT_FALSE(partido.fila[ColEstadio::Semana].contains(QLatin1String("completo")))
+        << partido.fila[ColEstadio::Semana].toStdString();
+    EXPECT_EQ(partido.fila[ColEstadio::PorcentajeTipo + 3], QStringLiteral("0.00"));
+
+    TIxoStringGrid tabla(ColEstadio::Columnas, 2, 0, 1);
+    ASSERT_TRUE(AnadirPartidoEstadio(tabla, partido.fila));
+    const TClimaEstadio clima = AsistenciaPorClima({&tabla}, true);
+    EXPECT_EQ(clima.partidos[2], 1);
+    // 30 000, 10 000, 5 000 and 0 of 45 000 seats sold.
+    EXPECT_NEAR(clima.media[2][0], 66.67, 1e-9);
+    EXPECT_NEAR(clima.media[2][3], 0.0, 1e-9);
+
+    // Every terrace sold is still a sold-out.
+    estadio.asientos[0] = 30000;
+    ASSERT_TRUE(FilaPartidoEstadio(alineacion.DocumentElement(), sinVip.DocumentElement(), estadio, QString(),
+                                   QString(), kEspana, partido));
+    EXPECT_TRUE(partido.fila[ColEstadio::Semana].endsWith(kMarcaCompleto));
+}
+
 TEST(EstadioDocumento, ArenaDeAmbasGeneraciones)
 {
     for (const char* nombre : {"pychpp/arenadetails_version-1.7_arenaID-1420520.xml",

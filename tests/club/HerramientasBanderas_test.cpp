@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -158,6 +159,10 @@ TEST_F(HerramientasBanderasTest, CreateBuildsTheTableAgainstTheStandIn)
     EXPECT_EQ(BorrarEspacios(forma->LabelLocalTotalUsuarios->text()), QStringLiteral("67030"));
     EXPECT_EQ(BorrarEspacios(forma->LabelVisitanteRepresentados->text()), QStringLiteral("36850"));
     EXPECT_EQ(forma->LabelVisitanteUsuariosPercent->text(), QStringLiteral("54.98 %"));
+    // The ratios are written with the same two decimals as the other shares.
+    for (const QLabel* ratio : {forma->LabelLocalRatioPercent, forma->LabelVisitanteRatioPercent})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d %$")).match(ratio->text()).hasMatch())
+            << ratio->text().toStdString();
     // Flags in their slots: Sverige first, España second on both panels.
     QLabel* sverige = forma->PanelBanderasIzquierda->findChild<QLabel*>(QStringLiteral("ImagenBanderasLocal1"));
     ASSERT_NE(sverige, nullptr);

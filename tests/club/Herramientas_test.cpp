@@ -75,6 +75,16 @@ protected:
         forma = new TFHerramientas();
     }
 
+    // The "Not a number" notices the form shows.
+    int AvisosNoNumero() const
+    {
+        int n = 0;
+        for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
+            if (!etiqueta->isHidden() && etiqueta->text() == QLatin1String("Not a number"))
+                ++n;
+        return n;
+    }
+
     CarpetaProgramaTemporal carpeta;
     MensajesGrabados mensajes;
     TFHerramientas* forma = nullptr;
@@ -125,9 +135,9 @@ TEST_F(HerramientasTest, ArenaFromTheSavedDocuments)
     for (int i = 2; i <= 6; ++i)
         EXPECT_EQ(BorrarEspacios(forma->LabelObras[size_t(i)]->text()), QLatin1String("0")) << i;
     EXPECT_EQ(BorrarEspacios(forma->LabelObras[7]->text()), QLatin1String("100000"));
-    // Letters in the supporters: the proposals for none.
+    // Letters in the supporters: no proposals (not those for none).
     forma->EditSocios->setText(QStringLiteral("abc"));
-    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[0][4]->text()), QLatin1String("0"));
+    EXPECT_EQ(forma->LabelVariantes[0][4]->text(), QLatin1String("-"));
 }
 
 TEST_F(HerramientasTest, PriceViewerListsChartsAndEstimatesThePlayers)
@@ -171,10 +181,11 @@ TEST_F(HerramientasTest, PriceViewerListsChartsAndEstimatesThePlayers)
     EXPECT_EQ(lista.Cells(0, 1), QLatin1String("Tarsimo"));
     EXPECT_EQ(BorrarEspacios(lista.Cells(1, 2)), QLatin1String("200000"));
     EXPECT_EQ(BorrarEspacios(lista.Cells(1, 17)), QLatin1String("100000"));
-    // The chart: a zero point, sixteen weeks, and the estimate after them.
-    EXPECT_EQ(forma->Series1Tarsimo->count(), 17);
-    EXPECT_EQ(forma->Series2Tarsimo->count(), 18);
-    EXPECT_EQ(forma->Series2Tarsimo->at(17).y(), 200000);
+    // The chart: sixteen weeks from the oldest, and the estimate after them.
+    EXPECT_EQ(forma->Series1Tarsimo->count(), 16);
+    EXPECT_EQ(forma->Series1Tarsimo->at(0), QPointF(1, 100000));
+    EXPECT_EQ(forma->Series2Tarsimo->count(), 17);
+    EXPECT_EQ(forma->Series2Tarsimo->at(16).y(), 200000);
 
     // Choosing a class with an empty box shows zeros.
     forma->ComboBoxTarsimoSelect1->setCurrentIndex(0);
@@ -207,9 +218,43 @@ TEST_F(HerramientasTest, FinancialDirectorsFromTheExpectedCash)
     // Every difference is below zero but the first: best 0, worst 10.
     EXPECT_EQ(forma->LabelReEco1->text(), QLatin1String("0"));
     EXPECT_EQ(forma->LabelReEco2->text(), QLatin1String("10"));
+    // Letters are no cash: the field says so and nothing is computed.
+    EXPECT_EQ(AvisosNoNumero(), 0);
     forma->EditDinero->setText(QStringLiteral("not a number"));
-    EXPECT_TRUE(grid.Cells(0, 6).isEmpty());
-    EXPECT_EQ(BorrarEspacios(grid.Cells(1, 5)), QLatin1String("0"));
+    EXPECT_EQ(AvisosNoNumero(), 1);
+    EXPECT_TRUE(grid.Cells(0, 1).isEmpty());
+    EXPECT_TRUE(grid.Cells(1, 5).isEmpty());
+    EXPECT_EQ(forma->LabelReEco1->text(), QLatin1String("----"));
+    forma->EditDinero->setText(QStringLiteral("-1 000 000"));
+    EXPECT_EQ(AvisosNoNumero(), 0);
+    // Two directors on a negative cash: 1 000 000 x 0.05 x 0.28.
+    EXPECT_EQ(BorrarEspacios(grid.Cells(1, 3)), QLatin1String("14000"));
+}
+
+// Every number field of the calculators says so beside it when it holds
+// letters, instead of counting them as 0.
+TEST_F(HerramientasTest, NumberFieldsSayWhenTheyHoldNoNumber)
+{
+    Abrir();
+    const std::pair<QLineEdit*, const char*> campos[] = {
+        {forma->EditDoctores, "3"},        {forma->EditSemanasLesion, "2"}, {forma->EditSocios, "1 000"},
+        {forma->EditCapacidad, "1001"},    {forma->EditPorcentaje[2], "9.5"},
+        {forma->EditEvolucionInicial, "1200"}};
+    for (const auto& [campo, numero] : campos) {
+        campo->setText(QStringLiteral("12ab"));
+        EXPECT_EQ(AvisosNoNumero(), 1) << numero;
+        campo->setText(QLatin1String(numero));
+        EXPECT_EQ(AvisosNoNumero(), 0) << numero;
+    }
+    // Letters in the fan club leave the proposals empty, not those of 0.
+    forma->EditSocios->setText(QStringLiteral("many"));
+    EXPECT_EQ(forma->LabelVariantes[0][4]->text(), QLatin1String("-"));
+    forma->EditSocios->setText(QStringLiteral("1000"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelVariantes[0][4]->text()), QLatin1String("10000"));
+    // The projection is not made from letters either.
+    forma->EditEvolucionInicial->setText(QStringLiteral("x"));
+    EXPECT_TRUE(forma->IxoStringGridEvolucion->Grid().Cells(1, 1).isEmpty());
+    EXPECT_EQ(forma->LabelRePor1->text(), QLatin1String("----"));
 }
 
 TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
@@ -322,4 +367,238 @@ TEST_F(HerramientasTest, SpokespersonsRealWeeksOfTheSeason)
     EXPECT_EQ(BorrarEspacios(real.Cells(4, 17)), QLatin1String("165000"));
     EXPECT_EQ(BorrarEspacios(real.Cells(6, 17)), QLatin1String("3000"));
     EXPECT_EQ(forma->Label40->text(), QLatin1String("100 / 2 = 50.0"));
+}
+
+// data/Economy.dat has no heading row and is kept newest first: its first
+// row is the newest recorded week and belongs in the history.
+TEST_F(HerramientasTest, FinancialDirectorsHistoryHoldsEveryRecordedWeek)
+{
+    // Directors and financial income are keyed by the week after the cash.
+    carpeta.Escribir(QStringLiteral("data/ClubStaff.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h", "h", "h"},
+                            {"09-04", "", "", "", "", "", "3", "", ""},
+                            {"09-02", "", "", "", "", "", "2", "", ""},
+                            {"", "", "", "", "", "", "", "", ""}}));
+    carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"09-04", "", "", "10 000", "", "", ""},
+                            {"09-03", "", "", "8 000", "", "", ""}, {"09-02", "", "", "9 000", "", "", ""},
+                            {"", "", "", "", "", "", ""}}));
+
+    // One recorded week.
+    carpeta.Escribir(QStringLiteral("data/Economy.dat"),
+                     Tabla({{"09-03", "1", "1", "1", "1500000"}, {"", "", "", "", ""}}));
+    Abrir();
+    {
+        const TIxoStringGrid& h = forma->IxoStringGridEconomistasReal->Grid();
+        EXPECT_EQ(h.Cells(0, 1), QLatin1String("09-03"));
+        EXPECT_EQ(h.Cells(1, 1).trimmed(), QLatin1String("1 500 000"));
+        EXPECT_EQ(h.Cells(3, 1), QLatin1String("3"));
+        EXPECT_TRUE(h.Cells(0, 2).isEmpty());
+    }
+
+    // Three recorded weeks, newest first; the oldest had a negative cash.
+    carpeta.Escribir(QStringLiteral("data/Economy.dat"),
+                     Tabla({{"09-03", "1", "1", "1", "1500000"},
+                            {"09-02", "1", "1", "1", "1200000"},
+                            {"09-01", "1", "1", "1", "-100000"},
+                            {"", "", "", "", ""}}));
+    Abrir();
+    const TIxoStringGrid& h = forma->IxoStringGridEconomistasReal->Grid();
+    // Weeks, cash, directors, income, their cost (n x 18 000) and the difference.
+    const char* const esperado[][7] = {
+        {"09-03", "1 500 000", "", "3", "10 000", "54 000", "-44 000"},
+        // No staff row for 09-03: the directors of the row above.
+        {"09-02", "1 200 000", "", "3", "8 000", "54 000", "-46 000"},
+        // A negative cash has no directors, income, cost or difference.
+        // (SepararMiles groups the minus sign as a character of the text.)
+        {"09-01", "- 100 000", "", "", "", "", ""},
+    };
+    for (int fila = 1; fila <= 3; ++fila)
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(h.Cells(col, fila).trimmed(), QLatin1String(esperado[fila - 1][col])) << fila << "," << col;
+    EXPECT_TRUE(h.Cells(0, 4).isEmpty());
+}
+
+// A week after a week without members has no change to show, and the
+// current week's sponsors' income so far shows in week 1 as in any other.
+TEST_F(HerramientasTest, SpokespersonsRealHistoryAfterAGapAndInWeekOne)
+{
+    Ajustes().Temporada = QStringLiteral("09");
+    Ajustes().Semana = QStringLiteral("1");
+    carpeta.Escribir(QStringLiteral("data/Xml/economy.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team>"
+                     "<IncomeSponsors>45000</IncomeSponsors></Team></HattrickData>");
+    // Weeks 1 and 3 have members (from the downloads of 08-16 and 09-02);
+    // week 2 has none.
+    carpeta.Escribir(QStringLiteral("data/ClubSupporters.dat"),
+                     Tabla({{"h", "h", "h", "h"}, {"08-16", "", "   2 000", ""}, {"09-02", "", "   2 050", ""},
+                            {"09-03", "", "   2 100", ""}, {"", "", "", ""}}));
+    // The last week of the season before has its income recorded.
+    carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"08-16", "", "40 000", "", "", "", ""},
+                            {"", "", "", "", "", "", ""}}));
+    Abrir();
+    const TIxoStringGrid& real = forma->IxoStringGridEvolucionReal->Grid();
+    EXPECT_EQ(real.Cells(1, 1), QLatin1String("2 000"));
+    EXPECT_TRUE(real.Cells(1, 2).isEmpty());
+    EXPECT_EQ(real.Cells(1, 3), QLatin1String("2 050"));
+    EXPECT_TRUE(real.Cells(2, 3).isEmpty()) << real.Cells(2, 3).toStdString();
+    EXPECT_EQ(real.Cells(2, 4), QLatin1String("+50"));
+    EXPECT_EQ(BorrarEspacios(real.Cells(4, 1)), QLatin1String("45000"));
+
+    // Without the week before recorded, the current week shows nothing.
+    carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"),
+                     Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"", "", "", "", "", "", ""}}));
+    Abrir();
+    EXPECT_TRUE(forma->IxoStringGridEvolucionReal->Grid().Cells(4, 1).isEmpty());
+}
+
+// A type and age without prices has no estimate ("-") and no difference;
+// a price list of ten weeks charts those ten weeks only.
+TEST_F(HerramientasTest, PriceViewerWithoutPricesShowsNoEstimate)
+{
+    QByteArray precios("[Opciones]\r\nLastServerUpdate=2026-12-10\r\n[5, , , , , ,7-22]\r\n");
+    for (int semana = 1; semana <= 10; ++semana)
+        precios += QByteArray::number(semana) + "=50000\r\n";
+    carpeta.Escribir(QStringLiteral("Tarsimo/data/TransfersAvg.dat"), precios);
+    // A playmaker of level 7 aged 25, bought for 150 000: the file has no
+    // list for him.
+    std::vector<const char*> cabecera(51, "h");
+    std::vector<const char*> ana(51, "");
+    const std::pair<int, const char*> celdas[] = {{1, "Ana"}, {4, "25"}, {16, "6"}, {17, "5"}, {18, "7"},
+                                                  {19, "7"},  {20, "4"}, {21, "3"}, {22, "1"}, {23, "6"},
+                                                  {24, "4"},  {25, "2"}, {28, "150 000"}, {46, "11"}};
+    for (const auto& [col, texto] : celdas)
+        ana[size_t(col)] = texto;
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), Tabla({cabecera, ana, std::vector<const char*>(51, "")}));
+    Abrir();
+    const TIxoStringGrid& jugadores = forma->IxoStringGridJugadoresTarsimo->Grid();
+    ASSERT_EQ(jugadores.Cells(31, 1), QLatin1String("3, , , , , ,7"));
+    EXPECT_EQ(jugadores.Cells(29, 1), QLatin1String("-"));
+    EXPECT_TRUE(jugadores.Cells(30, 1).isEmpty()) << jugadores.Cells(30, 1).toStdString();
+    forma->IxoStringGridJugadoresTarsimo->SetRow(1);
+    forma->IxoStringGridJugadoresTarsimoClick();
+    EXPECT_EQ(forma->Series1Tarsimo->count(), 0);
+    EXPECT_EQ(forma->Series2Tarsimo->count(), 0);
+
+    // Scorer of level 7, aged 22: weeks 1 to 10 have a price.
+    forma->ComboBoxTarsimoSelect1->setCurrentIndex(5);
+    forma->ComboBoxTarsimoSelect2->setCurrentIndex(7);
+    forma->ComboBoxTarsimoSelect3->setCurrentIndex(forma->ComboBoxTarsimoSelect3->findText(QStringLiteral("22")));
+    forma->ComboBoxTarsimoSelect1Change();
+    ASSERT_EQ(forma->Series1Tarsimo->count(), 10);
+    // Week 10 back is the seventh week from the left of sixteen.
+    EXPECT_EQ(forma->Series1Tarsimo->at(0), QPointF(7, 50000));
+    EXPECT_EQ(forma->Series1Tarsimo->at(9), QPointF(16, 50000));
+    EXPECT_EQ(forma->Series2Tarsimo->count(), 11);
+    EXPECT_EQ(forma->Series2Tarsimo->at(10), QPointF(17, 50000));
+}
+
+// The spreadsheet's labels are in the Western code page with its own
+// letters (the program's table of it, whatever codecs Qt was built with);
+// a letter it lacks is "?" and the export says how many cells lost one.
+TEST_F(HerramientasTest, ExportKeepsTheCodePagesOwnLetters)
+{
+    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"),
+                     Tabla({{"\xE2\x82\xAC \xC5\x92uvre \xC5\xA0koda", "\xC5\xBD\xC5\x93\xC5\xA1\xC5\xBE\xC5\xB8"},
+                            {"\xD0\x96ukov", "\xE2\x80\x9Cok\xE2\x80\x9D \xE2\x84\xA2"}}));
+    Abrir();
+    const QList<QListWidgetItem*> items = forma->ListBoxExportar->findItems(QStringLiteral("YouthCosts"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    forma->ListBoxExportar->setCurrentItem(items.first());
+    forma->ListBoxExportarClick();
+    ASSERT_TRUE(forma->BitBtnExportar->isEnabled());
+    forma->BitBtnExportarClick();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    // One cell of the four lost a letter (the Cyrillic one).
+    EXPECT_TRUE(mensajes.textos.first().endsWith(QLatin1String(": 1"))) << mensajes.textos.first().toStdString();
+
+    QByteArray esperado;
+    Palabras(esperado, {0x0809, 8, 0, 0x0010, 0, 0});
+    // Column by column: the euro sign 80, OE 8C, S caron 8A; Z caron 8E, oe
+    // 9C, s caron 9A, z caron 9E, Y diaeresis 9F; the quotes 93 and 94 and
+    // the trade mark 99.
+    const std::tuple<quint16, quint16, QByteArray> celdas[] = {
+        {0, 0, QByteArray("\x80 \x8Cuvre \x8Akoda")},
+        {1, 0, QByteArray("?ukov")},
+        {0, 1, QByteArray("\x8E\x9C\x9A\x9E\x9F")},
+        {1, 1, QByteArray("\x93ok\x94 \x99")}};
+    for (const auto& [fila, col, bytes] : celdas) {
+        const auto largo = quint16(bytes.size());
+        Palabras(esperado, {0x0204, quint16(8 + largo), fila, col, 0, largo});
+        esperado += bytes;
+    }
+    Palabras(esperado, {0x000A, 0});
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Export/YouthCosts.xls"))).toHex(' '), esperado.toHex(' '));
+}
+
+// A table file that ends before its first row is reported and not exported.
+TEST_F(HerramientasTest, ExportRefusesATableShorterThanOneRow)
+{
+    carpeta.Escribir(QStringLiteral("data/Transfers.dat"), Tabla({{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}}));
+    Abrir();
+    const QList<QListWidgetItem*> items = forma->ListBoxExportar->findItems(QStringLiteral("Transfers"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    forma->ListBoxExportar->setCurrentItem(items.first());
+    forma->ListBoxExportarClick();
+    EXPECT_FALSE(forma->BitBtnExportar->isEnabled());
+    EXPECT_EQ(forma->LabelExportarFichero->text(), QLatin1String("-"));
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.first().contains(QLatin1String("Transfers.dat"))) << mensajes.textos.first().toStdString();
+    forma->BitBtnExportarClick();
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Export/Transfers.xls"))));
+}
+
+// The arena-size page's construction total has its own caption, and the
+// spokespersons' wage is written in the club's currency, in both shipped
+// languages.
+TEST_F(HerramientasTest, CaptionsOfTheArenaTotalAndTheSpokespersonsWage)
+{
+    const auto textos = [this](QWidget* pagina) {
+        QStringList lista;
+        for (const QLabel* etiqueta : pagina->findChildren<QLabel*>())
+            lista << etiqueta->text();
+        return lista;
+    };
+    const std::tuple<const char*, const char*, const char*> idiomas[] = {
+        {"English.lng", "Total cost:", "each one costs 1 800 \u20ac a week."},
+        {"Espanol.lng", "Coste total:", "cada uno cuesta 1 800 \u20ac a la semana."}};
+    for (const auto& [archivo, total, sueldo] : idiomas) {
+        if (QLatin1String(archivo) == QLatin1String("Espanol.lng"))
+            carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                             QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\nLanguageOld=Español\r\n").toUtf8());
+        carpeta.UsarIdiomaDistribuido(QLatin1String(archivo));
+        FactorMoneda = 10;
+        Ajustes().Moneda = QStringLiteral("\u20ac");
+        Abrir();
+        const QStringList estadio = textos(forma->TabSheetEstadio);
+        EXPECT_TRUE(estadio.contains(QString::fromUtf8(total))) << archivo;
+        EXPECT_FALSE(estadio.contains(QStringLiteral("Purchases:")) || estadio.contains(QStringLiteral("Compras:")));
+        bool nombrado = false;
+        for (const QString& texto : textos(forma->TabSheetPortavoces))
+            nombrado = nombrado || texto.endsWith(QString::fromUtf8(sueldo));
+        EXPECT_TRUE(nombrado) << archivo;
+    }
+    Ajustes().Moneda.clear();
+}
+
+// The calculators' key filters: years up to 99, days up to 112, injury
+// inputs up to 255, the desired capacity up to 2 000 000 and the shares
+// decimals up to 100.
+TEST_F(HerramientasTest, CalculatorKeyFilters)
+{
+    Abrir();
+    forma->EditAnos->setText(QStringLiteral("9"));
+    EXPECT_EQ(forma->EditAnosKeyPress(forma->EditAnos, QLatin1Char('9')), QLatin1Char('9'));
+    forma->EditAnos->setText(QStringLiteral("99"));
+    EXPECT_TRUE(forma->EditAnosKeyPress(forma->EditAnos, QLatin1Char('1')).isNull());
+    forma->EditDias->setText(QStringLiteral("11"));
+    EXPECT_EQ(forma->EditDiasKeyPress(forma->EditDias, QLatin1Char('2')), QLatin1Char('2'));
+    EXPECT_TRUE(forma->EditDiasKeyPress(forma->EditDias, QLatin1Char('3')).isNull());
+    EXPECT_TRUE(forma->EditSemanasLesionKeyPress(forma->EditDoctores, QLatin1Char('x')).isNull());
+    forma->EditCapacidad->setText(QStringLiteral("200000"));
+    EXPECT_EQ(forma->EditCapacidadKeyPress(forma->EditCapacidad, QLatin1Char('0')), QLatin1Char('0'));
+    EXPECT_TRUE(forma->EditCapacidadKeyPress(forma->EditCapacidad, QLatin1Char('1')).isNull());
+    forma->EditPorcentaje[0]->setText(QStringLiteral("62"));
+    EXPECT_FALSE(forma->EditCapacidadKeyPress(forma->EditPorcentaje[0], QLatin1Char('.')).isNull());
 }

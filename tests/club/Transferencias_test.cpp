@@ -371,3 +371,89 @@ TEST_F(TransferenciasTest, StoredTextsFollowAChangeOfLanguage)
     Abrir();
     EXPECT_EQ(Lista().Cells(ColTransfer::Rol, 1), QLatin1String("Keeper"));
 }
+
+// A list whose file cannot be read: the tab says so lastingly, naming the
+// file, offers nothing that would change the list, and the file stays as it
+// is whatever the user does.
+TEST_F(TransferenciasTest, UnreadableListIsNoticedAndLeftAlone)
+{
+    const QByteArray danado("TIxoStringGrid\r\n1\r\n");
+    carpeta.Escribir(QStringLiteral("data/Transfers.dat"), danado);
+    Abrir();
+    ASSERT_FALSE(forma->AvisoTabla->isHidden());
+    EXPECT_TRUE(forma->AvisoTabla->text().contains(QLatin1String("data/Transfers.dat")))
+        << forma->AvisoTabla->text().toStdString();
+    // The rest of the tab is set up as usual.
+    EXPECT_EQ(forma->ComboBoxExperiencia->count(), 21);
+    EXPECT_FALSE(forma->ButtonAnadir->text().isEmpty());
+
+    Pegar(Pegado(kPaginaInglesa));
+    EXPECT_EQ(forma->EditNombre->text(), QLatin1String("Juan Perez"));
+    EXPECT_FALSE(forma->ButtonAnadir->isEnabled());
+    EXPECT_FALSE(forma->ButtonReemplazar->isEnabled());
+    EXPECT_FALSE(forma->ButtonBorrar->isEnabled());
+    forma->ButtonAnadirClick();
+    forma->ComboBoxExperiencia->setCurrentIndex(3);
+    forma->GuardarDatos();
+    forma->CorregirFilaBlanco();
+    EXPECT_EQ(Leer(Tabla()), danado);
+    // A new visit finds the same.
+    Abrir();
+    EXPECT_FALSE(forma->AvisoTabla->isHidden());
+    EXPECT_EQ(Leer(Tabla()), danado);
+}
+
+// At the default window size the whole tab is in sight: no wider than the
+// window, the deadline with its date and time, level names whole.
+TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
+{
+    for (const char* idioma : {"English.lng", "Espanol.lng"}) {
+        if (QLatin1String(idioma) == QLatin1String("Espanol.lng"))
+            carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                             QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\nLanguageOld=Español\r\n").toUtf8());
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma));
+        Abrir();
+        // The room the main window gives a tab at 1020 x 718.
+        forma->resize(1016, 690);
+        forma->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(forma->minimumSizeHint().width(), 1016) << idioma;
+        EXPECT_LE(forma->minimumSizeHint().height(), 690) << idioma;
+        forma->EditFecha->setText(QStringLiteral("2026-12-15 14:30"));
+        EXPECT_GE(forma->EditFecha->width(),
+                  forma->EditFecha->fontMetrics().horizontalAdvance(forma->EditFecha->text()) + 8)
+            << idioma;
+        QList<QComboBox*> niveles{forma->ComboBoxExperiencia, forma->ComboBoxJugadas, forma->ComboBoxBalonParado,
+                                  forma->ComboBoxFormaNoReal, forma->ComboBoxLiderazgo, forma->ComboBoxColor41};
+        for (const auto& ayuda : forma->ComboBoxColorNivel)
+            niveles << ayuda[0] << ayuda[1] << ayuda[2];
+        for (QComboBox* combo : niveles) {
+            // Wide enough for its longest item.
+            int largo = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                largo = std::max(largo, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            EXPECT_GE(combo->width(), largo + 20) << idioma << " " << combo->currentText().toStdString();
+            // And inside the form.
+            const QRect enForma(combo->mapTo(forma, QPoint(0, 0)), combo->size());
+            EXPECT_TRUE(forma->rect().contains(enForma)) << idioma;
+        }
+    }
+}
+
+// Closing the form saves what the user set, as every change does; a level
+// box's change rates the player again and saves.
+TEST_F(TransferenciasTest, ClosingAndLevelChangesSave)
+{
+    Abrir();
+    forma->ComboBoxColorNivel[0][1]->setCurrentIndex(5);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("Color12"), 0), 0);
+    forma->close();
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("Color12"), 0), 5);
+
+    forma->ComboBoxFormaNoReal->setCurrentIndex(2);
+    forma->ComboBoxPorteria->setCurrentIndex(12);
+    const QString antes = forma->LabelsPosiciones[0]->text();
+    forma->ComboBoxExperienciaChange();
+    EXPECT_NE(forma->LabelsPosiciones[0]->text(), antes);
+    EXPECT_EQ(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("FormaPorDefecto"), 5), 2);
+}
