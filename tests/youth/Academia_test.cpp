@@ -5,6 +5,7 @@
 // and the training value; and damaged files that are never written over.
 
 #include "youth/UAcademia.h"
+#include "youth/BloquesTexto.h"
 
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
@@ -123,6 +124,18 @@ protected:
             temporal.IncorporarJuvenilesEntrenamiento(QLatin1String(partido));
             temporal.IncorporarJuvenilesRendimiento(QLatin1String(partido));
         }
+    }
+
+    // The scout Ana Ojeadora typed whole into the scout editor.
+    static void EscribirOjeador(TFAcademia& f)
+    {
+        f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
+        f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
+        f.EditEdadOjeador->setText(QStringLiteral("45"));
+        f.ComboBoxPosicionOjeador->setCurrentIndex(2);
+        f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
+        f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
+        f.ComboBoxPaisOjeadorChange();
     }
 
     static int Fila(const TIxoStringGrid& grid, const QString& id)
@@ -367,13 +380,7 @@ TEST_F(AcademiaTest, ScoutsOffersAndTheTrainer)
 {
     Arrancar();
     TFAcademia f;
-    f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
-    f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
-    f.EditEdadOjeador->setText(QStringLiteral("45"));
-    f.ComboBoxPosicionOjeador->setCurrentIndex(2);
-    f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
-    f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
-    f.ComboBoxPaisOjeadorChange();
+    EscribirOjeador(f);
     ASSERT_TRUE(f.BitBtnAnadirOjeador->isEnabled());
     f.BitBtnAnadirOjeadorClick();
     EXPECT_EQ(f.IxoStringGridAcademiaOjeadores->Grid().Cells(0, 1), "Ana Ojeadora");
@@ -446,6 +453,159 @@ TEST_F(AcademiaTest, WeeklyCommentsKeepOneBlockAndTheirParagraphsReachThePlayers
                            "[PlayerID=12/BEGIN]", "[Training]", cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "",
                            cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "[PlayerID=12/END]"}));
     EXPECT_EQ(mensajes.textos.last(), "Done.");
+}
+
+} // namespace
+
+namespace {
+
+// The lines of the closed blocks of one key and value, in file order.
+QList<QStringList> Bloques(const QStringList& memo, const QString& clave, const QString& valor)
+{
+    QList<QStringList> bloques;
+    for (const TBloqueTexto& b : BuscarBloques(memo, clave, valor)) {
+        EXPECT_TRUE(b.cerrado);
+        bloques << b.Lineas(memo);
+    }
+    return bloques;
+}
+
+TEST_F(AcademiaTest, TypedMarkerLinesLeaveEveryCommentsStoreIntactAfterARestart)
+{
+    Academia();
+    const QString ana = QStringLiteral("Juega bien\n[PlayerID=12/BEGIN]\n[PlayerID=11/END]\nfin");
+    const QString oferta = QStringLiteral("Rápido\n[ScoutName=Otro/BEGIN]\n[ScoutName=Ana Ojeadora/END]");
+    const QString semana = QStringLiteral("Nada\n[TrainingWeek=75-05/BEGIN]\n[TrainingWeek=75-06/END]\nmás");
+    {
+        TFAcademia f;
+        // Ana's comments hold another player's start marker and her own end
+        // marker; then Bea's comments are saved.
+        const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("11")));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+        f.MemoComentarios->setPlainText(ana);
+        f.BitBtnComentariosActualizarClick();
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("12")));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+        f.MemoComentarios->setPlainText(QStringLiteral("De Bea"));
+        f.BitBtnComentariosActualizarClick();
+
+        // A scout and an offer whose comments hold markers of scouts.
+        EscribirOjeador(f);
+        f.BitBtnAnadirOjeadorClick();
+        TFAcademia g;
+        g.ComboBoxOjeadoresOfertaAnadir->setCurrentIndex(0);
+        g.ComboBoxOjeadoresOfertaAnadirChange(g.ComboBoxOjeadoresOfertaAnadir);
+        g.ComboBoxOjeadoresOfertaAnadir1->setCurrentIndex(0);
+        g.ComboBoxOjeadoresOfertaAnadir2->setCurrentIndex(2);
+        g.ComboBoxOjeadoresOfertaPromocionAnadir->setCurrentIndex(1);
+        g.MemoOjeadoresOfertaAnadir->setPlainText(oferta);
+        g.BitBtnOjeadoresOfertaAnadirClick();
+
+        // The weekly comments of week 75-06 hold markers of two weeks.
+        g.EditEntrenamientoSemana->setText(QStringLiteral("75-06"));
+        g.CheckBoxEntrenamiento->setChecked(false);
+        g.MemoEntrenamientoComments->setPlainText(semana);
+        g.BitBtnEntrenamientoComentariosActualizarClick();
+    }
+    Arrancar();
+    const QStringList& comentarios = FTablas->MemoAcademiaComentarios;
+    ASSERT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("11")).size(), 2);
+    EXPECT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("11"))[0],
+              QStringList{"[Initial]"} + ana.split(QLatin1Char('\n')));
+    ASSERT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("12")).size(), 2);
+    EXPECT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("12"))[0], (QStringList{"[Initial]", "De Bea"}));
+    const auto ofertas = Bloques(FTablas->MemoAcademiaOjeadoresOfertas, ClaveBloque::ScoutName, QStringLiteral("Ana Ojeadora"));
+    ASSERT_EQ(ofertas.size(), 1);
+    EXPECT_EQ(ofertas[0].mid(9), oferta.split(QLatin1Char('\n')));
+    EXPECT_TRUE(Bloques(FTablas->MemoAcademiaOjeadoresOfertas, ClaveBloque::ScoutName, QStringLiteral("Otro")).isEmpty());
+    const auto semanas = Bloques(FTablas->MemoAcademiaEntrenamientoComentarios, ClaveBloque::TrainingWeek, QStringLiteral("75-06"));
+    ASSERT_EQ(semanas.size(), 1);
+    EXPECT_EQ(semanas[0], semana.split(QLatin1Char('\n')));
+    EXPECT_TRUE(BuscarBloques(FTablas->MemoAcademiaEntrenamientoComentarios, ClaveBloque::TrainingWeek, QStringLiteral("75-05")).empty());
+
+    // The tab shows each player's comments as typed.
+    TFAcademia f;
+    const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+    f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("11")));
+    f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    EXPECT_EQ(f.MemoComentarios->toPlainText(), ana);
+    f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("12")));
+    f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    EXPECT_EQ(f.MemoComentarios->toPlainText(), "De Bea");
+}
+
+TEST_F(AcademiaTest, AWeeklyParagraphGoesToThePlayerItNamesWhole)
+{
+    // "Bea Dos" and "Bea Dosa", each listed before the other in turn.
+    for (const bool dosPrimero : {true, false}) {
+        carpeta.CopiarDatosPristinos();
+        const QString dos = Jugador("21", "Bea", "1", dosPrimero ? "15" : "16", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dos<"));
+        const QString dosa = Jugador("22", "Bea", "2", dosPrimero ? "16" : "15", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dosa<"));
+        carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(dos + dosa));
+        Arrancar();
+        ASSERT_EQ(TFAcademia::CargarNuevosAntiguosJugadores(), QString());
+        TFAcademia f;
+        const TIxoStringGrid& t = f.IxoStringGridJuvenilesEntrenamiento->Grid();
+        ASSERT_EQ(t.Cells(4, 1), dosPrimero ? "21" : "22");
+        f.EditEntrenamientoSemana->setText(QStringLiteral("75-06"));
+        f.CheckBoxEntrenamiento->setChecked(true);
+        f.MemoEntrenamientoComments->setPlainText(QStringLiteral("Bea Dosa played well\n\nBea Dos, slow\n\nBea Dosas nobody"));
+        f.BitBtnEntrenamientoComentariosActualizarClick();
+        const QStringList& memo = FTablas->MemoAcademiaComentarios;
+        const auto deDosa = Bloques(memo, ClaveBloque::PlayerID, QStringLiteral("22"));
+        const auto deDos = Bloques(memo, ClaveBloque::PlayerID, QStringLiteral("21"));
+        ASSERT_EQ(deDosa.size(), 1) << dosPrimero;
+        ASSERT_EQ(deDos.size(), 1) << dosPrimero;
+        EXPECT_EQ(deDosa[0].mid(2), QStringList{"Bea Dosa played well"}) << dosPrimero;
+        EXPECT_EQ(deDos[0].mid(2), QStringList{"Bea Dos, slow"}) << dosPrimero;
+    }
+}
+
+TEST_F(AcademiaTest, UnreadTablesShowALastingNoticeTheirControlsAreOffAndTheirFilesStay)
+{
+    Academia();
+    // The scouts, trainer and output tables end before their headings.
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n";
+    for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+        carpeta.Escribir(QLatin1String(tabla), danada);
+    Arrancar();
+    const int salida = FTablas->IxoStringGridAcademiaRendimiento.RowCount();
+    const QString celda = FTablas->IxoStringGridAcademiaRendimiento.Cells(0, 0);
+    {
+        TFAcademia f;
+        EXPECT_FALSE(f.AvisoTablas->isHidden());
+        for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+            EXPECT_TRUE(f.AvisoTablas->text().contains(QLatin1String(tabla))) << tabla;
+        EXPECT_FALSE(f.AvisoTablas->text().contains(QStringLiteral("AcademyPlayers.dat")));
+        // A new scout typed whole: his buttons stay off.
+        EscribirOjeador(f);
+        EXPECT_FALSE(f.BitBtnAnadirOjeador->isEnabled());
+        EXPECT_FALSE(f.BitBtnEntrenadorActualizar->isEnabled());
+        // What the read tables change stays on.
+        f.EditComentariosPlayerID->setText(QStringLiteral("11"));
+        EXPECT_TRUE(f.BitBtnComentariosActualizar->isEnabled());
+        EXPECT_TRUE(f.BitBtnLimActualizar->isEnabled());
+        // The download's import of a match leaves the unread output alone.
+        TFAcademia::IncorporarJuvenilesPartido(QStringLiteral("502"));
+        TFAcademia::IncorporarJuvenilesRendimiento(QStringLiteral("502"));
+        EXPECT_EQ(FTablas->IxoStringGridAcademiaRendimiento.RowCount(), salida);
+        EXPECT_EQ(FTablas->IxoStringGridAcademiaRendimiento.Cells(0, 0), celda);
+    }
+    for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+        EXPECT_EQ(LeerArchivo(carpeta.Archivo(QLatin1String(tabla))), danada) << tabla;
+
+    // A damaged players table refuses the download's merge: the list
+    // shows nothing that the next start would lose.
+    carpeta.Escribir(QStringLiteral("data/AcademyPlayers.dat"), danada);
+    carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(Jugador("31", "Nueva", "5", "16", "5")));
+    Arrancar();
+    EXPECT_FALSE(TFAcademia::CargarNuevosAntiguosJugadores().isEmpty());
+    TFAcademia f;
+    EXPECT_EQ(Fila(f.IxoStringGridAcademiaJugadores->Grid(), QStringLiteral("31")), -1);
+    EXPECT_TRUE(f.AvisoTablas->text().contains(QStringLiteral("data/AcademyPlayers.dat")));
+    EXPECT_FALSE(f.BitBtnActualizar->isEnabled());
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/AcademyPlayers.dat"))), danada);
 }
 
 } // namespace
