@@ -79,7 +79,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
         totales->addWidget(LabelMediaRoles[k], 1 + int(k), 3);
     }
     columnaIngresos->addLayout(totales);
-    rejilla->addWidget(ingresos, 0, 0, 2, 1);
+    rejilla->addWidget(ingresos, 0, 0);
 
     auto* gastos = new QGroupBox(pagina);
     auto* columnaGastos = new QGridLayout(gastos);
@@ -118,7 +118,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     LabelInicioDesconocido->setVisible(false);
     filaInicio->addWidget(LabelInicioDesconocido, 2, 0, 1, 2);
     columnaGastos->addWidget(inicio, fila, 0, 1, 2);
-    rejilla->addWidget(gastos, 0, 1);
+    rejilla->addWidget(gastos, 0, 1, 2, 1);
 
     // Both axes label their marks themselves: the bottom one with seasons,
     // the left one with grouped amounts.
@@ -139,9 +139,13 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
         Series[i] = NuevaSerie(Chart1, colores[i], anchos[i]);
     // The balance of each season and the running balance show their values.
     new TEtiquetasValores(Chart1->chart(), {Series[2], Series[4]});
-    rejilla->addWidget(Chart1, 1, 1);
+    // The chart under the income, where the few season rows leave room, so
+    // that it is read at the window's default size.
+    rejilla->addWidget(Chart1, 1, 0);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(0, 2);
+    rejilla->setRowStretch(1, 3);
 
     IxoStringGridCanteranosGastos2->OnClick = [this] { IxoStringGridCanteranosGastos2Click(); };
     AlCambiarCombo(ComboBoxCanteranosGastoSemanal, [this] { ComboBoxCanteranosGastoSemanalChange(); });
@@ -305,7 +309,11 @@ void TFCanteranos::CalcularEstadisticas()
         s->clear();
         s->append(0, 0);
     }
-    if (ingresos.empty() || gastos.empty()) {
+    // Without data the chart shows its title and legend alone.
+    const bool sinDatos = ingresos.empty() || gastos.empty();
+    EjeX(Chart1)->setVisible(!sinDatos);
+    EjeY(Chart1)->setVisible(!sinDatos);
+    if (sinDatos) {
         Chart1->chart()->setTitle((TextoIdioma(kYouth, QStringLiteral("ChartTitle")) + QStringLiteral("  ")
                                    + TextoIdioma(kYouth, QStringLiteral("ChartNoData")))
                                       .toHtmlEscaped());

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -606,6 +607,52 @@ TEST_F(AcademiaTest, UnreadTablesShowALastingNoticeTheirControlsAreOffAndTheirFi
     EXPECT_TRUE(f.AvisoTablas->text().contains(QStringLiteral("data/AcademyPlayers.dat")));
     EXPECT_FALSE(f.BitBtnActualizar->isEnabled());
     EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/AcademyPlayers.dat"))), danada);
+}
+
+} // namespace
+
+namespace {
+
+// Clicks a cell of a shown grid as the user does: on whatever part of the
+// view (data or fixed margin) draws that cell.
+void PulsarCelda(TIxoStringGridView* vista, int col, int row)
+{
+    const QPoint centro = vista->CellRect(col, row).center();
+    QWidget* destino = vista->childAt(centro);
+    ASSERT_NE(destino, nullptr) << col << " " << row;
+    QTest::mouseClick(destino, Qt::LeftButton, Qt::NoModifier, destino->mapFrom(vista, centro));
+}
+
+TEST_F(AcademiaTest, AClickOnAPlayersNameOrCellInTheLimitAndPlayersListsChoosesHim)
+{
+    Academia();
+    TFAcademia f;
+    f.resize(1020, 640);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (TIxoStringGridView* lista : {f.IxoStringGridAcademiaLimites, f.IxoStringGridAcademiaJugadores}) {
+        f.PageControlJugadores->setCurrentWidget(lista == f.IxoStringGridAcademiaLimites ? f.TabSheetLimites : f.TabSheetJugadores1);
+        QCoreApplication::processEvents();
+        const int ana = Fila(lista->Grid(), QStringLiteral("11"));
+        const int bea = Fila(lista->Grid(), QStringLiteral("12"));
+        // The name (a fixed column) of Ana, then a data cell of Bea, then
+        // the number (fixed) of Ana again.
+        PulsarCelda(lista, 1, ana);
+        EXPECT_EQ(f.EditPlayerID->text(), "11");
+        EXPECT_EQ(lista->Col(), 4);
+        PulsarCelda(lista, 6, bea);
+        EXPECT_EQ(f.EditPlayerID->text(), "12");
+        PulsarCelda(lista, 0, ana);
+        EXPECT_EQ(f.EditPlayerID->text(), "11");
+        EXPECT_EQ(f.EditLimitePlayerID->text(), "11");
+        EXPECT_EQ(lista->Row(), ana);
+    }
+    // The UNLOCK marker of Ana's defending is shown in its narrow column.
+    const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    f.PageControlJugadores->setCurrentWidget(f.TabSheetLimites);
+    QCoreApplication::processEvents();
+    if (!capturas.isEmpty())
+        f.grab().save(QDir(capturas).filePath(QStringLiteral("en_youth_limits_unlock.png")));
 }
 
 } // namespace
