@@ -656,3 +656,58 @@ TEST_F(AcademiaTest, AClickOnAPlayersNameOrCellInTheLimitAndPlayersListsChoosesH
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AcademiaTest, TheScoutsListsOpenUnchosenAndHisAgeTakesDigitsOnly)
+{
+    Arrancar();
+    TFAcademia f;
+    for (QComboBox* lista : {f.ComboBoxPaisOjeador, f.ComboBoxPosicionOjeador, f.ComboBoxOjeadoresOfertaPaisAnadir,
+                             f.ComboBoxOjeadoresOfertaAnadir1, f.ComboBoxOjeadoresOfertaAnadir2})
+        EXPECT_EQ(lista->currentText(), QString()) << lista->count();
+    // Everything typed but the country: the scout cannot be added.
+    f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
+    f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
+    f.ComboBoxPosicionOjeador->setCurrentIndex(2);
+    f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
+    QTest::keyClicks(f.EditEdadOjeador, QStringLiteral("4a.5-"));
+    EXPECT_EQ(f.EditEdadOjeador->text(), "45");
+    EXPECT_FALSE(f.BitBtnAnadirOjeador->isEnabled());
+    f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
+    f.ComboBoxPaisOjeadorChange();
+    EXPECT_TRUE(f.BitBtnAnadirOjeador->isEnabled());
+    // The key filter alone: digits up to 1 000 000 000.
+    EXPECT_EQ(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("4"), QLatin1Char('5')), QLatin1Char('5'));
+    EXPECT_TRUE(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("4"), QLatin1Char('.')).isNull());
+    EXPECT_TRUE(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("1000000000"), QLatin1Char('0')).isNull());
+}
+
+TEST_F(AcademiaTest, ThePlayersTrainingPageShowsTheTrainingsHeHasHad)
+{
+    Academia();
+    TFAcademia f;
+    const TIxoStringGridView* detalle = f.IxoStringGridJuvenilesEntrenoDetalles;
+    // Nobody chosen: the academy's trainings (defending 5 + 3, winger
+    // 5 + 5), not scoring (5 + 4), which nobody had.
+    EXPECT_GT(detalle->ColWidths(5 + 3), 0);
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 4), 0);
+    const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+    const auto elegir = [&](const char* id) {
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QLatin1String(id)));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    };
+    // Bea: winger only; Ana: defending only; Bea again: winger again.
+    elegir("12");
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 3), 0);
+    elegir("11");
+    EXPECT_EQ(detalle->ColWidths(5 + 5), 0);
+    EXPECT_GT(detalle->ColWidths(5 + 3), 0);
+    elegir("12");
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 3), 0);
+}
+
+} // namespace
