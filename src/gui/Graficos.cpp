@@ -4,7 +4,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QPen>
 #include <QTimer>
@@ -116,7 +115,6 @@ void TEtiquetasValores::Colocar()
         return;
     QFont letra = grafico_->font();
     letra.setPointSizeF(std::max(6.0, letra.pointSizeF() * 0.85));
-    const QFontMetricsF medida(letra);
     std::vector<QRectF> ocupados;
     for (QXYSeries* serie : series_) {
         if (!serie->isVisible())
@@ -125,8 +123,11 @@ void TEtiquetasValores::Colocar()
             if (punto.x() == 0)
                 continue;
             const QPointF sitio = grafico_->mapToPosition(punto, serie);
-            const QString texto = ImporteAgrupado(punto.y());
-            const QSizeF tamano(medida.horizontalAdvance(texto), medida.height());
+            auto* etiqueta = new QGraphicsSimpleTextItem(ImporteAgrupado(punto.y()), grafico_);
+            etiqueta->setFont(letra);
+            etiqueta->setBrush(serie->pen().color());
+            etiqueta->setZValue(10);
+            const QSizeF tamano = etiqueta->boundingRect().size();
             const auto rectangulo = [&](double dy) {
                 QRectF r(QPointF(sitio.x() - tamano.width() / 2, sitio.y() + dy), tamano);
                 r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() - r.width())));
@@ -135,12 +136,13 @@ void TEtiquetasValores::Colocar()
             const auto libre = [&](const QRectF& r) {
                 return std::none_of(ocupados.begin(), ocupados.end(), [&](const QRectF& o) { return o.intersects(r); });
             };
-            // Above, below, then further up and down by a label's height.
+            // Above, below, then further up and down a label's height at a
+            // time, until a free place is found.
             const double arriba = -tamano.height() - 3;
             const double abajo = 3;
             QRectF elegido = rectangulo(arriba);
-            for (const double dy : {arriba, abajo, arriba - tamano.height(), abajo + tamano.height(),
-                                    arriba - 2 * tamano.height(), abajo + 2 * tamano.height()}) {
+            for (int paso = 0; paso < 20; ++paso) {
+                const double dy = (paso % 2 == 0 ? arriba : abajo) + (paso % 2 == 0 ? -1 : 1) * (paso / 2) * tamano.height();
                 const QRectF r = rectangulo(dy);
                 if (libre(r)) {
                     elegido = r;
@@ -148,11 +150,7 @@ void TEtiquetasValores::Colocar()
                 }
             }
             ocupados.push_back(elegido);
-            auto* etiqueta = new QGraphicsSimpleTextItem(texto, grafico_);
-            etiqueta->setFont(letra);
-            etiqueta->setBrush(serie->pen().color());
             etiqueta->setPos(elegido.topLeft());
-            etiqueta->setZValue(10);
             etiquetas_.push_back(etiqueta);
         }
     }
