@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +80,38 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
     for (QWidget* control : controles)
         if (control)
             control->setEnabled(!hayFallo);
+}
+
+namespace {
+
+class FiltroTeclas final : public QObject {
+public:
+    FiltroTeclas(QLineEdit* edit, TFiltroTecla filtro) : QObject(edit), edit_(edit), filtro_(std::move(filtro)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == edit_ && evento->type() == QEvent::KeyPress) {
+            const QString texto = static_cast<QKeyEvent*>(evento)->text();
+            bool soltar = false;
+            if (texto.size() == 1 && texto[0].isPrint())
+                EjecutarManejador([&] { soltar = filtro_(edit_->text(), texto[0]).isNull(); });
+            if (soltar)
+                return true;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLineEdit* edit_;
+    TFiltroTecla filtro_;
+};
+
+} // namespace
+
+void AlTeclear(QLineEdit* edit, TFiltroTecla filtro)
+{
+    edit->installEventFilter(new FiltroTeclas(edit, std::move(filtro)));
 }
 
 void AlCambiarCombo(QComboBox* combo, TManejador manejador)

@@ -67,6 +67,11 @@ void AlCambiarEdit(QLineEdit* edit, TManejador manejador);
 void AlCambiarEdit(QPlainTextEdit* memo, TManejador manejador);
 // A button's click handler.
 void AlPulsar(QAbstractButton* boton, TManejador manejador);
+// An edit's key filter (its OnKeyPress): for each printable character typed,
+// the filter gets the edit's text and the character and returns the
+// character to let it through, or a null character to drop it.
+using TFiltroTecla = std::function<QChar(const QString& texto, QChar tecla)>;
+void AlTeclear(QLineEdit* edit, TFiltroTecla filtro);
 
 // Selects a tab from code; no handler of the tab strip runs.
 void SeleccionarPestana(QTabBar* pestanas, int indice);

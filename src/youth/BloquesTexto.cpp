@@ -7,7 +7,40 @@ bool EsMarca(const QString& linea, const QString& marca)
     return linea.trimmed() == marca;
 }
 
+const QChar kEscape = QLatin1Char('\\');
+
+// The line with its leading escapes taken away reads as a marker.
+bool NecesitaEscape(const QString& linea)
+{
+    qsizetype i = 0;
+    while (i < linea.size() && linea[i] == kEscape)
+        ++i;
+    return PareceMarcaBloque(linea.mid(i));
+}
+
 } // namespace
+
+bool PareceMarcaBloque(const QString& linea)
+{
+    const QString t = linea.trimmed();
+    if (!t.startsWith(QLatin1Char('[')) || !t.contains(QLatin1Char('=')))
+        return false;
+    return t.endsWith(QLatin1String("/BEGIN]")) || t.endsWith(QLatin1String("/END]"));
+}
+
+QString EscaparLineaBloque(const QString& linea)
+{
+    return NecesitaEscape(linea) ? kEscape + linea : linea;
+}
+
+QString RestaurarLineaBloque(const QString& linea)
+{
+    // Only a line that EscaparLineaBloque can have written loses its first
+    // character: an escape before a text that needs one.
+    if (linea.startsWith(kEscape) && NecesitaEscape(linea.mid(1)))
+        return linea.mid(1);
+    return linea;
+}
 
 QString MarcaInicioBloque(const QString& clave, const QString& valor)
 {
@@ -23,7 +56,7 @@ QStringList TBloqueTexto::Lineas(const QStringList& memo) const
 {
     QStringList lineas;
     for (int i = inicio + 1; i < fin && i < memo.size(); ++i)
-        lineas << memo[i];
+        lineas << RestaurarLineaBloque(memo[i]);
     return lineas;
 }
 
@@ -91,7 +124,7 @@ void AnadirBloque(QStringList& memo, const QString& clave, const QString& valor,
     for (QString linea : lineas) {
         linea.replace(QLatin1Char('\r'), QLatin1Char(' '));
         linea.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        memo << linea;
+        memo << EscaparLineaBloque(linea);
     }
     memo << MarcaFinBloque(clave, valor);
 }

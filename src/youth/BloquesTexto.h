@@ -8,6 +8,14 @@
 // A line is a marker only when it is that whole line (blanks at its ends
 // ignored): the marker of player 23456789 is not part of the marker of
 // player 123456789, so no operation here ever touches another value's block.
+//
+// Lines typed by the user are data: a line between the markers that would
+// read as a marker of any key ("[Key=value/BEGIN]" or ".../END]") is stored
+// with a leading backslash, and read back without it (EscaparLineaBloque,
+// RestaurarLineaBloque). A line that already starts with backslashes before
+// such a text gets one more, so every typed line comes back as typed; every
+// other line is stored as it stands, so files written before this rule read
+// unchanged.
 
 #include <QString>
 #include <QStringList>
@@ -23,13 +31,20 @@ inline const QString TrainingWeek = QStringLiteral("TrainingWeek");
 QString MarcaInicioBloque(const QString& clave, const QString& valor);
 QString MarcaFinBloque(const QString& clave, const QString& valor);
 
+// Whether a line reads as the start or end marker of some block.
+bool PareceMarcaBloque(const QString& linea);
+// A block line as stored (escaped when it would read as a marker) and back.
+QString EscaparLineaBloque(const QString& linea);
+QString RestaurarLineaBloque(const QString& linea);
+
 // One block: the line of its start marker and the line of its end marker
 // (the number of lines when the block is not closed).
 struct TBloqueTexto {
     int inicio = 0;
     int fin = 0;
     bool cerrado = false;
-    // The lines between the two markers.
+    // The lines between the two markers, as they were given to AnadirBloque
+    // (escaped lines restored).
     QStringList Lineas(const QStringList& memo) const;
 };
 
@@ -50,5 +65,6 @@ int QuitarBloques(QStringList& memo, const QString& clave, const QString& valor)
 void QuitarBloque(QStringList& memo, const TBloqueTexto& bloque);
 
 // Appends a block: the start marker, the lines, the end marker. Line breaks
-// inside a line become blanks (the file has one line per memo line).
+// inside a line become blanks (the file has one line per memo line), and a
+// line that would read as a marker is escaped.
 void AnadirBloque(QStringList& memo, const QString& clave, const QString& valor, const QStringList& lineas);

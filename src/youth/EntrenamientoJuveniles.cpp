@@ -73,3 +73,29 @@ void CargarJuvenilEntrenamiento(const QString& id, const TIxoStringGrid& semanas
             grid.SetCells(columna, fila, celda);
     }
 }
+
+namespace {
+
+bool NombraEntero(const QString& texto, const QString& nombre)
+{
+    const auto esPalabra = [&](qsizetype i) { return i >= 0 && i < texto.size() && texto[i].isLetterOrNumber(); };
+    for (qsizetype i = texto.indexOf(nombre); i >= 0; i = texto.indexOf(nombre, i + 1))
+        if (!esPalabra(i - 1) && !esPalabra(i + nombre.size()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int NombreCompletoEnTexto(const QString& texto, const QStringList& nombres)
+{
+    int elegido = -1;
+    for (int k = 0; k < nombres.size(); ++k) {
+        const QString& nombre = nombres[k];
+        if (nombre.isEmpty() || (elegido >= 0 && nombre.size() <= nombres[elegido].size()))
+            continue;
+        if (NombraEntero(texto, nombre))
+            elegido = k;
+    }
+    return elegido;
+}

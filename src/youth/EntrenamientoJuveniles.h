@@ -8,6 +8,7 @@
 // blank (counted as 0).
 
 #include <QString>
+#include <QStringList>
 
 class TIxoStringGrid;
 class TIndiceJugadores;
@@ -34,3 +35,10 @@ int ContadorEntrenamiento(const QString& clase, const QString& tipoPartido, cons
 // number, or whose column lies beyond the grid, counts nowhere.
 void CargarJuvenilEntrenamiento(const QString& id, const TIxoStringGrid& semanas, const TIndiceJugadores& indice,
                                 TIxoStringGrid& grid, int fila);
+
+// The name of the list that a text names whole: an occurrence with no
+// letter or digit right before or after it. Of several such names the
+// longest wins (the first of equal length), so "Bea Dosa played well" names
+// "Bea Dosa", not "Bea Dos". -1 when the text names none; empty names never
+// match.
+int NombreCompletoEnTexto(const QString& texto, const QStringList& nombres);

@@ -50,6 +50,7 @@ std::vector<TGastoCantera> GastosCantera(const TIxoStringGrid& costes, int tempo
                                          int temporadaInicio, int semanaInicio)
 {
     std::map<int, TGastoCantera, std::greater<>> porTemporada;
+    std::map<int, int> filasPorTemporada;
     for (int r = 1; r < costes.RowCount(); ++r) {
         const int temporada = TemporadaDe(costes.Cells(0, r));
         if (temporada < 0)
@@ -57,16 +58,15 @@ std::vector<TGastoCantera> GastosCantera(const TIxoStringGrid& costes, int tempo
         TGastoCantera& fila = porTemporada[temporada];
         fila.temporada = temporada;
         fila.suma += Importe(costes.Cells(1, r));
-        if (temporada == temporadaHoy)
-            fila.semanas = semanaHoy;
-        else if (temporada == temporadaInicio)
-            fila.semanas = 17 - semanaInicio;
-        else
-            fila.semanas = 16;
+        ++filasPorTemporada[temporada];
     }
     std::vector<TGastoCantera> filas;
-    for (const auto& [temporada, fila] : porTemporada)
+    for (auto [temporada, fila] : porTemporada) {
+        const int primera = temporada == temporadaInicio ? semanaInicio + 1 : 1;
+        const int ultima = temporada == temporadaHoy ? semanaHoy : 16;
+        fila.semanas = ultima >= primera ? ultima - primera + 1 : filasPorTemporada[temporada];
         filas.push_back(fila);
+    }
     return filas;
 }
 
@@ -85,4 +85,10 @@ QStringList SemanasHasta(const QString& ultima, const QString& hoy)
             break;
     }
     return semanas;
+}
+
+bool InicioCanteraConocido(const QString& temporada, const QString& semana)
+{
+    int t = 0, w = 0;
+    return PartirTemporadaSemana(temporada.trimmed() + QLatin1Char('-') + semana.trimmed(), t, w) && t >= 1 && w >= 1 && w <= 16;
 }

@@ -18,8 +18,10 @@
 #include "platform/XmlDocument.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +33,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +71,26 @@ TIxoStringGridView* Grid(int columnas, int filas, int fijas, QWidget* padre)
     grid->Grid().SortByFixedCol = true;
     return grid;
 }
+
+// The face combo's list: each item drawn by ComboBoxIconosCarasDrawItem,
+// 16 pixels high.
+class DelegadoCaras final : public QStyledItemDelegate {
+public:
+    DelegadoCaras(const TFAcademia* forma, QObject* padre) : QStyledItemDelegate(padre), forma_(forma) {}
+    void paint(QPainter* lienzo, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        const bool elegido = opcion.state & QStyle::State_Selected;
+        forma_->ComboBoxIconosCarasDrawItem(*lienzo, indice.row(), opcion.rect,
+                                            elegido ? opcion.palette.highlight() : opcion.palette.base());
+    }
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex&) const override
+    {
+        return QSize(opcion.rect.width(), 16);
+    }
+
+private:
+    const TFAcademia* forma_;
+};
 
 // A row of labelled controls.
 QWidget* Fila(QWidget* padre, std::initializer_list<QWidget*> controles)
@@ -117,15 +140,24 @@ void TFAcademia::MostrarBandera(QLabel* imagen, int indice)
     imagen->setPixmap(Imagenes().ImageListPaises.Imagen(indice));
 }
 
+bool TFAcademia::TablaNoLeida(const TIxoStringGrid& grid, QLatin1StringView ruta)
+{
+    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + ruta);
+}
+
+bool TFAcademia::MemoNoLeido(QLatin1StringView ruta)
+{
+    QFile fichero(CarpetaPrograma + ruta);
+    return fichero.exists() && !fichero.open(QIODevice::ReadOnly);
+}
+
 bool TFAcademia::GuardarMemoAcademia(const QStringList& memo, QLatin1StringView ruta)
 {
     const QString archivo = CarpetaPrograma + ruta;
-    QFile fichero(archivo);
-    if (fichero.exists() && !fichero.open(QIODevice::ReadOnly)) {
+    if (MemoNoLeido(ruta)) {
         TFTablas::InformarGuardadoRechazado(archivo);
         return false;
     }
-    fichero.close();
     if (!TFTablas::SalvarMemo(memo, archivo)) {
         TFTablas::InformarFalloCarga(archivo, QStringLiteral("The file could not be written."));
         return false;
@@ -153,6 +185,8 @@ TFAcademia::TFAcademia(QWidget* parent) : QWidget(parent)
     cabecera->addWidget(LabelJuvenilesTeamID);
     cabecera->addStretch(1);
     disposicion->addLayout(cabecera);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    disposicion->addWidget(AvisoTablas);
     PageControlAcademia = new QTabWidget(this);
     disposicion->addWidget(PageControlAcademia, 1);
     TabSheetJugadores = new QWidget;
@@ -261,9 +295,14 @@ void TFAcademia::CrearPaginaDetalles()
         EditPromocion = Edit(TabSheetDatosPersonales, false, 6);
         SpeedButtonDate = BotonTemporadaSemana(TabSheetDatosPersonales);
         ComboBoxEspecialidad = Combo(TabSheetDatosPersonales);
+        // Items "0" to "13", each drawn as its face picture alone.
         ComboBoxIconosCaras = Combo(TabSheetDatosPersonales, false);
-        for (int i = 0; i < 14; ++i)
-            ComboBoxIconosCaras->addItem(QIcon(Imagenes().ImageListIconosCaras.Imagen(i)), QString::number(i));
+        for (int i = 0; i < 14; ++i) {
+            const TImageList& caras = Imagenes().ImageListIconosCaras;
+            ComboBoxIconosCaras->addItem(QIcon(i < caras.Count() ? caras.Imagen(i) : QPixmap()), QString());
+            ComboBoxIconosCaras->setItemData(i, QString::number(i), Qt::AccessibleTextRole);
+        }
+        ComboBoxIconosCaras->setItemDelegate(new DelegadoCaras(this, ComboBoxIconosCaras));
         BitBtnActualizar = new QPushButton(TabSheetDatosPersonales);
         BitBtnActualizar->setEnabled(false);
         etiquetasDatos_ = {new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel, new QLabel};
@@ -275,7 +314,7 @@ void TFAcademia::CrearPaginaDetalles()
             formulario->addWidget(etiquetasDatos_[size_t(i)], i % 5, (i / 5) * 2);
             formulario->addWidget(controles[i], i % 5, (i / 5) * 2 + 1);
         }
-        formulario->addWidget(BitBtnActualizar, 5, 3);
+        formulario->addWidget(Fila(TabSheetDatosPersonales, {BitBtnActualizar}), 5, 3);
         formulario->setColumnStretch(1, 1);
         formulario->setColumnStretch(3, 1);
         for (QLineEdit* e : {EditNombre, EditPlayerID, EditCumpleanos, EditEdad, EditNumero, EditPromocion})
@@ -522,7 +561,7 @@ void TFAcademia::CrearPaginaOjeadores()
     fa->addRow(MemoOjeadoresOfertaAnadir);
     fa->addRow(Fila(anadir, {BitBtnOjeadoresOfertaAnadir}));
     ofertas->addWidget(anadir, 0, 1, 3, 1);
-    ofertas->addWidget(BitBtnOjeadoresOfertaBorrar, 3, 0);
+    ofertas->addWidget(Fila(TabSheetOjeadoresOfertas, {BitBtnOjeadoresOfertaBorrar}), 3, 0);
     caja->addWidget(PageControlOjeadores, 1, 0, 1, 2);
     caja->setRowStretch(1, 1);
 
@@ -534,8 +573,9 @@ void TFAcademia::CrearPaginaOjeadores()
     for (QLineEdit* e : {EditNombreOjeador, EditLlamadaOjeador, EditEdadOjeador, EditRegionOjeador})
         AlCambiarEdit(e, [this] { EditNombreOjeadorChange(); });
     for (QLineEdit* e : {EditEdadOjeador}) {
+        AlTeclear(e, &TFAcademia::EditPlayerIDKeyPress);
         connect(e, &QLineEdit::textEdited, this, [e](const QString& texto) {
-            // Only digits: the age edit drops every other key.
+            // Only digits, also in a pasted text.
             QString limpio;
             for (QChar c : texto)
                 if (EsDigitoAscii(c))
@@ -681,6 +721,14 @@ void TFAcademia::FormCreate()
             c->addItems(paises);
         ComboBoxNacionalidad->setCurrentIndex(ComboBoxNacionalidad->findText(PaisAcademia()));
         LeerIdioma();
+        // The scout's and the offer's lists open with nothing chosen, so
+        // that "complete all data" catches a list left unchosen.
+        for (QComboBox* c : {ComboBoxPosicionOjeador, ComboBoxPaisOjeador, ComboBoxOjeadoresOfertaPosicionAnadir,
+                             ComboBoxOjeadoresOfertaPaisAnadir, ComboBoxOjeadoresOfertaAnadir1, ComboBoxOjeadoresOfertaAnadir2,
+                             ComboBoxOjeadoresOfertaPromocionAnadir}) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
         // Columns of the players and limits lists.
         for (TIxoStringGridView* lista : {IxoStringGridAcademiaJugadores, IxoStringGridAcademiaLimites}) {
             lista->SetColWidths(0, 20);
@@ -736,6 +784,7 @@ void TFAcademia::FormCreate()
         CargarTablaOjeadores();
         CargarTablaEntrenador();
         CargarTablaEntrenamiento();
+        BorrarEntrenoJuvenilesDetalle();
         CargarDatosDefectoJuvenilesEntrenamiento();
         ComboBoxOjeadoresOfertaAnadir->clear();
         const TIxoStringGrid& ojeadores = IxoStringGridAcademiaOjeadores->Grid();
@@ -746,9 +795,51 @@ void TFAcademia::FormCreate()
     } catch (const std::exception& e) {
         MostrarError(QStringLiteral("Error. AcademiaFormCreate. ") + QString::fromUtf8(e.what()));
     }
+    MostrarTablasNoLeidas();
     for (QTabWidget* pestanas : {PageControlAcademia, PageControlJugadores, PageControlDetallesJugadores, PageControlOjeadores,
                                  PageControlJuvenilesEntrenamiento})
         SeleccionarPestana(pestanas, 0);
+}
+
+void TFAcademia::MostrarTablasNoLeidas()
+{
+    // Each file with the controls that would change it. A button that the
+    // tab enables as the user types sits alone in a row, and that row is
+    // turned off instead, so the notice outlasts the typing.
+    struct TArchivo {
+        bool noLeido;
+        QLatin1StringView ruta;
+        QList<QWidget*> controles;
+    };
+    QList<QWidget*> limites{BitBtnLimActualizar};
+    for (QGroupBox* g : GroupBoxLimites)
+        limites << g;
+    const bool sinTablas = FTablas == nullptr;
+    const std::vector<TArchivo> archivos = {
+        {!sinTablas && TablaNoLeida(FTablas->IxoStringGridAcademiaJugadores, Ruta::AcademyPlayers), Ruta::AcademyPlayers,
+         {BitBtnActualizar->parentWidget()}},
+        {TablaNoLeida(IxoStringGridAcademiaLimiteDetalle, Ruta::AcademyLimits), Ruta::AcademyLimits, limites},
+        {!sinTablas && TablaNoLeida(FTablas->IxoStringGridAcademiaOjeadores, Ruta::AcademyScouts), Ruta::AcademyScouts,
+         {BitBtnAnadirOjeador->parentWidget()}},
+        {!sinTablas && TablaNoLeida(FTablas->IxoStringGridAcademiaEntrenador, Ruta::AcademyTrainer), Ruta::AcademyTrainer,
+         {BitBtnEntrenadorActualizar}},
+        {!sinTablas && TablaNoLeida(FTablas->IxoStringGridAcademiaRendimiento, Ruta::AcademyOutput), Ruta::AcademyOutput, {}},
+        {!sinTablas && TablaNoLeida(FTablas->IxoStringGridAcademiaEntrenamientoSemanas, Ruta::AcademyTrainingWeeks),
+         Ruta::AcademyTrainingWeeks, {}},
+        {MemoNoLeido(Ruta::AcademyPlayersComments), Ruta::AcademyPlayersComments, {BitBtnComentariosActualizar->parentWidget()}},
+        {MemoNoLeido(Ruta::AcademyScoutsOffers), Ruta::AcademyScoutsOffers,
+         {BitBtnOjeadoresOfertaAnadir->parentWidget(), BitBtnOjeadoresOfertaBorrar->parentWidget()}},
+        {MemoNoLeido(Ruta::AcademyTrainingComments), Ruta::AcademyTrainingComments,
+         {BitBtnEntrenamientoComentariosActualizar->parentWidget()}},
+    };
+    QStringList rutas;
+    QList<QWidget*> controles;
+    for (const TArchivo& a : archivos)
+        if (a.noLeido) {
+            rutas << QString(a.ruta);
+            controles << a.controles;
+        }
+    MostrarAvisoTablasNoLeidas(AvisoTablas, rutas, controles);
 }
 
 void TFAcademia::IniciarJugadores()
@@ -762,6 +853,19 @@ void TFAcademia::IniciarJugadores()
         CargarColumnasJuvenilesPosiciones();
     } catch (const std::exception&) {
     }
+}
+
+void TFAcademia::ComboBoxIconosCarasDrawItem(QPainter& lienzo, int indice, const QRect& rect, const QBrush& fondo) const
+{
+    lienzo.fillRect(rect, fondo);
+    Imagenes().ImageListIconosCaras.Draw(lienzo, rect.left(), rect.top(), indice);
+}
+
+QChar TFAcademia::EditPlayerIDKeyPress(const QString& texto, QChar tecla)
+{
+    // A number edit takes digits up to 1 000 000 000; the point that the
+    // number filter lets through has no place in an id, a number or an age.
+    return tecla == QLatin1Char('.') ? QChar() : FiltrarTeclaNumero(texto, tecla, 1000000000);
 }
 
 int TFAcademia::ComprobarTextoEnLista(QComboBox* combo) const
@@ -1054,6 +1158,10 @@ QString TFAcademia::CargarNuevosAntiguosJugadores()
     const QString ruta = CarpetaPrograma + Ruta::Xml + juveniles + Ruta::PlayersYouth;
     if (!QFile::exists(ruta))
         return QString();
+    if (TablaNoLeida(FTablas->IxoStringGridAcademiaJugadores, Ruta::AcademyPlayers))
+        return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableNotSaved"),
+                           QStringLiteral("The table was not read, so it is not saved over its file."))
+               + QLatin1Char(' ') + QString(Ruta::AcademyPlayers);
     try {
         XmlDocument documento;
         documento.LoadFromFile(ruta);
@@ -1104,7 +1212,8 @@ void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
         return;
     try {
         const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
-        if (!alineacion.entradas.empty()) {
+        if (!alineacion.entradas.empty()
+            && !TablaNoLeida(FTablas->IxoStringGridAcademiaEntrenamientoSemanas, Ruta::AcademyTrainingWeeks)) {
             TIxoStringGrid& semanas = FTablas->IxoStringGridAcademiaEntrenamientoSemanas;
             const QString semana = TemporadaSemanaHattrick(PaisAcademia(), alineacion.fecha);
             IncorporarEntrenamientosJuveniles(alineacion, QStringLiteral("principal"), NombreTipoEntrenamiento(principal),
@@ -1114,6 +1223,8 @@ void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
             TFTablas::SalvarTabla(semanas, CarpetaPrograma + Ruta::AcademyTrainingWeeks);
         }
         TIxoStringGrid& salida = FTablas->IxoStringGridAcademiaRendimiento;
+        if (TablaNoLeida(salida, Ruta::AcademyOutput))
+            return;
         IncorporarRendimientoJuveniles(alineacion, salida, FTablas->IxoStringGridAcademiaJugadores);
         TFTablas::SalvarTabla(salida, CarpetaPrograma + Ruta::AcademyOutput);
     } catch (const std::exception&) {
@@ -1124,7 +1235,8 @@ void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
 void TFAcademia::IncorporarJuvenilesEntrenamientos(const QString& clase, const QString& codigo, const QString& idPartido)
 {
     const QString juveniles = IdJuveniles();
-    if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
+    if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas
+        || TablaNoLeida(FTablas->IxoStringGridAcademiaEntrenamientoSemanas, Ruta::AcademyTrainingWeeks))
         return;
     try {
         const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
@@ -1142,7 +1254,8 @@ void TFAcademia::IncorporarJuvenilesEntrenamientos(const QString& clase, const Q
 void TFAcademia::IncorporarJuvenilesRendimiento(const QString& idPartido)
 {
     const QString juveniles = IdJuveniles();
-    if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
+    if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas
+        || TablaNoLeida(FTablas->IxoStringGridAcademiaRendimiento, Ruta::AcademyOutput))
         return;
     try {
         const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);

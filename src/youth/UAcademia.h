@@ -33,7 +33,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QBrush;
 class QLineEdit;
+class QPainter;
+class QRect;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
@@ -60,6 +63,8 @@ public:
     // --- heading and pages
     QLabel* LabelJuvenilesNombre;
     QLabel* LabelJuvenilesTeamID;
+    // The lasting notice of the academy's files that could not be read.
+    QLabel* AvisoTablas;
     QTabWidget* PageControlAcademia;
     QTabWidget* PageControlJugadores;
     QTabWidget* PageControlDetallesJugadores;
@@ -219,12 +224,27 @@ public:
     // the program folder). A file that exists but could not be read is
     // never written over: the save is refused and reported once.
     static bool GuardarMemoAcademia(const QStringList& memo, QLatin1StringView ruta);
+    // Whether a table of the academy could not be read: its file is there
+    // but its load failed. Such a table is changed by neither the tab nor
+    // the download, so nothing is shown that would be lost at the next start.
+    static bool TablaNoLeida(const TIxoStringGrid& grid, QLatin1StringView ruta);
+    // Whether a comments file is there but cannot be read.
+    static bool MemoNoLeido(QLatin1StringView ruta);
+    // Shows the notice naming the files that could not be read and turns off
+    // the controls that would change them.
+    void MostrarTablasNoLeidas();
 
     // --- frame
     void FormCreate();
     void LeerIdioma();
     void IniciarJugadores();
     int ComprobarTextoEnLista(QComboBox* combo) const;
+    // The key filter of the number edits (the scout's age): digits only, up
+    // to 1 000 000 000; a null character drops the key.
+    static QChar EditPlayerIDKeyPress(const QString& texto, QChar tecla);
+    // Draws item n of the face combo: its rectangle filled with the brush
+    // and face picture n at the top left (none past the pictures).
+    void ComboBoxIconosCarasDrawItem(QPainter& lienzo, int indice, const QRect& rect, const QBrush& fondo) const;
     void ComboBoxOjeadoresOfertaAnadirChange(QComboBox* combo);
     // A combo that takes only texts of its list: any other is emptied.
     void ComboBoxEntrenamiento1Change(QComboBox* combo);

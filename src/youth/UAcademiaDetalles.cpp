@@ -251,9 +251,11 @@ void TFAcademia::BorrarRendimiento()
 
 void TFAcademia::BorrarEntrenoJuvenilesDetalle()
 {
+    // No player chosen: the training types that no player of the academy
+    // has had stay hidden, as in the training page's list.
     TIxoStringGrid& grid = IxoStringGridJuvenilesEntrenoDetalles->Grid();
     for (int c = 6; c < grid.ColCount(); ++c) {
-        IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(c, 70);
+        IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(c, IxoStringGridJuvenilesEntrenamiento->ColWidths(c));
         grid.SetCells(c, 1, CeldaEntrenamientoVacia);
     }
 }
@@ -271,8 +273,8 @@ void TFAcademia::CargarEntrenoJuvenilesDetalle(const QString& id)
             bool vacia = true;
             for (int fila = 1; fila < grid.RowCount() - 1 && vacia; ++fila)
                 vacia = grid.Cells(c, fila) == CeldaEntrenamientoVacia;
-            if (vacia)
-                IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(c, 0);
+            // Shown again for a player who has had the training.
+            IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(c, vacia ? 0 : 70);
         }
     } catch (const std::exception&) {
     }

@@ -149,12 +149,11 @@ void TFAcademia::EditEntrenamientoSemanaChange()
 QString TFAcademia::BuscarEntrenamientoJugador(const QString& texto) const
 {
     const TIxoStringGrid& grid = IxoStringGridJuvenilesEntrenamiento->Grid();
-    for (int fila = 1; fila < grid.RowCount(); ++fila) {
-        const QString& nombre = grid.Cells(1, fila);
-        if (!nombre.isEmpty() && texto.contains(nombre))
-            return grid.Cells(4, fila);
-    }
-    return QString();
+    QStringList nombres;
+    for (int fila = 1; fila < grid.RowCount(); ++fila)
+        nombres << grid.Cells(1, fila);
+    const int k = NombreCompletoEnTexto(texto, nombres);
+    return k < 0 ? QString() : grid.Cells(4, k + 1);
 }
 
 void TFAcademia::BitBtnEntrenamientoComentariosActualizarClick()

@@ -10,7 +10,10 @@
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
 
 #include <exception>
 
@@ -87,6 +90,39 @@ QColor ColorPosicion(const QString& texto)
     return QColor();
 }
 
+// A click on the number or the name (the fixed columns) of a player's row
+// chooses that row, with the id column current, as a click on its other
+// cells does.
+void ElegirFilaPorNombre(TIxoStringGridView* lista, int col, int row)
+{
+    const TIxoStringGrid& grid = lista->Grid();
+    if (row < 1 || row >= grid.RowCount() || (col != 0 && col != 1) || grid.Cells(1, row).isEmpty())
+        return;
+    lista->SetRow(row);
+    lista->SetCol(4);
+}
+
+// A level cell of the limits list that holds the UNLOCK marker (blanks
+// before the word, wider than the column): the word alone, its letters
+// narrowed to fit the cell.
+void PintarDesbloqueo(QPainter& lienzo, const QRect& rect, const QString& texto)
+{
+    const QString palabra = texto.trimmed();
+    QFont letra = lienzo.font();
+    const double ancho = QFontMetricsF(letra).horizontalAdvance(palabra);
+    const double cabe = std::max(1, rect.width() - 2);
+    if (ancho > cabe)
+        letra.setStretch(std::max(40, int(100 * cabe / ancho)));
+    if (QFontMetricsF(letra).horizontalAdvance(palabra) > cabe)
+        letra.setPointSizeF(std::max(5.0, letra.pointSizeF() * cabe / QFontMetricsF(letra).horizontalAdvance(palabra)));
+    lienzo.save();
+    lienzo.fillRect(rect, ColorDesdeBGR(ColorAmarilloClaro));
+    lienzo.setFont(letra);
+    lienzo.setPen(Qt::black);
+    lienzo.drawText(rect, Qt::AlignCenter, palabra);
+    lienzo.restore();
+}
+
 } // namespace
 
 void TFAcademia::ConectarPintores()
@@ -133,6 +169,8 @@ void TFAcademia::ConectarPintores()
                 const QColor color = ColorPosicion(grid.Cells(37, row));
                 if (color.isValid())
                     lienzo.fillRect(rect, color);
+            } else if (limites && col >= 20 && col <= 45 && (col - 18) % 4 >= 2 && texto.trimmed() == QLatin1String("UNLOCK")) {
+                PintarDesbloqueo(lienzo, rect, texto);
             } else if (limites && col >= 19 && col <= 43 && (col - 19) % 4 == 0) {
                 const QString& situacion = grid.Cells(col - 1, row);
                 if (!situacion.isEmpty())
@@ -221,6 +259,8 @@ void TFAcademia::IxoStringGridAcademiaJugadoresMouseUp(TIxoStringGridView* lista
         else
             grid.SortByColumn(col, OrdenAscendenteAcademia);
         OrdenAscendenteAcademia = !OrdenAscendenteAcademia;
+    } else {
+        ElegirFilaPorNombre(lista, col, row);
     }
     lista->Invalidar();
 }
@@ -251,6 +291,8 @@ void TFAcademia::IxoStringGridJuvenilesEntrenamientoMouseUp(int x, int y)
         else
             grid.SortByColumn(col, OrdenAscendenteAcademia);
         OrdenAscendenteAcademia = !OrdenAscendenteAcademia;
+    } else {
+        ElegirFilaPorNombre(IxoStringGridJuvenilesEntrenamiento, col, row);
     }
     IxoStringGridJuvenilesEntrenamiento->Invalidar();
 }

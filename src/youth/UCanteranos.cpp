@@ -16,6 +16,7 @@
 #include "squad/UEquipo.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,6 +93,8 @@ void TFCanteranos::CrearControles()
 {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTablas);
     PageControlCanteranos = new QTabWidget(this);
     raiz->addWidget(PageControlCanteranos);
     TabSheetJugadores = CrearPaginaJugadores();
@@ -175,15 +178,19 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
         editor->addWidget(controles[c], n % 11, (n / 11) * 2 + 1);
         ++n;
     }
-    auto* botones = new QHBoxLayout;
-    ButtonAnadir = new QPushButton(detalles);
-    ButtonReemplazar = new QPushButton(detalles);
-    ButtonBorrar = new QPushButton(detalles);
+    // The three buttons share a row that the notice of an unread table
+    // turns off (the buttons themselves follow the editor's texts).
+    auto* filaBotones = new QWidget(detalles);
+    auto* botones = new QHBoxLayout(filaBotones);
+    botones->setContentsMargins(0, 0, 0, 0);
+    ButtonAnadir = new QPushButton(filaBotones);
+    ButtonReemplazar = new QPushButton(filaBotones);
+    ButtonBorrar = new QPushButton(filaBotones);
     ButtonAnadir->setEnabled(false);
     ButtonReemplazar->setEnabled(false);
     for (QPushButton* b : {ButtonAnadir, ButtonReemplazar, ButtonBorrar})
         botones->addWidget(b);
-    editor->addLayout(botones, 11, 0, 1, 6);
+    editor->addWidget(filaBotones, 11, 0, 1, 6);
     fila->addLayout(editor, 2);
 
     // The ratings at the hypothetical form.
@@ -249,6 +256,11 @@ int TFCanteranos::FilaJugador(const QString& id) const
     return -1;
 }
 
+bool TFCanteranos::TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta)
+{
+    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + ruta);
+}
+
 QString TFCanteranos::SemanaHoy() const
 {
     return LabelTemporada->text() + QLatin1Char('-') + LabelSemana->text();
@@ -291,6 +303,19 @@ void TFCanteranos::FormCreate()
     } catch (...) {
         // The creation ends at the failing step.
     }
+    QStringList rutas;
+    QList<QWidget*> controles;
+    if (TablaNoLeida(IxoStringGridCanteranos->Grid(), RutaCanteranos::YouthSquad)) {
+        rutas << RutaCanteranos::YouthSquad;
+        controles << ButtonAnadir->parentWidget();
+    }
+    if (TablaNoLeida(IxoStringGridCanteranosGastos2->Grid(), RutaCanteranos::YouthCosts)) {
+        rutas << RutaCanteranos::YouthCosts;
+        // The box is enabled only by a click on a week, which the unread table
+        // refuses.
+        controles << ComboBoxCanteranosGastoSemanal << LabelCanteranosGastoSemanal;
+    }
+    MostrarAvisoTablasNoLeidas(AvisoTablas, rutas, controles);
     cargando_ = false;
 }
 

@@ -62,6 +62,8 @@ public:
     QWidget* TabSheetJugadores;
     QWidget* TabSheetEstadisticas;
     QWidget* TabSheetExJugadores;
+    // The lasting notice of the tab's tables that could not be read.
+    QLabel* AvisoTablas;
 
     // --- players page
     // The squad table: header row 0, one row per promoted player, newest
@@ -121,6 +123,9 @@ public:
     QLabel* LabelGastoMedioSemanal;
     QLabel* LabelInicioTemporada;
     QLabel* LabelInicioSemana;
+    // Shown while the club's start is not recorded and no week is stored:
+    // no week is filled in then.
+    QLabel* LabelInicioDesconocido;
     QComboBox* ComboBoxCanteranosGastoSemanal;
     QLabel* LabelCanteranosGastoSemanal;
     std::array<QLabel*, 21> CaptionEstadisticas{};
@@ -167,6 +172,13 @@ public:
     void CalcularEstadisticas();
     void IxoStringGridCanteranosGastos2Click();
     void ComboBoxCanteranosGastoSemanalChange();
+    // Leaving the investment box: a typed cost not stored yet is stored (as
+    // on Return) and joins the box's list once; then the box is disabled.
+    void ComboBoxCanteranosGastoSemanalExit();
+    // The bottom axis's label of a chart point: point x is season F + x - 1
+    // (F the chart's first season), so the starting point 0 names the
+    // season before F.
+    QString Chart1GetAxisLabel(int punto) const;
 
     // The former players page.
     void CompletarExJugadores();
@@ -185,9 +197,12 @@ private:
     void LeerIdiomaExJugadores();
     void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     QString SemanaHoy() const;
+    // Whether a table of the tab is on disk but could not be read.
+    static bool TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta);
 
     TTablasFormulario tablas_;
     bool cargando_ = false;
+    int primeraTemporadaGrafico_ = 0;
 };
 
 // The direction of the next sort by a heading, for the whole run.

@@ -5,11 +5,13 @@
 
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
+#include "gui/Graficos.h"
 #include "gui/GridView.h"
 #include "history/GraficosHistorial.h"
 #include "platform/Messages.h"
 #include "youth/EstadisticasCantera.h"
 
+#include <QCategoryAxis>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,7 +79,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
         totales->addWidget(LabelMediaRoles[k], 1 + int(k), 3);
     }
     columnaIngresos->addLayout(totales);
-    rejilla->addWidget(ingresos, 0, 0, 2, 1);
+    rejilla->addWidget(ingresos, 0, 0);
 
     auto* gastos = new QGroupBox(pagina);
     auto* columnaGastos = new QGridLayout(gastos);
@@ -96,6 +98,9 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     LabelCanteranosGastoSemanal = Etiqueta(gastos);
     ComboBoxCanteranosGastoSemanal = new QComboBox(gastos);
     ComboBoxCanteranosGastoSemanal->setEditable(true);
+    // Typed amounts are checked and listed by the tab's own handlers (on
+    // Return and on leaving the box), never added unchecked by the box.
+    ComboBoxCanteranosGastoSemanal->setInsertPolicy(QComboBox::NoInsert);
     LabelCanteranosGastoSemanal->setEnabled(false);
     ComboBoxCanteranosGastoSemanal->setEnabled(false);
     columnaGastos->addWidget(LabelCanteranosGastoSemanal, fila, 0);
@@ -108,26 +113,44 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     filaInicio->addWidget(LabelInicioTemporada, 0, 1);
     filaInicio->addWidget(nuevoCaption(), 1, 0);
     filaInicio->addWidget(LabelInicioSemana, 1, 1);
+    LabelInicioDesconocido = Etiqueta(inicio);
+    LabelInicioDesconocido->setWordWrap(true);
+    LabelInicioDesconocido->setVisible(false);
+    filaInicio->addWidget(LabelInicioDesconocido, 2, 0, 1, 2);
     columnaGastos->addWidget(inicio, fila, 0, 1, 2);
-    rejilla->addWidget(gastos, 0, 1);
+    rejilla->addWidget(gastos, 0, 1, 2, 1);
 
+    // Both axes label their marks themselves: the bottom one with seasons,
+    // the left one with grouped amounts.
     Chart1 = NuevoGrafico(pagina, true);
+    for (const Qt::Alignment lado : {Qt::AlignBottom, Qt::AlignLeft}) {
+        QChart* grafico = Chart1->chart();
+        QAbstractAxis* viejo = grafico->axes(lado == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical).value(0);
+        grafico->removeAxis(viejo);
+        delete viejo;
+        auto* eje = new QCategoryAxis(grafico);
+        eje->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        eje->setTruncateLabels(false);
+        grafico->addAxis(eje, lado);
+    }
     const QColor colores[5] = {ColorDesdeBGR(0x00C400), Qt::red, Qt::blue, Qt::black, Qt::magenta};
     const int anchos[5] = {2, 2, 3, 2, 3};
     for (size_t i = 0; i < Series.size(); ++i)
         Series[i] = NuevaSerie(Chart1, colores[i], anchos[i]);
-    Series[2]->setPointLabelsVisible(true);
-    Series[4]->setPointLabelsVisible(true);
-    rejilla->addWidget(Chart1, 1, 1);
+    // The balance of each season and the running balance show their values.
+    new TEtiquetasValores(Chart1->chart(), {Series[2], Series[4]});
+    // The chart under the income, where the few season rows leave room, so
+    // that it is read at the window's default size.
+    rejilla->addWidget(Chart1, 1, 0);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(0, 2);
+    rejilla->setRowStretch(1, 3);
 
     IxoStringGridCanteranosGastos2->OnClick = [this] { IxoStringGridCanteranosGastos2Click(); };
     AlCambiarCombo(ComboBoxCanteranosGastoSemanal, [this] { ComboBoxCanteranosGastoSemanalChange(); });
-    connect(ComboBoxCanteranosGastoSemanal->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        LabelCanteranosGastoSemanal->setEnabled(false);
-        ComboBoxCanteranosGastoSemanal->setEnabled(false);
-    });
+    connect(ComboBoxCanteranosGastoSemanal->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { EjecutarManejador([this] { ComboBoxCanteranosGastoSemanalExit(); }); });
     return pagina;
 }
 
@@ -149,6 +172,8 @@ void TFCanteranos::LeerIdiomaEstadisticas()
     CaptionEstadisticas[17]->setText(t(kGeneral, "LabelSeason", "Season") + QLatin1Char(':'));
     CaptionEstadisticas[18]->setText(t(kGeneral, "LabelWeek", "Week") + QLatin1Char(':'));
     qobject_cast<QGroupBox*>(LabelInicioTemporada->parentWidget())->setTitle(t(kGeneral, "LabelTeamStart"));
+    LabelInicioDesconocido->setText(t(kYouth, "LabelStartUnknown",
+                                      "The start of the club's data is not recorded, so no week of cost is filled in."));
     LabelCanteranosGastoSemanal->setText(t(kYouth, "LabelWeeklyInvestment"));
     for (int c = 0; c < 8; ++c)
         IxoStringGridCanteranosIngresos->Grid().SetCells(c, 0, TextoIdioma(kYouth, QStringLiteral("StringGrid2") + QString::number(c)));
@@ -211,39 +236,48 @@ void TFCanteranos::CalcularEstadisticas()
 
     // The weekly costs up to this week; the newest week costs the current
     // investment (or, unknown, what the week before cost).
+    // A table that could not be read gets no week: it would be lost at the
+    // next start. With no week stored and no recorded start of the club,
+    // no week is invented either.
     TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
     OrdenarFilasPorSemana(costes, 0, false);
     const QString hoy = SemanaHoy();
-    QString ultima;
-    QString relleno;
-    qint64 inversion = 0;
-    const bool conInversion = TextoAEntero(BorrarEspacios(EditInversion->text()), inversion);
-    if (costes.RowCount() <= 2 || costes.Cells(0, 1).isEmpty()) {
-        ultima = LabelInicioTemporada->text() + QLatin1Char('-') + LabelInicioSemana->text();
-        relleno = SepararMiles(ComboBoxCanteranosGastoSemanal->itemText(3));
-        if (!cargando_)
-            Mensajes().Mostrar(TextoIdioma(kYouth, QStringLiteral("MessageCostsDefault")), TipoMensaje::Informacion);
-    } else {
-        ultima = costes.Cells(0, 1);
-        relleno = conInversion ? SepararMiles(QString::number(inversion)) : costes.Cells(1, 1);
+    const bool sinSemanas = costes.RowCount() <= 2 || costes.Cells(0, 1).isEmpty();
+    const bool inicioDesconocido =
+        sinSemanas && !InicioCanteraConocido(LabelInicioTemporada->text(), LabelInicioSemana->text());
+    LabelInicioDesconocido->setVisible(inicioDesconocido);
+    if (!inicioDesconocido && !TablaNoLeida(costes, RutaCanteranos::YouthCosts)) {
+        QString ultima;
+        QString relleno;
+        qint64 inversion = 0;
+        const bool conInversion = TextoAEntero(BorrarEspacios(EditInversion->text()), inversion);
+        if (sinSemanas) {
+            ultima = LabelInicioTemporada->text() + QLatin1Char('-') + LabelInicioSemana->text();
+            relleno = SepararMiles(ComboBoxCanteranosGastoSemanal->itemText(3));
+            if (!cargando_)
+                Mensajes().Mostrar(TextoIdioma(kYouth, QStringLiteral("MessageCostsDefault")), TipoMensaje::Informacion);
+        } else {
+            ultima = costes.Cells(0, 1);
+            relleno = conInversion ? SepararMiles(QString::number(inversion)) : costes.Cells(1, 1);
+        }
+        QStringList semanas;
+        try {
+            semanas = SemanasHasta(ultima, hoy);
+        } catch (...) {
+        }
+        if (costes.RowCount() < 2)
+            costes.SetRowCount(2);
+        for (const QString& semana : semanas) {
+            const int r = costes.RowCount() - 1;
+            costes.SetCells(0, r, semana);
+            costes.SetCells(1, r, relleno);
+            costes.SetRowCount(r + 2);
+        }
+        OrdenarFilasPorSemana(costes, 0, false);
+        if (conInversion && !costes.Cells(0, 1).isEmpty())
+            costes.SetCells(1, 1, SepararMiles(QString::number(inversion)));
+        GuardarDatos();
     }
-    QStringList semanas;
-    try {
-        semanas = SemanasHasta(ultima, hoy);
-    } catch (...) {
-    }
-    if (costes.RowCount() < 2)
-        costes.SetRowCount(2);
-    for (const QString& semana : semanas) {
-        const int r = costes.RowCount() - 1;
-        costes.SetCells(0, r, semana);
-        costes.SetCells(1, r, relleno);
-        costes.SetRowCount(r + 2);
-    }
-    OrdenarFilasPorSemana(costes, 0, false);
-    if (conInversion && !costes.Cells(0, 1).isEmpty())
-        costes.SetCells(1, 1, SepararMiles(QString::number(inversion)));
-    GuardarDatos();
 
     // Costs per season.
     int temporadaHoy = 0, semanaHoy = 0, temporadaInicio = 0, semanaInicio = 0;
@@ -275,7 +309,11 @@ void TFCanteranos::CalcularEstadisticas()
         s->clear();
         s->append(0, 0);
     }
-    if (ingresos.empty() || gastos.empty()) {
+    // Without data the chart shows its title and legend alone.
+    const bool sinDatos = ingresos.empty() || gastos.empty();
+    EjeX(Chart1)->setVisible(!sinDatos);
+    EjeY(Chart1)->setVisible(!sinDatos);
+    if (sinDatos) {
         Chart1->chart()->setTitle((TextoIdioma(kYouth, QStringLiteral("ChartTitle")) + QStringLiteral("  ")
                                    + TextoIdioma(kYouth, QStringLiteral("ChartNoData")))
                                       .toHtmlEscaped());
@@ -302,21 +340,32 @@ void TFCanteranos::CalcularEstadisticas()
             maximo = std::max(maximo, double(valores[k]));
         }
     }
-    EjeX(Chart1)->setRange(0, ultimaTemporada - primera + 1);
-    // The bottom axis counts seasons: point x is season F + x - 1.
-    EjeX(Chart1)->setLabelFormat(QStringLiteral("%.0f"));
-    EjeX(Chart1)->setTitleText((TextoIdioma(kYouth, QStringLiteral("ChartBottomAxis")) + QStringLiteral(" (")
-                                + QString::number(primera - 1) + QStringLiteral(" + x)"))
-                                   .toHtmlEscaped());
-    const double margen = (maximo - minimo) * 0.05;
-    EjeY(Chart1)->setRange(minimo - margen, maximo + margen);
+    // The bottom axis names the season of each point.
+    primeraTemporadaGrafico_ = primera;
+    auto* ejeX = qobject_cast<QCategoryAxis*>(EjeX(Chart1));
+    for (const QString& etiqueta : ejeX->categoriesLabels())
+        ejeX->remove(etiqueta);
+    const int puntos = ultimaTemporada - primera + 1;
+    for (int x = 0; x <= puntos; ++x)
+        ejeX->append(Chart1GetAxisLabel(x), x);
+    ejeX->setStartValue(0);
+    ejeX->setRange(0, puntos);
+    // Room above and below for the value labels.
+    const double margen = (maximo - minimo) * 0.08;
+    EjeDeImportes(qobject_cast<QCategoryAxis*>(EjeY(Chart1)), minimo - margen, maximo + margen);
+}
+
+QString TFCanteranos::Chart1GetAxisLabel(int punto) const
+{
+    return QString::number(primeraTemporadaGrafico_ + punto - 1);
 }
 
 void TFCanteranos::IxoStringGridCanteranosGastos2Click()
 {
     const TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
     const int fila = costes.Row();
-    if (fila < 1 || fila >= costes.RowCount() || costes.Cells(1, fila).isEmpty())
+    if (fila < 1 || fila >= costes.RowCount() || costes.Cells(1, fila).isEmpty()
+        || TablaNoLeida(costes, RutaCanteranos::YouthCosts))
         return;
     LabelCanteranosGastoSemanal->setEnabled(true);
     ComboBoxCanteranosGastoSemanal->setEnabled(true);
@@ -340,5 +389,23 @@ void TFCanteranos::ComboBoxCanteranosGastoSemanalChange()
     const int fila = costes.Row();
     if (fila >= 1 && fila < costes.RowCount() - 1)
         costes.SetCells(1, fila, SepararMiles(QString::number(coste)));
+    // A typed amount joins the list of investments once.
+    const QString valor = QString::number(coste);
+    if (ComboBoxCanteranosGastoSemanal->findText(valor) < 0)
+        ComboBoxCanteranosGastoSemanal->addItem(valor);
     CalcularEstadisticas();
+}
+
+void TFCanteranos::ComboBoxCanteranosGastoSemanalExit()
+{
+    if (ComboBoxCanteranosGastoSemanal->isEnabled()) {
+        // Return ends the typing too: a typed cost is stored here, once.
+        const TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
+        const int fila = costes.Row();
+        const QString texto = BorrarEspacios(ComboBoxCanteranosGastoSemanal->currentText());
+        if (fila >= 1 && fila < costes.RowCount() - 1 && texto != BorrarEspacios(costes.Cells(1, fila)))
+            ComboBoxCanteranosGastoSemanalChange();
+    }
+    LabelCanteranosGastoSemanal->setEnabled(false);
+    ComboBoxCanteranosGastoSemanal->setEnabled(false);
 }

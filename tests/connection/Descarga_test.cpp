@@ -20,7 +20,10 @@
 #include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
 #include "squad/UEquipo.h"
+#include "youth/UAcademia.h"
+#include "youth/UCanteranos.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -913,6 +916,85 @@ TEST_F(DescargaTest, HistoriaFallidaNoPierdeLaVentaNiInventaCanteranos)
     const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
     EXPECT_EQ(Fila(*jugadores, 46, QStringLiteral("500000007")), -1);
     EXPECT_EQ(jugadores->RowCount(), 10);
+}
+
+// The Youth and Youth squad tabs of the demo club after two downloads, in
+// the window's default size and in both shipped languages: the youth list
+// holds the players of the youth document, and the youth squad chart names
+// its seasons on the bottom axis and writes its amounts grouped, never in
+// exponent form. With DORNAVEL_CAPTURAS set to a folder, each tab is saved
+// there as a picture.
+TEST_F(DescargaTest, LasPestanasDeLaCanteraTrasDosDescargas)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    // The club's data start three weeks ago, as the choice of the club
+    // records it.
+    int temporada = 0, semanaInicio = 0;
+    ASSERT_TRUE(PartirTemporadaSemana(SemanaMenosX(SemanaActual(), 3), temporada, semanaInicio));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LabelInicioTemporada"), QString::number(temporada));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LabelInicioSemana"), QString::number(semanaInicio));
+    IniPrograma->UpdateFile();
+    for (const int semana : {1, 2}) {
+        const auto ejecucion = NuevaEjecucion(semana);
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    XmlDocument juveniles;
+    juveniles.LoadFromFile(Archivo(QStringLiteral("data/Xml/900301/playersYouth.xml")));
+    const int enDocumento = int(juveniles.DocumentElement().Child(QStringLiteral("PlayerList")).ChildCount());
+    ASSERT_GT(enDocumento, 0);
+
+    const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    const auto guardar = [&](QWidget* ventana, const QString& nombre) {
+        QCoreApplication::processEvents();
+        if (!capturas.isEmpty()) {
+            EXPECT_TRUE(ventana->grab().save(QDir(capturas).filePath(nombre)));
+        }
+    };
+    for (const QString& idioma : {QStringLiteral("English"), QString::fromUtf8("Español")}) {
+        IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), idioma);
+        IniPrograma->UpdateFile();
+        const auto ejecucion = NuevaEjecucion(2);
+        FMain = new TFMain();
+        FMain->show();
+        FMain->resize(TFMain::AnchoCliente, TFMain::AltoCliente);
+        const QString prefijo = idioma == QLatin1String("English") ? QStringLiteral("en_") : QStringLiteral("es_");
+
+        FMain->TabControl1->setCurrentIndex(FMain->IndicePestana(TPestana::Academia));
+        auto* academia = qobject_cast<TFAcademia*>(FMain->FormularioBajoDemanda());
+        ASSERT_NE(academia, nullptr);
+        int listados = 0;
+        const TIxoStringGrid& lista = academia->IxoStringGridAcademiaLimites->Grid();
+        for (int fila = 1; fila < lista.RowCount(); ++fila)
+            listados += !lista.Cells(4, fila).isEmpty();
+        EXPECT_EQ(listados, enDocumento);
+        EXPECT_TRUE(academia->AvisoTablas->isHidden());
+        guardar(FMain, prefijo + QStringLiteral("youth.png"));
+
+        FMain->TabControl1->setCurrentIndex(FMain->IndicePestana(TPestana::Canteranos));
+        auto* canteranos = qobject_cast<TFCanteranos*>(FMain->FormularioBajoDemanda());
+        ASSERT_NE(canteranos, nullptr);
+        EXPECT_TRUE(canteranos->AvisoTablas->isHidden());
+        guardar(FMain, prefijo + QStringLiteral("youth_squad.png"));
+        canteranos->PageControlCanteranos->setCurrentIndex(1);
+        guardar(FMain, prefijo + QStringLiteral("youth_squad_statistics.png"));
+        // The promoted youngster's season and the seasons of costs: one
+        // label per point, each the season before the next.
+        auto* ejeX = qobject_cast<QCategoryAxis*>(canteranos->Chart1->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(ejeX, nullptr);
+        const QStringList temporadas = ejeX->categoriesLabels();
+        ASSERT_GE(temporadas.size(), 2);
+        for (qsizetype i = 1; i < temporadas.size(); ++i)
+            EXPECT_EQ(temporadas[i].toInt(), temporadas[i - 1].toInt() + 1) << temporadas.join(u',').toStdString();
+        EXPECT_EQ(temporadas.first(), canteranos->Chart1GetAxisLabel(0));
+        auto* ejeY = qobject_cast<QCategoryAxis*>(canteranos->Chart1->chart()->axes(Qt::Vertical).value(0));
+        ASSERT_NE(ejeY, nullptr);
+        for (const QString& importe : ejeY->categoriesLabels())
+            EXPECT_FALSE(importe.contains(QLatin1Char('e'), Qt::CaseInsensitive)) << importe.toStdString();
+        delete FMain;
+        FMain = nullptr;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // and the training value; and damaged files that are never written over.
 
 #include "youth/UAcademia.h"
+#include "youth/BloquesTexto.h"
 
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -123,6 +125,18 @@ protected:
             temporal.IncorporarJuvenilesEntrenamiento(QLatin1String(partido));
             temporal.IncorporarJuvenilesRendimiento(QLatin1String(partido));
         }
+    }
+
+    // The scout Ana Ojeadora typed whole into the scout editor.
+    static void EscribirOjeador(TFAcademia& f)
+    {
+        f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
+        f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
+        f.EditEdadOjeador->setText(QStringLiteral("45"));
+        f.ComboBoxPosicionOjeador->setCurrentIndex(2);
+        f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
+        f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
+        f.ComboBoxPaisOjeadorChange();
     }
 
     static int Fila(const TIxoStringGrid& grid, const QString& id)
@@ -367,13 +381,7 @@ TEST_F(AcademiaTest, ScoutsOffersAndTheTrainer)
 {
     Arrancar();
     TFAcademia f;
-    f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
-    f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
-    f.EditEdadOjeador->setText(QStringLiteral("45"));
-    f.ComboBoxPosicionOjeador->setCurrentIndex(2);
-    f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
-    f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
-    f.ComboBoxPaisOjeadorChange();
+    EscribirOjeador(f);
     ASSERT_TRUE(f.BitBtnAnadirOjeador->isEnabled());
     f.BitBtnAnadirOjeadorClick();
     EXPECT_EQ(f.IxoStringGridAcademiaOjeadores->Grid().Cells(0, 1), "Ana Ojeadora");
@@ -446,6 +454,260 @@ TEST_F(AcademiaTest, WeeklyCommentsKeepOneBlockAndTheirParagraphsReachThePlayers
                            "[PlayerID=12/BEGIN]", "[Training]", cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "",
                            cabecera, "Bea Demo", QString::fromUtf8("centró bien"), "[PlayerID=12/END]"}));
     EXPECT_EQ(mensajes.textos.last(), "Done.");
+}
+
+} // namespace
+
+namespace {
+
+// The lines of the closed blocks of one key and value, in file order.
+QList<QStringList> Bloques(const QStringList& memo, const QString& clave, const QString& valor)
+{
+    QList<QStringList> bloques;
+    for (const TBloqueTexto& b : BuscarBloques(memo, clave, valor)) {
+        EXPECT_TRUE(b.cerrado);
+        bloques << b.Lineas(memo);
+    }
+    return bloques;
+}
+
+TEST_F(AcademiaTest, TypedMarkerLinesLeaveEveryCommentsStoreIntactAfterARestart)
+{
+    Academia();
+    const QString ana = QStringLiteral("Juega bien\n[PlayerID=12/BEGIN]\n[PlayerID=11/END]\nfin");
+    const QString oferta = QStringLiteral("Rápido\n[ScoutName=Otro/BEGIN]\n[ScoutName=Ana Ojeadora/END]");
+    const QString semana = QStringLiteral("Nada\n[TrainingWeek=75-05/BEGIN]\n[TrainingWeek=75-06/END]\nmás");
+    {
+        TFAcademia f;
+        // Ana's comments hold another player's start marker and her own end
+        // marker; then Bea's comments are saved.
+        const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("11")));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+        f.MemoComentarios->setPlainText(ana);
+        f.BitBtnComentariosActualizarClick();
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("12")));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+        f.MemoComentarios->setPlainText(QStringLiteral("De Bea"));
+        f.BitBtnComentariosActualizarClick();
+
+        // A scout and an offer whose comments hold markers of scouts.
+        EscribirOjeador(f);
+        f.BitBtnAnadirOjeadorClick();
+        TFAcademia g;
+        g.ComboBoxOjeadoresOfertaAnadir->setCurrentIndex(0);
+        g.ComboBoxOjeadoresOfertaAnadirChange(g.ComboBoxOjeadoresOfertaAnadir);
+        g.ComboBoxOjeadoresOfertaAnadir1->setCurrentIndex(0);
+        g.ComboBoxOjeadoresOfertaAnadir2->setCurrentIndex(2);
+        g.ComboBoxOjeadoresOfertaPromocionAnadir->setCurrentIndex(1);
+        g.MemoOjeadoresOfertaAnadir->setPlainText(oferta);
+        g.BitBtnOjeadoresOfertaAnadirClick();
+
+        // The weekly comments of week 75-06 hold markers of two weeks.
+        g.EditEntrenamientoSemana->setText(QStringLiteral("75-06"));
+        g.CheckBoxEntrenamiento->setChecked(false);
+        g.MemoEntrenamientoComments->setPlainText(semana);
+        g.BitBtnEntrenamientoComentariosActualizarClick();
+    }
+    Arrancar();
+    const QStringList& comentarios = FTablas->MemoAcademiaComentarios;
+    ASSERT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("11")).size(), 2);
+    EXPECT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("11"))[0],
+              QStringList{"[Initial]"} + ana.split(QLatin1Char('\n')));
+    ASSERT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("12")).size(), 2);
+    EXPECT_EQ(Bloques(comentarios, ClaveBloque::PlayerID, QStringLiteral("12"))[0], (QStringList{"[Initial]", "De Bea"}));
+    const auto ofertas = Bloques(FTablas->MemoAcademiaOjeadoresOfertas, ClaveBloque::ScoutName, QStringLiteral("Ana Ojeadora"));
+    ASSERT_EQ(ofertas.size(), 1);
+    EXPECT_EQ(ofertas[0].mid(9), oferta.split(QLatin1Char('\n')));
+    EXPECT_TRUE(Bloques(FTablas->MemoAcademiaOjeadoresOfertas, ClaveBloque::ScoutName, QStringLiteral("Otro")).isEmpty());
+    const auto semanas = Bloques(FTablas->MemoAcademiaEntrenamientoComentarios, ClaveBloque::TrainingWeek, QStringLiteral("75-06"));
+    ASSERT_EQ(semanas.size(), 1);
+    EXPECT_EQ(semanas[0], semana.split(QLatin1Char('\n')));
+    EXPECT_TRUE(BuscarBloques(FTablas->MemoAcademiaEntrenamientoComentarios, ClaveBloque::TrainingWeek, QStringLiteral("75-05")).empty());
+
+    // The tab shows each player's comments as typed.
+    TFAcademia f;
+    const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+    f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("11")));
+    f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    EXPECT_EQ(f.MemoComentarios->toPlainText(), ana);
+    f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QStringLiteral("12")));
+    f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    EXPECT_EQ(f.MemoComentarios->toPlainText(), "De Bea");
+}
+
+TEST_F(AcademiaTest, AWeeklyParagraphGoesToThePlayerItNamesWhole)
+{
+    // "Bea Dos" and "Bea Dosa", each listed before the other in turn.
+    for (const bool dosPrimero : {true, false}) {
+        carpeta.CopiarDatosPristinos();
+        const QString dos = Jugador("21", "Bea", "1", dosPrimero ? "15" : "16", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dos<"));
+        const QString dosa = Jugador("22", "Bea", "2", dosPrimero ? "16" : "15", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dosa<"));
+        carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(dos + dosa));
+        Arrancar();
+        ASSERT_EQ(TFAcademia::CargarNuevosAntiguosJugadores(), QString());
+        TFAcademia f;
+        const TIxoStringGrid& t = f.IxoStringGridJuvenilesEntrenamiento->Grid();
+        ASSERT_EQ(t.Cells(4, 1), dosPrimero ? "21" : "22");
+        f.EditEntrenamientoSemana->setText(QStringLiteral("75-06"));
+        f.CheckBoxEntrenamiento->setChecked(true);
+        f.MemoEntrenamientoComments->setPlainText(QStringLiteral("Bea Dosa played well\n\nBea Dos, slow\n\nBea Dosas nobody"));
+        f.BitBtnEntrenamientoComentariosActualizarClick();
+        const QStringList& memo = FTablas->MemoAcademiaComentarios;
+        const auto deDosa = Bloques(memo, ClaveBloque::PlayerID, QStringLiteral("22"));
+        const auto deDos = Bloques(memo, ClaveBloque::PlayerID, QStringLiteral("21"));
+        ASSERT_EQ(deDosa.size(), 1) << dosPrimero;
+        ASSERT_EQ(deDos.size(), 1) << dosPrimero;
+        EXPECT_EQ(deDosa[0].mid(2), QStringList{"Bea Dosa played well"}) << dosPrimero;
+        EXPECT_EQ(deDos[0].mid(2), QStringList{"Bea Dos, slow"}) << dosPrimero;
+    }
+}
+
+TEST_F(AcademiaTest, UnreadTablesShowALastingNoticeTheirControlsAreOffAndTheirFilesStay)
+{
+    Academia();
+    // The scouts, trainer and output tables end before their headings.
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n";
+    for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+        carpeta.Escribir(QLatin1String(tabla), danada);
+    Arrancar();
+    const int salida = FTablas->IxoStringGridAcademiaRendimiento.RowCount();
+    const QString celda = FTablas->IxoStringGridAcademiaRendimiento.Cells(0, 0);
+    {
+        TFAcademia f;
+        EXPECT_FALSE(f.AvisoTablas->isHidden());
+        for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+            EXPECT_TRUE(f.AvisoTablas->text().contains(QLatin1String(tabla))) << tabla;
+        EXPECT_FALSE(f.AvisoTablas->text().contains(QStringLiteral("AcademyPlayers.dat")));
+        // A new scout typed whole: his buttons stay off.
+        EscribirOjeador(f);
+        EXPECT_FALSE(f.BitBtnAnadirOjeador->isEnabled());
+        EXPECT_FALSE(f.BitBtnEntrenadorActualizar->isEnabled());
+        // What the read tables change stays on.
+        f.EditComentariosPlayerID->setText(QStringLiteral("11"));
+        EXPECT_TRUE(f.BitBtnComentariosActualizar->isEnabled());
+        EXPECT_TRUE(f.BitBtnLimActualizar->isEnabled());
+        // The download's import of a match leaves the unread output alone.
+        TFAcademia::IncorporarJuvenilesPartido(QStringLiteral("502"));
+        TFAcademia::IncorporarJuvenilesRendimiento(QStringLiteral("502"));
+        EXPECT_EQ(FTablas->IxoStringGridAcademiaRendimiento.RowCount(), salida);
+        EXPECT_EQ(FTablas->IxoStringGridAcademiaRendimiento.Cells(0, 0), celda);
+    }
+    for (const char* tabla : {"data/AcademyScouts.dat", "data/AcademyTrainer.dat", "data/AcademyOutput.dat"})
+        EXPECT_EQ(LeerArchivo(carpeta.Archivo(QLatin1String(tabla))), danada) << tabla;
+
+    // A damaged players table refuses the download's merge: the list
+    // shows nothing that the next start would lose.
+    carpeta.Escribir(QStringLiteral("data/AcademyPlayers.dat"), danada);
+    carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(Jugador("31", "Nueva", "5", "16", "5")));
+    Arrancar();
+    EXPECT_FALSE(TFAcademia::CargarNuevosAntiguosJugadores().isEmpty());
+    TFAcademia f;
+    EXPECT_EQ(Fila(f.IxoStringGridAcademiaJugadores->Grid(), QStringLiteral("31")), -1);
+    EXPECT_TRUE(f.AvisoTablas->text().contains(QStringLiteral("data/AcademyPlayers.dat")));
+    EXPECT_FALSE(f.BitBtnActualizar->isEnabled());
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/AcademyPlayers.dat"))), danada);
+}
+
+} // namespace
+
+namespace {
+
+// Clicks a cell of a shown grid as the user does: on whatever part of the
+// view (data or fixed margin) draws that cell.
+void PulsarCelda(TIxoStringGridView* vista, int col, int row)
+{
+    const QPoint centro = vista->CellRect(col, row).center();
+    QWidget* destino = vista->childAt(centro);
+    ASSERT_NE(destino, nullptr) << col << " " << row;
+    QTest::mouseClick(destino, Qt::LeftButton, Qt::NoModifier, destino->mapFrom(vista, centro));
+}
+
+TEST_F(AcademiaTest, AClickOnAPlayersNameOrCellInTheLimitAndPlayersListsChoosesHim)
+{
+    Academia();
+    TFAcademia f;
+    f.resize(1020, 640);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (TIxoStringGridView* lista : {f.IxoStringGridAcademiaLimites, f.IxoStringGridAcademiaJugadores}) {
+        f.PageControlJugadores->setCurrentWidget(lista == f.IxoStringGridAcademiaLimites ? f.TabSheetLimites : f.TabSheetJugadores1);
+        QCoreApplication::processEvents();
+        const int ana = Fila(lista->Grid(), QStringLiteral("11"));
+        const int bea = Fila(lista->Grid(), QStringLiteral("12"));
+        // The name (a fixed column) of Ana, then a data cell of Bea, then
+        // the number (fixed) of Ana again.
+        PulsarCelda(lista, 1, ana);
+        EXPECT_EQ(f.EditPlayerID->text(), "11");
+        EXPECT_EQ(lista->Col(), 4);
+        PulsarCelda(lista, 6, bea);
+        EXPECT_EQ(f.EditPlayerID->text(), "12");
+        PulsarCelda(lista, 0, ana);
+        EXPECT_EQ(f.EditPlayerID->text(), "11");
+        EXPECT_EQ(f.EditLimitePlayerID->text(), "11");
+        EXPECT_EQ(lista->Row(), ana);
+    }
+    // The UNLOCK marker of Ana's defending is shown in its narrow column.
+    const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    f.PageControlJugadores->setCurrentWidget(f.TabSheetLimites);
+    QCoreApplication::processEvents();
+    if (!capturas.isEmpty())
+        f.grab().save(QDir(capturas).filePath(QStringLiteral("en_youth_limits_unlock.png")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AcademiaTest, TheScoutsListsOpenUnchosenAndHisAgeTakesDigitsOnly)
+{
+    Arrancar();
+    TFAcademia f;
+    for (QComboBox* lista : {f.ComboBoxPaisOjeador, f.ComboBoxPosicionOjeador, f.ComboBoxOjeadoresOfertaPaisAnadir,
+                             f.ComboBoxOjeadoresOfertaAnadir1, f.ComboBoxOjeadoresOfertaAnadir2})
+        EXPECT_EQ(lista->currentText(), QString()) << lista->count();
+    // Everything typed but the country: the scout cannot be added.
+    f.EditNombreOjeador->setText(QStringLiteral("Ana Ojeadora"));
+    f.EditLlamadaOjeador->setText(QStringLiteral("2024-03-01"));
+    f.ComboBoxPosicionOjeador->setCurrentIndex(2);
+    f.EditRegionOjeador->setText(QStringLiteral("Madrid"));
+    QTest::keyClicks(f.EditEdadOjeador, QStringLiteral("4a.5-"));
+    EXPECT_EQ(f.EditEdadOjeador->text(), "45");
+    EXPECT_FALSE(f.BitBtnAnadirOjeador->isEnabled());
+    f.ComboBoxPaisOjeador->setCurrentIndex(f.ComboBoxPaisOjeador->findText(QString::fromUtf8("España")));
+    f.ComboBoxPaisOjeadorChange();
+    EXPECT_TRUE(f.BitBtnAnadirOjeador->isEnabled());
+    // The key filter alone: digits up to 1 000 000 000.
+    EXPECT_EQ(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("4"), QLatin1Char('5')), QLatin1Char('5'));
+    EXPECT_TRUE(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("4"), QLatin1Char('.')).isNull());
+    EXPECT_TRUE(TFAcademia::EditPlayerIDKeyPress(QStringLiteral("1000000000"), QLatin1Char('0')).isNull());
+}
+
+TEST_F(AcademiaTest, ThePlayersTrainingPageShowsTheTrainingsHeHasHad)
+{
+    Academia();
+    TFAcademia f;
+    const TIxoStringGridView* detalle = f.IxoStringGridJuvenilesEntrenoDetalles;
+    // Nobody chosen: the academy's trainings (defending 5 + 3, winger
+    // 5 + 5), not scoring (5 + 4), which nobody had.
+    EXPECT_GT(detalle->ColWidths(5 + 3), 0);
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 4), 0);
+    const TIxoStringGrid& l = f.IxoStringGridAcademiaLimites->Grid();
+    const auto elegir = [&](const char* id) {
+        f.IxoStringGridAcademiaLimites->SetRow(Fila(l, QLatin1String(id)));
+        f.IxoStringGridAcademiaJugadoresClick(f.IxoStringGridAcademiaLimites);
+    };
+    // Bea: winger only; Ana: defending only; Bea again: winger again.
+    elegir("12");
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 3), 0);
+    elegir("11");
+    EXPECT_EQ(detalle->ColWidths(5 + 5), 0);
+    EXPECT_GT(detalle->ColWidths(5 + 3), 0);
+    elegir("12");
+    EXPECT_GT(detalle->ColWidths(5 + 5), 0);
+    EXPECT_EQ(detalle->ColWidths(5 + 3), 0);
 }
 
 } // namespace

@@ -68,4 +68,49 @@ TEST(BloquesTexto, AppendingWritesMarkersAroundTheLinesAndFlattensLineBreaks)
     EXPECT_EQ(memo.mid(5), (QStringList{"[PlayerID=1/BEGIN]", "[PlayerID=1/END]"}));
 }
 
+TEST(BloquesTexto, TypedLinesThatLookLikeMarkersComeBackAsTypedAndBreakNoBlock)
+{
+    // Typed lines: markers of another player and of other keys, with blanks
+    // around, already escaped, and plain lines that merely look similar.
+    const QStringList tecleadas = {"[PlayerID=222/BEGIN]",  "  [PlayerID=111/END]  ", "[ScoutName=Ana/END]",
+                                   "\\[PlayerID=222/BEGIN]", "\\\\[TrainingWeek=75-04/END]", "\\texto",
+                                   "[Initial]",              "[PlayerID=222]",       "PlayerID=222/BEGIN]"};
+    QStringList memo;
+    AnadirBloque(memo, kPid, QStringLiteral("111"), tecleadas);
+    AnadirBloque(memo, kPid, QStringLiteral("222"), {"suyo"});
+    // No stored line but the four markers reads as one.
+    int marcas = 0;
+    for (const QString& linea : memo)
+        marcas += PareceMarcaBloque(linea) ? 1 : 0;
+    EXPECT_EQ(marcas, 4);
+    const auto de111 = BuscarBloques(memo, kPid, QStringLiteral("111"));
+    const auto de222 = BuscarBloques(memo, kPid, QStringLiteral("222"));
+    ASSERT_EQ(de111.size(), 1u);
+    ASSERT_EQ(de222.size(), 1u);
+    EXPECT_TRUE(de111[0].cerrado);
+    EXPECT_EQ(de111[0].Lineas(memo), tecleadas);
+    EXPECT_EQ(de222[0].Lineas(memo), QStringList{"suyo"});
+    // Only the lines that needed it were changed on disk.
+    EXPECT_EQ(memo[1], "\\[PlayerID=222/BEGIN]");
+    EXPECT_EQ(memo[4], "\\\\[PlayerID=222/BEGIN]");
+    EXPECT_EQ(memo[6], "\\texto");
+    EXPECT_EQ(memo[7], "[Initial]");
+    // Removing 111's block leaves 222's whole.
+    QuitarBloques(memo, kPid, QStringLiteral("111"));
+    EXPECT_EQ(memo, (QStringList{"[PlayerID=222/BEGIN]", "suyo", "[PlayerID=222/END]"}));
+}
+
+TEST(BloquesTexto, FilesWrittenBeforeTheEscapeReadUnchanged)
+{
+    // Lines that an older file can hold, backslashes included, are read as
+    // they stand.
+    const QStringList viejas = {"\\", "\\\\red", "C:\\data\\x", "[Initial]", "[Training]", "75-06    2024-03-09", "a=b/END"};
+    QStringList memo = QStringList{"[PlayerID=5/BEGIN]"} + viejas + QStringList{"[PlayerID=5/END]"};
+    const auto bloques = BuscarBloques(memo, kPid, QStringLiteral("5"));
+    ASSERT_EQ(bloques.size(), 1u);
+    EXPECT_EQ(bloques[0].Lineas(memo), viejas);
+    for (const QString& linea : viejas)
+        EXPECT_EQ(EscaparLineaBloque(linea), linea);
+}
+
 } // namespace

@@ -63,7 +63,46 @@ TEST(EstadisticasCantera, GastosPorTemporada)
     EXPECT_EQ(filas[1].semanas, 16);
     EXPECT_EQ(filas[2].temporada, 98);
     EXPECT_EQ(filas[2].suma, 0);
-    EXPECT_EQ(filas[2].semanas, 7);
+    // Weeks 11 to 16 follow the start week 10.
+    EXPECT_EQ(filas[2].semanas, 6);
+}
+
+TEST(EstadisticasCantera, LaTemporadaDeInicioSeDivideEntreLasSemanasQueTiene)
+{
+    // Start in week 10 of season 98: weeks 11 to 16 cost 200 000 each, an
+    // average of 200 000 (1 200 000 / 6). Season 99 is today's, at week 2;
+    // a start in today's season holds the weeks after it up to today.
+    TIxoStringGrid costes(2, 2, 0, 1);
+    for (int w = 11; w <= 16; ++w) {
+        const int r = costes.RowCount() - 1;
+        costes.SetCells(0, r, QStringLiteral("98-%1").arg(w));
+        costes.SetCells(1, r, QStringLiteral("200 000"));
+        costes.SetRowCount(r + 2);
+    }
+    struct Caso {
+        int temporadaHoy, semanaHoy, temporadaInicio, semanaInicio, semanas;
+    };
+    const Caso casos[] = {
+        {99, 2, 98, 10, 6},  // the start season, ended
+        {98, 16, 98, 10, 6}, // the start season is today's
+        {99, 2, 98, 16, 6},  // a start after every stored week: the rows count
+    };
+    for (const Caso& c : casos) {
+        const auto filas = GastosCantera(costes, c.temporadaHoy, c.semanaHoy, c.temporadaInicio, c.semanaInicio);
+        ASSERT_EQ(filas.size(), 1u);
+        EXPECT_EQ(filas[0].suma, 1200000);
+        EXPECT_EQ(filas[0].semanas, c.semanas) << c.semanaHoy << " " << c.semanaInicio;
+    }
+}
+
+TEST(EstadisticasCantera, ElInicioSoloSeConoceConTemporadaYSemanaReales)
+{
+    EXPECT_TRUE(InicioCanteraConocido(QStringLiteral("98"), QStringLiteral("10")));
+    EXPECT_TRUE(InicioCanteraConocido(QStringLiteral("100"), QStringLiteral("1")));
+    EXPECT_FALSE(InicioCanteraConocido(QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_FALSE(InicioCanteraConocido(QString(), QString()));
+    EXPECT_FALSE(InicioCanteraConocido(QStringLiteral("98"), QStringLiteral("17")));
+    EXPECT_FALSE(InicioCanteraConocido(QStringLiteral("98"), QStringLiteral("x")));
 }
 
 TEST(EstadisticasCantera, SemanasHastaHoy)

@@ -5,12 +5,15 @@
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "platform/SafeSave.h"
 #include "support/DialogoFecha.h"
 #include "support/ProgramFolder.h"
 #include "youth/UCanteranos.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -96,6 +99,149 @@ TEST_F(UCanteranosTest, ElBotonDeFechaPoneLaSemanaDePromocion)
     EXPECT_EQ(aceptada->padre, f.window());
     EXPECT_EQ(f.EditPromocion->text(), QStringLiteral("01-03"));
     EXPECT_TRUE(aceptada->dialogo.isNull());
+}
+
+// The statistics page of a Cameroonian club (first season from 2011-03-26)
+// on 2011-11-19: season 3, week 3.
+class CostesCanteraTest : public UCanteranosTest {
+protected:
+    void SetUp() override
+    {
+        UCanteranosTest::SetUp();
+        FijarReloj(QDateTime(QDate(2011, 11, 19), QTime(12, 0)));
+    }
+    void TearDown() override
+    {
+        FijarReloj(QDateTime());
+        UCanteranosTest::TearDown();
+    }
+    void Ini(const QByteArray& inicio)
+    {
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nPais=Cameroon\r\nLanguage=English\r\nFactorMoneda=10\r\n" + inicio);
+        carpeta.Reabrir();
+    }
+    static QString Celda(const TIxoStringGridView* vista, int col, int fila)
+    {
+        return BorrarEspacios(vista->Grid().Cells(col, fila));
+    }
+};
+
+TEST_F(CostesCanteraTest, LaTemporadaDeInicioPromediaLasSemanasQueTiene)
+{
+    // The club's data start in week 10 of season 1: weeks 11 to 16 of
+    // season 1, all of season 2 and weeks 1 to 3 of season 3 cost the
+    // default 200 000 krona a week, 20 000 at a factor of 10.
+    Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
+    TFCanteranos f;
+    f.CalcularEstadisticas();
+    EXPECT_EQ(mensajes.textos.last(), TextoIdioma(QStringLiteral("Youth"), QStringLiteral("MessageCostsDefault")));
+    EXPECT_TRUE(f.LabelInicioDesconocido->isHidden());
+    const TIxoStringGridView* semanas = f.IxoStringGridCanteranosGastos2;
+    ASSERT_EQ(semanas->Grid().RowCount(), 6 + 16 + 3 + 2);
+    EXPECT_EQ(semanas->Grid().Cells(0, 1), "03-03");
+    EXPECT_EQ(semanas->Grid().Cells(0, 25), "01-11");
+    // Season 1: 6 x 20 000 = 120 000, 20 000 a week; season 2: 16 weeks
+    // of 20 000; season 3: 3 weeks of 20 000.
+    const TIxoStringGridView* temporadas = f.IxoStringGridCanteranosGastos1;
+    ASSERT_EQ(temporadas->Grid().RowCount(), 5);
+    const char* esperadas[][3] = {{"03", "60000", "20000"}, {"02", "320000", "20000"}, {"01", "120000", "20000"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Celda(temporadas, c, r + 1), QLatin1String(esperadas[r][c])) << r << c;
+    // 500 000 over 25 weeks and 3 seasons.
+    EXPECT_EQ(BorrarEspacios(f.LabelGastoMedioSemanal->text()), "20000");
+    EXPECT_EQ(BorrarEspacios(f.LabelGastoMedioTemporada->text()), "166667");
+}
+
+TEST_F(CostesCanteraTest, SinInicioDelClubNoSeInventaNingunaSemana)
+{
+    // The settings hold no start (the program writes "0" until a download
+    // records one).
+    for (const QByteArray& inicio : {QByteArray(), QByteArray("LabelInicioTemporada=0\r\nLabelInicioSemana=0\r\n")}) {
+        carpeta.CopiarDatosPristinos();
+        Ini(inicio);
+        const int avisos = int(mensajes.textos.size());
+        TFCanteranos f;
+        const QByteArray antes = LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthCosts.dat")));
+        f.CalcularEstadisticas();
+        EXPECT_EQ(f.IxoStringGridCanteranosGastos2->Grid().RowCount(), 2);
+        EXPECT_EQ(f.IxoStringGridCanteranosGastos1->Grid().RowCount(), 2);
+        EXPECT_FALSE(f.LabelInicioDesconocido->isHidden());
+        EXPECT_EQ(f.LabelInicioDesconocido->text(),
+                  "The start of the club's data is not recorded, so no week of cost is filled in.");
+        EXPECT_EQ(int(mensajes.textos.size()), avisos);
+        EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthCosts.dat"))), antes);
+    }
+}
+
+TEST_F(CostesCanteraTest, UnCosteTecleadoSeGuardaAlSalirYEntraEnLaListaUnaVez)
+{
+    Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
+    {
+        TFCanteranos f;
+        f.CalcularEstadisticas();
+        QComboBox* caja = f.ComboBoxCanteranosGastoSemanal;
+        const int items = caja->count();
+        // Week 03-01 typed and left (focus elsewhere).
+        f.IxoStringGridCanteranosGastos2->SetRow(3);
+        f.IxoStringGridCanteranosGastos2Click();
+        ASSERT_TRUE(caja->isEnabled());
+        caja->setEditText(QStringLiteral("15 000"));
+        Q_EMIT caja->lineEdit()->editingFinished();
+        EXPECT_FALSE(caja->isEnabled());
+        EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), "15000");
+        EXPECT_EQ(caja->count(), items + 1);
+        EXPECT_EQ(caja->findText(QStringLiteral("15000")), items);
+        // Week 03-02 typed the same and ended with Return.
+        f.IxoStringGridCanteranosGastos2->SetRow(2);
+        f.IxoStringGridCanteranosGastos2Click();
+        caja->setEditText(QStringLiteral("15000"));
+        Q_EMIT caja->lineEdit()->returnPressed();
+        Q_EMIT caja->lineEdit()->editingFinished();
+        EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 2), "15000");
+        EXPECT_EQ(caja->count(), items + 1);
+        // Not a number: refused, neither stored nor listed.
+        f.IxoStringGridCanteranosGastos2->SetRow(4);
+        f.IxoStringGridCanteranosGastos2Click();
+        caja->setEditText(QStringLiteral("mucho"));
+        Q_EMIT caja->lineEdit()->editingFinished();
+        EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 4), "20000");
+        EXPECT_EQ(caja->count(), items + 1);
+        EXPECT_TRUE(mensajes.textos.last().startsWith(QStringLiteral("\"mucho")));
+    }
+    // Saved: season 3 now costs 20 000 + 15 000 + 15 000.
+    TFCanteranos g;
+    g.CalcularEstadisticas();
+    EXPECT_EQ(Celda(g.IxoStringGridCanteranosGastos1, 1, 1), "50000");
+}
+
+TEST_F(CostesCanteraTest, UnaTablaNoLeidaSeAnunciaYNoSeCambia)
+{
+    Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n";
+    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"), danada);
+    TFCanteranos f;
+    EXPECT_FALSE(f.AvisoTablas->isHidden());
+    EXPECT_TRUE(f.AvisoTablas->text().contains(QStringLiteral("data/YouthCosts.dat")));
+    EXPECT_FALSE(f.AvisoTablas->text().contains(QStringLiteral("data/YouthSquad.dat")));
+    f.CalcularEstadisticas();
+    EXPECT_LE(f.IxoStringGridCanteranosGastos2->Grid().RowCount(), 2);
+    f.IxoStringGridCanteranosGastos2->SetRow(1);
+    f.IxoStringGridCanteranosGastos2Click();
+    EXPECT_FALSE(f.ComboBoxCanteranosGastoSemanal->isEnabled());
+    // The squad table was read: its editor stays on.
+    f.EditNombre->setText(QStringLiteral("Iker Juvenil"));
+    f.EditPlayerID->setText(QStringLiteral("500000009"));
+    EXPECT_TRUE(f.ButtonAnadir->isEnabled());
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthCosts.dat"))), danada);
+
+    carpeta.Escribir(QStringLiteral("data/YouthSquad.dat"), danada);
+    TFCanteranos g;
+    EXPECT_TRUE(g.AvisoTablas->text().contains(QStringLiteral("data/YouthSquad.dat")));
+    g.EditNombre->setText(QStringLiteral("Iker Juvenil"));
+    g.EditPlayerID->setText(QStringLiteral("500000009"));
+    EXPECT_FALSE(g.ButtonAnadir->isEnabled());
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthSquad.dat"))), danada);
 }
 
 } // namespace

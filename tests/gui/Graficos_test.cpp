@@ -1,0 +1,87 @@
+// The chart helpers: amounts written grouped and never in exponent form,
+// an axis of amounts with round marks, and value labels that never overlap.
+
+#include "gui/Graficos.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QTest>
+#include <QValueAxis>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Graficos, ImportesAgrupadosEnMiles)
+{
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {{0, "0"},         {999, "999"},           {1000, "1 000"},         {-200000, "-200 000"},
+                          {1200000, "1 200 000"}, {-1234567.6, "-1 234 568"}, {3e12, "3 000 000 000 000"}, {12.4, "12"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(ImporteAgrupado(c.valor), QLatin1String(c.texto)) << c.valor;
+}
+
+TEST(Graficos, EjeDeImportesConMarcasRedondas)
+{
+    QCategoryAxis eje;
+    // -30 000 to 1 250 000: steps of 500 000 from -500 000 to 1 500 000.
+    EjeDeImportes(&eje, -30000, 1250000);
+    EXPECT_EQ(eje.categoriesLabels(), (QStringList{"-500 000", "0", "500 000", "1 000 000", "1 500 000"}));
+    EXPECT_EQ(eje.min(), -500000);
+    EXPECT_EQ(eje.max(), 1500000);
+    // Again on the same axis: the old marks go.
+    EjeDeImportes(&eje, 0, 60);
+    EXPECT_EQ(eje.categoriesLabels(), (QStringList{"0", "20", "40", "60"}));
+    // A flat range still gets a step.
+    EjeDeImportes(&eje, 0, 0);
+    EXPECT_EQ(eje.categoriesLabels(), (QStringList{"0", "1"}));
+}
+
+TEST(Graficos, LasEtiquetasDeValoresNoSeSolapan)
+{
+    // Two series whose values are nearly the same at every point: their
+    // labels would sit on one another.
+    auto* grafico = new QChart;
+    QChartView vista(grafico);
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    grafico->addAxis(x, Qt::AlignBottom);
+    grafico->addAxis(y, Qt::AlignLeft);
+    std::vector<QXYSeries*> series;
+    for (int s = 0; s < 2; ++s) {
+        auto* serie = new QLineSeries;
+        grafico->addSeries(serie);
+        serie->attachAxis(x);
+        serie->attachAxis(y);
+        for (int p = 0; p <= 6; ++p)
+            serie->append(p, p == 0 ? 0 : -2500000.0 + s * 1000 + p * 10);
+        series.push_back(serie);
+    }
+    x->setRange(0, 6);
+    y->setRange(-3000000, 500000);
+    TEtiquetasValores etiquetas(grafico, series);
+    vista.resize(480, 300);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QCoreApplication::processEvents();
+    etiquetas.Colocar();
+    // One label per point but the starting ones, grouped, none overlapping.
+    ASSERT_EQ(etiquetas.Etiquetas().size(), 12u);
+    for (size_t i = 0; i < etiquetas.Etiquetas().size(); ++i) {
+        const QGraphicsSimpleTextItem* a = etiquetas.Etiquetas()[i];
+        EXPECT_TRUE(a->text().startsWith(QLatin1String("-2 49"))) << a->text().toStdString();
+        for (size_t j = i + 1; j < etiquetas.Etiquetas().size(); ++j) {
+            const QGraphicsSimpleTextItem* b = etiquetas.Etiquetas()[j];
+            EXPECT_FALSE(a->sceneBoundingRect().intersects(b->sceneBoundingRect()))
+                << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
+}
+
+} // namespace
