@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTraduccion.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
@@ -370,4 +371,24 @@ void TFEstadio::LeerIdioma()
     clima.SetCells(0, 0, Texto(QStringLiteral("Matches"), "LabelAverage", QStringLiteral("Average")));
     for (int i = 0; i < 4; ++i)
         clima.SetCells(0, i + 1, Texto(kArena, asientos[i]));
+    TraducirAnimos();
+}
+
+void TFEstadio::TraducirAnimos()
+{
+    const std::vector<ColumnaTraducida> columnas = {
+        {ColEstadio::Animo, kGeneral, ClavesNumeradas(QStringLiteral("Popularity"), 0, 11), Coincidencia::NombreConNumero}};
+    for (const auto& [vista, ruta] : {std::pair{IxoStringGridArena1, RutaEstadio::Oficiales},
+                                      std::pair{IxoStringGridArena2, RutaEstadio::Otros}}) {
+        TIxoStringGrid& tabla = vista->Grid();
+        TTraduccionTabla traduccion(ruta);
+        if (!tablas_.Cargada(tabla) || !TraducirColumnas(traduccion, tabla, columnas))
+            continue;
+        try {
+            tablas_.Guardar(tabla);
+            traduccion.Confirmar();
+        } catch (const std::exception&) {
+            // Not saved: translated again next time.
+        }
+    }
 }

@@ -7,12 +7,14 @@
 // builds one never shown to add a promoted player or to close the row of
 // one sold.
 
+#include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QChartView;
 class QComboBox;
@@ -183,11 +185,16 @@ private:
     QWidget* CrearPaginaExJugadores();
     void LeerIdiomaEstadisticas();
     void LeerIdiomaExJugadores();
+    // After a change of language: the squad table's stored words (roles,
+    // best positions, characters, leadership, specialities) in the current
+    // language; recorded as such once the table is saved.
+    void TraducirTextosGuardados();
     void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     QString SemanaHoy() const;
 
     TTablasFormulario tablas_;
     bool cargando_ = false;
+    std::unique_ptr<TTraduccionTabla> traduccion_;
 };
 
 // The direction of the next sort by a heading, for the whole run.
