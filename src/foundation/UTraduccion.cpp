@@ -71,6 +71,16 @@ void TTraduccionTabla::Confirmar()
     origen_.reset();
 }
 
+void AnotarIdiomaAnterior(const QStringList& tablas)
+{
+    if (!IniPrograma || RutaIdioma.isEmpty() || RutaIdiomaAnterior.isEmpty()
+        || QFileInfo(RutaIdioma).fileName() == QFileInfo(RutaIdiomaAnterior).fileName())
+        return;
+    for (const QString& tabla : tablas)
+        if (IniPrograma->ReadString(kSeccionIdiomas, tabla, QString()).isEmpty())
+            IniPrograma->WriteString(kSeccionIdiomas, tabla, QFileInfo(RutaIdiomaAnterior).fileName());
+}
+
 QStringList ClavesNumeradas(const QString& prefijo, int primero, int ultimo)
 {
     QStringList claves;

@@ -55,6 +55,12 @@ private:
     std::unique_ptr<IniFile> origen_;
 };
 
+// On the first start after a change of language: each listed table (file
+// relative to the program folder) that has no record of its language yet
+// is recorded as being in the previous language, so a tab first opened in
+// a later run still translates it.
+void AnotarIdiomaAnterior(const QStringList& tablas);
+
 // The keys "prefijo" + primero … "prefijo" + ultimo ("Skill1" … "Skill8").
 QStringList ClavesNumeradas(const QString& prefijo, int primero, int ultimo);
 

@@ -11,6 +11,7 @@
 #include "club/UTransferencias.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTraduccion.h"
 #include "gui/GridView.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
@@ -189,6 +190,22 @@ TEST_F(IdiomaTablasTest, InglesEspanolInglesEnCadaTabla)
     Comprobar("Espanol.lng");
     Arrancar("English", "Español");
     Comprobar("English.lng", true);
+}
+
+// A tab not opened in the run after the change still translates its table
+// in a later run: the start of that run recorded the table's language.
+TEST_F(IdiomaTablasTest, UnaPestanaAbiertaMasTardeTambienTraduce)
+{
+    Arrancar("Español", "English");
+    AnotarIdiomaAnterior({RutaCanteranos::YouthSquad});
+    IniPrograma->UpdateFile();
+    // The next run is in Spanish as well.
+    Arrancar("Español", "Español");
+    TFCanteranos canteranos;
+    const TIxoStringGrid& squad = canteranos.IxoStringGridCanteranos->Grid();
+    ASSERT_EQ(squad.RowCount(), 3);
+    EXPECT_EQ(squad.Cells(ColCanteranos::Rol, 1), Texto("Espanol.lng", "Youth", "Role2"));
+    EXPECT_EQ(squad.Cells(ColCanteranos::Caracter, 1), Texto("Espanol.lng", "General", "Agreeability0"));
 }
 
 } // namespace
