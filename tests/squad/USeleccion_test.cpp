@@ -14,6 +14,7 @@
 #include "squad/USeleccion.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,8 +124,28 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
         for (const Caso& c : casos)
             EXPECT_EQ(c.texto(form), QString::fromUtf8(*idioma == 'E' && idioma[1] == 'n' ? c.ingles : c.espanol))
                 << idioma << " / " << c.ingles;
-        // The level items stay the form's own in every language.
-        EXPECT_EQ(form.ComboNiveles[0]->itemText(12), "clase mundial");
+        // The level names and the coach's download button speak the
+        // language too.
+        const bool ingles = *idioma == 'E' && idioma[1] == 'n';
+        EXPECT_EQ(form.ComboNiveles[0]->itemText(12), ingles ? QStringLiteral("world class") : QStringLiteral("clase mundial"));
+        EXPECT_EQ(form.ComboNiveles[0]->itemText(0), ingles ? QStringLiteral("disastrous") : QStringLiteral("desastroso"));
+        EXPECT_EQ(form.ComboNiveles[1]->count(), 8);
+        EXPECT_EQ(form.BitBtnConectar->text(), ingles ? QStringLiteral("Connect") : QStringLiteral("Conectar"));
+        if (!ingles) {
+            // The manager's page as a Spanish user sees it, at the
+            // window's default size.
+            const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+            if (!fotos.isEmpty() && QDir().mkpath(fotos)) {
+                form.resize(1020, 718);
+                form.PageControlSeleccion->setCurrentIndex(1);
+                form.show();
+                for (int pagina : {0, 1}) {
+                    form.PageControlSeleccionador->setCurrentIndex(pagina);
+                    QCoreApplication::processEvents();
+                    form.grab().save(fotos + QStringLiteral("/seleccionador_%1.png").arg(pagina));
+                }
+            }
+        }
     }
 }
 
