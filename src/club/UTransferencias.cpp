@@ -489,6 +489,7 @@ void TFTransferencias::CompletarGrid(int fila)
 {
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     auto poner = [&](int col, const QString& texto) { lista.SetCells(col, fila, texto); };
+    const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, lista.Cells(col, fila)); };
     poner(ColTransfer::Rol, ComboBoxRol->currentIndex() >= 0 ? ComboBoxRol->currentText() : kSinRol);
     poner(ColTransfer::Nacionalidad, QStringLiteral("     ") + ComboBoxNacionalidad->currentText() + QStringLiteral("  "));
     poner(ColTransfer::Nombre, EditNombre->text());
@@ -500,15 +501,15 @@ void TFTransferencias::CompletarGrid(int fila)
     poner(ColTransfer::MejorPosicion, LabelPosicion->text());
     poner(ColTransfer::Experiencia, Indice(ComboBoxExperiencia));
     poner(ColTransfer::Forma, Indice(ComboBoxFormaReal, 1));
-    poner(ColTransfer::Caracter, ComboBoxCaracter->currentText());
-    poner(ColTransfer::Liderazgo, ComboBoxLiderazgo->currentText());
+    poner(ColTransfer::Caracter, palabra(ComboBoxCaracter, ColTransfer::Caracter));
+    poner(ColTransfer::Liderazgo, palabra(ComboBoxLiderazgo, ColTransfer::Liderazgo));
     poner(ColTransfer::Condicion, Indice(ComboBoxCondicion));
     const QComboBox* habilidades[] = {ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion, ComboBoxPorteria,
                                       ComboBoxPases,   ComboBoxDefensa, ComboBoxBalonParado};
     for (int i = 0; i < 7; ++i)
         poner(ColTransfer::Condicion + 1 + i, Indice(habilidades[i]));
     poner(ColTransfer::Notas, EditNotas->text());
-    poner(ColTransfer::Especialidad, ComboBoxEspecialidad->currentText());
+    poner(ColTransfer::Especialidad, palabra(ComboBoxEspecialidad, ColTransfer::Especialidad));
     poner(ColTransfer::Lesiones, EditLesiones->text());
     int semanas = 0;
     poner(ColTransfer::SemanasLesion,

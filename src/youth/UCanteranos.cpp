@@ -505,10 +505,7 @@ void TFCanteranos::CompletarGrid(int fila)
 {
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
     const auto poner = [&](int col, const QString& texto) { squad.SetCells(col, fila, texto); };
-    // A list without a selection keeps the row's stored word.
-    const auto palabra = [&](QComboBox* combo, int col) {
-        return combo->currentIndex() < 0 ? squad.Cells(col, fila) : combo->currentText();
-    };
+    const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, squad.Cells(col, fila)); };
     poner(ColCanteranos::Rol, palabra(ComboBoxRol, ColCanteranos::Rol));
     poner(ColCanteranos::Nombre, EditNombre->text());
     poner(ColCanteranos::Edad, EditEdad->text());

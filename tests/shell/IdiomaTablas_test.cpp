@@ -192,6 +192,44 @@ TEST_F(IdiomaTablasTest, InglesEspanolInglesEnCadaTabla)
     Comprobar("English.lng", true);
 }
 
+// An editor that shows a stored word none of its items names shows no
+// choice, and Update keeps the word instead of writing another player's.
+TEST_F(IdiomaTablasTest, UnaPalabraQueNingunaListaNombraSeConserva)
+{
+    TIxoStringGrid squad(ColCanteranos::Columnas, 4, 0, 1);
+    squad.Encryption = false;
+    for (int fila : {1, 2}) {
+        squad.SetCells(ColCanteranos::Rol, fila, QStringLiteral("Saleable"));
+        squad.SetCells(ColCanteranos::Promocion, fila, QStringLiteral("75-0%1").arg(fila));
+        squad.SetCells(ColCanteranos::PrecioVenta, fila, QStringLiteral("0"));
+        squad.SetCells(ColCanteranos::PlayerID, fila, QStringLiteral("5%1").arg(fila));
+    }
+    squad.SetCells(ColCanteranos::Caracter, 1, QStringLiteral("pleasant guy"));
+    squad.SetCells(ColCanteranos::Liderazgo, 1, QStringLiteral("solid"));
+    squad.SetCells(ColCanteranos::Caracter, 2, QStringLiteral("a word of no list"));
+    squad.SetCells(ColCanteranos::Liderazgo, 2, QStringLiteral("another one"));
+    squad.Filename = carpeta.Archivo(QStringLiteral("data/YouthSquad.dat"));
+    squad.SaveToFile();
+
+    TFCanteranos canteranos;
+    TIxoStringGrid& tabla = canteranos.IxoStringGridCanteranos->Grid();
+    const int conPalabras = canteranos.FilaJugador(QStringLiteral("51"));
+    const int sinPalabras = canteranos.FilaJugador(QStringLiteral("52"));
+    ASSERT_GT(conPalabras, 0);
+    ASSERT_GT(sinPalabras, 0);
+    // The other player first, so his words are in the lists.
+    canteranos.IxoStringGridCanteranos->SetRow(conPalabras);
+    canteranos.IxoStringGridCanteranosClick();
+    EXPECT_EQ(canteranos.ComboBoxCaracter->currentText(), QStringLiteral("pleasant guy"));
+    canteranos.IxoStringGridCanteranos->SetRow(sinPalabras);
+    canteranos.IxoStringGridCanteranosClick();
+    EXPECT_EQ(canteranos.ComboBoxCaracter->currentIndex(), -1);
+    EXPECT_EQ(canteranos.ComboBoxLiderazgo->currentIndex(), -1);
+    canteranos.ButtonReemplazarClick();
+    EXPECT_EQ(tabla.Cells(ColCanteranos::Caracter, sinPalabras), QStringLiteral("a word of no list"));
+    EXPECT_EQ(tabla.Cells(ColCanteranos::Liderazgo, sinPalabras), QStringLiteral("another one"));
+}
+
 // A tab not opened in the run after the change still translates its table
 // in a later run: the start of that run recorded the table's language.
 TEST_F(IdiomaTablasTest, UnaPestanaAbiertaMasTardeTambienTraduce)
