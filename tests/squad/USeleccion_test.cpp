@@ -8,6 +8,7 @@
 #include "connection/ApoyoConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "squad/SeleccionDatos.h"
 #include "squad/UEquipo.h"
@@ -131,21 +132,6 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
         EXPECT_EQ(form.ComboNiveles[0]->itemText(0), ingles ? QStringLiteral("disastrous") : QStringLiteral("desastroso"));
         EXPECT_EQ(form.ComboNiveles[1]->count(), 8);
         EXPECT_EQ(form.BitBtnConectar->text(), ingles ? QStringLiteral("Connect") : QStringLiteral("Conectar"));
-        if (!ingles) {
-            // The manager's page as a Spanish user sees it, at the
-            // window's default size.
-            const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
-            if (!fotos.isEmpty() && QDir().mkpath(fotos)) {
-                form.resize(1020, 718);
-                form.PageControlSeleccion->setCurrentIndex(1);
-                form.show();
-                for (int pagina : {0, 1}) {
-                    form.PageControlSeleccionador->setCurrentIndex(pagina);
-                    QCoreApplication::processEvents();
-                    form.grab().save(fotos + QStringLiteral("/seleccionador_%1.png").arg(pagina));
-                }
-            }
-        }
     }
 }
 
@@ -381,6 +367,46 @@ TEST_F(SeleccionDescargaDemoTest, DownloadRevealsTheCoachPagesAndKeepsTheWindowR
     form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccClub);
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelEquipo->text(), "Andorra");
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelSeleccionador->text(), "DemoManager");
+}
+
+// In Spanish the coach's pages speak Spanish: the download button and the
+// level names of a downloaded player.
+TEST_F(SeleccionDescargaDemoTest, LasPaginasDelSeleccionadorHablanElIdiomaElegido)
+{
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
+    IniPrograma->UpdateFile();
+    carpeta.Reabrir();
+    TFSeleccion form;
+    EXPECT_EQ(form.BitBtnConectar->text(), QStringLiteral("Conectar"));
+    QSignalSpy fin(&form, &TFSeleccion::DescargaTerminada);
+    form.BitBtnConectar->click();
+    ASSERT_TRUE(fin.wait(60000));
+    form.PageControlSeleccion->setCurrentWidget(form.TabSheetNTSeleccionador);
+    form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccJugadores);
+    form.IxoStringGridJugadores->SetRow(1);
+    form.IxoStringGridJugadoresClick();
+    // Every level box names a level of the Spanish file.
+    const IniFile espanol(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    QStringList niveles;
+    for (int n = 1; n <= 20; ++n)
+        niveles << espanol.ReadString(QStringLiteral("General"), QStringLiteral("Skill%1").arg(n), QString());
+    for (const QComboBox* combo : form.ComboNiveles) {
+        ASSERT_GE(combo->currentIndex(), 0);
+        EXPECT_EQ(combo->currentText(), niveles.value(combo->currentIndex()));
+    }
+    // The manager's players page as a Spanish user sees it, at the
+    // window's default size.
+    const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+    if (!fotos.isEmpty() && QDir().mkpath(fotos)) {
+        form.resize(1020, 718);
+        form.show();
+        QCoreApplication::processEvents();
+        form.grab().save(fotos + QStringLiteral("/seleccionador_jugadores.png"));
+        form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccConexion);
+        QCoreApplication::processEvents();
+        form.grab().save(fotos + QStringLiteral("/seleccionador_conexion.png"));
+    }
 }
 
 } // namespace
