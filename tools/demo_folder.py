@@ -25,9 +25,10 @@ Settings:
   Puerto is the server's port.
 
 The demo club's series of the season before the stand-in's (the archive a
-download keeps of a past season, tools/standin/club/series/) is put into the
-demo's data/Xml/Series when the demo has none of its files, so the Serie
-tab has a past season to show beside the half-played one.
+download keeps of a past season, tools/standin/club/series/, dated in the
+present as the stand-in dates its documents) is put into the demo's
+data/Xml/Series when the demo has none of its files, so the Serie tab has a
+past season to show beside the half-played one.
 
 Every settings file is written beside its old copy and renamed over it, with
 the old file's permissions.
@@ -153,17 +154,31 @@ def wire_settings(path, keys):
 
 
 # The demo club's archived season (relative to this script).
-SERIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "standin", "club", "series")
+STANDIN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "standin")
+SERIES = os.path.join(STANDIN, "club", "series")
+sys.path.insert(0, STANDIN)
+from fechas import Calendar  # noqa: E402
 
 
 def add_archived_season(demo):
-    """Copies the demo club's archived season into the demo's archive of past
-    seasons, file by file, where the demo lacks it."""
+    """Puts the demo club's archived season into the demo's archive of past
+    seasons, file by file, where the demo lacks it: moved to the present as
+    the stand-in serves its documents (its season the one before the
+    stand-in's)."""
     target = os.path.join(demo, "data", "Xml", "Series")
     os.makedirs(target, exist_ok=True)
+    calendar = Calendar()
     for name in sorted(os.listdir(SERIES)):
-        if not os.path.exists(os.path.join(target, name)):
-            copy_file(os.path.join(SERIES, name), os.path.join(target, name))
+        moved = os.path.join(target, calendar.series_name(name))
+        if not os.path.exists(moved):
+            with open(os.path.join(SERIES, name), "rb") as f:
+                body = calendar.body(f.read())
+
+            def write(temporary, body=body):
+                with open(temporary, "wb") as f:
+                    f.write(body)
+
+            replace_file(moved, write)
 
 
 def lay_out(program, demo, port):

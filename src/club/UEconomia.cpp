@@ -274,6 +274,7 @@ void TFEconomia::CompletarDatosEconomia()
             LabelPatrocinadores->setText(Popularidad(NombrePopularidadPatrocinadores(patrocinadores), patrocinadores));
         const QString semana =
             TemporadaSemanaHattrick(Ajustes().Pais, raiz.Child(QStringLiteral("FetchedDate")).Text().left(10));
+        semanaDocumento_ = semana;
         GroupBox1->setTitle(Texto(kGeneral, "Week", QStringLiteral("Week")) + QLatin1Char(' ') + semana);
         GroupBox2->setTitle(Texto(kGeneral, "Week", QStringLiteral("Week")) + QLatin1Char(' ') + SemanaAnterior(semana));
         const auto mostrar = [&](int s, const TFigurasEconomia& f) {
@@ -313,7 +314,11 @@ void TFEconomia::NuevaSemanaEconomia()
     if (!tablas_.Cargada(IxoStringGridSemanasEconomia) || !tablas_.Cargada(IxoStringGridEconomiaIngresos->Grid())
         || !tablas_.Cargada(IxoStringGridEconomiaGastos->Grid()))
         throw Exception(QStringLiteral("An economy table could not be read."));
-    const QString semana = SemanaAnterior(Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana);
+    // The finished week is the one before the document's: each downloaded
+    // week adds its own row, whatever the day of the download.
+    const QString semana = SemanaAnterior(semanaDocumento_.isEmpty()
+                                              ? Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana
+                                              : semanaDocumento_);
     if (!AnadirSemanaEconomia(IxoStringGridSemanasEconomia, IxoStringGridEconomiaIngresos->Grid(),
                               IxoStringGridEconomiaGastos->Grid(), semana, ultima_, caja_))
         return;

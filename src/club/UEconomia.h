@@ -115,6 +115,9 @@ private:
     bool ultimaLeida_ = false;
     qint64 caja_ = 0;
     bool cajaLeida_ = false;
+    // The season-week of the economy document's fetch date; empty when the
+    // document has none.
+    QString semanaDocumento_;
     bool iniciando_ = false;
 };
 

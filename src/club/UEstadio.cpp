@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTraduccion.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
@@ -375,4 +376,24 @@ void TFEstadio::LeerIdioma()
         clima.SetCells(0, i + 1, Texto(kArena, asientos[i]));
     // The seat names widen their column as far as they need.
     IxoStringGridEstadioClima->setFixedSize(IxoStringGridEstadioClima->TamanoCompleto());
+    TraducirAnimos();
+}
+
+void TFEstadio::TraducirAnimos()
+{
+    const std::vector<ColumnaTraducida> columnas = {
+        {ColEstadio::Animo, kGeneral, ClavesNumeradas(QStringLiteral("Popularity"), 0, 11), Coincidencia::NombreConNumero}};
+    for (const auto& [vista, ruta] : {std::pair{IxoStringGridArena1, RutaEstadio::Oficiales},
+                                      std::pair{IxoStringGridArena2, RutaEstadio::Otros}}) {
+        TIxoStringGrid& tabla = vista->Grid();
+        TTraduccionTabla traduccion(ruta);
+        if (!tablas_.Cargada(tabla) || !TraducirColumnas(traduccion, tabla, columnas))
+            continue;
+        try {
+            tablas_.Guardar(tabla);
+            traduccion.Confirmar();
+        } catch (const std::exception&) {
+            // Not saved: translated again next time.
+        }
+    }
 }

@@ -74,6 +74,9 @@ public:
     void SetItemClima(int item);
 
 private:
+    // After a change of language: the fan moods stored in both tables in
+    // the current language, saved at once so the change lasts.
+    void TraducirAnimos();
     void CrearControles();
     void PintarPartidos(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
 

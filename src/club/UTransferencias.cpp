@@ -555,6 +555,7 @@ void TFTransferencias::CompletarGrid(int fila)
 {
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     auto poner = [&](int col, const QString& texto) { lista.SetCells(col, fila, texto); };
+    const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, lista.Cells(col, fila)); };
     poner(ColTransfer::Rol, ComboBoxRol->currentIndex() >= 0 ? ComboBoxRol->currentText() : kSinRol);
     poner(ColTransfer::Nacionalidad, QStringLiteral("     ") + ComboBoxNacionalidad->currentText() + QStringLiteral("  "));
     poner(ColTransfer::Nombre, EditNombre->text());
@@ -566,15 +567,15 @@ void TFTransferencias::CompletarGrid(int fila)
     poner(ColTransfer::MejorPosicion, LabelPosicion->text());
     poner(ColTransfer::Experiencia, Indice(ComboBoxExperiencia));
     poner(ColTransfer::Forma, Indice(ComboBoxFormaReal, 1));
-    poner(ColTransfer::Caracter, ComboBoxCaracter->currentText());
-    poner(ColTransfer::Liderazgo, ComboBoxLiderazgo->currentText());
+    poner(ColTransfer::Caracter, palabra(ComboBoxCaracter, ColTransfer::Caracter));
+    poner(ColTransfer::Liderazgo, palabra(ComboBoxLiderazgo, ColTransfer::Liderazgo));
     poner(ColTransfer::Condicion, Indice(ComboBoxCondicion));
     const QComboBox* habilidades[] = {ComboBoxJugadas, ComboBoxLateral, ComboBoxAnotacion, ComboBoxPorteria,
                                       ComboBoxPases,   ComboBoxDefensa, ComboBoxBalonParado};
     for (int i = 0; i < 7; ++i)
         poner(ColTransfer::Condicion + 1 + i, Indice(habilidades[i]));
     poner(ColTransfer::Notas, EditNotas->text());
-    poner(ColTransfer::Especialidad, ComboBoxEspecialidad->currentText());
+    poner(ColTransfer::Especialidad, palabra(ComboBoxEspecialidad, ColTransfer::Especialidad));
     poner(ColTransfer::Lesiones, EditLesiones->text());
     int semanas = 0;
     poner(ColTransfer::SemanasLesion,
@@ -954,40 +955,16 @@ void TFTransferencias::LeerIdioma()
 void TFTransferencias::TraducirTabla()
 {
     TTraduccionTabla traduccion(RutaTransferencias::Tabla);
-    if (!traduccion.Necesaria())
-        return;
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
-    const QStringList roles = ClavesNumeradas(QStringLiteral("Role"), 1, 8);
-    const QStringList posiciones{QStringLiteral("Keeper"), QStringLiteral("AbbrCentralDefense"),
-                                 QStringLiteral("AbbrCentralDefenderTowardsWing"),
-                                 QStringLiteral("AbbrCentralDefenderOffensive"), QStringLiteral("AbbrWingback"),
-                                 QStringLiteral("AbbrWingbackTowardsMiddle"), QStringLiteral("AbbrWingbackOffensive"),
-                                 QStringLiteral("AbbrWingbackDefensive"), QStringLiteral("AbbrMidfield"),
-                                 QStringLiteral("AbbrMidfieldTowardsWing"), QStringLiteral("AbbrMidfieldOffensive"),
-                                 QStringLiteral("AbbrMidfieldDefensive"), QStringLiteral("AbbrWing"),
-                                 QStringLiteral("AbbrWingTowardsMiddle"), QStringLiteral("AbbrWingOffensive"),
-                                 QStringLiteral("AbbrWingDefensive"), QStringLiteral("AbbrForward"),
-                                 QStringLiteral("AbbrForwardDefensive"), QStringLiteral("AbbrForwardTowardsWing")};
-    for (int fila = 1; fila <= lista.RowCount() - 2; ++fila) {
-        lista.SetCells(ColTransfer::Rol, fila,
-                       traduccion.Traducir(lista.Cells(ColTransfer::Rol, fila), kTransfers, roles));
-        const QString mejor = lista.Cells(ColTransfer::MejorPosicion, fila);
-        if (mejor.size() > 6) {
-            const QString abreviatura = mejor.chopped(6);
-            const QString nueva = traduccion.Traducir(abreviatura, kGeneral, posiciones);
-            if (nueva != abreviatura)
-                lista.SetCells(ColTransfer::MejorPosicion, fila, nueva + QStringLiteral("  ") + mejor.right(4));
-        }
-        lista.SetCells(ColTransfer::Caracter, fila,
-                       traduccion.Traducir(lista.Cells(ColTransfer::Caracter, fila), kGeneral,
-                                           ClavesNumeradas(QStringLiteral("Agreeability"), 0, 5), Qt::CaseInsensitive));
-        lista.SetCells(ColTransfer::Liderazgo, fila,
-                       traduccion.Traducir(lista.Cells(ColTransfer::Liderazgo, fila), kGeneral,
-                                           ClavesNumeradas(QStringLiteral("Skill"), 1, 7), Qt::CaseInsensitive));
-        lista.SetCells(ColTransfer::Especialidad, fila,
-                       traduccion.Traducir(lista.Cells(ColTransfer::Especialidad, fila), kGeneral,
-                                           ClavesNumeradas(QStringLiteral("Speciality"), 1, 6), Qt::CaseInsensitive));
-    }
+    const std::vector<ColumnaTraducida> columnas = {
+        {ColTransfer::Rol, kTransfers, ClavesNumeradas(QStringLiteral("Role"), 1, 8)},
+        {ColTransfer::MejorPosicion, kGeneral, ClavesPosiciones(), Coincidencia::Posicion},
+        {ColTransfer::Caracter, kGeneral, ClavesNumeradas(QStringLiteral("Agreeability"), 0, 5), Coincidencia::SinMayusculas},
+        {ColTransfer::Liderazgo, kGeneral, ClavesNumeradas(QStringLiteral("Skill"), 1, 7), Coincidencia::SinMayusculas},
+        {ColTransfer::Especialidad, kGeneral, ClavesNumeradas(QStringLiteral("Speciality"), 1, 6), Coincidencia::SinMayusculas},
+    };
+    if (!tablas_.Cargada(lista) || !TraducirColumnas(traduccion, lista, columnas))
+        return;
     try {
         tablas_.Guardar(lista);
         traduccion.Confirmar();

@@ -21,6 +21,7 @@
 // The class keeps the run's state and one method per step, so tests can run
 // the whole run (FormCreate) or any step on a temporary folder.
 
+#include "foundation/ResultadoTarsimo.h"
 #include "BaseDatosEstadisticas.h"
 #include "foundation/IxoStringGrid.h"
 #include "platform/Http.h"
@@ -64,17 +65,6 @@ bool UsarTlsBaseDatos(const QString& servidor, const QString& ajuste);
 inline constexpr int SemanasEnvio = 16;
 
 // The result lines of a run (Dornavel shows them unchanged).
-namespace Mensaje {
-inline constexpr QLatin1StringView Ok{"Tarsimo, download ok"};
-inline constexpr QLatin1StringView ProblemaConexion{"Tarsimo connection problem."};
-inline constexpr QLatin1StringView ErrorConexion{"Tarsimo connection error."};
-inline constexpr QLatin1StringView ServidorNoDisponible{"Tarsimo server unavailable."};
-inline constexpr QLatin1StringView UnaVezSemana{"Tarsimo. Only once a week. Try on "};
-inline constexpr QLatin1StringView EnvioFallido{"Tarsimo upload failed."};
-inline constexpr QLatin1StringView ErrorPrecios{"Error downloading Tarsimo"};
-inline constexpr QLatin1StringView PreciosNoDescargados{"Price file not downloaded:"};
-inline constexpr QLatin1StringView ErrorTarsimo{"Tarsimo error."};
-} // namespace Mensaje
 
 class TFMain {
 public:

@@ -3,6 +3,7 @@
 #include "chpp/AuthParametersUnit.h"
 #include "NavegadorWeb.h"
 #include "chpp/UConectar.h"
+#include "foundation/ResultadoTarsimo.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -1333,7 +1334,8 @@ void TFConexion::TarsimoConexion()
         if (QFile::exists(programa))
             ExecAndWait(programa, QStringList(), EsperaTarsimoMs);
         const IniFile ini(Archivo(Ruta::IniTarsimo));
-        MemoConexion->appendPlainText(ini.ReadString(kOpciones, QStringLiteral("MensajeConexion"), QString()));
+        MemoConexion->appendPlainText(
+            TraducirResultadoTarsimo(ini.ReadString(kOpciones, QStringLiteral("MensajeConexion"), QString())));
     } catch (...) {
     }
 }

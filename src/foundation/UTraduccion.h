@@ -16,8 +16,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class IniFile;
+class TIxoStringGrid;
 
 class TTraduccionTabla {
 public:
@@ -53,5 +55,46 @@ private:
     std::unique_ptr<IniFile> origen_;
 };
 
+// On the first start after a change of language: each listed table (file
+// relative to the program folder) that has no record of its language yet
+// is recorded as being in the previous language, so a tab first opened in
+// a later run still translates it.
+void AnotarIdiomaAnterior(const QStringList& tablas);
+
 // The keys "prefijo" + primero … "prefijo" + ultimo ("Skill1" … "Skill8").
 QStringList ClavesNumeradas(const QString& prefijo, int primero, int ultimo);
+
+// The keys (section "General") of the nineteen position names: the keeper
+// and the eighteen abbreviations, in the order of the position lists.
+QStringList ClavesPosiciones();
+
+// How a stored cell is matched against the texts of the table's language.
+enum class Coincidencia {
+    Exacta,        // the whole cell, letter case included
+    SinMayusculas, // the whole cell, without regard to case
+    // A best position: an optional hand-fixed mark "** ", the position's
+    // name and, after two or more blanks, its rating; the name is matched
+    // exactly and the mark, blanks and rating stay as they are.
+    Posicion,
+    // A name followed by " (n)" (a fan mood and its number): the name is
+    // matched without regard to case and the number stays.
+    NombreConNumero,
+};
+
+// One translated column of a table: which keys its texts may be.
+struct ColumnaTraducida {
+    int columna;
+    QString seccion;
+    QStringList claves;
+    Coincidencia coincidencia = Coincidencia::Exacta;
+};
+
+// A stored text of a column in the current language (the text itself when
+// it matches none of the column's keys).
+QString TraducirCelda(const TTraduccionTabla& traduccion, const QString& texto, const ColumnaTraducida& columna);
+
+// Translates the listed columns of the player rows of a table (rows 1 to
+// row count − 2: the first holds the headings, the last is the empty entry
+// row). Nothing happens when no translation is needed; true when it was.
+bool TraducirColumnas(const TTraduccionTabla& traduccion, TIxoStringGrid& tabla,
+                      const std::vector<ColumnaTraducida>& columnas);

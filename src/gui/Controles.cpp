@@ -272,6 +272,11 @@ void TGrupoRadio::Elegido(int indice)
         OnClick();
 }
 
+QString ElegidoOGuardado(const QComboBox* combo, const QString& guardado)
+{
+    return combo->currentIndex() < 0 ? guardado : combo->currentText();
+}
+
 void CargarComboBoxSkills(QComboBox* combo, int nivelMaximo)
 {
     try {

@@ -135,5 +135,8 @@ private:
 
 // Fills a combo with the level names Skill0 .. Skill<n>, none chosen.
 void CargarComboBoxSkills(QComboBox* combo, int nivelMaximo);
+// The word chosen in a list, or `guardado` when no item is chosen (an editor
+// showing a stored word that none of its items names keeps that word).
+QString ElegidoOGuardado(const QComboBox* combo, const QString& guardado);
 // Fills a combo with the 19 position names of a match, none chosen.
 void CargarComboBoxPosicionesPartido(QComboBox* combo);

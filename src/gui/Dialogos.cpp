@@ -1,5 +1,8 @@
 #include "Dialogos.h"
 
+#include "foundation/UGlobal.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -39,6 +42,20 @@ QMessageBox::StandardButton Boton(Respuesta respuesta)
     return QMessageBox::NoButton;
 }
 
+// The standard buttons speak the program's language, not the system's.
+void TextosBotones(QMessageBox& caja)
+{
+    const auto poner = [&](QMessageBox::StandardButton boton, const QString& texto) {
+        if (QAbstractButton* b = caja.button(boton))
+            b->setText(texto);
+    };
+    const QString general = QStringLiteral("General");
+    poner(QMessageBox::Ok, TextoIdioma(general, QStringLiteral("ButtonOk"), QStringLiteral("OK")));
+    poner(QMessageBox::Cancel, TextoIdioma(general, QStringLiteral("ButtonCancel"), QStringLiteral("Cancel")));
+    poner(QMessageBox::Yes, TextoIdioma(general, QStringLiteral("ButtonYes"), QStringLiteral("Yes")));
+    poner(QMessageBox::No, TextoIdioma(general, QStringLiteral("ButtonNo"), QStringLiteral("No")));
+}
+
 } // namespace
 
 void DialogosQt::Mostrar(const QString& texto, TipoMensaje tipo)
@@ -47,6 +64,7 @@ void DialogosQt::Mostrar(const QString& texto, TipoMensaje tipo)
                      QApplication::activeWindow());
     // Texts of the game or the user are shown as they are, never as markup.
     caja.setTextFormat(Qt::PlainText);
+    TextosBotones(caja);
     caja.exec();
 }
 
@@ -63,6 +81,7 @@ Respuesta DialogosQt::PreguntarConTitulo(const QString& titulo, const QString& t
     QMessageBox caja(QMessageBox::Question, titulo, texto, botones,
                      QApplication::activeWindow());
     caja.setTextFormat(Qt::PlainText);
+    TextosBotones(caja);
     caja.setDefaultButton(Boton(porDefecto));
     caja.setEscapeButton(Boton(porDefecto));
     const int boton = caja.exec();

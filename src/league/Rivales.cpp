@@ -503,7 +503,13 @@ std::vector<TRendimientoRival> RendimientoJugadorRival(const QString& idClub,
         TRendimientoRival f;
         f.Archivo = nombres[i];
         f.Ruta = rutas[i];
-        f.Fecha = BorrarEspacios(NormalDateHattrick(QFileInfo(rutas[i]).lastModified())).left(10);
+        // The match's own date; the file's date only when the line-up
+        // gives none (the day of the download is no match's day).
+        const PAlineacion alineacion = TPartidosGuardados::Instancia().AlineacionDeArchivo(f.Ruta);
+        const QString fechaPartido = alineacion && !alineacion->Ilegible ? alineacion->FechaPartido.left(10) : QString();
+        f.Fecha = EsFechaValida(fechaPartido)
+                      ? fechaPartido
+                      : BorrarEspacios(NormalDateHattrick(QFileInfo(rutas[i]).lastModified())).left(10);
         filas.push_back(f);
     }
     std::stable_sort(filas.begin(), filas.end(),

@@ -150,6 +150,7 @@ void TFInfo::LeerIdioma()
         return TextoIdioma(info, QString::fromLatin1(clave), porDefecto);
     };
     Label2->setText(texto("LabelVersion", QStringLiteral("Version")) + QLatin1Char(':'));
+    Label118->setText(texto("LabelHattrickGame", QStringLiteral("Hattrick is an online football-management game. Play it at:")));
     Label9->setText(texto("LabelDeveloper", QStringLiteral("Developer:")));
     Label7->setText(texto("LabelConditions", QStringLiteral("Terms of use:")));
     Label8->setText(texto("LabelFeatures", QStringLiteral("Features:")));
@@ -165,14 +166,18 @@ void TFInfo::LeerIdioma()
                                     texto("Memo2Line9"), blanco, texto("Memo2Line10")}
                             .join(QLatin1Char('\n')));
     Memo3->setPlainText(LineasTraducciones().join(QLatin1Char('\n')));
-    Memo4->setPlainText(QStringList{QStringLiteral("Beta testers: ") + texto("BetaTesters"),
-                                    QStringLiteral("Icon artists: ") + texto("IconArtists"),
-                                    QStringLiteral("Formula checks: ") + texto("FormulaChecks"),
-                                    QStringLiteral("Translators: ") + texto("Translators"),
-                                    QStringLiteral("Forum moderators: ") + texto("ForumModerators"),
-                                    QStringLiteral("Data checks: ") + texto("DataChecks"),
-                                    QStringLiteral("Stand-in server: ") + texto("Server"),
-                                    QStringLiteral("User FAQ: ") + texto("UserFaq")}
+    // Each collaboration: its name in the language, then who.
+    const auto colaboracion = [&](const char* clave, const QString& porDefecto, const char* quien) {
+        return TextoIdioma(info, QString::fromLatin1(clave), porDefecto) + QStringLiteral(": ") + texto(quien);
+    };
+    Memo4->setPlainText(QStringList{colaboracion("LabelBetaTesters", QStringLiteral("Beta testers"), "BetaTesters"),
+                                    colaboracion("LabelIconArtists", QStringLiteral("Icon artists"), "IconArtists"),
+                                    colaboracion("LabelFormulaChecks", QStringLiteral("Formula checks"), "FormulaChecks"),
+                                    colaboracion("LabelTranslators", QStringLiteral("Translators"), "Translators"),
+                                    colaboracion("LabelForumModerators", QStringLiteral("Forum moderators"), "ForumModerators"),
+                                    colaboracion("LabelDataChecks", QStringLiteral("Data checks"), "DataChecks"),
+                                    colaboracion("LabelServer", QStringLiteral("Stand-in server"), "Server"),
+                                    colaboracion("LabelUserFaq", QStringLiteral("User FAQ"), "UserFaq")}
                             .join(QLatin1Char('\n')));
 }
 

@@ -7,6 +7,8 @@
 #include "UMainInstalacion.h"
 #include "UOptions.h"
 #include "foundation/UTablas.h"
+#include "foundation/UTraduccion.h"
+#include "club/Estadio.h"
 #include "club/UEconomia.h"
 #include "club/UEstadio.h"
 #include "club/UHerramientas.h"
@@ -272,6 +274,12 @@ void TFMain::FormCreate()
     const QString rutaAnterior = RutaIdiomaAnterior;
     AbrirConfiguracion(carpeta);
     RutaIdiomaAnterior = rutaAnterior;
+    // The tables whose words follow a change of language remember the
+    // language they were written in until their tab translates them.
+    AnotarIdiomaAnterior({QStringLiteral("data/Players.dat"), RutaEquipo::ChangesForm, RutaEquipo::ChangesExperience,
+                          RutaEquipo::ChangesSkill, RutaEquipo::MatchOrders, RutaEntrenamiento::TrainingWeek,
+                          RutaEntrenamiento::TrainingCoach, RutaCanteranos::YouthSquad, RutaTransferencias::Tabla,
+                          RutaEstadio::Oficiales, RutaEstadio::Otros});
     AsignarFuente(this, FuentePrograma);
 
     // 9. and 10. The tab captions and the window.

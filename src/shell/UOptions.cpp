@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -523,6 +524,7 @@ void TFOptions::LeerIdioma()
         entrenos[i]->setText(TAjustes::NombreEntreno(i));
 
     LabelIdioma->setText(Texto(kOptions, "LabelLanguage", "Language"));
+    MarcarIdiomasInstalados();
     LabelMinutos->setText(Texto(kOptions, "LabelMinutes", "Minutes before the end of a transfer"));
     LabelFormulas->setText(Texto(kOptions, "LabelFormulas", "Formulas"));
     LabelOrdenesIndividuales->setText(Texto(kOptions, "LabelIndividualOrders", "Individual orders"));
@@ -746,6 +748,24 @@ bool TFOptions::eventFilter(QObject* objeto, QEvent* evento)
 // ---------------------------------------------------------------------------
 // Changing the language
 
+void TFOptions::MarcarIdiomasInstalados()
+{
+    // A language whose file does not ship with the program is offered
+    // greyed, with a hint that it is not installed.
+    auto* modelo = qobject_cast<QStandardItemModel*>(ComboBoxIdioma->model());
+    if (!modelo)
+        return;
+    const QString noInstalado = Texto(kOptions, "HintLanguageNotInstalled", "Not installed");
+    for (int i = 0; i < ComboBoxIdioma->count(); ++i) {
+        QStandardItem* elemento = modelo->item(i);
+        const bool instalado =
+            !CarpetaPrograma.isEmpty() && QFileInfo(FicheroIdioma(CarpetaPrograma, ComboBoxIdioma->itemText(i))).isFile();
+        if (elemento)
+            elemento->setEnabled(instalado);
+        ComboBoxIdioma->setItemData(i, instalado ? QVariant() : QVariant(noInstalado), Qt::ToolTipRole);
+    }
+}
+
 void TFOptions::ComboBoxIdiomaChange()
 {
     const QString elegido = ComboBoxIdioma->currentText();
@@ -765,8 +785,8 @@ void TFOptions::ComboBoxIdiomaChange()
     const QString fichero = FicheroIdioma(CarpetaPrograma, elegido);
     if (!QFileInfo(fichero).isFile()) {
         ShowMessage(Texto(kOptions, "MessageLanguageFileMissing",
-                          "The language file is missing, the language stays as it was: ")
-                    + QFileInfo(fichero).fileName());
+                          "The language file %1 is not installed; the language stays as it was.")
+                        .arg(QFileInfo(fichero).fileName()));
         const int indiceActual = ComboBoxIdioma->findText(actual, Qt::MatchExactly | Qt::MatchCaseSensitive);
         ComboBoxIdioma->setCurrentIndex(
             indiceActual >= 0 ? indiceActual : IniPrograma->ReadInteger(kOpciones, QStringLiteral("Idioma"), 9));

@@ -193,6 +193,8 @@ public:
 
 
 private:
+    // Greys the languages whose file is not in the program's language folder.
+    void MarcarIdiomasInstalados();
     void CrearControles();
     void ConectarHandlers();
     QSlider* CrearSlider(int minimo, int maximo);

@@ -43,10 +43,17 @@ void TFEquipo::TraducirTextosGuardados()
                   "AbbrWingTowardsMiddle", "AbbrWingOffensive", "AbbrWingDefensive", "AbbrWing", "AbbrForwardDefensive",
                   "AbbrForwardTowardsWing", "AbbrForward"})
                 posiciones << QLatin1String(clave);
+            // Computed positions ("Forward  6.93") are computed again when
+            // the tab is shown, but the Details page's group grids copy the
+            // table before that: they are translated here too.
+            const ColumnaTraducida calculadas{ColJugadores::MejorPosicion, kGeneral, ClavesPosiciones(),
+                                              Coincidencia::Posicion};
             for (int r = 1; r <= jugadores.RowCount() - 2; ++r) {
                 const QString celda = jugadores.Cells(ColJugadores::MejorPosicion, r);
-                if (!celda.contains(QLatin1String("**")))
+                if (!celda.contains(QLatin1String("**"))) {
+                    jugadores.SetCells(ColJugadores::MejorPosicion, r, TraducirCelda(*traduccion, celda, calculadas));
                     continue;
+                }
                 QString actual = traduccion->TraducirContenido(celda, kGeneral, posiciones);
                 if (actual.isEmpty())
                     actual = traduccion->TraducirContenido(celda, QStringLiteral("Transfers"),

@@ -194,7 +194,7 @@ QWidget* TFSeleccion::CrearPaginaConexion()
     ImageNacionalidad = new QLabel;
     ImageNacionalidad->setFixedSize(24, 16);
     EditSeleccionID = EditFijo();
-    BitBtnConectar = new QPushButton(QStringLiteral("Conectar"));
+    BitBtnConectar = new QPushButton;
     BitBtnConectar->setEnabled(false);
     ButtonParar = new QPushButton;
     ButtonParar->setVisible(false);
@@ -232,18 +232,13 @@ QWidget* TFSeleccion::CrearPaginaJugadoresSeleccionador()
     auto* posicion = new QWidget;
     auto* fila = new QHBoxLayout(posicion);
     auto* niveles = new QGridLayout;
-    // The level names stay as the form shows them in every language.
-    const char* const items[] = {"desastroso", "horrible", "pobre", "débil", "insuficiente", "aceptable", "bueno",
-                                 "excelente", "formidable", "destacado", "brillante", "magnífico", "clase mundial",
-                                 "sobrenatural", "titánico", "extraterrestre", "mítico", "mágico", "utópico",
-                                 "divino"};
+    // The level names are the language's (LeerIdioma).
     for (size_t k = 0; k < ComboNiveles.size(); ++k) {
         auto* combo = new QComboBox;
         const int cuantos = k == 1 ? 8 : k == 2 ? 9 : 20; // form, stamina, the rest
         for (int i = 0; i < cuantos; ++i)
-            combo->addItem(QString::fromUtf8(items[i]));
+            combo->addItem(QString());
         combo->setCurrentIndex(k == 1 ? 5 : -1);
-        combo->setPlaceholderText(QString::fromUtf8(items[0]));
         ComboNiveles[k] = combo;
         TitulosNiveles[k] = new QLabel;
         niveles->addWidget(TitulosNiveles[k], int(k), 0);
@@ -490,6 +485,12 @@ void TFSeleccion::LeerIdioma()
                                        "LabelDefending",  "LabelSetPieces"};
         for (size_t k = 0; k < TitulosNiveles.size(); ++k)
             TitulosNiveles[k]->setText(TextoIdioma(kGeneral, QLatin1String(niveles[k])));
+        // The level names of the chosen language; each box keeps its level.
+        for (QComboBox* combo : ComboNiveles) {
+            for (int i = 0; i < combo->count(); ++i)
+                combo->setItemText(i, TextoIdioma(kGeneral, QStringLiteral("Skill%1").arg(i + 1)));
+            combo->setPlaceholderText(combo->itemText(0));
+        }
         LabelBestPosition->setText(TextoIdioma(kGeneral, QStringLiteral("LabelBestPosition")));
         const char* const posiciones[] = {
             "Keeper",                "AbbrCentralDefense",     "AbbrCentralDefenderTowardsWing",
@@ -503,6 +504,7 @@ void TFSeleccion::LeerIdioma()
             LabelsTituloPosicion[k]->setText(TextoIdioma(kGeneral, QLatin1String(posiciones[k])));
         LabelDiferencias->setText(ConDosPuntos(TextoIdioma(kTeam, QStringLiteral("LabelDifferences"))));
         ButtonParar->setText(TextoIdioma(kNationalTeam, QStringLiteral("ButtonStop"), QStringLiteral("Stop")));
+        BitBtnConectar->setText(TextoIdioma(kNationalTeam, QStringLiteral("ButtonConnect"), QStringLiteral("Connect")));
         BitBtnConectar->setToolTip(TextoIdioma(kNationalTeam, QStringLiteral("HintConnect"),
                                                QStringLiteral("Download the national team you coach")));
     } catch (...) {

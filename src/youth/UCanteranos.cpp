@@ -379,6 +379,7 @@ void TFCanteranos::LeerIdioma()
     }
     LeerIdiomaEstadisticas();
     LeerIdiomaExJugadores();
+    TraducirTextosGuardados();
 }
 
 void TFCanteranos::GuardarDatos()
@@ -389,6 +390,11 @@ void TFCanteranos::GuardarDatos()
     }
     tablas_.Guardar(IxoStringGridCanteranos->Grid());
     tablas_.Guardar(IxoStringGridCanteranosGastos2->Grid());
+    // The translated squad table is on disk: it is in the current language.
+    if (traduccion_ && tablas_.Cargada(IxoStringGridCanteranos->Grid())) {
+        traduccion_->Confirmar();
+        traduccion_.reset();
+    }
 }
 
 void TFCanteranos::CompletarDatosCantera()
@@ -456,17 +462,20 @@ void TFCanteranos::IxoStringGridCanteranosClick()
     } else {
         ButtonBorrar->setEnabled(true);
         const auto celda = [&](int col) { return squad.Cells(col, fila); };
-        ComboBoxRol->setCurrentText(celda(ColCanteranos::Rol));
+        // A stored word that no item names shows no selection (never the
+        // previous player's), and Update keeps it.
+        const auto elegir = [&](QComboBox* combo, int col) { combo->setCurrentIndex(combo->findText(celda(col))); };
+        elegir(ComboBoxRol, ColCanteranos::Rol);
         EditNombre->setText(celda(ColCanteranos::Nombre));
         EditEdad->setText(celda(ColCanteranos::Edad));
         EditValor->setText(celda(ColCanteranos::TSI));
         EditSalario->setText(celda(ColCanteranos::Salario));
         EditPromocion->setText(celda(ColCanteranos::Promocion));
         EditPrecioVenta->setText(celda(ColCanteranos::PrecioVenta));
-        ComboBoxCaracter->setCurrentText(celda(ColCanteranos::Caracter));
-        ComboBoxLiderazgo->setCurrentText(celda(ColCanteranos::Liderazgo));
+        elegir(ComboBoxCaracter, ColCanteranos::Caracter);
+        elegir(ComboBoxLiderazgo, ColCanteranos::Liderazgo);
         EditNotas->setText(celda(ColCanteranos::Notas));
-        ComboBoxEspecialidad->setCurrentText(celda(ColCanteranos::Especialidad));
+        elegir(ComboBoxEspecialidad, ColCanteranos::Especialidad);
         EditPlayerID->setText(celda(ColCanteranos::PlayerID));
         // A level 0 (or a cell that is none) shows no selection.
         const auto nivel = [&](QComboBox* combo, int col) {
@@ -521,7 +530,8 @@ void TFCanteranos::CompletarGrid(int fila)
 {
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
     const auto poner = [&](int col, const QString& texto) { squad.SetCells(col, fila, texto); };
-    poner(ColCanteranos::Rol, ComboBoxRol->currentText());
+    const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, squad.Cells(col, fila)); };
+    poner(ColCanteranos::Rol, palabra(ComboBoxRol, ColCanteranos::Rol));
     poner(ColCanteranos::Nombre, EditNombre->text());
     poner(ColCanteranos::Edad, EditEdad->text());
     poner(ColCanteranos::TSI, SepararMiles(EditValor->text()));
@@ -534,9 +544,9 @@ void TFCanteranos::CompletarGrid(int fila)
     poner(ColCanteranos::Forma, nivel(ComboBoxFormaReal));
     for (size_t k = 0; k < ComboBoxHabilidades.size(); ++k)
         poner(ColCanteranos::Condicion + int(k), nivel(ComboBoxHabilidades[k]));
-    poner(ColCanteranos::Caracter, ComboBoxCaracter->currentText());
-    poner(ColCanteranos::Liderazgo, ComboBoxLiderazgo->currentText());
-    poner(ColCanteranos::Especialidad, ComboBoxEspecialidad->currentText());
+    poner(ColCanteranos::Caracter, palabra(ComboBoxCaracter, ColCanteranos::Caracter));
+    poner(ColCanteranos::Liderazgo, palabra(ComboBoxLiderazgo, ColCanteranos::Liderazgo));
+    poner(ColCanteranos::Especialidad, palabra(ComboBoxEspecialidad, ColCanteranos::Especialidad));
     poner(ColCanteranos::Notas, EditNotas->text());
     poner(ColCanteranos::PlayerID, EditPlayerID->text());
     const QString venta = BorrarEspacios(EditPrecioVenta->text());

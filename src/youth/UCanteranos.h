@@ -7,12 +7,14 @@
 // builds one never shown to add a promoted player or to close the row of
 // one sold.
 
+#include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QChartView;
 class QComboBox;
@@ -195,6 +197,10 @@ private:
     QWidget* CrearPaginaExJugadores();
     void LeerIdiomaEstadisticas();
     void LeerIdiomaExJugadores();
+    // After a change of language: the squad table's stored words (roles,
+    // best positions, characters, leadership, specialities) in the current
+    // language; recorded as such once the table is saved.
+    void TraducirTextosGuardados();
     void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     QString SemanaHoy() const;
     // Whether a table of the tab is on disk but could not be read.
@@ -203,6 +209,7 @@ private:
     TTablasFormulario tablas_;
     bool cargando_ = false;
     int primeraTemporadaGrafico_ = 0;
+    std::unique_ptr<TTraduccionTabla> traduccion_;
 };
 
 // The direction of the next sort by a heading, for the whole run.

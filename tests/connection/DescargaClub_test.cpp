@@ -3,10 +3,13 @@
 // club's home match of each week with its attendance and income, the
 // promoted youngster and the sale of the home-grown player; the tabs then
 // show them. Two downloads of the series' steps fill the Serie tab's
-// opponents (with their flags) and its best team.
+// opponents (with their flags) and its best team. The demo's weeks are this
+// week and the one before: every tab names the same week, and Tarsimo
+// uploads the demo's recent purchases.
 
 #include "ApoyoConexion.h"
 
+#include "club/Estadio.h"
 #include "club/UEconomia.h"
 #include "club/UEstadio.h"
 #include "connection/UConexion.h"
@@ -15,24 +18,36 @@
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "gui/Controles.h"
+#include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "support/FormulariosDescarga.h"
+#include "support/ProcesoStandIn.h"
 #include "youth/UCanteranos.h"
 
 #include <QChartView>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLockFile>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <tuple>
 
 namespace {
+
+const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
+const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 
 const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
                             "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
@@ -135,24 +150,71 @@ protected:
 
 std::unique_ptr<conexion::StandInCHPP> DescargaClubTest::standIn_;
 
+// The statistics database of scripts/with-mariadb.sh, through its command
+// line client; the test holds the lock the other database tests take.
+class BaseDatos {
+public:
+    bool Disponible() const { return !puerto_.isEmpty() && !cliente_.isEmpty(); }
+    explicit BaseDatos()
+        : puerto_(qEnvironmentVariable("DORNAVEL_TEST_DB_PORT")),
+          cliente_(QStandardPaths::findExecutable(QStringLiteral("mariadb")))
+    {
+        if (cliente_.isEmpty())
+            cliente_ = QStandardPaths::findExecutable(QStringLiteral("mysql"));
+        if (!Disponible())
+            return;
+        cerrojo_ = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/dornavel-test-db-") + puerto_
+                                               + QStringLiteral(".lock"));
+        cerrojo_->setStaleLockTime(0);
+        EXPECT_TRUE(cerrojo_->tryLock(10 * 60 * 1000));
+    }
+    // The output of one statement run as the administrator (the password
+    // goes through the environment, never the command line).
+    QString Sql(const QString& sentencia) const
+    {
+        QProcess p;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("MYSQL_PWD"), qEnvironmentVariable("DORNAVEL_TEST_DB_ADMIN_PASSWORD"));
+        p.setProcessEnvironment(entorno);
+        p.start(cliente_, {QStringLiteral("--no-defaults"), QStringLiteral("--skip-ssl"), QStringLiteral("-h"), qEnvironmentVariable("DORNAVEL_TEST_DB_HOST"),
+                           QStringLiteral("-P"), puerto_, QStringLiteral("-u"),
+                           qEnvironmentVariable("DORNAVEL_TEST_DB_ADMIN_USER"), QStringLiteral("-N"), QStringLiteral("-B"),
+                           qEnvironmentVariable("DORNAVEL_TEST_DB_NAME"), QStringLiteral("-e"), sentencia});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QString puerto_;
+    QString cliente_;
+    std::unique_ptr<QLockFile> cerrojo_;
+};
+
+// Runs a Python script of the sources; its exit code, -1 when it did not
+// end in two minutes.
+int Python(const QStringList& argumentos)
+{
+    QProcess proceso;
+    ProcesoStandIn::Preparar(proceso);
+    proceso.start(QStandardPaths::findExecutable(QStringLiteral("python3")), argumentos);
+    if (!proceso.waitForFinished(120000))
+        return -1;
+    return proceso.exitCode();
+}
+
 TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
 {
-    QString semana;
-    {
-        const auto formularios = Descargar(1);
-        semana = SemanaAnterior(Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana);
-    }
-    // The first download was a week earlier: its finance week is the one
-    // before.
+    // Each download records the finance week before its document's week:
+    // week 1 of the stand-in is last week, week 2 this one.
+    const QString semana =
+        SemanaAnterior(TemporadaSemanaHattrick(QStringLiteral("España"), standIn_->Fecha(QStringLiteral("2024-03-09"))));
     const QString anterior = SemanaAnterior(semana);
+    { const auto formularios = Descargar(1); }
     for (const auto& [ruta, columnas, fijas] : {std::tuple{"data/Economy.dat", 5, 0},
                                                 std::tuple{"data/EconomyIncomes.dat", 7, 1},
-                                                std::tuple{"data/EconomyCosts.dat", 9, 1}}) {
-        auto tabla = Tabla(QLatin1String(ruta), columnas, fijas);
-        ASSERT_EQ(tabla->Cells(0, fijas), semana) << ruta;
-        tabla->SetCells(0, fijas, anterior);
-        carpeta.Escribir(QLatin1String(ruta), tabla->ContenidoArchivo());
-    }
+                                                std::tuple{"data/EconomyCosts.dat", 9, 1}})
+        EXPECT_EQ(Tabla(QLatin1String(ruta), columnas, fijas)->Cells(0, fijas), anterior) << ruta;
     {
         const auto formularios = Descargar(2);
         // The Economy tab: two finance weeks, newest first.
@@ -183,8 +245,8 @@ TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
         TFEstadio estadio;
         const TIxoStringGrid& oficiales = estadio.IxoStringGridArena1->Grid();
         ASSERT_EQ(oficiales.RowCount(), 4);
-        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 1), QStringLiteral("2024-03-09"));
-        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 2), QStringLiteral("2024-02-24"));
+        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 1), standIn_->Fecha(QStringLiteral("2024-03-09")));
+        EXPECT_EQ(oficiales.Cells(ColEstadio::Fecha, 2), standIn_->Fecha(QStringLiteral("2024-02-24")));
         // 8 000 terraces (all of them), 2 600 basic, 560 roof, 90 VIP:
         // 957 900 krona.
         EXPECT_TRUE(oficiales.Cells(ColEstadio::Semana, 2).endsWith(kMarcaCompleto));
@@ -248,6 +310,94 @@ TEST_F(DescargaClubTest, DosSemanasLlenanRivalesYMejorEquipoDeLaSerie)
             << FLiga->Temporada.Encontrados->text().toStdString();
         CapturarSerie(idioma);
     }
+
+
+// The demo's world in the present: two downloads (last week, then this
+// week) leave every tab naming the same season and week, the Economy tab
+// with a finance week per download, and purchases recent enough for
+// Tarsimo to upload them to the statistics database.
+TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
+{
+    // The Serie tab's download too.
+    IniPrograma->WriteString(QStringLiteral("Conexion"), QStringLiteral("CheckBoxLiga"), QStringLiteral("-1"));
+    IniPrograma->UpdateFile();
+    { const auto primera = Descargar(1); }
+    const auto segunda = Descargar(2);
+
+    // This week, as the Options tab counts it from the clock.
+    const QString hoy = Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana;
+    EXPECT_EQ(FOptions->LabelTemporada->text() + QLatin1Char('-') + FOptions->LabelSemana->text(), hoy);
+    // ... is the week of the documents: the stand-in's week 2.
+    EXPECT_EQ(hoy, TemporadaSemanaHattrick(QStringLiteral("España"), standIn_->Fecha(QStringLiteral("2024-03-09"))));
+    int temporada = 0;
+    int semana = 0;
+    ASSERT_TRUE(PartirTemporadaSemana(hoy, temporada, semana));
+
+    // Economy: the week of its document, and a finance week per download.
+    TFEconomia economia;
+    EXPECT_TRUE(economia.GroupBox1->title().endsWith(QLatin1Char(' ') + hoy)) << economia.GroupBox1->title().toStdString();
+    const TIxoStringGrid& resumen = economia.IxoStringGridEconomiaBalance->Grid();
+    ASSERT_EQ(resumen.RowCount(), 4) << "two finance weeks, header and entry row";
+    EXPECT_EQ(resumen.Cells(0, 1), SemanaAnterior(hoy));
+    EXPECT_EQ(resumen.Cells(0, 2), SemanaAnterior(SemanaAnterior(hoy)));
+
+    // Youth squad.
+    {
+        TFCanteranos canteranos;
+        EXPECT_EQ(canteranos.LabelTemporada->text() + QLatin1Char('-') + canteranos.LabelSemana->text(), hoy);
+    }
+    // Team › Club: the newest row of the club's weekly tables.
+    {
+        TIxoStringGrid socios(4, 1, 0, 0);
+        socios.Encryption = false;
+        socios.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/ClubSupporters.dat")));
+        ASSERT_GT(socios.RowCount(), 2);
+        EXPECT_EQ(socios.Cells(0, 1), hoy);
+    }
+    // Serie: the season of the series.
+    ASSERT_FALSE(FLiga->Temporadas.isEmpty());
+    EXPECT_EQ(FLiga->Temporadas.first().section(QStringLiteral("  -  "), 0, 0), QString::number(temporada));
+    // Arena: this week's home match.
+    {
+        TFEstadio estadio;
+        const TIxoStringGrid& oficiales = estadio.IxoStringGridArena1->Grid();
+        ASSERT_GT(oficiales.RowCount(), 2);
+        EXPECT_TRUE(oficiales.Cells(ColEstadio::Semana, 1).startsWith(hoy))
+            << oficiales.Cells(ColEstadio::Semana, 1).toStdString();
+    }
+
+    // Tarsimo uploads the purchases of the last sixteen weeks: this week's
+    // purchase of the demo club among them.
+    BaseDatos base;
+    if (!base.Disponible())
+        GTEST_SKIP() << "no statistics database (run under scripts/with-mariadb.sh)";
+    if (!QFile::exists(kPrograma + QStringLiteral("/Tarsimo/Tarsimo")))
+        GTEST_SKIP() << "Tarsimo is not built";
+    base.Sql(QStringLiteral("DELETE FROM transfersIn"));
+    base.Sql(QStringLiteral("DROP TRIGGER IF EXISTS rechazar_precio"));
+    base.Sql(QStringLiteral("DELETE FROM version"));
+    base.Sql(QStringLiteral("INSERT INTO version (id, message) VALUES ('%1', 'Tarsimo')")
+                 .arg(qEnvironmentVariable("DORNAVEL_TEST_DB_VERSION")));
+    // Tarsimo laid out beside the downloaded folder as the demo lays it out,
+    // reaching the program site's stand-in for its prices.
+    ProcesoStandIn sitio;
+    const int puerto = sitio.Arrancar();
+    ASSERT_GT(puerto, 0);
+    const QString raiz = QFileInfo(carpeta.Archivo(Ruta::IniPrograma)).absolutePath() + QLatin1Char('/');
+    const QStringList disposicion{kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, raiz, QString::number(puerto)};
+    ASSERT_EQ(Python(disposicion), 0);
+    if (QFile::exists(raiz + QStringLiteral("Tarsimo/Tarsimo.inn"))) {
+        ASSERT_TRUE(QFile::rename(raiz + QStringLiteral("Tarsimo/Tarsimo.inn"), raiz + QStringLiteral("Tarsimo/Tarsimo.ini")));
+    }
+    ASSERT_EQ(Python(disposicion), 0);
+    QProcess tarsimo;
+    tarsimo.setWorkingDirectory(raiz + QStringLiteral("Tarsimo"));
+    tarsimo.start(raiz + QStringLiteral("Tarsimo/Tarsimo"), QStringList());
+    ASSERT_TRUE(tarsimo.waitForFinished(120000));
+    EXPECT_EQ(IniFile(raiz + QStringLiteral("Tarsimo/Tarsimo.ini"))
+                  .ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString()),
+              QStringLiteral("Tarsimo, download ok"));
+    EXPECT_GE(base.Sql(QStringLiteral("SELECT COUNT(*) FROM transfersIn")).toInt(), 1);
 }
 
 } // namespace

@@ -52,6 +52,10 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
 
 using Ejecucion = FormulariosDescarga;
 
+// The name the Serie tab and the archive give the demo club's series in a
+// season.
+QString Serie(int temporada) { return QStringLiteral("%1  -  IV.12").arg(temporada); }
+
 class DescargaPartidosTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
@@ -188,7 +192,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
               QStringList({"900152/700000103", "900151/700000102", "900150/700000101"}));
     {
         const auto mis = Tabla(QStringLiteral("data/MyMatches.dat"), 10);
-        const std::vector<QString> fila = {"900101", "700000100", "900190", "900101", "2024-02-21",
+        const std::vector<QString> fila = {"900101", "700000100", "900190", "900101", standIn_->Fecha(QStringLiteral("2024-02-21")),
                                            "Nordisk Vänskap IF - Dornavel Demo FC", "2 - 2", "9",
                                            "International friendly (cup rules)", "Campo de Nordisk Vänskap IF"};
         EXPECT_TRUE(mis->Rows(4) == fila) << mis->Cells(8, 4).toStdString();
@@ -217,7 +221,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // The international friendly played away in Sweden.
         const auto banderas = Tabla(QStringLiteral("data/Flags_matches.dat"), 15);
         ASSERT_EQ(banderas->RowCount(), 3);
-        const std::vector<QString> fila = {"700000100", "2024-02-21 19:00:00", "9", "900190", "Nordisk Vänskap IF",
+        const std::vector<QString> fila = {"700000100", standIn_->Fecha(QStringLiteral("2024-02-21 19:00:00")), "9", "900190", "Nordisk Vänskap IF",
                                            "1", "900101", "Dornavel Demo FC", "35", "900290",
                                            "Campo de Nordisk Vänskap IF", "1", "", "", ""};
         EXPECT_TRUE(banderas->Rows(1) == fila);
@@ -321,7 +325,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const TIxoStringGrid& amistosos = FPartidos->IxoStringGridAmistosos->Grid();
         const int fila = BuscarFilaGrid(amistosos, ColResumen::Partido, QStringLiteral("700000100"));
         ASSERT_GT(fila, 0);
-        EXPECT_EQ(amistosos.Cells(ColResumen::Fecha, fila), QStringLiteral("2024-02-21"));
+        EXPECT_EQ(amistosos.Cells(ColResumen::Fecha, fila), standIn_->Fecha(QStringLiteral("2024-02-21")));
         EXPECT_EQ(amistosos.Cells(ColResumen::Codigo, fila), QStringLiteral("2"));
         EXPECT_EQ(amistosos.Cells(ColResumen::Formacion, fila), QStringLiteral("4-4-2"));
         EXPECT_EQ(amistosos.Cells(ColResumen::Suma, fila), QStringLiteral("  249"));
@@ -334,9 +338,9 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(FPartidos->SeriesPartidos[0]->count(), 5);
         FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetTactica);
         EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("5"));
-        FPartidos->EditFiltroInicial2->setText(QStringLiteral("2024-02-22"));
+        FPartidos->EditFiltroInicial2->setText(standIn_->Fecha(QStringLiteral("2024-02-22")));
         EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("4"));
-        FPartidos->EditFiltroInicial2->setText(QStringLiteral("2024-02-21"));
+        FPartidos->EditFiltroInicial2->setText(standIn_->Fecha(QStringLiteral("2024-02-21")));
         EXPECT_EQ(BorrarEspacios(FPartidos->LabelsTotales[0]->text()), QStringLiteral("5"));
         FPartidos->EditFiltroInicial2->clear();
         FPartidos->PageControlPartido->setCurrentWidget(FPartidos->TabSheetPosiciones);
@@ -354,7 +358,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
             EXPECT_EQ(tabla.Cells(col, 1), primera[col]) << col;
         EXPECT_EQ(FLiga->LabelHomeG[16]->text(), QStringLiteral("2"));
         EXPECT_EQ(FLiga->LabelAway[16]->text(), QStringLiteral("Unión de Prueba"));
-        EXPECT_EQ(FLiga->Temporadas, QStringList{QStringLiteral("83  -  IV.12")});
+        EXPECT_EQ(FLiga->Temporadas, QStringList{Serie(standIn_->Temporada(75))});
         EXPECT_EQ(FLiga->SeriesPuntos[0]->count(), 6);
         // The Serie tab lists the series' eight clubs and the next opponent,
         // and a chosen club shows its data, flags and squad.
@@ -386,13 +390,14 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         const auto ejecucion = Descargar(3);
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
         // The Serie tab shows the new season with the archived one below.
-        EXPECT_EQ(FLiga->Temporadas, (QStringList{QStringLiteral("84  -  IV.12"), QStringLiteral("83  -  IV.12")}));
+        EXPECT_EQ(FLiga->Temporadas, (QStringList{Serie(standIn_->Temporada(76)), Serie(standIn_->Temporada(75))}));
         EXPECT_EQ(FLiga->IxoStringGridLiga->Grid().Cells(1, 8), QStringLiteral("Nuevo Ascendido"));
     }
     // The old season is archived under its name.
-    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12.xml")));
-    EXPECT_TRUE(Existe(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml")));
-    EXPECT_EQ(Texto(QStringLiteral("data/Xml/Series/83  -  IV.12Fixtures.xml"), {"Season"}), QStringLiteral("83"));
+    const QString archivada = QStringLiteral("data/Xml/Series/") + Serie(standIn_->Temporada(75));
+    EXPECT_TRUE(Existe(archivada + QStringLiteral(".xml")));
+    EXPECT_TRUE(Existe(archivada + QStringLiteral("Fixtures.xml")));
+    EXPECT_EQ(Texto(archivada + QStringLiteral("Fixtures.xml"), {"Season"}), QString::number(standIn_->Temporada(75)));
     {
         // The game still lists last season's teams: the download makes
         // provisional fixtures of the new table, which keep last season's
@@ -402,7 +407,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
         const XmlNode raiz = calendario.DocumentElement();
         EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leaguefixtures.dnv"));
-        EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QStringLiteral("84"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QString::number(standIn_->Temporada(76)));
         const auto partido = [&](int n) {
             const XmlNode p = raiz.Child(7 + n);
             return p.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text() + QLatin1Char('-')

@@ -98,6 +98,18 @@ const QStringList kLineasFijas = {"Connecting",
                                   "Logout. END OF CONNECTION."};
 
 // Today's season-week in the club's country.
+// A table file's lines without the cells of one column (the file holds
+// four heading lines, then one cell a line, row after row).
+QByteArray SinColumna(const QByteArray& tabla, int columnas, int columna)
+{
+    const QList<QByteArray> lineas = tabla.split('\n');
+    QByteArray resto;
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (i < 4 || (i - 4) % columnas != columna)
+            resto += lineas[i] + '\n';
+    return resto;
+}
+
 QString SemanaActual()
 {
     return TemporadaSemanaHattrick(QStringLiteral("Espa\u00f1a"), Hoy().toString(QStringLiteral("yyyy-MM-dd")));
@@ -332,7 +344,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         const QString fechas[] = {"2023-10-09", "2023-09-01", "2023-08-02", "2023-07-14", "2022-11-20"};
         const QString ids[] = {"500000004", "500000005", "500000002", "500000001", "500000003"};
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(compras->Cells(0, i + 1), fechas[i]);
+            EXPECT_EQ(compras->Cells(0, i + 1), standIn_->Fecha(fechas[i]));
             EXPECT_EQ(compras->Cells(22, i + 1), ids[i]);
         }
         EXPECT_EQ(BorrarEspacios(compras->Cells(8, 1)), QStringLiteral("52000"));
@@ -357,7 +369,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         ASSERT_EQ(lesiones->RowCount(), 4);
         const int fila = Fila(*lesiones, 0, QStringLiteral("500000006"));
         ASSERT_GE(fila, 0);
-        EXPECT_EQ(lesiones->Cells(4, fila), QStringLiteral("2024-03-02 10:15:00"));
+        EXPECT_EQ(lesiones->Cells(4, fila), standIn_->Fecha(QStringLiteral("2024-03-02 10:15:00")));
         EXPECT_EQ(lesiones->Cells(5, fila), QStringLiteral("2"));
         EXPECT_EQ(lesiones->Cells(8, fila), QStringLiteral("1020500"));
         EXPECT_EQ(Fila(*lesiones, 0, QStringLiteral("500000003")) >= 0, true);
@@ -484,7 +496,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         const auto compras = Tabla(QStringLiteral("data/Purchases.dat"), 23);
         ASSERT_EQ(compras->RowCount(), 8);
         EXPECT_EQ(compras->Cells(22, 1), QStringLiteral("500000008"));
-        EXPECT_EQ(compras->Cells(0, 1), QStringLiteral("2024-03-06"));
+        EXPECT_EQ(compras->Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-03-06")));
         EXPECT_EQ(BorrarEspacios(compras->Cells(8, 1)), QStringLiteral("64000"));
         const auto detalle = Tabla(QStringLiteral("data/PurchasesTransfers.dat"), 7);
         EXPECT_EQ(Cuantas(*detalle, 0, QStringLiteral("500000008")), 2);
@@ -494,7 +506,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         const auto ventas = Tabla(QStringLiteral("data/Sales.dat"), 23);
         ASSERT_EQ(ventas->RowCount(), 3);
         EXPECT_EQ(ventas->Cells(22, 1), QStringLiteral("500000007"));
-        EXPECT_EQ(ventas->Cells(0, 1), QStringLiteral("2024-03-05"));
+        EXPECT_EQ(ventas->Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-03-05")));
         EXPECT_EQ(ventas->Cells(1, 1), QStringLiteral("Gael Cantera"));
         EXPECT_EQ(BorrarEspacios(ventas->Cells(8, 1)), QStringLiteral("0"));
         EXPECT_EQ(BorrarEspacios(ventas->Cells(9, 1)), QStringLiteral("45500"));
@@ -536,7 +548,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         const int diego = Fila(*lesiones, 0, QStringLiteral("500000004"));
         ASSERT_GE(diego, 0);
         EXPECT_EQ(lesiones->Cells(5, diego), QStringLiteral("3"));
-        EXPECT_EQ(lesiones->Cells(4, diego), QStringLiteral("2024-03-09 10:15:00"));
+        EXPECT_EQ(lesiones->Cells(4, diego), standIn_->Fecha(QStringLiteral("2024-03-09 10:15:00")));
         EXPECT_EQ(lesiones->Cells(8, diego), QStringLiteral("6550"));
         int recuperado = -1;
         for (int fila = 0; fila < lesiones->RowCount(); ++fila)
@@ -557,10 +569,10 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         // first entries, the unchanged ones not repeated.
         const auto socios = Tabla(QStringLiteral("data/ClubSupporters.dat"), 4);
         ASSERT_EQ(socios->RowCount(), 4);
-        EXPECT_EQ(socios->Cells(1, 1), QStringLiteral("2024-03-09"));
+        EXPECT_EQ(socios->Cells(1, 1), standIn_->Fecha(QStringLiteral("2024-03-09")));
         EXPECT_EQ(BorrarEspacios(socios->Cells(2, 1)), QStringLiteral("830"));
         EXPECT_EQ(socios->Cells(3, 1), QStringLiteral("+18"));
-        EXPECT_EQ(socios->Cells(1, 2), QStringLiteral("2024-03-02_"));
+        EXPECT_EQ(socios->Cells(1, 2), standIn_->Fecha(QStringLiteral("2024-03-02")) + QLatin1Char('_'));
         EXPECT_EQ(socios->Cells(3, 2), QStringLiteral("0"));
         const auto animo = Tabla(QStringLiteral("data/ClubSupportersPopularity.dat"), 4);
         EXPECT_EQ(Columna(*animo, 2), (QStringList{"7", "6", ""}));
@@ -582,7 +594,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         FEquipo->CargarTablaAficionadosPartidos();
         const TIxoStringGrid& partidos = FEquipo->IxoStringGridAficionadosPartidos->Grid();
         ASSERT_EQ(partidos.RowCount(), 3);
-        EXPECT_EQ(partidos.Cells(1, 1), QStringLiteral("2024-02-24"));
+        EXPECT_EQ(partidos.Cells(1, 1), standIn_->Fecha(QStringLiteral("2024-02-24")));
         EXPECT_EQ(partidos.Cells(4, 1), QStringLiteral("Dornavel Demo FC - Atlético Ficticio"));
         EXPECT_EQ(partidos.Cells(6, 1), QStringLiteral("3 - 1"));
         EXPECT_EQ(partidos.Cells(13, 1), QStringLiteral("1"));
@@ -633,7 +645,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
             FEquipo->ComboBoxJugadorCambios2->findText(QStringLiteral("Álvaro Portero")));
         FEquipo->ComboBoxJugadorCambios2Change();
         const TIxoStringGrid& cambiosTSI = FEquipo->IxoStringGridCambiosTSI->Grid();
-        EXPECT_EQ(Columna(cambiosTSI, 0), (QStringList{"2024-03-09", "2024-03-02", ""}));
+        EXPECT_EQ(Columna(cambiosTSI, 0), (QStringList{standIn_->Fecha(QStringLiteral("2024-03-09")), standIn_->Fecha(QStringLiteral("2024-03-02")), QString()}));
         EXPECT_EQ(cambiosTSI.Cells(3, 1).trimmed(), QStringLiteral("4 630  +420"));
     }
 
@@ -666,10 +678,10 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         // The new season's first entries above last season's.
         const auto socios = Tabla(QStringLiteral("data/ClubSupporters.dat"), 4);
         ASSERT_EQ(socios->RowCount(), 5);
-        EXPECT_EQ(socios->Cells(0, 1), QStringLiteral("76-01"));
-        EXPECT_EQ(socios->Cells(1, 1), QStringLiteral("2024-05-25"));
+        EXPECT_EQ(socios->Cells(0, 1), QStringLiteral("%1-01").arg(standIn_->Temporada(76)));
+        EXPECT_EQ(socios->Cells(1, 1), standIn_->Fecha(QStringLiteral("2024-05-25")));
         EXPECT_EQ(socios->Cells(3, 1), QStringLiteral("+15"));
-        EXPECT_EQ(socios->Cells(0, 2), QStringLiteral("75-06"));
+        EXPECT_EQ(socios->Cells(0, 2), TemporadaSemanaHattrick(QStringLiteral("España"), standIn_->Fecha(QStringLiteral("2024-03-09"))));
         EXPECT_TRUE(PrimeraDeTemporada(*socios, 1));
         EXPECT_FALSE(PrimeraDeTemporada(*socios, 2));
         const auto animo = Tabla(QStringLiteral("data/ClubSupportersPopularity.dat"), 4);
@@ -857,7 +869,17 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
             && it.key() != QLatin1String("MatchOrders.dat") && it.key() != QLatin1String("League.dat")
             && it.key() != QLatin1String("AcademyPlayers.dat") && it.key() != QLatin1String("AcademyOutput.dat")
             && it.key() != QLatin1String("Arena1.dat")) {
-            EXPECT_TRUE(tablasDespues.value(it.key()) == it.value()) << qPrintable(it.key());
+            // The players who played this week's match are marked (in the
+            // players table and its copy in the Details page's groups).
+            const int columnas = it.key() == QLatin1String("Players.dat")         ? 51
+                                 : it.key() == QLatin1String("PlayersGroupA.dat") ? 61
+                                                                                  : 0;
+            if (columnas > 0)
+                EXPECT_EQ(SinColumna(tablasDespues.value(it.key()), columnas, ColJugadores::PartidoSemana),
+                          SinColumna(it.value(), columnas, ColJugadores::PartidoSemana))
+                    << qPrintable(it.key());
+            else
+                EXPECT_TRUE(tablasDespues.value(it.key()) == it.value()) << qPrintable(it.key());
         }
     }
     const QMap<QString, QByteArray> despues = copia(QStringLiteral("*.xml"), QStringLiteral("data/Xml"));
@@ -880,7 +902,10 @@ TEST_F(DescargaTest, DocumentoDeJugadoresVacioNoDaBajas)
     FConexion->BitBtnConexionClick();
     EXPECT_TRUE(Lineas(FConexion->MemoErrores)
                     .contains(QStringLiteral("Error. BajarJugadores. The players document lists no player.")));
-    EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Players.dat"))), jugadores);
+    // Only the mark of the players who played this week's match, which
+    // did arrive.
+    EXPECT_EQ(SinColumna(LeerBytes(Archivo(QStringLiteral("data/Players.dat"))), 51, ColJugadores::PartidoSemana),
+              SinColumna(jugadores, 51, ColJugadores::PartidoSemana));
     EXPECT_EQ(Tabla(QStringLiteral("data/Sales.dat"), 23)->RowCount(), 2);
 }
 

@@ -494,7 +494,7 @@ TEST_F(ConexionTest, AutorizacionCompletaYEleccionDeClub)
     EXPECT_EQ(FOptions->EditJuvenilesTeamID->text(), QStringLiteral("900301"));
     EXPECT_EQ(FOptions->EditPais->text(), QStringLiteral("España"));
     EXPECT_EQ(FOptions->EditMoneda->text(), QStringLiteral("€"));
-    EXPECT_EQ(FOptions->LabelInicioFecha->text(), QStringLiteral("2020-08-15"));
+    EXPECT_EQ(FOptions->LabelInicioFecha->text(), standIn_->Fecha(QStringLiteral("2020-08-15")));
     EXPECT_EQ(IdEstadio, QStringLiteral("900201"));
     EXPECT_DOUBLE_EQ(FactorMoneda, 10.0);
     const IniFile enDisco(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
@@ -504,9 +504,13 @@ TEST_F(ConexionTest, AutorizacionCompletaYEleccionDeClub)
     } claves[] = {{"TeamID", "900101"}, {"Team", "Dornavel Demo FC"}, {"UsuarioID", "900001"}, {"Usuario", "DemoManager"},
                   {"ArenaID", "900201"}, {"YouthTeamID", "900301"}, {"YouthTeam", "Cantera Demo"}, {"Pais", "España"},
                   {"Moneda", "€"}, {"LabelInicioFecha", "2020-08-15"}};
-    for (const auto& c : claves)
-        EXPECT_EQ(enDisco.ReadString(QStringLiteral("Opciones"), QLatin1String(c.clave), QString()), QString::fromUtf8(c.valor))
+    for (const auto& c : claves) {
+        // Dates as the stand-in serves them, in the present.
+        const QString valor = QString::fromUtf8(c.valor);
+        EXPECT_EQ(enDisco.ReadString(QStringLiteral("Opciones"), QLatin1String(c.clave), QString()),
+                  QLatin1String(c.clave) == QLatin1String("LabelInicioFecha") ? standIn_->Fecha(valor) : valor)
             << c.clave;
+    }
     EXPECT_FALSE(enDisco.ReadString(QStringLiteral("Opciones"), QStringLiteral("LabelInicioTemporada"), QString()).isEmpty());
     EXPECT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Lineup"))).exists());
     EXPECT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details"))).exists());

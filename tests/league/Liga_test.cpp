@@ -94,7 +94,7 @@ TEST_F(LigaTest, TablasDeLaTemporadaActual)
     EXPECT_EQ(liga->LabelLeague->text(), QStringLiteral("España  -  IV.12"));
     EXPECT_EQ(liga->LabelNivel->text(), QStringLiteral("4"));
     EXPECT_EQ(liga->LabelNivelMaximo->text(), QStringLiteral("8"));
-    EXPECT_EQ(liga->LabelSeason->text(), QStringLiteral("83"));
+    EXPECT_EQ(liga->LabelSeason->text(), QStringLiteral("75"));
     EXPECT_TRUE(liga->LabelAvisoLiga->isHidden());
     // The table is kept for the next start.
     TIxoStringGrid guardada(10, 9, 0, 1);
@@ -168,13 +168,13 @@ TEST_F(LigaTest, TemporadasArchivadas)
 {
     SerieDemo();
     const QString serie = QStringLiteral("data/Xml/Series/");
-    for (const char* temporada : {"82", "100"}) {
+    for (const char* temporada : {"74", "100"}) {
         const QString nombre = serie + QLatin1String(temporada) + QStringLiteral("  -  IV.12");
         carpeta.Escribir(nombre + QStringLiteral(".xml"), Leer(kDemo + QStringLiteral("leaguedetails-3621.xml")));
         carpeta.Escribir(nombre + QStringLiteral("Fixtures.xml"), Leer(kDemo + QStringLiteral("leaguefixtures-3621.xml")));
     }
     Abrir();
-    EXPECT_EQ(liga->Temporadas, (QStringList{"83  -  IV.12", "100  -  IV.12", "82  -  IV.12"}));
+    EXPECT_EQ(liga->Temporadas, (QStringList{"75  -  IV.12", "100  -  IV.12", "74  -  IV.12"}));
     const int pronostico = liga->PageControlLiga->indexOf(liga->TabSheetLiga4);
     EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
     liga->PageControlLiga->setCurrentIndex(pronostico);
@@ -186,7 +186,7 @@ TEST_F(LigaTest, TemporadasArchivadas)
     QString detalles;
     QString calendario;
     EXPECT_FALSE(liga->RutasTemporadaElegida(detalles, calendario));
-    EXPECT_TRUE(calendario.endsWith(QStringLiteral("Series/82  -  IV.12Fixtures.xml")));
+    EXPECT_TRUE(calendario.endsWith(QStringLiteral("Series/74  -  IV.12Fixtures.xml")));
     liga->ComboBoxLiga->setCurrentIndex(0);
     liga->ComboBoxLigaChange();
     EXPECT_TRUE(liga->PageControlLiga->isTabVisible(pronostico));
@@ -262,7 +262,7 @@ TEST_F(LigaTest, CalendarioPropioEnLugarDelQueNoSirve)
     EXPECT_EQ(c.Partidos[0].HomeTeamName, QStringLiteral("Dornavel Demo FC"));
     EXPECT_EQ(c.Partidos[0].AwayTeamName, QStringLiteral("Racing Supuesto"));
     EXPECT_TRUE(c.Partidos[0].HomeGoals.isEmpty());
-    EXPECT_EQ(c.Season, QStringLiteral("83"));
+    EXPECT_EQ(c.Season, QStringLiteral("75"));
     EXPECT_EQ(liga->LabelHome[0]->text(), QStringLiteral("Dornavel Demo FC"));
     // The program's fixtures hold no result: won, drawn and lost are the
     // league document's own, which agree with its points.

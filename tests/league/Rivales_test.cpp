@@ -224,6 +224,8 @@ TEST_F(Rivales, RendimientoEnAlineacionesReales)
     const auto filas = RendimientoJugadorRival(QStringLiteral("86324"), QStringLiteral("453372825"), QString());
     ASSERT_EQ(filas.size(), 1u); // only the club's own side
     EXPECT_EQ(filas[0].Archivo, QStringLiteral("660688698_86324.xml"));
+    // The match's own date, not the day the file was saved.
+    EXPECT_EQ(filas[0].Fecha, QStringLiteral("2020-08-22"));
     EXPECT_EQ(filas[0].TipoPartido, QStringLiteral("League match"));
     EXPECT_EQ(filas[0].Posicion, QStringLiteral("Keeper"));
     EXPECT_EQ(filas[0].Estrellas, QStringLiteral("3.5"));

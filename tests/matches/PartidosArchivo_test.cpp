@@ -148,7 +148,8 @@ TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
 TEST_F(ArchivoTest, MatchesOfAPeriodAndTheLastMatch)
 {
     TFPartidos& f = Crear();
-    f.AnadirPartidoMuchos(kClub, QStringLiteral("2024-02-20"), QStringLiteral("2024-02-29"),
+    // The stand-in's period, as it dates its documents.
+    f.AnadirPartidoMuchos(kClub, standIn_->Fecha(QStringLiteral("2024-02-20")), standIn_->Fecha(QStringLiteral("2024-02-29")),
                           f.IxoStringGridMisPartidos->Grid());
     const TIxoStringGrid& lista = f.IxoStringGridMisPartidos->Grid();
     EXPECT_EQ(lista.RowCount(), 5); // header, three matches, spare row

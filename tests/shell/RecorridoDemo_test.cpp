@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 #include "support/ProgramaReal.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -250,9 +251,15 @@ TEST_F(RecorridoDemo, LaCarpetaDemoApuntaAlStandIn)
     EXPECT_EQ(IniFile(demo + QStringLiteral("Tarsimo/Tarsimo.inn"))
                   .ReadString(QStringLiteral("Web"), QStringLiteral("Direccion"), QString()),
               QStringLiteral("http://127.0.0.1:8470"));
-    // A past season of the demo club's series for the Serie tab.
-    EXPECT_TRUE(QFile::exists(demo + QStringLiteral("data/Xml/Series/82  -  IV.12.xml")));
-    EXPECT_TRUE(QFile::exists(demo + QStringLiteral("data/Xml/Series/82  -  IV.12Fixtures.xml")));
+    // A past season of the demo club's series for the Serie tab: the season
+    // before this one in the calendar of the demo club's country.
+    int temporada = 0;
+    int semana = 0;
+    ASSERT_TRUE(PartirTemporadaSemana(
+        TemporadaSemanaHattrick(QStringLiteral("España"), QDate::currentDate().toString(Qt::ISODate)), temporada, semana));
+    const QString pasada = demo + QStringLiteral("data/Xml/Series/%1  -  IV.12").arg(temporada - 1);
+    EXPECT_TRUE(QFile::exists(pasada + QStringLiteral(".xml"))) << pasada.toStdString();
+    EXPECT_TRUE(QFile::exists(pasada + QStringLiteral("Fixtures.xml")));
 
     // Later runs: the demo's own settings and data stay; Tarsimo's settings
     // follow the port; the program's files are laid out again.

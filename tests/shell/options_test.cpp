@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -338,12 +339,19 @@ TEST_F(OptionsTest, ALanguageWithoutItsFileKeepsTheCurrentOne)
     const QByteArray ini = "[Opciones]\r\nTeamID=123\r\nLanguage=English\r\nIdioma=9\r\n";
     Ini(ini);
     TFOptions& f = Crear();
+    // The list marks the language as not installed.
+    const auto* modelo = qobject_cast<const QStandardItemModel*>(f.ComboBoxIdioma->model());
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_FALSE(modelo->item(7)->isEnabled());
+    EXPECT_FALSE(f.ComboBoxIdioma->itemData(7, Qt::ToolTipRole).toString().isEmpty());
     f.ComboBoxIdioma->setCurrentIndex(7); // Deutsch: no Deutsch.lng in the folder
     f.ComboBoxIdiomaChange();
 
     EXPECT_EQ(finales, 0);
     ASSERT_EQ(mensajes.textos.size(), 1);
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("Deutsch.lng"))) << mensajes.textos[0].toStdString();
+    // One sentence naming the file.
+    EXPECT_EQ(mensajes.textos[0],
+              QStringLiteral("The language file Deutsch.lng is not installed; the language stays as it was."));
     EXPECT_EQ(f.ComboBoxIdioma->currentText(), QStringLiteral("English"));
     EXPECT_EQ(IniPrograma->ReadString(kOpciones, QStringLiteral("Language"), QString()), QStringLiteral("English"));
     EXPECT_EQ(IniPrograma->ReadInteger(kOpciones, QStringLiteral("Idioma"), -1), 9);

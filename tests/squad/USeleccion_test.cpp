@@ -8,12 +8,14 @@
 #include "connection/ApoyoConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "squad/SeleccionDatos.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,8 +125,13 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
         for (const Caso& c : casos)
             EXPECT_EQ(c.texto(form), QString::fromUtf8(*idioma == 'E' && idioma[1] == 'n' ? c.ingles : c.espanol))
                 << idioma << " / " << c.ingles;
-        // The level items stay the form's own in every language.
-        EXPECT_EQ(form.ComboNiveles[0]->itemText(12), "clase mundial");
+        // The level names and the coach's download button speak the
+        // language too.
+        const bool ingles = *idioma == 'E' && idioma[1] == 'n';
+        EXPECT_EQ(form.ComboNiveles[0]->itemText(12), ingles ? QStringLiteral("world class") : QStringLiteral("clase mundial"));
+        EXPECT_EQ(form.ComboNiveles[0]->itemText(0), ingles ? QStringLiteral("disastrous") : QStringLiteral("desastroso"));
+        EXPECT_EQ(form.ComboNiveles[1]->count(), 8);
+        EXPECT_EQ(form.BitBtnConectar->text(), ingles ? QStringLiteral("Connect") : QStringLiteral("Conectar"));
     }
 }
 
@@ -360,6 +367,46 @@ TEST_F(SeleccionDescargaDemoTest, DownloadRevealsTheCoachPagesAndKeepsTheWindowR
     form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccClub);
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelEquipo->text(), "Andorra");
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelSeleccionador->text(), "DemoManager");
+}
+
+// In Spanish the coach's pages speak Spanish: the download button and the
+// level names of a downloaded player.
+TEST_F(SeleccionDescargaDemoTest, LasPaginasDelSeleccionadorHablanElIdiomaElegido)
+{
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
+    IniPrograma->UpdateFile();
+    carpeta.Reabrir();
+    TFSeleccion form;
+    EXPECT_EQ(form.BitBtnConectar->text(), QStringLiteral("Conectar"));
+    QSignalSpy fin(&form, &TFSeleccion::DescargaTerminada);
+    form.BitBtnConectar->click();
+    ASSERT_TRUE(fin.wait(60000));
+    form.PageControlSeleccion->setCurrentWidget(form.TabSheetNTSeleccionador);
+    form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccJugadores);
+    form.IxoStringGridJugadores->SetRow(1);
+    form.IxoStringGridJugadoresClick();
+    // Every level box names a level of the Spanish file.
+    const IniFile espanol(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    QStringList niveles;
+    for (int n = 1; n <= 20; ++n)
+        niveles << espanol.ReadString(QStringLiteral("General"), QStringLiteral("Skill%1").arg(n), QString());
+    for (const QComboBox* combo : form.ComboNiveles) {
+        ASSERT_GE(combo->currentIndex(), 0);
+        EXPECT_EQ(combo->currentText(), niveles.value(combo->currentIndex()));
+    }
+    // The manager's players page as a Spanish user sees it, at the
+    // window's default size.
+    const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+    if (!fotos.isEmpty() && QDir().mkpath(fotos)) {
+        form.resize(1020, 718);
+        form.show();
+        QCoreApplication::processEvents();
+        form.grab().save(fotos + QStringLiteral("/seleccionador_jugadores.png"));
+        form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccConexion);
+        QCoreApplication::processEvents();
+        form.grab().save(fotos + QStringLiteral("/seleccionador_conexion.png"));
+    }
 }
 
 } // namespace

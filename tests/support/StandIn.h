@@ -10,6 +10,7 @@
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramFolder.h"
 
+#include <QDate>
 #include <QFile>
 #include <QPair>
 #include <QProcess>
@@ -82,6 +83,19 @@ public:
     }
     QStringList Nonces() { return Estadisticas().second; }
 
+    // The stand-in serves the demo's documents moved to the present: a date
+    // or date-time text as the files of tools/standin/club write it, as the
+    // served documents give it; and a season those files name, as served.
+    QString Fecha(const QString& enArchivo)
+    {
+        const QDate dia = QDate::fromString(enArchivo.left(10), Qt::ISODate);
+        if (!dia.isValid())
+            return enArchivo;
+        const Calendario& c = Desplazamiento();
+        return dia.addDays(dia < c.desde ? c.dias : c.diasDesde).toString(Qt::ISODate) + enArchivo.mid(10);
+    }
+    int Temporada(int enArchivo) { return enArchivo + Desplazamiento().temporadas; }
+
     // Writes the [CHPP] settings of a program folder to use this stand-in
     // (another consumer secret for a stand-in that must refuse the
     // signatures), followed by other settings, and applies them to the
@@ -100,6 +114,35 @@ public:
     }
 
 private:
+    // How the documents are moved: their dates by `dias` days, those from
+    // `desde` on by `diasDesde`, their seasons by `temporadas`.
+    struct Calendario {
+        bool leido = false;
+        int dias = 0;
+        int temporadas = 0;
+        QDate desde;
+        int diasDesde = 0;
+    };
+    const Calendario& Desplazamiento()
+    {
+        if (!calendario_.leido) {
+            calendario_.leido = true;
+            for (const QString& parte : Control(QStringLiteral("/_standin/chpp/calendar")).split(QLatin1Char(' '))) {
+                const QString clave = parte.section(QLatin1Char('='), 0, 0);
+                const QString valor = parte.section(QLatin1Char('='), 1);
+                if (clave == QLatin1String("days"))
+                    calendario_.dias = valor.toInt();
+                else if (clave == QLatin1String("seasons"))
+                    calendario_.temporadas = valor.toInt();
+                else if (clave == QLatin1String("from"))
+                    calendario_.desde = QDate::fromString(valor, Qt::ISODate);
+                else if (clave == QLatin1String("days_from"))
+                    calendario_.diasDesde = valor.toInt();
+            }
+        }
+        return calendario_;
+    }
+
     QPair<int, QStringList> Estadisticas()
     {
         const QString texto = Control(QStringLiteral("/_standin/chpp/stats"));
@@ -135,6 +178,7 @@ private:
                             "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"});
     }
 
+    Calendario calendario_;
     QTemporaryDir certificados_;
     QString esquema_ = QStringLiteral("http");
     ProcesoStandIn proceso_;

@@ -26,7 +26,9 @@ and carrying its OAuth parameters in the query string:
         week exists there, else from club/; week 3 (a new season) from
         club/week3/, else as week 2. Match line-ups and details, orders,
         other clubs' documents and national players' details are made from
-        the served match lists (partidos.py).
+        the served match lists (partidos.py). Every document is dated in
+        the present: its dates and seasons moved so that week 2 is this
+        week (fechas.py).
 
 Every signed request is checked: the consumer key, the signature over the
 request as received (https and http base addresses are both tried, so the
@@ -85,6 +87,11 @@ Control (tests), each parameter optional; answers "ok":
                                         requests per document since the reset
     GET /_standin/chpp?heavy=N:M        N more clubs 910001.. with M finished
                                         matches each (the benchmark's world)
+    GET /_standin/chpp/calendar         "days=D seasons=S from=F days_from=E":
+                                        how far the documents of club/ are
+                                        moved to the present (fechas.py):
+                                        their dates by D days, from the date
+                                        F on by E days, their seasons by S
 """
 
 import base64
@@ -102,6 +109,8 @@ from urllib.parse import quote
 
 from routes import Response
 from partidos import World
+import fechas
+from fechas import Calendar
 
 CONSUMER_KEY = "DnvStandInConsumerKey1"
 CONSUMER_SECRET = "StandInConsumerSecretForTheDemoClubOnly0001"
@@ -114,6 +123,7 @@ CONTROL_PATH = "/_standin/chpp"
 STATS_PATH = "/_standin/chpp/stats"
 FILES_PATH = "/_standin/chpp/files"
 LAST_PATH = "/_standin/chpp/last"
+CALENDAR_PATH = "/_standin/chpp/calendar"
 
 TIMESTAMP_WINDOW = 300
 CLUB_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "club")
@@ -288,6 +298,7 @@ class ChppService:
         router.add("GET", STATS_PATH, self.stats)
         router.add("GET", FILES_PATH, self.files)
         router.add("GET", LAST_PATH, self.last)
+        router.add("GET", CALENDAR_PATH, self.calendar)
 
     # --- OAuth checks
 
@@ -413,7 +424,8 @@ class ChppService:
         if answer == "garbage":
             return Response(body="<HattrickData> <<>>", content_type="text/xml")
         if answer == "otherteam" and file_name.lower() == "players":
-            return Response(body=read_club_file("players-other.xml"), content_type="text/xml; charset=utf-8")
+            return Response(body=Calendar().body(read_club_file("players-other.xml")),
+                            content_type="text/xml; charset=utf-8")
         document = self._document(q, week)
         if answer == "bare" and document.status == 200:
             document.body = re.sub(rb"<(EventList|Lineup)>.*?</\1>", b"", document.body, flags=re.S)
@@ -427,7 +439,16 @@ class ChppService:
         return document
 
     def _document(self, q, week=1):
-        """The demo club's answer to a request in a week."""
+        """The demo club's answer to a request in a week, moved to the
+        present (fechas.py)."""
+        calendar = Calendar()
+        answer = self._week_document(q, week, calendar)
+        if answer.status == 200 and isinstance(answer.body, bytes) and b"chpperror.xml" not in answer.body[:300]:
+            answer.body = calendar.body(answer.body)
+        return answer
+
+    def _week_document(self, q, week, calendar):
+        """The demo club's answer to a request in a week, as club/ dates it."""
         file_name = q.get("file", "").lower()
         team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
         player = q.get("playerID", q.get("playerId", q.get("playerid", "")))
@@ -435,7 +456,7 @@ class ChppService:
         if team and team not in USER_TEAMS + YOUTH_TEAMS and file_name in ("club", "training", "fans", "economy"):
             return chpp_error(59, "Additional Info: The supplied teamId does not refer to a team managed "
                                   "by the requesting user", file_name)
-        made = self._made(file_name, q, week)
+        made = self._made(file_name, q, week, calendar)
         if made is not None:
             return Response(body=made, content_type="text/xml; charset=utf-8")
         name = None
@@ -472,7 +493,7 @@ class ChppService:
             return chpp_error(50, "Unknown file or parameters", file_name)
         return Response(body=read_club_file(name, week), content_type="text/xml; charset=utf-8")
 
-    def _made(self, file_name, q, week):
+    def _made(self, file_name, q, week, calendar):
         """A document made from the match lists (partidos.py); None when the
         request is not one of those or names nothing known."""
         team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
@@ -491,7 +512,8 @@ class ChppService:
         if file_name == "playerdetails":
             return w.player_details(q.get("playerId", q.get("playerID", "")), week)
         if file_name == "matchesarchive" and team:
-            return w.matches_document(team, week, q.get("FirstMatchDate", ""), q.get("LastMatchDate", ""))
+            return w.matches_document(team, week, calendar.back_text(q.get("FirstMatchDate", "")),
+                                      calendar.back_text(q.get("LastMatchDate", "")))
         if file_name == "matches" and team and club_file("matches-%s.xml" % team, week) is None:
             return w.matches_document(team, week)
         if file_name == "arenadetails" and club_file("arenadetails-%s.xml" % q.get("arenaID", ""), week) is None:
@@ -541,6 +563,11 @@ class ChppService:
         with self._lock:
             text = "requests=%d nonces=%s" % (self.resource_requests, ",".join(self.resource_nonces))
         return Response(body=text)
+
+    def calendar(self, request):
+        moved = Calendar()
+        return Response(body="days=%d seasons=%d from=%s days_from=%d"
+                            % (moved.days, moved.seasons["España"], fechas.NEXT.isoformat(), moved.days_next))
 
     def last(self, request):
         with self._lock:

@@ -6,14 +6,24 @@ For weeks 1 and 2 of the stand-in's demo club: the league table
 club's match list is the fixture with the same id, date and, once finished,
 result; and the club's next league match in its list is its first fixture
 without a result. Week 3 opens a new season whose fixtures the service has
-not yet drawn, so it is left out. Prints each disagreement and fails.
+not yet drawn, so it is left out.
+
+The seasons the documents name are those of the game's calendar: the season
+of every week's fixtures (and the world document's season of each league) is
+the season of the week's fetch date in the calendar of the country, and the
+stand-in's starts of season 1 (fechas.py) are those of the program's country
+table (src/foundation/UPaises.cpp). Prints each disagreement and fails.
 """
+import datetime
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, AQUI)
 import chpp  # noqa: E402
+import fechas  # noqa: E402
 
 CLUB = "900101"
 
@@ -76,8 +86,51 @@ def revisar(semana):
     return fallos
 
 
+def fecha(texto):
+    return datetime.date.fromisoformat(texto[:10])
+
+
+def inicios_del_programa():
+    """Start of season 1 of each country, as the program's country table
+    gives it."""
+    ruta = os.path.join(AQUI, "..", "..", "src", "foundation", "UPaises.cpp")
+    with open(ruta, encoding="utf-8") as f:
+        texto = f.read()
+    inicios = {}
+    for dia, nombres in re.findall(r'\{"([0-9]{4}-[0-9]{2}-[0-9]{2})",((?:\s*"[^"]*")+)\s*\}', texto):
+        for nombre in "".join(re.findall(r'"([^"]*)"', nombres)).split("|"):
+            inicios[nombre] = datetime.date.fromisoformat(dia)
+    return inicios
+
+
+def revisar_temporadas():
+    fallos = []
+    programa = inicios_del_programa()
+    for pais, inicio in fechas.SEASON_STARTS.items():
+        if programa.get(pais) != inicio:
+            fallos.append("season 1 of %s starts on %s here, on %s in the program" % (pais, inicio, programa.get(pais)))
+    for semana in (1, 2, 3):
+        raiz = leer("leaguefixtures-3621.xml", semana)
+        temporada, _ = fechas.season_week(fechas.COUNTRY, fecha(raiz.findtext("FetchedDate")))
+        if int(raiz.findtext("Season")) != temporada:
+            fallos.append("week %d: the fixtures name season %s, the calendar %d"
+                          % (semana, raiz.findtext("Season"), temporada))
+    mundo = leer("worlddetails.xml", 1)
+    for liga in mundo.iter("League"):
+        pais = liga.findtext("LeagueName")
+        temporada, _ = fechas.season_week(pais, fecha(mundo.findtext("FetchedDate")))
+        if int(liga.findtext("Season")) != temporada:
+            fallos.append("the world names season %s for %s, the calendar %d" % (liga.findtext("Season"), pais, temporada))
+    for nombre in os.listdir(os.path.join(AQUI, "club", "series")):
+        raiz = ET.parse(os.path.join(AQUI, "club", "series", nombre)).getroot()
+        temporada, _ = fechas.season_week(fechas.COUNTRY, fecha(raiz.findtext("FetchedDate")))
+        if not nombre.startswith("%d  -  " % temporada) or raiz.findtext("Season") not in (None, str(temporada)):
+            fallos.append("the archived series %s is not of season %d, the season of its date" % (nombre, temporada))
+    return fallos
+
+
 def main():
-    fallos = revisar(1) + revisar(2)
+    fallos = revisar(1) + revisar(2) + revisar_temporadas()
     for fallo in fallos:
         print(fallo)
     print("%d disagreement(s) in the demo series." % len(fallos) if fallos else "The demo series agrees with itself.")
