@@ -310,7 +310,7 @@ TEST_F(DescargaClubTest, DosSemanasLlenanRivalesYMejorEquipoDeLaSerie)
             << FLiga->Temporada.Encontrados->text().toStdString();
         CapturarSerie(idioma);
     }
-
+}
 
 // The demo's world in the present: two downloads (last week, then this
 // week) leave every tab naming the same season and week, the Economy tab
