@@ -213,6 +213,9 @@ void TFConexion::CrearPaginaConexion()
     Gauge1 = new QProgressBar(p);
     Gauge1->setRange(0, 100);
     izquierda->addWidget(Gauge1);
+    BitBtnDetenerDescarga = new QPushButton(p);
+    BitBtnDetenerDescarga->hide();
+    izquierda->addWidget(BitBtnDetenerDescarga, 0, Qt::AlignLeft);
     izquierda->addSpacing(12);
     lugarProxyConexion_ = izquierda;
 
@@ -464,7 +467,8 @@ void TFConexion::BloquearDuranteDescarga(bool bloquear)
     for (int i = 0; i < PageControlConexion->count(); ++i)
         if (QWidget* pagina = PageControlConexion->widget(i); pagina != TabSheetConexion)
             bloquearControl(pagina);
-    const QWidget* registros[] = {LabelConexion, MemoConexion, LabelErrores, MemoErrores};
+    // The logs stay readable and the stop stays at hand.
+    const QWidget* registros[] = {LabelConexion, MemoConexion, LabelErrores, MemoErrores, BitBtnDetenerDescarga};
     for (QWidget* control : TabSheetConexion->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (std::find(std::begin(registros), std::end(registros), control) == std::end(registros))
             bloquearControl(control);
@@ -488,6 +492,7 @@ void TFConexion::ConectarHandlers()
     AlCambiarEdit(MemoErrores, [this] { MemoConexionChange(); });
     AlPulsarCasilla(CheckBoxTarsimo, [this] { CheckBoxTarsimoClick(); });
     AlPulsar(BitBtnConexion, [this] { BitBtnConexionClick(); });
+    AlPulsar(BitBtnDetenerDescarga, [this] { DetenerDescarga(); });
     AlPulsar(BitBtnOAuthBorrarClaves, [this] { BitBtnOAuthBorrarClavesClick(); });
     AlPulsar(BitBtnRequestToken, [this] { BitBtnRequestTokenClick(); });
     AlPulsar(BitBtnDoneInWeb, [this] { BitBtnDoneInWebClick(); });
@@ -741,6 +746,7 @@ void TFConexion::LeerIdioma()
     LabelConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnection")));
     LabelErrores->setText(Idioma(kConnection, QStringLiteral("LabelErrors")));
     BitBtnConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnect"), QStringLiteral("Connect")));
+    BitBtnDetenerDescarga->setText(Idioma(kConnection, QStringLiteral("LabelStopDownload"), QStringLiteral("Stop")));
     GroupBoxProxy->setTitle(Idioma(kConnection, QStringLiteral("LabelProxy"), QStringLiteral("Proxy")));
     CheckBoxProxy->setText(Idioma(kConnection, QStringLiteral("LabelUseProxy"), QStringLiteral("Use proxy")));
     LabelProxyServer->setText(Idioma(kConnection, QStringLiteral("LabelServer"), QStringLiteral("Server")) + QLatin1Char(':'));
