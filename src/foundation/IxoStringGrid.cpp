@@ -1,6 +1,7 @@
 #include "IxoStringGrid.h"
 
 #include "platform/SafeSave.h"
+#include "platform/TextCodec.h"
 
 #include <QByteArrayView>
 #include <QFileInfo>
@@ -325,9 +326,9 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
             const QByteArrayView linea = lector.Linea();
             if (Encryption)
                 celda = linea.isEmpty() ? QString()
-                                        : QString::fromUtf8(TVeskEncryption::ConvertBytes(linea.toByteArray(), clave, false));
+                                        : TextoUtf8(TVeskEncryption::ConvertBytes(linea.toByteArray(), clave, false));
             else if (utf8)
-                celda = QString::fromUtf8(linea);
+                celda = TextoUtf8(linea);
             else
                 celda = cp1252.isValid() ? QString(cp1252.decode(linea)) : QString::fromLatin1(linea);
         }

@@ -4,6 +4,14 @@
 #include <QStringEncoder>
 #include <QList>
 
+QString TextoUtf8(QByteArrayView bytes)
+{
+    QString texto = QString::fromUtf8(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        texto.prepend(QChar(0xFEFF));
+    return texto;
+}
+
 QString TextoDesdeBytes(const QByteArray& bytes)
 {
     QByteArrayView vista(bytes);
