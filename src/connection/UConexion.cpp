@@ -1037,7 +1037,9 @@ void TFConexion::BitBtnElegirTeamIDClick()
               std::pair{Peticion::WorldDetails, Archivo(Ruta::WorldDetailsLeagues)}}) {
             const QString resultado = DescargarFicheroXML(peticion, archivo);
             if (resultado != QLatin1String("OK"))
-                fallos << (resultado.isEmpty() ? QStringLiteral("Error DescargarFicheroXML ") + archivo : resultado);
+                fallos << (resultado.isEmpty()
+                               ? QStringLiteral("Error downloading ") + NombreEnCarpetaPrograma(archivo) + QLatin1Char('.')
+                               : resultado);
         }
     }
     if (!fallos.isEmpty()) {
