@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <exception>
 #include <thread>
 
@@ -191,27 +192,116 @@ ClienteHttp& ClienteHttpPrograma()
 
 // ---------------------------------------------------------------------------
 
+QString NombreEnCarpetaPrograma(const QString& archivo)
+{
+    if (!CarpetaPrograma.isEmpty() && archivo.startsWith(CarpetaPrograma))
+        return archivo.mid(CarpetaPrograma.size());
+    return archivo;
+}
+
+QString DocumentoPedido(const QString& peticion)
+{
+    for (const QString& item : peticion.split(QLatin1Char(';'))) {
+        const QString limpio = item.trimmed();
+        if (limpio.startsWith(QLatin1String("file="), Qt::CaseInsensitive))
+            return limpio.mid(5);
+    }
+    return QString();
+}
+
+bool DocumentoResponde(const QString& pedido, const QString& nombreRecibido)
+{
+    return !pedido.isEmpty()
+           && nombreRecibido.trimmed().compare(pedido + QStringLiteral(".xml"), Qt::CaseInsensitive) == 0;
+}
+
+QString NombreDocumento(const XmlDocument& documento)
+{
+    return documento.DocumentElement().Child(QStringLiteral("FileName")).Text().trimmed();
+}
+
+namespace {
+
+std::atomic<bool>& Detenidas()
+{
+    static std::atomic<bool> detenidas{false};
+    return detenidas;
+}
+
+// The stop reaches the request in flight through the HTTP client's progress
+// hook, which libcurl calls about once a second even while nothing arrives.
+class CancelacionPeticion {
+public:
+    explicit CancelacionPeticion(ClienteHttp& cliente) : cliente_(cliente)
+    {
+        cliente_.SetProgreso([](qint64, qint64) { return !Detenidas().load(); });
+    }
+    ~CancelacionPeticion() { cliente_.SetProgreso({}); }
+    CancelacionPeticion(const CancelacionPeticion&) = delete;
+    CancelacionPeticion& operator=(const CancelacionPeticion&) = delete;
+
+private:
+    ClienteHttp& cliente_;
+};
+
+// A name no document of the service has: it is shown, never used.
+QString NombreMostrable(const QString& nombre)
+{
+    QString limpio;
+    for (const QChar c : nombre.left(60))
+        limpio += c.isPrint() ? c : QLatin1Char('?');
+    return limpio.isEmpty() ? QStringLiteral("nameless") : limpio;
+}
+
+} // namespace
+
+void DetenerPeticiones(bool detener)
+{
+    Detenidas().store(detener);
+}
+
+bool PeticionesDetenidas()
+{
+    return Detenidas().load();
+}
+
 QString DescargarFicheroXML(const QString& peticion, const QString& archivo)
 {
     QString resultado;
     try {
+        const QString nombre = NombreEnCarpetaPrograma(archivo);
+        const QString error = QStringLiteral("Error downloading ") + nombre + QStringLiteral(". ");
         const QStringList items = peticion.split(QLatin1Char(';'));
         const QByteArray respuesta = ConexionRequest(items);
         if (respuesta.left(5) == "Error") {
             // The cause follows "Error. "; the hint on the login only where
             // the service refused it.
             const QString causa = QString::fromUtf8(respuesta.mid(7));
-            QString texto = QStringLiteral("Error DescargarFicheroXML ") + archivo;
-            if (!causa.isEmpty())
-                texto += QStringLiteral(". ") + causa;
+            QString texto = error + causa;
             if (causa.contains(QLatin1String("OAuth")) || causa.contains(QLatin1String("HTTP status 401")))
                 texto += QLatin1Char('\r')
                          + QStringLiteral("Be sure that your OAuth login is in force: authorise the program again "
                                           "on the Connection tab.");
             return texto;
         }
-        resultado = SalvarFicheroXML(respuesta, archivo) ? QStringLiteral("OK")
-                                                         : QStringLiteral("Error SalvarFicheroXML ") + archivo;
+        XmlDocument documento;
+        try {
+            documento.LoadFromBytes(respuesta);
+        } catch (...) {
+            return error + QStringLiteral("The answer is not a valid XML document.");
+        }
+        // An answer of another kind (a well-formed document the request did
+        // not ask for) never takes the place of the stored one.
+        const QString recibido = NombreDocumento(documento);
+        if (!DocumentoResponde(DocumentoPedido(peticion), recibido))
+            return error
+                   + (recibido.isEmpty() ? QStringLiteral("The service answered with a document that does not name "
+                                                          "its kind.")
+                                         : QStringLiteral("The service answered with a %1 document.")
+                                               .arg(NombreMostrable(recibido)));
+        resultado = SalvarFicheroXML(respuesta, archivo)
+                        ? QStringLiteral("OK")
+                        : error + QStringLiteral("The file could not be written.");
     } catch (...) {
         resultado.clear();
     }
@@ -223,12 +313,18 @@ QByteArray ConexionRequest(const QStringList& parametros)
     CursorEspera cursor;
     QByteArray resultado;
     try {
+        CancelacionPeticion cancelacion(ClienteHttpPrograma());
         for (int intento = 0; intento < IntentosConexion; ++intento) {
+            // A stop is looked at before every attempt as well.
+            if (PeticionesDetenidas())
+                return (QStringLiteral("Error. ") + CausaDetenida()).toUtf8();
             TAuthParameters constructor(QStringLiteral("access_resources"), URLRecursos(), ConsumerKey(),
                                         TokenAcceso, QString(), parametros);
             constructor.Firmar(QStringLiteral("GET"), ConsumerSecret(), TokenAccesoSecreto);
             QString causa;
             const QByteArray cuerpo = PeticionGETStream(ClienteHttpPrograma(), constructor.ObtenerURL(), &causa);
+            if (PeticionesDetenidas())
+                return (QStringLiteral("Error. ") + CausaDetenida()).toUtf8();
             const QByteArray respuesta = CortarRespuesta(cuerpo);
             if (causa.isEmpty() && RespuestaAceptada(respuesta))
                 return respuesta;
@@ -247,6 +343,11 @@ QByteArray ConexionRequest(const QStringList& parametros)
                         .toUtf8();
     }
     return resultado;
+}
+
+QString CausaDetenida()
+{
+    return QStringLiteral("The download was stopped.");
 }
 
 QByteArray CortarRespuesta(const QByteArray& respuesta)

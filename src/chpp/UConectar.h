@@ -15,6 +15,7 @@
 
 class ClienteHttp;
 class QDateTime;
+class XmlDocument;
 struct RespuestaHttp;
 
 // ---------------------------------------------------------------------------
@@ -152,12 +153,31 @@ void ConfigurarClienteHttp(ClienteHttp& cliente);
 // Requests
 
 // Downloads one document and saves it under `archivo` (an absolute path).
-// "OK", or "Error DescargarFicheroXML " + file + ". " + the cause of the
-// last failed attempt (and, when the service refused the login, CR and a
-// hint), or "Error SalvarFicheroXML " + file when the accepted answer
-// could not be parsed or saved; empty after an unexpected failure. Only an
-// accepted, well-formed answer replaces the previous file.
+// "OK", or "Error downloading " + the file's name in the program folder +
+// ". " + the cause in words: the last failed attempt's (and, when the
+// service refused the login, CR and a hint), "The answer is not a valid XML
+// document.", "The service answered with a <name> document." (a document
+// of another kind than the request's file=), or that the file could not be
+// written; empty after an unexpected failure. Only an accepted, well-formed
+// answer of the kind asked for replaces the previous file.
 QString DescargarFicheroXML(const QString& peticion, const QString& archivo);
+// Stops the signed requests: while set, the request in flight ends within
+// about a second and no further attempt starts; its answer is "Error. " +
+// CausaDetenida(). Cleared again by the caller once its work has ended.
+void DetenerPeticiones(bool detener);
+bool PeticionesDetenidas();
+QString CausaDetenida();
+// A file's path relative to the program folder ("data/Xml/economy.xml");
+// a path outside it unchanged.
+QString NombreEnCarpetaPrograma(const QString& archivo);
+// The document a request asks for: the value of its "file=" item
+// ("file=arenadetails;arenaID=1" gives "arenadetails"); empty without one.
+QString DocumentoPedido(const QString& peticion);
+// Whether a document's FileName ("arenaDetails.xml") answers the request's
+// file= value ("arenadetails"); letter case is ignored.
+bool DocumentoResponde(const QString& pedido, const QString& nombreRecibido);
+// The FileName of a document's root; empty when it has none.
+QString NombreDocumento(const XmlDocument& documento);
 // One signed resource request with up to IntentosConexion attempts, each
 // with a fresh nonce, timestamp and signature. The accepted answer (cut
 // after the first "</HattrickData>"), "Error. " and the last attempt's

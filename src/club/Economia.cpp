@@ -49,8 +49,12 @@ bool ImporteUsuario(const QString& krona, qint64& importe)
 
 bool LeerFigurasEconomia(const XmlNode& equipo, const QString& prefijo, TFigurasEconomia& figuras)
 {
+    // An amount beyond a trillion is no club's: refused, so the sums of the
+    // weeks and seasons stay far inside 64 bits.
+    constexpr qint64 kImporteMaximo = 1'000'000'000'000;
     const auto leer = [&](const char* nombre, qint64& valor) {
-        return ImporteUsuario(equipo.Child(prefijo + QLatin1String(nombre)).Text(), valor);
+        return ImporteUsuario(equipo.Child(prefijo + QLatin1String(nombre)).Text(), valor)
+               && valor >= -kImporteMaximo && valor <= kImporteMaximo;
     };
     for (size_t i = 0; i < figuras.ingresos.size(); ++i)
         if (!leer(ElementosIngresos()[i], figuras.ingresos[i]))

@@ -85,7 +85,7 @@ bool ImporteUsuario(const QString& krona, qint64& importe);
 
 // Reads one week's figures from the document's Team element: the current
 // week's (prefix "") or the last week's ("Last"). False, leaving the figures
-// unusable, when any of them is missing or not a number.
+// unusable, when any of them is missing, not a number or beyond a trillion.
 bool LeerFigurasEconomia(const XmlNode& equipo, const QString& prefijo, TFigurasEconomia& figuras);
 
 // The text of an amount in the tables and labels.

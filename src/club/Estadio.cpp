@@ -8,9 +8,20 @@ namespace {
 // Weekly cost of a seat of each type, in krona.
 constexpr qint64 kCosteAsiento[4] = {5, 7, 10, 25};
 
+// The most seats or spectators of one kind a count may hold: far above any
+// arena of the game, and low enough that the costs and incomes computed
+// from such counts stay well inside 64 bits.
+constexpr qint64 kCuentaMaxima = 100'000'000;
+
+// A count of seats or spectators: a whole number from 0 to kCuentaMaxima;
+// anything else (a negative or absurd figure) is no count.
 bool Entero(const QString& texto, qint64& valor)
 {
-    return TextoAEntero(BorrarEspacios(texto), valor);
+    qint64 leido = 0;
+    if (!TextoAEntero(BorrarEspacios(texto), leido) || leido < 0 || leido > kCuentaMaxima)
+        return false;
+    valor = leido;
+    return true;
 }
 
 // A share in percent with the given decimals; empty when the whole is 0 or

@@ -61,7 +61,8 @@ struct TDatosEstadio {
 };
 
 // Reads the arena element (the document's Arena). False when its seats are
-// missing or not numbers.
+// missing, not numbers, negative or beyond what any arena holds (a hundred
+// million of a kind).
 bool LeerDatosEstadio(const XmlNode& arena, TDatosEstadio& datos);
 
 // A count as the attendance tables store it: grouped in thousands with

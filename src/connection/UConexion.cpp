@@ -214,6 +214,9 @@ void TFConexion::CrearPaginaConexion()
     Gauge1 = new QProgressBar(p);
     Gauge1->setRange(0, 100);
     izquierda->addWidget(Gauge1);
+    BitBtnDetenerDescarga = new QPushButton(p);
+    BitBtnDetenerDescarga->hide();
+    izquierda->addWidget(BitBtnDetenerDescarga, 0, Qt::AlignLeft);
     izquierda->addSpacing(12);
     lugarProxyConexion_ = izquierda;
 
@@ -465,7 +468,8 @@ void TFConexion::BloquearDuranteDescarga(bool bloquear)
     for (int i = 0; i < PageControlConexion->count(); ++i)
         if (QWidget* pagina = PageControlConexion->widget(i); pagina != TabSheetConexion)
             bloquearControl(pagina);
-    const QWidget* registros[] = {LabelConexion, MemoConexion, LabelErrores, MemoErrores};
+    // The logs stay readable and the stop stays at hand.
+    const QWidget* registros[] = {LabelConexion, MemoConexion, LabelErrores, MemoErrores, BitBtnDetenerDescarga};
     for (QWidget* control : TabSheetConexion->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (std::find(std::begin(registros), std::end(registros), control) == std::end(registros))
             bloquearControl(control);
@@ -489,6 +493,7 @@ void TFConexion::ConectarHandlers()
     AlCambiarEdit(MemoErrores, [this] { MemoConexionChange(); });
     AlPulsarCasilla(CheckBoxTarsimo, [this] { CheckBoxTarsimoClick(); });
     AlPulsar(BitBtnConexion, [this] { BitBtnConexionClick(); });
+    AlPulsar(BitBtnDetenerDescarga, [this] { DetenerDescarga(); });
     AlPulsar(BitBtnOAuthBorrarClaves, [this] { BitBtnOAuthBorrarClavesClick(); });
     AlPulsar(BitBtnRequestToken, [this] { BitBtnRequestTokenClick(); });
     AlPulsar(BitBtnDoneInWeb, [this] { BitBtnDoneInWebClick(); });
@@ -742,6 +747,7 @@ void TFConexion::LeerIdioma()
     LabelConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnection")));
     LabelErrores->setText(Idioma(kConnection, QStringLiteral("LabelErrors")));
     BitBtnConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnect"), QStringLiteral("Connect")));
+    BitBtnDetenerDescarga->setText(Idioma(kConnection, QStringLiteral("LabelStopDownload"), QStringLiteral("Stop")));
     GroupBoxProxy->setTitle(Idioma(kConnection, QStringLiteral("LabelProxy"), QStringLiteral("Proxy")));
     CheckBoxProxy->setText(Idioma(kConnection, QStringLiteral("LabelUseProxy"), QStringLiteral("Use proxy")));
     LabelProxyServer->setText(Idioma(kConnection, QStringLiteral("LabelServer"), QStringLiteral("Server")) + QLatin1Char(':'));
@@ -1032,7 +1038,9 @@ void TFConexion::BitBtnElegirTeamIDClick()
               std::pair{Peticion::WorldDetails, Archivo(Ruta::WorldDetailsLeagues)}}) {
             const QString resultado = DescargarFicheroXML(peticion, archivo);
             if (resultado != QLatin1String("OK"))
-                fallos << (resultado.isEmpty() ? QStringLiteral("Error DescargarFicheroXML ") + archivo : resultado);
+                fallos << (resultado.isEmpty()
+                               ? QStringLiteral("Error downloading ") + NombreEnCarpetaPrograma(archivo) + QLatin1Char('.')
+                               : resultado);
         }
     }
     if (!fallos.isEmpty()) {

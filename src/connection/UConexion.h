@@ -123,6 +123,8 @@ public:
     QLabel* LabelErrores;
     QPlainTextEdit* MemoErrores;
     QProgressBar* Gauge1;
+    // Shown while a download runs: stops it within a few seconds.
+    QPushButton* BitBtnDetenerDescarga;
     QLabel* LabelNovedadesDnv;
     TNavegadorWeb* WebBrowserDnvNovedades;
     QGroupBox* GroupBoxMiEquipo;
@@ -361,9 +363,11 @@ public:
     bool DescargaRealizada() const { return descargaRealizada_; }
     // True while a download runs.
     bool DescargaActiva() const { return descargaActiva_; }
-    // Ends the running download before its next step; what it saved stays,
-    // but for the players snapshot of an unfinished download.
-    void DetenerDescarga() { detenerDescarga_ = true; }
+    // Ends the running download within a few seconds: the request in flight
+    // is cut off and no further step runs. What earlier steps saved stays,
+    // but for the players snapshot of an unfinished download; the file of the
+    // request cut off keeps its previous contents.
+    void DetenerDescarga();
     // Removes the players snapshot of a download that did not finish (one
     // stopped, or cut off by a crash or a kill), named by the pending mark.
     static void QuitarInstantaneaPendiente();

@@ -111,6 +111,9 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
+    DetenerPeticiones(false);
+    BitBtnDetenerDescarga->setEnabled(true);
+    BitBtnDetenerDescarga->show();
     // A snapshot left by a download that was cut off goes first.
     QuitarInstantaneaPendiente();
     ConexionInicio();
@@ -121,11 +124,23 @@ void TFConexion::BitBtnConexionClick()
         if (!detenerDescarga_)
             ConexionUltimosAjustes();
     }
+    BitBtnDetenerDescarga->hide();
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
-        if (FEquipo)
-            FEquipo->CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas,
-                                               FEquipo->IxoStringGridDiferencias);
+        // What the stopped steps put into the Team tab's tables in memory
+        // never reached their files: the tab shows its files again, so no
+        // half week is saved later.
+        if (FEquipo) {
+            try {
+                FEquipo->RecargarTablas();
+            } catch (...) {
+                Error(QStringLiteral("Error. TFEquipo. ") + MensajeDe(std::current_exception()));
+            }
+        }
+        Progreso(Texto("MessageDownloadStopped",
+                       QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
+                                      "keep what they had.")));
+        DetenerPeticiones(false);
     } else {
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
@@ -510,9 +525,21 @@ void TFConexion::ConexionFin()
 // ---------------------------------------------------------------------------
 // One document
 
+void TFConexion::DetenerDescarga()
+{
+    if (!descargaActiva_)
+        return;
+    detenerDescarga_ = true;
+    DetenerPeticiones(true);
+    BitBtnDetenerDescarga->setEnabled(false);
+}
+
 bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString& archivo, const QString& descripcion)
 {
     bool descargado = false;
+    // A stopped download asks for nothing more (the stop is reported once).
+    if (detenerDescarga_)
+        return false;
     try {
         Progreso(Texto("MessageDownloading") + QLatin1Char(' ') + descripcion);
         const QString resultado = DescargarFicheroXML(peticion, archivo);
@@ -520,7 +547,7 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         // The orders of a match exist only when the user gave them. Told by
         // the request, never by the path: a program folder whose name holds
         // the word must not hide the download's errors.
-        if (!descargado && !peticion.startsWith(Peticion::MatchOrders))
+        if (!descargado && !peticion.startsWith(Peticion::MatchOrders) && !detenerDescarga_)
             Error(Texto("MessageNoDownload", QStringLiteral("No download.")) + QLatin1Char(' ') + resultado);
         if (peticion.contains(QLatin1String("file=leaguedetails;leagueLevelUnitID=")))
             NodosFicheroXml(archivo, QStringLiteral("leagueDetails"));
@@ -529,7 +556,7 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         else if (peticion.contains(QLatin1String("file=players")))
             NodosFicheroXml(archivo, QStringLiteral("players"));
     } catch (...) {
-        Error(QStringLiteral("Error. BajarFicheroConexion. ") + archivo + QLatin1Char(' ')
+        Error(QStringLiteral("Error. BajarFicheroConexion. ") + NombreEnCarpetaPrograma(archivo) + QLatin1Char(' ')
               + MensajeDe(std::current_exception()));
         return false;
     }

@@ -57,6 +57,24 @@ XmlNode Asegurar(XmlNode nodo, const char* nombre)
     return nodo.HasChild(n) ? nodo.Child(n) : nodo.AddChild(n);
 }
 
+// Whether a stored document answers one of those requests' file= values by
+// its FileName (the fixtures the download builds for a new season are
+// named "leagueFixtures.dnv").
+bool DocumentoDeClase(const QString& ruta, std::initializer_list<const char*> clases)
+{
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(ruta);
+        const QString nombre = NombreDocumento(documento);
+        for (const char* clase : clases)
+            if (DocumentoResponde(QLatin1String(clase), nombre)
+                || nombre.compare(QLatin1String(clase) + QStringLiteral(".dnv"), Qt::CaseInsensitive) == 0)
+                return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 } // namespace
 
 QString NombreArchivoSerie(const QString& temporada, const QString& serie)
@@ -116,6 +134,12 @@ void TFConexion::DescargarLiga()
                 || !RutaDentroDeCarpeta(destinoCalendario, carpeta)) {
                 Error(QStringLiteral("Error. BajarLiga. The season '%1' of the series '%2' gives no archive name.")
                           .arg(anterior, serie));
+            } else if (!DocumentoDeClase(Archivo(Ruta::LeagueDetails), {"leaguedetails"})
+                       || !DocumentoDeClase(Archivo(Ruta::LeagueFixtures), {"leaguefixtures"})) {
+                // A season archive holds the series' own two documents only.
+                Error(QStringLiteral("Error. BajarLiga. The stored league documents are not a league's details "
+                                     "and fixtures: the season %1 is not archived.")
+                          .arg(anterior));
             } else if (!QFile::exists(destino)) {
                 QDir().mkpath(carpeta);
                 try {

@@ -2,6 +2,7 @@
 
 #include "UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/TextCodec.h"
 
 #include <QRandomGenerator>
 
@@ -79,7 +80,7 @@ QByteArray TVeskEncryption::ConvertBytes(const QByteArray& texto, const QByteArr
 QString TVeskEncryption::Convert(const QString& texto, const QString& clave, bool cifrar)
 {
     const QByteArray resultado = ConvertBytes(texto.toUtf8(), clave.toUtf8(), cifrar);
-    return cifrar ? QString::fromLatin1(resultado) : QString::fromUtf8(resultado);
+    return cifrar ? QString::fromLatin1(resultado) : TextoUtf8(resultado);
 }
 
 void TVeskEncryption::Execute()

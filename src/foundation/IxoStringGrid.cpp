@@ -324,9 +324,9 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
             const QByteArrayView linea = lector.Linea();
             if (Encryption)
                 celda = linea.isEmpty() ? QString()
-                                        : QString::fromUtf8(TVeskEncryption::ConvertBytes(linea.toByteArray(), clave, false));
+                                        : TextoUtf8(TVeskEncryption::ConvertBytes(linea.toByteArray(), clave, false));
             else if (utf8)
-                celda = QString::fromUtf8(linea);
+                celda = TextoUtf8(linea);
             else
                 celda = TextoWindows1252(linea);
         }

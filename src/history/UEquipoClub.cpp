@@ -204,7 +204,7 @@ void TFEquipo::CrearPaginasClub()
         {IxoStringGridPopularidadPatrocinadores, NombrePopularidadPatrocinadores},
         {IxoStringGridPopularidadAficionados, NombrePopularidad}};
     for (const auto& [vista, nombre] : hints) {
-        vista->OnMouseMove = [vista, nombre = nombre](Qt::KeyboardModifiers, int x, int y) {
+        vista->OnMouseMove = [vista = vista, nombre = nombre](Qt::KeyboardModifiers, int x, int y) {
             const QModelIndex indice = vista->indexAt(QPoint(x, y));
             QString texto;
             if (indice.isValid() && indice.column() == 2 && indice.row() >= 1) {

@@ -45,6 +45,23 @@ int GolesOCero(const QString& texto)
     return EnteroDeTexto(texto.trimmed(), 0);
 }
 
+// The figures of a league document are bounded where they are read: a
+// match's goals to 999, a team's season totals to 99 999. The tables and
+// the forecast add them up in int, so a document beyond these bounds (an
+// absurd figure) is refused with its own error rather than overflowing.
+// A text that is not a number is left to the readers, as before.
+constexpr qint64 kGolesMaximos = 999;
+constexpr qint64 kTotalMaximo = 99'999;
+
+void ComprobarCifra(const QString& texto, qint64 maximo, const char* elemento, const QString& ruta)
+{
+    bool numero = false;
+    const qint64 valor = BorrarEspacios(texto).toLongLong(&numero);
+    if (numero && (valor < 0 || valor > maximo))
+        throw EDocumentoLiga(QStringLiteral("The league document %1 holds a %2 out of range (%3).")
+                                 .arg(QFileInfo(ruta).fileName(), QLatin1String(elemento), texto.left(24)));
+}
+
 bool MismoEquipo(const QString& id, const QString& otro)
 {
     return !id.isEmpty() && id == otro;
@@ -74,6 +91,8 @@ DetallesSerie LeerDetallesSerie(const QString& ruta)
         const XmlNode equipo = raiz.Child(i);
         if (equipo.NodeName() != QLatin1String("Team"))
             continue;
+        for (const char* cifra : {"Matches", "GoalsFor", "GoalsAgainst", "Points"})
+            ComprobarCifra(Texto(equipo, cifra), kTotalMaximo, cifra, ruta);
         detalles.Equipos.push_back({Texto(equipo, "Position"), Texto(equipo, "TeamName"), Texto(equipo, "TeamID"),
                                     Texto(equipo, "Matches"), Texto(equipo, "GoalsFor"), Texto(equipo, "GoalsAgainst"),
                                     Texto(equipo, "Points"), Texto(equipo, "Won"), Texto(equipo, "Draws"), Texto(equipo, "Lost")});
@@ -99,6 +118,8 @@ CalendarioSerie LeerCalendarioSerie(const QString& ruta)
             continue;
         const XmlNode local = partido.Child(QStringLiteral("HomeTeam"));
         const XmlNode visitante = partido.Child(QStringLiteral("AwayTeam"));
+        ComprobarCifra(Texto(partido, "HomeGoals"), kGolesMaximos, "HomeGoals", ruta);
+        ComprobarCifra(Texto(partido, "AwayGoals"), kGolesMaximos, "AwayGoals", ruta);
         calendario.Partidos.push_back({Texto(partido, "MatchID"), Texto(partido, "MatchDate"),
                                        Texto(partido, "MatchRound"), Texto(local, "HomeTeamID"),
                                        Texto(local, "HomeTeamName"), Texto(visitante, "AwayTeamID"),

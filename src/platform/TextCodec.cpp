@@ -39,6 +39,14 @@ QString TextoWindows1252(QByteArrayView bytes)
     return texto;
 }
 
+QString TextoUtf8(QByteArrayView bytes)
+{
+    QString texto = QString::fromUtf8(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        texto.prepend(QChar(0xFEFF));
+    return texto;
+}
+
 QString TextoDesdeBytes(const QByteArray& bytes)
 {
     QByteArrayView vista(bytes);

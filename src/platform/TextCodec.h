@@ -8,6 +8,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+// UTF-8 bytes as text, exactly: a leading U+FEFF is a character of the text
+// and is kept (QString::fromUtf8 drops it as a byte-order mark), so a cell
+// or a value that starts with it reads back as it was written.
+QString TextoUtf8(QByteArrayView bytes);
+
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
 // dropped), otherwise Windows-1252.
 QString TextoDesdeBytes(const QByteArray& bytes);

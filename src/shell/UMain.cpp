@@ -556,7 +556,7 @@ void TFMain::FormClose()
 void TFMain::closeEvent(QCloseEvent* evento)
 {
     // A running download is asked about first. When the user goes on, the
-    // download stops before its next step (what it saved stays; the players
+    // download stops within seconds (what earlier steps saved stays; the players
     // snapshot of an unfinished download goes) and the window closes once
     // it has ended.
     if (FConexion && FConexion->DescargaActiva()) {

@@ -334,7 +334,7 @@ void TFOptions::ConectarHandlers()
         {EditPais, &TAjustes::Pais},               {EditMoneda, &TAjustes::Moneda},
     };
     for (const auto& [edit, campo] : identidad)
-        connect(edit, &QLineEdit::textChanged, this, [campo](const QString& texto) { Ajustes().*campo = texto; });
+        connect(edit, &QLineEdit::textChanged, this, [campo = campo](const QString& texto) { Ajustes().*campo = texto; });
     for (std::size_t i = 0; i < editsDecrement_.size(); ++i)
         connect(editsDecrement_[i], &QLineEdit::textChanged, this,
                 [i](const QString& texto) { *Ajustes().Decrementos()[i] = texto; });

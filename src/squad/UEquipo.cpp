@@ -445,7 +445,6 @@ void TFEquipo::FormCreate()
     // of the saves, and the steps after it (texts, translation, the first
     // save) still run. What failed is reported once at the end.
     QStringList fallos;
-    QStringList tablasFallidas;
     Paso(fallos, "Pages", [&] {
         for (QTabWidget* paginas : {PageControlEquipo, PageControlClub, PageControlHistoricoSub, PageControlJugador1,
                                     PageControlJugador2, PageControlCambios, PageControlVentasDatos,
@@ -461,6 +460,19 @@ void TFEquipo::FormCreate()
     });
     GrupoEditable = true;
     PrimeraVisualizacion = true;
+    CargarYCompletar(fallos);
+    Paso(fallos, "GuardarDatos", [&] { GuardarDatos(); });
+}
+
+void TFEquipo::RecargarTablas()
+{
+    QStringList fallos;
+    CargarYCompletar(fallos);
+}
+
+void TFEquipo::CargarYCompletar(QStringList& fallos)
+{
+    QStringList tablasFallidas;
     CargarTablas(tablasFallidas);
     Paso(fallos, "CompletarListaDiferencias",
          [&] { CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias); });
@@ -486,7 +498,6 @@ void TFEquipo::FormCreate()
                      + QLatin1Char('\n') + tablasFallidas.join(QLatin1Char('\n')));
     for (const QString& fallo : fallos)
         MostrarError(QStringLiteral("Error. TFEquipo. ") + fallo);
-    Paso(fallos, "GuardarDatos", [&] { GuardarDatos(); });
 }
 
 void TFEquipo::CargarTablas(QStringList& fallidas)

@@ -348,6 +348,10 @@ public:
     // tried; a failure is reported once and never stops the others. False
     // when a table could not be written.
     bool GuardarDatos();
+    // Reads every table again from its file and rebuilds what is shown from
+    // them, dropping what was changed in memory and not saved (a stopped
+    // download's half week).
+    void RecargarTablas();
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
     bool TablaCargada(const TIxoStringGrid& grid) const { return tablas_.Cargada(grid); }
@@ -614,6 +618,9 @@ private:
     void CrearHojaDetalles();
     void CrearHojasHistorial();
     void CargarTablas(QStringList& fallidas);
+    // The tables read and what is shown from them built (start-up and
+    // RecargarTablas).
+    void CargarYCompletar(QStringList& fallos);
     void Cargar(TIxoStringGrid& grid, const QString& relativo, QStringList& fallidas, bool dimensionado = true);
     // The columns of loyalty and the home-grown flag of a players grid.
     ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;

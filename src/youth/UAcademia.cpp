@@ -705,7 +705,7 @@ void TFAcademia::CrearPaginaEntrenamiento()
                                                    {TrackBarJuvenilesTipoEntreno2, Label89},
                                                    {TrackBarJuvenilesTipoPosicion2, Label93}};
     for (const auto& [b, l] : barras)
-        connect(b, &QSlider::valueChanged, this, [this, b, l] { EjecutarManejador([this, b, l] { TrackBarChange(b, l); }); });
+        connect(b, &QSlider::valueChanged, this, [this, b = b, l = l] { EjecutarManejador([this, b, l] { TrackBarChange(b, l); }); });
 }
 
 void TFAcademia::FormCreate()

@@ -196,3 +196,26 @@ TEST(EconomiaTablas, SemanasDelGraficoEntreLosFiltros)
 }
 
 } // namespace
+
+// An amount beyond a trillion is no club's: the week is not taken, so no
+// sum of weeks or seasons can overflow.
+TEST_F(EconomiaTest, UnImporteAbsurdoNoDaSemana)
+{
+    const auto figuras = [](const char* espectadores) {
+        QString equipo = QStringLiteral("<LastIncomeSpectators>%1</LastIncomeSpectators>").arg(QLatin1String(espectadores));
+        for (const char* nombre : ElementosIngresos())
+            if (QLatin1String(nombre) != QLatin1String("IncomeSpectators"))
+                equipo += QStringLiteral("<Last%1>10</Last%1>").arg(QLatin1String(nombre));
+        for (const char* nombre : ElementosGastos())
+            equipo += QStringLiteral("<Last%1>10</Last%1>").arg(QLatin1String(nombre));
+        equipo += QStringLiteral("<LastIncomeSum>20</LastIncomeSum><LastCostsSum>10</LastCostsSum>"
+                                 "<LastWeeksTotal>10</LastWeeksTotal>");
+        XmlDocument documento;
+        documento.LoadFromText(QStringLiteral("<HattrickData><Team>") + equipo + QStringLiteral("</Team></HattrickData>"));
+        TFigurasEconomia f;
+        return LeerFigurasEconomia(documento.DocumentElement().Child(QStringLiteral("Team")), QStringLiteral("Last"), f);
+    };
+    EXPECT_TRUE(figuras("100"));
+    EXPECT_FALSE(figuras("900000000000000000"));
+    EXPECT_FALSE(figuras("-900000000000000000"));
+}

@@ -200,3 +200,28 @@ TEST(EstadioClima, MediasPorTiempoYPartidosContados)
 }
 
 } // namespace
+
+namespace {
+
+// Seats are counts the game can hold: a negative or absurd figure makes
+// the arena document unreadable (no cost or income from it), instead of
+// overflowing the weekly cost and the sold-out income.
+TEST(EstadioDocumento, AsientosFueraDeLoPosibleNoSeLeen)
+{
+    const auto leer = [](const char* terrazas) {
+        XmlDocument documento;
+        documento.LoadFromText(QStringLiteral("<HattrickData><Arena><CurrentCapacity><Terraces>%1</Terraces>"
+                                              "<Basic>2000</Basic><Roof>500</Roof><VIP>100</VIP><Total>1</Total>"
+                                              "</CurrentCapacity></Arena></HattrickData>")
+                                   .arg(QLatin1String(terrazas)));
+        TDatosEstadio datos;
+        return LeerDatosEstadio(documento.DocumentElement().Child(QStringLiteral("Arena")), datos);
+    };
+    EXPECT_TRUE(leer("8 000"));
+    EXPECT_TRUE(leer("100000000"));
+    EXPECT_FALSE(leer("100000001"));
+    EXPECT_FALSE(leer("900000000000000000"));
+    EXPECT_FALSE(leer("-5"));
+}
+
+} // namespace

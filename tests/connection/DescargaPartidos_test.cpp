@@ -639,9 +639,10 @@ TEST_F(DescargaPartidosTest, OrdenesRechazadasNoSonUnError)
     }
 }
 
-// A download stopped while it fetches a followed club's matches ends once
-// that club is done: its matches are fetched whole and listed on disk, no
-// further club is fetched and no later step runs.
+// A download stopped while it fetches a followed club's matches ends at
+// once: the match whose documents were cut off is not listed (the next
+// download asks for it again), no further club is fetched and no later
+// step runs.
 TEST_F(DescargaPartidosTest, UnaDescargaDetenidaTerminaEntreDosClubes)
 {
     carpeta.Reabrir();
@@ -670,7 +671,7 @@ TEST_F(DescargaPartidosTest, UnaDescargaDetenidaTerminaEntreDosClubes)
     ASSERT_FALSE(parada.isEmpty()) << "no followed club had a finished match";
     EXPECT_EQ(clubes, QStringList()) << "no club after the stop";
     const QStringList listados = Partidos(QStringLiteral("data/OpponentMatches.dat"));
-    EXPECT_TRUE(listados.contains(club + QLatin1Char('/') + parada)) << listados.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(listados.contains(club + QLatin1Char('/') + parada)) << listados.join(QLatin1Char(' ')).toStdString();
     const QString progreso = FConexion->MemoConexion->toPlainText();
     EXPECT_FALSE(progreso.contains(QStringLiteral("END OF CONNECTION")));
     EXPECT_FALSE(FConexion->DescargaActiva());

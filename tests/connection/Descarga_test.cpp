@@ -847,7 +847,8 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
         if (linea.startsWith(QLatin1String("No download.")) || linea.startsWith(QLatin1String("Error.")))
             errores << linea;
     ASSERT_EQ(errores.size(), 4) << FConexion->MemoErrores->toPlainText().toStdString();
-    const QString sinDescarga = QStringLiteral("No download. Error DescargarFicheroXML ") + CarpetaPrograma;
+    // Each file by its name in the program folder.
+    const QString sinDescarga = QStringLiteral("No download. Error downloading ");
     EXPECT_TRUE(errores[0].startsWith(sinDescarga + QStringLiteral("data/Xml/worldDetails_Leagues.xml")));
     EXPECT_TRUE(errores[1].startsWith(sinDescarga + QStringLiteral("data/Xml/training.xml")));
     EXPECT_EQ(errores[2], QStringLiteral("Error. BajarJugadores. The players document is of another team (900150)."));

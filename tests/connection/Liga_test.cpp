@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,6 +229,39 @@ TEST_F(LigaTest, ArchivoDeTemporadaEnteroONinguno)
     ArchivarTemporadaSerie(Archivo("d.xml"), Archivo("f.xml"), destino, destinoCalendario);
     EXPECT_EQ(LeerBytes(destino), Detalles());
     EXPECT_EQ(LeerBytes(destinoCalendario), Calendario(56, "2024-02-03 18:00:00"));
+}
+
+// At a new season the stored details and fixtures go into the season's
+// archive only when they are a league's details and fixtures: a document
+// of another kind in their place is named in the error log and nothing is
+// archived.
+TEST_F(LigaTest, ElArchivoDeTemporadaNoCopiaUnDocumentoDeOtraClase)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[CHPP]\r\nDireccion=http://127.0.0.1:1\r\n");
+    carpeta.Reabrir();
+    QByteArray nueva = Calendario(56, "2024-06-01");
+    nueva.replace("<Season>84</Season>", "<Season>85</Season>");
+    const QByteArray mundo = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><FileName>worlddetails.xml"
+                             "</FileName><LeagueList><League><LeagueID>36</LeagueID></League></LeagueList>"
+                             "</HattrickData>";
+    const struct {
+        QByteArray detalles;
+        bool archivada;
+    } casos[] = {{Detalles(), true}, {mundo, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivada ? "league details" : "world details");
+        QDir(Archivo("data/Xml/Series")).removeRecursively();
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueFixtures.xml"), Calendario(56, "2024-01-06"));
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueFixturesTemp.xml"), nueva);
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"), c.detalles);
+        FConexion->MemoErrores->clear();
+        FConexion->DescargarLiga();
+        EXPECT_EQ(QFile::exists(Archivo("data/Xml/Series/84  -  IV.12.xml")), c.archivada);
+        EXPECT_EQ(QFile::exists(Archivo("data/Xml/Series/84  -  IV.12Fixtures.xml")), c.archivada);
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText().contains(QLatin1String("the season 84 is not archived")),
+                  !c.archivada)
+            << FConexion->MemoErrores->toPlainText().toStdString();
+    }
 }
 
 } // namespace

@@ -205,7 +205,7 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         const char* modo;    // how the stand-in answers
         const char* peticion;
         int peticiones;      // signed requests made
-        bool errorGuardado;  // "Error SalvarFicheroXML" instead
+        bool errorGuardado;  // "not a valid XML document" instead
         const char* causa;   // what the message names
     } casos[] = {
         {"oauth_problem", "file=teamdetails;version=2.4;teamID=900101", 3, false,
@@ -231,10 +231,11 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         standIn_->Modo(QStringLiteral("answer=") + QLatin1String(c.modo));
         const QString resultado = DescargarFicheroXML(QLatin1String(c.peticion), archivo);
         if (c.errorGuardado) {
-            EXPECT_EQ(resultado, QStringLiteral("Error SalvarFicheroXML ") + archivo);
+            EXPECT_EQ(resultado, QStringLiteral("Error downloading data/Xml/teamDetails.xml. The answer is not a valid "
+                                                "XML document."));
         } else {
             const QString causa = QString::fromUtf8(c.causa);
-            EXPECT_TRUE(resultado.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")
+            EXPECT_TRUE(resultado.startsWith(QStringLiteral("Error downloading ") + NombreEnCarpetaPrograma(archivo) + QStringLiteral(". ")
                                              + causa))
                 << resultado.toStdString();
             EXPECT_EQ(resultado.contains(QLatin1String("OAuth login is in force")), causa.contains(QLatin1String("OAuth")));
@@ -257,8 +258,7 @@ TEST_F(Descarga, FirmaRechazadaYConexionRechazada)
     standIn_->Configurar(carpeta_, QStringLiteral("otro-secreto"));
     standIn_->Modo(QStringLiteral("reset=1"));
     const QString firma = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
-    EXPECT_TRUE(firma.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo
-                                 + QStringLiteral(". The service refused the OAuth login (")))
+    EXPECT_TRUE(firma.startsWith(QStringLiteral("Error downloading data/Xml/club.xml. The service refused the OAuth login (")))
         << firma.toStdString();
     EXPECT_TRUE(firma.contains(QLatin1String("OAuth login is in force"))) << firma.toStdString();
     EXPECT_EQ(standIn_->Peticiones(), 3);
@@ -268,7 +268,7 @@ TEST_F(Descarga, FirmaRechazadaYConexionRechazada)
     carpeta_.Escribir(QStringLiteral("Dornavel.ini"), "[CHPP]\r\nDireccion=http://127.0.0.1:1\r\n");
     carpeta_.Reabrir();
     const QString rechazada = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
-    EXPECT_TRUE(rechazada.startsWith(QStringLiteral("Error DescargarFicheroXML ") + archivo + QStringLiteral(". ")))
+    EXPECT_TRUE(rechazada.startsWith(QStringLiteral("Error downloading ") + NombreEnCarpetaPrograma(archivo) + QStringLiteral(". ")))
         << rechazada.toStdString();
     EXPECT_TRUE(rechazada.contains(QLatin1String("onnect"))) << "the refused connection is named";
     EXPECT_FALSE(rechazada.contains(QLatin1String("OAuth")));
@@ -310,6 +310,37 @@ TEST(SinBloquear, ElBucleSigueMientrasLlegaLaRespuesta)
     EXPECT_TRUE(LeerBytes(archivo).contains("<FileName>club.xml</FileName>"));
     servidor.kill();
     servidor.waitForFinished(5000);
+}
+
+} // namespace
+
+namespace {
+
+// The kind a request asks for and whether a document's FileName answers
+// it, on the names the service writes today (its letter case varies).
+TEST(ClaseDocumento, ElFileNameRespondeAlFileDeLaPeticion)
+{
+    EXPECT_EQ(DocumentoPedido(QStringLiteral("file=arenadetails;arenaID=900201")), QStringLiteral("arenadetails"));
+    EXPECT_EQ(DocumentoPedido(QStringLiteral("file=transfersPlayer;playerID=1")), QStringLiteral("transfersPlayer"));
+    EXPECT_EQ(DocumentoPedido(QStringLiteral("version=1.3;teamID=1")), QString());
+    const struct {
+        const char* pedido;
+        const char* recibido;
+        bool responde;
+    } casos[] = {
+        {"arenadetails", "arenadetails.xml", true},
+        {"transfersPlayer", "transfersplayer.xml", true},
+        {"matchesarchive", "matchesArchive.xml", true},
+        {"nationalteamdetails", " nationalTeamDetails.xml ", true},
+        {"arenadetails", "worlddetails.xml", false},
+        {"players", "playersOld.xml", false},
+        {"economy", "economy", false},
+        {"economy", "", false},
+        {"", ".xml", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DocumentoResponde(QLatin1String(c.pedido), QLatin1String(c.recibido)), c.responde)
+            << c.pedido << " / " << c.recibido;
 }
 
 } // namespace

@@ -317,7 +317,7 @@ TEST_F(ConexionTest, DescargaAtravesDeUnProxyConClave)
     // A wrong password: the proxy refuses, so the requests went through it.
     f.EditProxyPassword->setText(QStringLiteral("otra"));
     const QString error = DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Error DescargarFicheroXML")));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Error downloading data/Xml/club.xml. ")));
     EXPECT_FALSE(error.contains(QStringLiteral("otra")));
 
     // Without the proxy the requests go straight to the service again.
@@ -646,7 +646,7 @@ TEST_F(ConexionTest, TokenRechazadoYClavesRevocadas)
     ASSERT_FALSE(TokenAcceso.isEmpty());
     standIn_->Modo(QStringLiteral("revoke=1"));
     const QString archivo = carpeta.Archivo(QStringLiteral("data/Xml/club.xml"));
-    EXPECT_TRUE(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo).startsWith(QStringLiteral("Error DescargarFicheroXML")));
+    EXPECT_TRUE(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo).startsWith(QStringLiteral("Error downloading data/Xml/club.xml. ")));
     mensajes.respuestas = {Respuesta::Cancel};
     f.BitBtnOAuthBorrarClavesClick();
     EXPECT_FALSE(TokenAcceso.isEmpty()) << "cancelled";

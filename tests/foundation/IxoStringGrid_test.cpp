@@ -502,3 +502,34 @@ TEST(GridText, IsBlankText)
 }
 
 } // namespace
+
+// A cell whose text starts with U+FEFF (pasted from a page or a file that
+// carried it) keeps it through a save and a load, plain and enciphered;
+// the file's own byte-order mark before the header is still skipped.
+TEST_F(GridFile, ACellStartingWithUFeffKeepsItAfterASaveAndALoad)
+{
+    const QString marca = QString(QChar(0xFEFF)) + QStringLiteral("Juan");
+    const QString doble = QString(QChar(0xFEFF)) + QString(QChar(0xFEFF)) + QStringLiteral("x");
+    for (const bool cifrada : {false, true}) {
+        SCOPED_TRACE(cifrada ? "enciphered" : "plain");
+        TIxoStringGrid g(2, 2, 0, 0);
+        g.Encryption = cifrada;
+        g.SetCells(0, 0, marca);
+        g.SetCells(1, 1, doble);
+        g.Filename = Ruta();
+        g.SaveToFile();
+        TIxoStringGrid r(2, 2, 0, 0);
+        r.Encryption = cifrada;
+        r.CargarDimensionado(Ruta());
+        EXPECT_EQ(r.Cells(0, 0), marca);
+        EXPECT_EQ(r.Cells(1, 1), doble);
+    }
+    QFile archivo(Ruta());
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write("\xEF\xBB\xBFTIxoStringGrid\r\n1\r\n0\r\n0\r\nA\r\n");
+    archivo.close();
+    TIxoStringGrid p(1, 1, 0, 0);
+    p.Encryption = false;
+    p.CargarDimensionado(Ruta());
+    EXPECT_EQ(p.Cells(0, 0), QStringLiteral("A"));
+}

@@ -341,3 +341,52 @@ TEST(ClasificacionLiga, DocumentosDelJuego)
     EXPECT_ANY_THROW(LeerDetallesSerie(carpeta.Archivo(QStringLiteral("roto.xml"))));
     EXPECT_ANY_THROW(LeerDetallesSerie(carpeta.Archivo(QStringLiteral("falta.xml"))));
 }
+
+namespace {
+
+// A league document's figures are bounded where they are read: goals of
+// 2147483647 (or below zero) in the fixtures, or season totals beyond what
+// a series holds in the details, refuse the document with its own error
+// instead of overflowing the tables and the forecast; a result that is not
+// a number is still left to the readers.
+TEST(LigaDocumento, CifrasFueraDeLoPosibleRechazanElDocumento)
+{
+    CarpetaProgramaTemporal carpeta;
+    const QString ruta = carpeta.Archivo(QStringLiteral("liga.xml"));
+    const auto calendario = [&](const char* local, const char* visitante) {
+        carpeta.Escribir(QStringLiteral("liga.xml"),
+                         QStringLiteral("<HattrickData><Season>80</Season><Match><MatchID>1</MatchID>"
+                                        "<HomeTeam><HomeTeamID>1</HomeTeamID></HomeTeam><AwayTeam><AwayTeamID>2"
+                                        "</AwayTeamID></AwayTeam><HomeGoals>%1</HomeGoals><AwayGoals>%2</AwayGoals>"
+                                        "</Match></HattrickData>")
+                             .arg(QLatin1String(local), QLatin1String(visitante))
+                             .toUtf8());
+        return LeerCalendarioSerie(ruta);
+    };
+    EXPECT_EQ(calendario("3", "0").Partidos.size(), 1u);
+    EXPECT_EQ(calendario("", "").Partidos.size(), 1u);
+    EXPECT_EQ(calendario("x", "1").Partidos.size(), 1u);
+    EXPECT_EQ(calendario("999", "0").Partidos.size(), 1u);
+    EXPECT_THROW(calendario("2147483647", "0"), EDocumentoLiga);
+    EXPECT_THROW(calendario("1", "1000"), EDocumentoLiga);
+    EXPECT_THROW(calendario("1", "-1"), EDocumentoLiga);
+
+    const auto detalles = [&](const char* favor) {
+        carpeta.Escribir(QStringLiteral("liga.xml"),
+                         QStringLiteral("<HattrickData><Team><TeamID>1</TeamID><Matches>14</Matches>"
+                                        "<GoalsFor>%1</GoalsFor><GoalsAgainst>3</GoalsAgainst><Points>30</Points>"
+                                        "</Team></HattrickData>")
+                             .arg(QLatin1String(favor))
+                             .toUtf8());
+        return LeerDetallesSerie(ruta);
+    };
+    EXPECT_EQ(detalles("40").Equipos.size(), 1u);
+    EXPECT_THROW(detalles("2147483647"), EDocumentoLiga);
+    try {
+        detalles("2147483647");
+    } catch (const EDocumentoLiga& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The league document liga.xml holds a GoalsFor out of range (2147483647)."));
+    }
+}
+
+} // namespace

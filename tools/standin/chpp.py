@@ -76,6 +76,14 @@ Control (tests), each parameter optional; answers "ok":
                                                    matchlineup) the match
                                                    without its events or
                                                    line-up
+                                        stall      the headers come, the
+                                                   body never does (the
+                                                   connection stays open)
+                                        otherkind  a well-formed document
+                                                   of another kind: the
+                                                   world's details (the
+                                                   club's details when
+                                                   those were asked for)
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -133,7 +141,7 @@ USER_TEAMS = ("900101", "900102")
 YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
-FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare")
+FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind")
 WEEKS = (1, 2, 3)
 
 
@@ -426,7 +434,12 @@ class ChppService:
         if answer == "otherteam" and file_name.lower() == "players":
             return Response(body=Calendar().body(read_club_file("players-other.xml")),
                             content_type="text/xml; charset=utf-8")
+        if answer == "otherkind":
+            other = "teamdetails" if file_name.lower() == "worlddetails" else "worlddetails"
+            return self._document({"file": other, "teamID": "900101"}, week)
         document = self._document(q, week)
+        if answer == "stall" and document.status == 200:
+            document.stall = 3600
         if answer == "bare" and document.status == 200:
             document.body = re.sub(rb"<(EventList|Lineup)>.*?</\1>", b"", document.body, flags=re.S)
         if answer == "empty" and document.status == 200:

@@ -1,0 +1,230 @@
+// The download's safety against a service that misbehaves: a stop while a
+// request stalls ends the download within seconds and keeps what was
+// stored; an answer of another kind or a body that is no XML never
+// replaces a stored document, and its line says why in words.
+
+#include "ApoyoConexion.h"
+
+#include "club/Estadio.h"
+#include "connection/UConexion.h"
+#include "foundation/UGlobal.h"
+#include "gui/GridView.h"
+#include "platform/Messages.h"
+#include "squad/UEquipo.h"
+#include "support/FormulariosDescarga.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using conexion::LeerBytes;
+
+const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                            "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+                            "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxExJugadores=-1\r\n"
+                            "CheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+class SeguridadDescargaTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        if (!standIn_->Disponible())
+            GTEST_SKIP() << "the stand-in needs python3 and openssl";
+        InstalarServicioMensajes(&mensajes);
+        EsPrimeraEjecucion = false;
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+        carpeta.UsarIdiomaDistribuido();
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
+    }
+    void TearDown() override
+    {
+        InstalarServicioMensajes(nullptr);
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+        IdEquipo.clear();
+    }
+
+    // A new run of the program against the stand-in serving that week,
+    // authorised; `fallos` then say which documents misbehave.
+    std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const QList<QPair<QString, QString>>& fallos = {})
+    {
+        carpeta.Reabrir();
+        auto formularios = std::make_unique<FormulariosDescarga>();
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        EXPECT_TRUE(conexion::Autorizar());
+        standIn_->Fallos(fallos);
+        return formularios;
+    }
+
+    // Every file under data/ (documents, tables, snapshots) by its path.
+    QMap<QString, QByteArray> Archivos() const
+    {
+        QMap<QString, QByteArray> archivos;
+        const QDir raiz(carpeta.Archivo(QStringLiteral("data")));
+        const auto recorrer = [&](const auto& self, const QDir& dir) -> void {
+            for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (info.isDir())
+                    self(self, QDir(info.filePath()));
+                else if (info.fileName() != QLatin1String("ProxyConfig.dat"))
+                    archivos[raiz.relativeFilePath(info.filePath())] = LeerBytes(info.filePath());
+            }
+        };
+        recorrer(recorrer, raiz);
+        return archivos;
+    }
+
+    QStringList Lineas(const QPlainTextEdit* memo) const
+    {
+        const QString texto = memo->toPlainText();
+        return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
+    }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+std::unique_ptr<conexion::StandInCHPP> SeguridadDescargaTest::standIn_;
+
+// The Stop button, pressed a moment after the stalled document's progress
+// line appears; the time from the press to the end of the download.
+qint64 DetenerCuandoSePida(const QString& lineaEstancada)
+{
+    QElapsedTimer desdeLaParada;
+    bool pulsado = false;
+    QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+        if (pulsado || !FConexion->MemoConexion->toPlainText().contains(lineaEstancada))
+            return;
+        pulsado = true;
+        QTimer::singleShot(800, FConexion, [&] {
+            EXPECT_FALSE(FConexion->BitBtnDetenerDescarga->isHidden()) << "the Stop button shows during the download";
+            EXPECT_TRUE(FConexion->BitBtnDetenerDescarga->isEnabled());
+            desdeLaParada.start();
+            FConexion->BitBtnDetenerDescarga->click();
+        });
+    });
+    FConexion->BitBtnConexionClick();
+    EXPECT_TRUE(pulsado) << "the stalled document was asked for";
+    return desdeLaParada.isValid() ? desdeLaParada.elapsed() : -1;
+}
+
+// A stop while the first document stalls (the headers came, the body never
+// does): the download ends within a few seconds instead of after three
+// stalled attempts, no file changes, and the log says it was stopped.
+TEST_F(SeguridadDescargaTest, UnaParadaDuranteUnaPeticionEstancadaTerminaEnSegundos)
+{
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    const QMap<QString, QByteArray> antes = Archivos();
+    const auto formularios = NuevaEjecucion(2, {{"worlddetails", "stall"}});
+    const QString linea = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloading")) + QLatin1Char(' ')
+                          + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageWorldDetailsLeagues"));
+    const qint64 ms = DetenerCuandoSePida(linea);
+    ASSERT_GE(ms, 0);
+    EXPECT_LT(ms, 5000) << "the stop ended the download";
+    EXPECT_FALSE(FConexion->DescargaActiva());
+    EXPECT_TRUE(FConexion->BitBtnDetenerDescarga->isHidden());
+    EXPECT_TRUE(Lineas(FConexion->MemoConexion)
+                    .contains(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloadStopped"))))
+        << FConexion->MemoConexion->toPlainText().toStdString();
+    // No line per document the stop kept from being asked for.
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("worlddetails")), 1) << "no further attempt after the stop";
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("club")), 0);
+    const QMap<QString, QByteArray> despues = Archivos();
+    EXPECT_EQ(despues.keys(), antes.keys());
+    for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+        EXPECT_TRUE(despues.value(it.key()) == it.value()) << qPrintable(it.key());
+    // Requests are possible again once the download has ended.
+    EXPECT_FALSE(PeticionesDetenidas());
+}
+
+// A stop while the players document stalls, after the club's first steps
+// ran: the players document stays as it was, nothing is asked for after
+// it, and the Team tab shows its tables as their files hold them.
+TEST_F(SeguridadDescargaTest, UnaParadaEnLosJugadoresDejaSuDocumentoYLasTablasDelEquipo)
+{
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    const QByteArray jugadores = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/players.xml")));
+    const QByteArray economia = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml")));
+    const auto formularios = NuevaEjecucion(2, {{"players", "stall"}});
+    const QString linea = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloading")) + QLatin1Char(' ')
+                          + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessagePlayers"));
+    const qint64 ms = DetenerCuandoSePida(linea);
+    ASSERT_GE(ms, 0);
+    EXPECT_LT(ms, 5000);
+    EXPECT_EQ(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/players.xml"))), jugadores);
+    EXPECT_EQ(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml"))), economia);
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("economy")), 0);
+    // The Team tab's players grid is its file's table.
+    TIxoStringGrid archivo(FEquipo->IxoStringGridJugadores.ColCount(), 1, 0, 0);
+    archivo.Encryption = FEquipo->IxoStringGridJugadores.Encryption;
+    archivo.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.ContenidoArchivo(), archivo.ContenidoArchivo());
+}
+
+// Answers that are no document of the kind asked for keep the stored one:
+// the world's details answered for the arena (whose home match of the week
+// is still recorded from the arena kept), and a body that is no XML for the
+// economy. Each line names the file in the program folder and the cause in
+// words.
+TEST_F(SeguridadDescargaTest, UnaRespuestaDeOtraClaseONoXmlNoSustituyeAlDocumento)
+{
+    int filasEstadio = 0;
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    {
+        TIxoStringGrid estadio(ColEstadio::Columnas, 1, 0, 1);
+        estadio.Encryption = false;
+        estadio.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
+        filasEstadio = estadio.RowCount();
+    }
+    const QByteArray arena = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml")));
+    const QByteArray economia = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml")));
+    ASSERT_TRUE(arena.contains("<FileName>arenadetails.xml</FileName>"));
+
+    const auto formularios = NuevaEjecucion(2, {{"arenadetails", "otherkind"}, {"economy", "garbage"}});
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml"))), arena);
+    EXPECT_EQ(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml"))), economia);
+    const QString errores = FConexion->MemoErrores->toPlainText();
+    EXPECT_TRUE(errores.contains(QStringLiteral(
+        "Error downloading data/Xml/arena.xml. The service answered with a worlddetails.xml document.")))
+        << errores.toStdString();
+    EXPECT_TRUE(errores.contains(
+        QStringLiteral("Error downloading data/Xml/economy.xml. The answer is not a valid XML document.")))
+        << errores.toStdString();
+    EXPECT_FALSE(errores.contains(CarpetaPrograma)) << "no absolute path";
+    EXPECT_FALSE(errores.contains(QLatin1String("FicheroXML"))) << "no function name";
+
+    // The week's home match was recorded from the arena kept.
+    TIxoStringGrid estadio(ColEstadio::Columnas, 1, 0, 1);
+    estadio.Encryption = false;
+    estadio.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
+    EXPECT_EQ(estadio.RowCount(), filasEstadio + 1);
+}
+
+} // namespace
