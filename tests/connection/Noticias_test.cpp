@@ -244,10 +244,10 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     const QString forma = titulo(16, "Form");
     const QString porteria = titulo(22, "Keeper");
     const QString jugadas = titulo(19, "Playmaking");
-    // One row per change, the TSI on a player's first row only.
+    // One row per change, the player's TSI on each of his skill rows.
     const QList<QStringList> esperadas = {
         {"500000001", "ÁlvaroPortero", "4630+420", BorrarEspacios(forma), "7+1"},
-        {"500000001", "ÁlvaroPortero", "", BorrarEspacios(porteria), "12+1"},
+        {"500000001", "ÁlvaroPortero", "4630+420", BorrarEspacios(porteria), "12+1"},
         {"500000001", "ÁlvaroPortero", "1040+60", "Salary", ""},
         {"500000002", "BrunoZaguero", "3550", BorrarEspacios(forma), "5-2"},
         {"500000004", "DiegoMedio", "6550+470", BorrarEspacios(jugadas), "13+1"},
@@ -266,9 +266,10 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     EXPECT_EQ(Filas(c.IxoStringGridResumen1->Grid(), true),
               (QList<QStringList>{{"TSI", "2", "+890"}, {"Salary", "1", "+60"}, {BorrarEspacios(forma), "1", "+"},
                                   {BorrarEspacios(porteria), "1", "+"}, {BorrarEspacios(jugadas), "1", "+"}}));
+    // The falls list only what fell: no salary line without a fall, no
+    // skill with nothing down.
     EXPECT_EQ(Filas(c.IxoStringGridResumen2->Grid(), true),
-              (QList<QStringList>{{"TSI", "1", "-8200"}, {"Salary", "", "-"}, {BorrarEspacios(forma), "-2", "-"},
-                                  {BorrarEspacios(porteria), "0", "-"}, {BorrarEspacios(jugadas), "0", "-"}}));
+              (QList<QStringList>{{"TSI", "1", "-8200"}, {BorrarEspacios(forma), "-2", "-"}}));
 
     // Colours: a rise light green, a fall light red, on the listing and on
     // every cell of a summary line.
@@ -296,7 +297,7 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     EXPECT_EQ(color(c.IxoStringGridResumenSubidas, 0, 1), rojo);  // TSI -7310
     EXPECT_EQ(color(c.IxoStringGridResumenSubidas, 0, 2), verde); // salary +60
     EXPECT_EQ(color(c.IxoStringGridResumen1, 0, 3), verde);       // form: a lone "+"
-    EXPECT_EQ(color(c.IxoStringGridResumen2, 1, 3), rojo);        // form: -2
+    EXPECT_EQ(color(c.IxoStringGridResumen2, 1, 2), rojo);        // form: -2
     c.hide();
 
     // The record of the last training: four tables and the date.
