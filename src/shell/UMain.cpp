@@ -219,7 +219,7 @@ void TFMain::CrearControles()
     TabControl1->setDrawBase(true);
     TabControl1->setUsesScrollButtons(true);
     // Compact tabs, so the fifteen captions fit the client area's width.
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
     columna->addWidget(TabControl1);
     AreaPestanas = new PaginaPestanas(cliente);
     AreaPestanas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
