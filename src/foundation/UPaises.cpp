@@ -275,7 +275,7 @@ QString PaisDeLiga(const QString& idLiga)
 {
     const TTablaPaises& t = TablaPaises();
     for (quint16 fila = 1; fila <= NumeroPaises; ++fila)
-        if (!idLiga.isEmpty() && t.PaisesLiga[fila] == idLiga)
+        if (t.PaisesLiga[fila] == idLiga)
             return QString::number(fila);
     return QString();
 }

@@ -67,7 +67,7 @@ void CompletarJugadorSeleccion(XmlDocument& documento, int indiceJugador, const 
     // table, then the document's own country id is taken.
     const QString liga = Hijo(origen, "NativeLeagueID");
     QString pais = paisDeLiga(liga);
-    if (pais.isEmpty())
+    if (pais.isEmpty() && EsIdNumerico(liga))
         pais = PaisDeLiga(liga);
     if (pais.isEmpty() && EsIdNumerico(Hijo(origen, "NativeCountryID")))
         pais = Hijo(origen, "NativeCountryID");

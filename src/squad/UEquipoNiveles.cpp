@@ -65,8 +65,9 @@ void TFEquipo::CompletarNiveles()
         XmlDocument region;
         region.LoadFromFile(CarpetaPrograma + RutaPartido::MatchRegion);
         const XmlNode raiz = region.DocumentElement();
+        // The game's error answer leaves region and weather as they were.
         if (raiz.Child(QStringLiteral("FileName")).Text().toLower() == QLatin1String("chpperror.xml"))
-            throw Exception(QStringLiteral("chpperror.xml"));
+            return;
         const XmlNode liga = raiz.Child(QStringLiteral("League"));
         const XmlNode zona = liga.Child(QStringLiteral("Region"));
         const QString nombre = liga.Child(QStringLiteral("LeagueName")).Text() + QStringLiteral(" - ")
@@ -83,7 +84,8 @@ void TFEquipo::CompletarNiveles()
         tiempo(ImageTiempoHoy2, 2, hoy);
         tiempo(ImageTiempoManana2, 3, manana);
     } catch (...) {
-        // No forecast to show: the box says so instead of empty captions.
+        // No forecast document, or one that cannot be read: the box says so
+        // instead of showing empty captions.
         const QString sinPronostico = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoForecast"),
                                                   QStringLiteral("No weather forecast was downloaded."));
         LabelRegion->setText(sinPronostico);
