@@ -2,7 +2,8 @@
 // offscreen at the window's default size (1020 x 718): the next match whose
 // orders hold no line-up, the conditional orders' headings, the Matches
 // tab's series table beside the Serie tab's, and the national team coach's
-// players with their own countries' flags.
+// players with their own countries' flags; the greyed Connect button
+// says why.
 
 #include "ApoyoConexion.h"
 
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -108,6 +110,12 @@ std::unique_ptr<conexion::StandInCHPP> PaginasTamanoInicialTest::standIn_;
 TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
 {
     const auto formularios = DosDescargas();
+
+    // The Connect button, greyed after the download, says why.
+    EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+    EXPECT_EQ(FConexion->BitBtnConexion->toolTip(),
+              TextoIdioma(QStringLiteral("Connection"), QStringLiteral("HintDownloadOncePerRun")));
+    EXPECT_FALSE(FConexion->BitBtnConexion->toolTip().isEmpty());
 
     // Team > Next match: the demo's orders name the keeper alone, so no
     // line-up is stored; the pitch says so in words, with no formation of
