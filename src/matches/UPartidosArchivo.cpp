@@ -492,7 +492,7 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     // ratings of both teams, the chart's switches and the tab strip fit.
     division->setStretchFactor(0, 1);
     division->setStretchFactor(1, 2);
-    division->setSizes({340, 680});
+    division->setSizes({300, 720});
     auto* marco = new QHBoxLayout(this);
     marco->setContentsMargins(2, 2, 2, 2);
     marco->addWidget(division);

@@ -150,7 +150,11 @@ TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
     setObjectName(QStringLiteral("PageControlPartido"));
     // Compact tabs, as on the main strip: the match's ten pages stand in
     // sight without the strip's arrows at the default size.
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
+    // Every page stays one click away: a caption that does not fit is
+    // shortened rather than moved behind the strip's arrows.
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideRight);
     CrearPaginaAlineacion();
     CrearPaginaCalificaciones();
     CrearPaginaInforme();
@@ -275,10 +279,14 @@ void TPartidoVisor::CrearPaginaCalificaciones()
     addTab(TabSheetCalificaciones, QString());
     auto* desplazable = new QScrollArea(TabSheetCalificaciones);
     desplazable->setWidgetResizable(true);
-    (new QVBoxLayout(TabSheetCalificaciones))->addWidget(desplazable);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto* pagina = new QVBoxLayout(TabSheetCalificaciones);
+    pagina->setContentsMargins(2, 2, 2, 2);
+    pagina->addWidget(desplazable);
     auto* contenido = new QWidget;
     desplazable->setWidget(contenido);
     auto* marco = new QGridLayout(contenido);
+    marco->setContentsMargins(2, 2, 2, 2);
 
     IxoStringGridDetalles = new TIxoStringGridView(10, 25, 0, 0, contenido);
     IxoStringGridDetalles->setObjectName(QStringLiteral("IxoStringGridDetalles"));
