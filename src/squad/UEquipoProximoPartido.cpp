@@ -121,6 +121,8 @@ void TFEquipo::LimpiarProximaAlineacion()
     for (int fila = 0; fila < Alineacion::Filas; ++fila) {
         PanelesPartido[size_t(fila)]->clear();
         PanelesPartido[size_t(fila)]->setVisible(fila >= Alineacion::FilasCampo);
+        if (fila < Alineacion::FilasCampo)
+            PanelesPartido[size_t(fila)]->parentWidget()->hide();
     }
     LabelSinOrdenes->hide();
     TIxoStringGrid& ordenes = IxoStringGridMatchOrders2->Grid();
@@ -227,6 +229,8 @@ void TFEquipo::MostrarProximaAlineacion()
         PanelesPartido[size_t(fila)]->setVisible(lleno);
         if (OrdenesPartido[size_t(fila)])
             OrdenesPartido[size_t(fila)]->setVisible(lleno);
+        // An empty slot shows no empty box on the pitch.
+        PanelesPartido[size_t(fila)]->parentWidget()->setVisible(lleno);
         jugadoresDeCampo = jugadoresDeCampo || (fila > 0 && lleno);
     }
     // Without a single field player the manager has not set the line-up
