@@ -7,6 +7,7 @@
 
 #include "chpp/UConectar.h"
 #include "club/UEconomia.h"
+#include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "platform/Errors.h"
@@ -87,11 +88,12 @@ void LeerClubAnterior(TDatosClubAnteriores& d)
 {
     LeerAnterior(Ruta::Club, [&](const XmlNode& raiz) {
         const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
-        d.Ayudantes = TextoDe(equipo, {"Specialists", "AssistantTrainers"});
-        d.Psicologos = TextoDe(equipo, {"Specialists", "Psychologists"});
-        d.Portavoces = TextoDe(equipo, {"Specialists", "PressSpokesmen"});
-        d.Fisioterapeutas = TextoDe(equipo, {"Specialists", "Physiotherapists"});
-        d.Medicos = TextoDe(equipo, {"Specialists", "Doctors"});
+        const TPersonalClub personal = LeerPersonalClub(equipo);
+        d.Ayudantes = personal.Ayudantes;
+        d.Psicologos = personal.Psicologos;
+        d.Portavoces = personal.Portavoces;
+        d.Fisioterapeutas = personal.Fisioterapeutas;
+        d.Medicos = personal.Medicos;
         d.InversionJuveniles = TextoDe(equipo, {"YouthSquad", "Investment"});
         d.NivelJuveniles = TextoDe(equipo, {"YouthSquad", "YouthLevel"});
     });

@@ -6,6 +6,7 @@
 
 #include "UConexion.h"
 
+#include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
@@ -569,8 +570,7 @@ void TFConexion::NovedadesClub()
         try {
             XmlDocument club;
             const XmlNode equipoClub = Raiz(club, Ruta::Club).Child(QStringLiteral("Team"));
-            comparar(GrupoEntrenador, 6, d.Ayudantes, Camino(equipoClub, {"Specialists", "AssistantTrainers"}), Igual,
-                     cambio);
+            comparar(GrupoEntrenador, 6, d.Ayudantes, LeerPersonalClub(equipoClub).Ayudantes, Igual, cambio);
         } catch (...) {
             ShowMessage(QStringLiteral("Error. NovedadesClub-Asistentes"));
         }
@@ -625,11 +625,11 @@ void TFConexion::NovedadesClub()
         if (cambio)
             mostrar(GrupoCantera, {Nivel(d.NivelJuveniles), Dinero(d.InversionJuveniles)});
         cambio = false;
-        comparar(GrupoEmpleados, 0, d.Psicologos, Camino(equipo, {"Specialists", "Psychologists"}), Igual, cambio);
-        comparar(GrupoEmpleados, 1, d.Portavoces, Camino(equipo, {"Specialists", "PressSpokesmen"}), Igual, cambio);
-        comparar(GrupoEmpleados, 2, d.Fisioterapeutas, Camino(equipo, {"Specialists", "Physiotherapists"}), Igual,
-                 cambio);
-        comparar(GrupoEmpleados, 3, d.Medicos, Camino(equipo, {"Specialists", "Doctors"}), Igual, cambio);
+        const TPersonalClub personal = LeerPersonalClub(equipo);
+        comparar(GrupoEmpleados, 0, d.Psicologos, personal.Psicologos, Igual, cambio);
+        comparar(GrupoEmpleados, 1, d.Portavoces, personal.Portavoces, Igual, cambio);
+        comparar(GrupoEmpleados, 2, d.Fisioterapeutas, personal.Fisioterapeutas, Igual, cambio);
+        comparar(GrupoEmpleados, 3, d.Medicos, personal.Medicos, Igual, cambio);
         if (cambio)
             mostrar(GrupoEmpleados, {d.Psicologos, d.Portavoces, d.Fisioterapeutas, d.Medicos});
     } catch (...) {

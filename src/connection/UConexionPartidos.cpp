@@ -320,6 +320,10 @@ void TFConexion::AlineacionPartidoSource()
     } catch (...) {
         Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
     }
+    // The next match's arena and weather come from the two documents just
+    // fetched, not from last week's.
+    if (FEquipo)
+        FEquipo->CompletarNiveles();
 }
 
 void TFConexion::AlineacionPartidoJuveniles()

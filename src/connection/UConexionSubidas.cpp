@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
@@ -52,21 +54,9 @@ bool TieneCambio(const QString& celda)
     return celda.contains(QLatin1Char('+')) || celda.contains(QLatin1Char('-'));
 }
 
-// A number of a summary cell: blanks removed, 0 when it is not a number.
-qint64 LeerNumero(const QString& celda)
-{
-    qint64 valor = 0;
-    return TextoAEntero(BorrarEspacios(celda), valor) ? valor : 0;
-}
-
 void EscribirNumero(TIxoStringGrid& grid, int col, int fila, qint64 valor)
 {
     grid.SetCells(col, fila, SepararMiles(QString::number(valor)));
-}
-
-void Sumar(TIxoStringGrid& grid, int col, int fila, qint64 cantidad)
-{
-    EscribirNumero(grid, col, fila, LeerNumero(grid.Cells(col, fila)) + cantidad);
 }
 
 void AnadirFila(TIxoStringGrid& grid)
@@ -234,9 +224,9 @@ void TFConexion::MostrarSubidasJugadores()
                 continue;
             escribir(0, id);
             escribir(1, nombre);
-            // His TSI goes on his first row only.
-            if (!filaHabilidad)
-                pasos.Agregar([&listado, tsi] { listado.SetCells(2, listado.RowCount() - 1, tsi); }, 0);
+            // His TSI stands on each of his rows, so no row reads as a
+            // player without one.
+            pasos.Agregar([&listado, tsi] { listado.SetCells(2, listado.RowCount() - 1, tsi); }, 0);
             filaHabilidad = true;
             pasos.Agregar({}, kEsperaCelda);
             escribir(3, TituloColumna(jugadores, c));
@@ -269,86 +259,98 @@ void TFConexion::MostrarResumenSubidas()
     TIxoStringGrid& bajadas = IxoStringGridResumen2->Grid();
     const QString salario = EtiquetaSalario();
     const QString etiquetaTSI = EtiquetaTSI();
+    // A line of a summary: its caption, the number of changes and their sum.
+    struct Linea {
+        QString titulo;
+        qint64 cuenta = 0;
+        qint64 suma = 0;
+    };
+    // The lines of one summary in the order they first appear; a caption
+    // met again adds to its line.
+    const auto sumar = [](std::vector<Linea>& lineas, const QString& titulo, qint64 cantidad) {
+        for (Linea& l : lineas)
+            if (l.titulo == titulo) {
+                ++l.cuenta;
+                l.suma += cantidad;
+                return;
+            }
+        lineas.push_back({titulo, 1, cantidad});
+    };
+    std::vector<Linea> netas{{etiquetaTSI}, {salario}};
+    std::vector<Linea> arriba;
+    std::vector<Linea> abajo;
     try {
-        // TSI line (row 1) and salary line (row 2).
-        for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
-            const qint64 t = listado.Cells(3, fila) == salario ? 0 : ValorCambio(listado.Cells(2, fila));
-            if (totales.Cells(0, 1) != etiquetaTSI) {
-                for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas}) {
-                    grid->SetCells(0, 1, etiquetaTSI);
-                    AnadirFila(*grid);
-                    grid->SetCells(0, 2, salario);
-                    AnadirFila(*grid);
+        // TSI and salary first, then one line per skill. A player's TSI
+        // stands on each of his rows and counts once.
+        QStringList conTSI;
+        for (int pasada = 0; pasada < 2; ++pasada)
+            for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
+                const bool esSalario = listado.Cells(3, fila) == salario;
+                if (esSalario != (pasada == 1))
+                    continue;
+                if (!esSalario) {
+                    if (conTSI.contains(listado.Cells(0, fila)))
+                        continue;
+                    conTSI << listado.Cells(0, fila);
                 }
+                const qint64 t = ValorCambio(listado.Cells(2, fila));
+                netas[size_t(pasada)].suma += t;
+                if (t != 0)
+                    sumar(t > 0 ? arriba : abajo, esSalario ? salario : etiquetaTSI, t);
             }
-            Sumar(totales, 1, 1, t);
-            if (t > 0) {
-                Sumar(subidas, 1, 1, 1);
-                Sumar(subidas, 2, 1, t);
-            } else if (t < 0) {
-                Sumar(bajadas, 1, 1, 1);
-                Sumar(bajadas, 2, 1, t);
-            }
-        }
-        for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
-            if (listado.Cells(3, fila) != salario)
-                continue;
-            const qint64 s = ValorCambio(listado.Cells(2, fila));
-            Sumar(totales, 1, 2, s);
-            if (s > 0) {
-                Sumar(subidas, 1, 2, 1);
-                Sumar(subidas, 2, 2, s);
-            } else if (s < 0) {
-                Sumar(bajadas, 1, 2, 1);
-                Sumar(bajadas, 2, 2, s);
-            }
-        }
-        // One line per skill, in the order of its first row.
         for (int fila = 1; fila <= listado.RowCount() - 2; ++fila) {
             const qint64 k = ValorCambio(listado.Cells(4, fila));
             if (k == 0)
                 continue;
             const QString habilidad = listado.Cells(3, fila);
-            int j = -1;
-            for (int r = 1; r <= totales.RowCount() - 2 && j < 0; ++r)
-                if (totales.Cells(0, r) == habilidad)
-                    j = r;
-            if (j >= 0) {
-                Sumar(totales, 1, j, k);
-                Sumar(k < 0 ? bajadas : subidas, 1, j, k);
-                continue;
-            }
-            const int ultima = totales.RowCount() - 1;
-            for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas})
-                grid->SetCells(0, grid->RowCount() - 1, habilidad);
-            EscribirNumero(totales, 1, ultima, k);
-            EscribirNumero(subidas, 1, subidas.RowCount() - 1, k > 0 ? k : 0);
-            EscribirNumero(bajadas, 1, bajadas.RowCount() - 1, k < 0 ? k : 0);
-            for (TIxoStringGrid* grid : {&totales, &subidas, &bajadas})
-                AnadirFila(*grid);
+            sumar(netas, habilidad, k);
+            sumar(k > 0 ? arriba : abajo, habilidad, k);
         }
-        // Signs: every non-zero value without a "-" gets its sign, an empty
-        // one becomes a lone sign.
-        const auto firmar = [](TIxoStringGrid& grid, int col, QChar signo) {
-            for (int fila = 1; fila <= grid.RowCount() - 2; ++fila) {
-                const QString texto = grid.Cells(col, fila);
-                if (texto.contains(QLatin1Char('-')) || BorrarEspacios(texto) == QLatin1String("0"))
-                    continue;
-                // The grouped amount with its sign just before the digits.
-                QString marcado = SepararMiles(texto);
-                qsizetype primero = 0;
-                while (primero < marcado.size() && marcado[primero] == QLatin1Char(' '))
-                    ++primero;
-                marcado.insert(primero, signo);
-                grid.SetCells(col, fila, marcado);
-            }
-        };
-        firmar(totales, 1, QLatin1Char('+'));
-        firmar(subidas, 2, QLatin1Char('+'));
-        firmar(bajadas, 2, QLatin1Char('-'));
     } catch (...) {
-        // The lines computed so far stay.
+        // The lines computed so far are shown.
     }
+    // The grouped amount with its sign just before the digits; none on 0 or
+    // a negative amount, which carries its own.
+    const auto firmado = [](qint64 valor, QChar signo) {
+        QString marcado = SepararMiles(QString::number(valor));
+        if (valor == 0 || marcado.contains(QLatin1Char('-')))
+            return marcado;
+        qsizetype primero = 0;
+        while (primero < marcado.size() && marcado[primero] == QLatin1Char(' '))
+            ++primero;
+        marcado.insert(primero, signo);
+        return marcado;
+    };
+    // The totals: the TSI and salary lines whenever something changed, a
+    // skill's net change.
+    if (listado.RowCount() < 3)
+        netas.clear();
+    for (const Linea& l : netas) {
+        const int fila = totales.RowCount() - 1;
+        totales.SetCells(0, fila, l.titulo);
+        totales.SetCells(1, fila, firmado(l.suma, QLatin1Char('+')));
+        AnadirFila(totales);
+    }
+    // Rises and falls list only what rose or fell: the number of changes
+    // of TSI and salary and their sum, a skill's levels.
+    const auto escribir = [&](TIxoStringGrid& grid, const std::vector<Linea>& lineas, QChar signo) {
+        for (const Linea& l : lineas) {
+            const int fila = grid.RowCount() - 1;
+            grid.SetCells(0, fila, l.titulo);
+            if (l.titulo == etiquetaTSI || l.titulo == salario) {
+                EscribirNumero(grid, 1, fila, l.cuenta);
+                grid.SetCells(2, fila, firmado(signo == QLatin1Char('-') ? -l.suma : l.suma, signo));
+            } else {
+                // The skill's levels; its sign alone beside them colours the
+                // line.
+                EscribirNumero(grid, 1, fila, l.suma);
+                grid.SetCells(2, fila, QString(signo));
+            }
+            AnadirFila(grid);
+        }
+    };
+    escribir(subidas, arriba, QLatin1Char('+'));
+    escribir(bajadas, abajo, QLatin1Char('-'));
     ButtonGuardar->setEnabled(true);
 }
 

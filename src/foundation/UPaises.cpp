@@ -271,13 +271,19 @@ quint16 IndicePais(const QString& nombre)
     return EsChequia(nombre) ? kFilaChequia : resultado;
 }
 
-QString IndicePaisLiga(const QString& idLiga)
+QString PaisDeLiga(const QString& idLiga)
 {
     const TTablaPaises& t = TablaPaises();
     for (quint16 fila = 1; fila <= NumeroPaises; ++fila)
         if (t.PaisesLiga[fila] == idLiga)
             return QString::number(fila);
-    return QString::number(kFilaPorDefecto);
+    return QString();
+}
+
+QString IndicePaisLiga(const QString& idLiga)
+{
+    const QString fila = PaisDeLiga(idLiga);
+    return fila.isEmpty() ? QString::number(kFilaPorDefecto) : fila;
 }
 
 quint16 IndicePaisSeleccion(const QString& idEquipo)

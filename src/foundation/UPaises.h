@@ -44,6 +44,9 @@ QString NombrePais(quint16 fila);
 quint16 IndicePais(const QString& nombre);
 // Row of a LeagueID, as decimal text; "35" when none matches.
 QString IndicePaisLiga(const QString& idLiga);
+// Row (the country's id) of a LeagueID, as decimal text, compared exactly;
+// empty when none matches.
+QString PaisDeLiga(const QString& idLiga);
 // Row whose national or under-20 team has the id; 35 when none has.
 quint16 IndicePaisSeleccion(const QString& idEquipo);
 

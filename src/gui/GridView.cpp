@@ -459,11 +459,16 @@ QSize TIxoStringGridView::TamanoCompleto() const
     return {ancho, alto};
 }
 
+QString TIxoStringGridView::TextoCelda(int col, int row) const
+{
+    return TextoMostrado ? TextoMostrado(grid_->Cells(col, row), col, row) : grid_->Cells(col, row);
+}
+
 QVariant TIxoStringGridView::TextoAyuda(int col, int row) const
 {
     if (!hint_.isEmpty())
         return hint_;
-    const QString& texto = grid_->Cells(col, row);
+    const QString texto = TextoCelda(col, row);
     if (texto.isEmpty())
         return QVariant();
     if (QFontMetrics(font()).horizontalAdvance(texto) <= AnchoEnPantalla(col) - kMargenTexto)
@@ -950,7 +955,7 @@ void TIxoStringGridView::PintarCelda(QPainter& pintor, int col, int row, const Q
         pintor.fillRect(rect, fondo);
         pintor.setPen(tinta);
         pintor.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        grid_->Cells(col, row));
+                        TextoCelda(col, row));
         if (estado & gdFocused) {
             QStyleOptionFocusRect foco;
             foco.initFrom(this);

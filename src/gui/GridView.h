@@ -109,6 +109,11 @@ public:
     // The default drawing runs before the draw handler; off, the handler
     // paints the whole cell.
     bool DefaultDrawing = true;
+    // The text a cell shows when it is not the stored one (a marker the
+    // table keeps for its own order, say); null: the stored text.
+    std::function<QString(const QString& texto, int col, int row)> TextoMostrado;
+    // The text shown in a cell: TextoMostrado's, else the stored one.
+    QString TextoCelda(int col, int row) const;
     // Background of data cells and of fixed cells; invalid: the palette's.
     QColor Color;
     QColor FixedColor;

@@ -59,14 +59,21 @@ TTablasSubidas CrearTablasSubidas(QWidget* padre)
     t.subidas = NuevaTabla(3, {90, 58, 80}, padre);
     t.bajadas = NuevaTabla(3, {90, 58, 80}, padre);
     t.totales = NuevaTabla(2, {90, 80}, padre);
+    // The listing takes the width its five columns need; the rises, the
+    // falls and the totals stand one above the other beside it, each as
+    // wide as its columns.
     t.rejilla = new QGridLayout;
-    t.rejilla->addWidget(t.listado, 0, 0, 2, 1);
+    t.rejilla->addWidget(t.listado, 0, 0, 3, 1);
     t.rejilla->addWidget(t.subidas, 0, 1);
     t.rejilla->addWidget(t.bajadas, 1, 1);
-    t.rejilla->addWidget(t.totales, 0, 2, 2, 1);
-    t.rejilla->setColumnStretch(0, 3);
-    t.rejilla->setColumnStretch(1, 2);
-    t.rejilla->setColumnStretch(2, 2);
+    t.rejilla->addWidget(t.totales, 2, 1);
+    t.rejilla->setColumnStretch(0, 1);
+    for (TIxoStringGridView* resumen : {t.subidas, t.bajadas, t.totales}) {
+        int ancho = 2 * resumen->frameWidth() + 4;
+        for (int c = 0; c < resumen->Grid().ColCount(); ++c)
+            ancho += resumen->AnchoEnPantalla(c) + 1;
+        resumen->setMinimumWidth(ancho);
+    }
 
     TIxoStringGridView* listado = t.listado;
     listado->OnDrawCell = [listado](QPainter& lienzo, int col, int row, const QRect& rect, QStyle::State) {

@@ -2,6 +2,7 @@
 
 #include "HistorialEquipo.h"
 #include "UEntrenamientoCalculo.h"
+#include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,19 +118,36 @@ void TFEntrenamiento::CrearControles()
     LabelTituloCondicion = new QLabel(GroupBoxEntrenamiento);
     EditPorcentajeCondicion = EditSoloLectura(GroupBoxEntrenamiento, QStringLiteral("10"));
     EditPorcentajeCondicion->setEnabled(false);
+    LabelTituloNivel = new QLabel(GroupBoxEntrenamiento);
     {
+        // The boxes are wide enough for their whole values; the two
+        // percentages carry their sign beside the box, so the boxes keep the
+        // bare numbers the computations read.
+        const QFontMetrics medida(EditPorcentajeEntreno->font());
+        const int ancho = medida.horizontalAdvance(QStringLiteral("1000")) + 16;
+        const auto porcentaje = [&](QLineEdit* edit) {
+            edit->setMinimumWidth(ancho);
+            auto* fila = new QHBoxLayout;
+            fila->setSpacing(3);
+            fila->addWidget(edit, 1);
+            auto* signo = new QLabel(QStringLiteral("%"), GroupBoxEntrenamiento);
+            fila->addWidget(signo);
+            return fila;
+        };
+        EditEntrenamiento->setMinimumWidth(medida.averageCharWidth() * 20 + 16); // a training type name
         auto* rejilla = new QGridLayout(GroupBoxEntrenamiento);
         rejilla->addWidget(LabelTituloEntrenamiento, 0, 0);
         rejilla->addWidget(EditEntrenamiento, 0, 1);
-        rejilla->addWidget(EditPorcentajeEntreno, 0, 2);
+        rejilla->addLayout(porcentaje(EditPorcentajeEntreno), 0, 2);
         rejilla->addWidget(LabelTituloEntrenador, 1, 0);
         rejilla->addWidget(EditEntrenador, 1, 1, 1, 2);
+        rejilla->addWidget(LabelTituloNivel, 2, 0);
         rejilla->addWidget(EditNivel, 2, 1);
         rejilla->addWidget(EditMentalidad, 2, 2);
         rejilla->addWidget(LabelTituloAyudantes, 3, 0);
         rejilla->addWidget(EditEAuxiliares, 3, 1);
         rejilla->addWidget(LabelTituloCondicion, 4, 0);
-        rejilla->addWidget(EditPorcentajeCondicion, 4, 1);
+        rejilla->addLayout(porcentaje(EditPorcentajeCondicion), 4, 1);
         rejilla->setColumnStretch(1, 1);
     }
 
@@ -472,11 +491,7 @@ void TFEntrenamiento::CompletarDatosEntrenamiento()
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::ClubXml);
         const XmlNode equipo = documento.DocumentElement().Child(QStringLiteral("Team"));
-        // Older club documents list the staff under Specialists, newer ones
-        // under Staff.
-        QString ayudantes = equipo.Child(QStringLiteral("Specialists")).Child(QStringLiteral("AssistantTrainers")).Text();
-        if (ayudantes.isEmpty())
-            ayudantes = equipo.Child(QStringLiteral("Staff")).Child(QStringLiteral("AssistantTrainerLevels")).Text();
+        const QString ayudantes = LeerPersonalClub(equipo).Ayudantes;
         if (!ayudantes.isEmpty())
             EditEAuxiliares->setText(ayudantes);
     } catch (const Exception&) {

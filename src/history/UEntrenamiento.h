@@ -129,6 +129,7 @@ public:
     QLineEdit* EditNivel;
     QLineEdit* EditMentalidad;
     QLabel* LabelTituloAyudantes;
+    QLabel* LabelTituloNivel; // the trainer's level and type
     QLineEdit* EditEAuxiliares;
     QLabel* LabelTituloCondicion;
     QLineEdit* EditPorcentajeCondicion;

@@ -292,6 +292,7 @@ void TFEntrenamiento::LeerIdioma()
     GroupBoxEntrenamiento->setTitle(T(QStringLiteral("LabelTrainingValues")));
     LabelTituloEntrenador->setText(T(QStringLiteral("LabelCoach")) + QLatin1Char(':'));
     LabelTituloAyudantes->setText(T(QStringLiteral("LabelAssistantCoachs")));
+    LabelTituloNivel->setText(T(QStringLiteral("LabelCoachLevelType"), QStringLiteral("Level and type:")));
     LabelTituloEntrenamiento->setText(T(QStringLiteral("LabelTraining")));
     LabelTituloCondicion->setText(G(QStringLiteral("LabelStamina"), QStringLiteral("Stamina")) + QLatin1Char(':'));
     CheckBoxEstaSemana->setText(T(QStringLiteral("LabelAddThisWeek")));

@@ -32,6 +32,13 @@ std::array<TIxoStringGridView*, 5> TablasCuatro(const TFEquipo& f)
             f.IxoStringGridPopularidadPatrocinadores, f.IxoStringGridEspiritu, f.IxoStringGridConfianza};
 }
 
+// The date column of the weekly tables keeps a "_" after a date entered
+// twice, for the table's own order; the user reads the date alone.
+QString FechaSinMarca(const QString& texto, int col, int)
+{
+    return col == 1 && texto.endsWith(QLatin1Char('_')) ? texto.chopped(1) : texto;
+}
+
 QString FechaDocumento(const XmlDocument& documento)
 {
     return documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
@@ -184,9 +191,10 @@ void TFEquipo::CrearPaginasClub()
     const auto tablasCuatro = TablasCuatro(*this);
     for (TIxoStringGridView* vista : tablasCuatro) {
         vista->OnClick = [this, vista] { IxoStringGridVentasClick(vista); };
+        vista->TextoMostrado = FechaSinMarca;
         vista->OnDrawCell = [vista](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
             const TIxoStringGrid& g = vista->Grid();
-            QString texto = g.Cells(col, row);
+            QString texto = vista->TextoCelda(col, row);
             quint32 color = 0;
             if (col == 3 && row >= 1 && row <= g.RowCount() - 2)
                 color = texto.contains(QLatin1Char('-')) ? ColorRojoClaro
@@ -220,6 +228,7 @@ void TFEquipo::CrearPaginasClub()
         AnchosColumnas(vista, {{0, 45}, {1, 80}, {2, 55}, {3, 50}});
     AnchosColumnas(IxoStringGridStaff, {{0, 45}, {1, 80}, {2, 70}, {3, 70}, {4, 70}, {5, 70}, {6, 70}, {7, 70}, {8, 70}});
     IxoStringGridStaff->OnClick = [this] { IxoStringGridVentasClick(IxoStringGridStaff); };
+    IxoStringGridStaff->TextoMostrado = FechaSinMarca;
     for (QPushButton* boton : BotonesClub) {
         boton->setEnabled(false);
         AlPulsar(boton, [this, boton] { ButtonBorrarJugadorClick(boton); });

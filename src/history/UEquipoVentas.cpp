@@ -10,6 +10,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "gui/Imagenes.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
@@ -104,6 +105,21 @@ void TFEquipo::CrearPaginasVentas()
     }
     for (TIxoStringGridView* vista : {IxoStringGridVentas, IxoStringGridCompras}) {
         vista->OnClick = [this, vista] { IxoStringGridVentasClick(vista); };
+        // The player's flag and specialty, drawn as the players grid draws
+        // them, from the hidden country and specialty columns.
+        vista->OnDrawCell = [vista](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
+            const TIxoStringGrid& g = vista->Grid();
+            if (row < 1 || row > g.RowCount() - 2 || (col != 3 && col != 6))
+                return;
+            int indice = 0;
+            if (!TextoAEntero(BorrarEspacios(g.Cells(col == 3 ? ColTraspasos::Pais : ColTraspasos::Especialidad, row)),
+                              indice))
+                return;
+            if (col == 3)
+                Imagenes().ImageListPaises.Draw(canvas, rect.left() + 3, rect.top() + 3, indice);
+            else
+                Imagenes().ImageListEspecialidades.Draw(canvas, rect.left() + 1, rect.top(), indice);
+        };
         vista->OnMouseUp = [this, vista](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
             IxoStringGridVentasMouseUp(vista, x, y);
         };
@@ -154,7 +170,11 @@ void TFEquipo::LeerIdiomaVentas()
     TIxoStringGrid& ventas = IxoStringGridVentas->Grid();
     TIxoStringGrid& compras = IxoStringGridCompras->Grid();
     for (int c = 0; c < ColTraspasos::Columnas; ++c) {
-        const QString cabecera = TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridVentas%1").arg(c));
+        // The flag and specialty columns take the players grid's headings.
+        const QString cabecera =
+            c == 3   ? TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGrid3"))
+            : c == 6 ? TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGrid6"))
+                     : TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridVentas%1").arg(c));
         if (c < ventas.ColCount() && ventas.RowCount() > 0)
             ventas.SetCells(c, 0, cabecera);
         if (c != ColTraspasos::PrecioVenta && c != ColTraspasos::Beneficio && c < compras.ColCount()

@@ -619,8 +619,8 @@ QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& car
             XmlDocument documento;
             documento.LoadFromFile(ruta);
             const XmlNode lista = ListaJugadores(documento);
-            qint64 jugadores = 0, tsi = 0, salario = 0, forma = 0, experiencia = 0, edad = 0, lesionados = 0,
-                   sancionados = 0;
+            qint64 jugadores = 0, tsi = 0, salario = 0, salarioMoneda = 0, forma = 0, experiencia = 0, edad = 0,
+                   lesionados = 0, sancionados = 0;
             for (int i = 0; i < lista.ChildCount(); ++i) {
                 const XmlNode j = lista.Child(i);
                 if (excluirEntrenadores && !Hijo(j, {"TrainerData", "TrainerSkill"}).isEmpty())
@@ -628,6 +628,10 @@ QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& car
                 ++jugadores;
                 tsi += EnteroDeTexto(Hijo(j, {"TSI"}), 0);
                 salario += EnteroDeTexto(Hijo(j, {"Salary"}), 0);
+                // Each salary in the user's currency as the Team tab's
+                // players table holds it, for the same average.
+                salarioMoneda += EnteroDeTexto(
+                    BorrarEspacios(MonedaUsuario(QString::number(EnteroDeTexto(Hijo(j, {"Salary"}), 0)))), 0);
                 forma += EnteroDeTexto(Hijo(j, {"PlayerForm"}), 0);
                 experiencia += EnteroDeTexto(Hijo(j, {"Experience"}), 0);
                 edad += EnteroDeTexto(Hijo(j, {"Age"}), 0);
@@ -645,7 +649,8 @@ QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& car
             grid.SetCells(2, fila, SepararMiles(QString::number(tsi)));
             grid.SetCells(3, fila, jugadores ? SepararMiles(QString::number(tsi / jugadores)) : cero);
             grid.SetCells(4, fila, MonedaUsuario(QString::number(salario)));
-            grid.SetCells(5, fila, jugadores ? MonedaUsuario(QString::number(salario / jugadores)) : cero);
+            grid.SetCells(5, fila, jugadores ? SepararMiles(QString::number(RedondearEntero(double(salarioMoneda) / double(jugadores))))
+                                             : cero);
             const auto media = [&](qint64 suma) { return jugadores ? TextoMedia(double(suma) / double(jugadores)) : cero; };
             grid.SetCells(6, fila, media(forma));
             grid.SetCells(7, fila, media(experiencia));

@@ -428,7 +428,7 @@ void TFLiga::CompletarPanelTotales()
     LabelTotalTSI->setText(SepararMiles(QString::number(t.TSI)));
     LabelMediaTSI->setText(SepararMiles(QString::number(t.TSI / t.Jugadores)));
     LabelTotalSalario->setText(SepararMiles(QString::number(t.Salario)));
-    LabelMediaSalario->setText(SepararMiles(QString::number(t.Salario / t.Jugadores)));
+    LabelMediaSalario->setText(SepararMiles(QString::number(RedondearEntero(double(t.Salario) / t.Jugadores))));
     LabelMediaForma->setText(media(t.Forma));
     LabelMediaExperiencia->setText(media(t.Experiencia));
     LabelMediaEdad->setText(media(t.Edad));

@@ -488,8 +488,11 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(izquierda);
     division->addWidget(PageControlPartido);
-    division->setStretchFactor(0, 2);
-    division->setStretchFactor(1, 3);
+    // The match's pages get the larger share: at the default size the
+    // ratings of both teams, the chart's switches and the tab strip fit.
+    division->setStretchFactor(0, 1);
+    division->setStretchFactor(1, 2);
+    division->setSizes({300, 720});
     auto* marco = new QHBoxLayout(this);
     marco->setContentsMargins(2, 2, 2, 2);
     marco->addWidget(division);

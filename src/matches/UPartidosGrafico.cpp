@@ -57,15 +57,16 @@ void TFPartidos::CrearPaginaGrafico()
         QPalette paleta = casilla->palette();
         paleta.setColor(QPalette::WindowText, ColorDesdeBGR(kEstilos[i].color));
         casilla->setPalette(paleta);
-        lineas->addWidget(casilla, i / 5, i % 5 + 1);
+        lineas->addWidget(casilla, i / 4, i % 4 + 1);
     }
     CheckBoxWo->setParent(TabSheetGrafico);
     CheckBoxWo->show();
-    lineas->addWidget(CheckBoxWo, 1, 5);
+    lineas->addWidget(CheckBoxWo, 2, 2);
     caja->addLayout(lineas);
 
     auto* grafico = new QChart;
-    grafico->legend()->setAlignment(Qt::AlignBottom);
+    // Nine lines: their names stand whole in a column beside the plot.
+    grafico->legend()->setAlignment(Qt::AlignRight);
     QLinearGradient fondo(0, 0, 0, 1);
     fondo.setCoordinateMode(QGradient::ObjectBoundingMode);
     fondo.setColorAt(0, Qt::white);

@@ -9,6 +9,7 @@
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "history/UEquipoHistoria.h"
+#include "league/ClasificacionLiga.h"
 #include "matches/UPartidosVisor.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
@@ -230,6 +231,26 @@ void TFPartidos::CompletarPartidosLiga(const QString& carpeta)
                 else
                     tabla.SetCells(8, fila, Numero(diferencia, 10));
                 tabla.SetCells(9, fila, Numero(Texto(equipo, "Points"), 10));
+            }
+            // Won, drawn and lost, counted from the fixtures as the Serie tab
+            // counts them.
+            if (QFileInfo::exists(rutaCalendario)) {
+                try {
+                    std::vector<QString> ids;
+                    for (const XmlNode& equipo : equipos)
+                        ids.push_back(Texto(equipo, "TeamID"));
+                    const std::vector<GanadosEmpatadosPerdidos> cuentas =
+                        ContarResultados(ids, LeerCalendarioSerie(rutaCalendario));
+                    for (size_t i = 0; i < cuentas.size() && int(i) < kFilasSerie - 1; ++i) {
+                        const int fila = int(i) + 1;
+                        tabla.SetCells(3, fila, NumeroLiga(cuentas[i].Ganados, 12));
+                        tabla.SetCells(4, fila, NumeroLiga(cuentas[i].Empatados, 12));
+                        tabla.SetCells(5, fila, NumeroLiga(cuentas[i].Perdidos, 12));
+                    }
+                } catch (const std::exception&) {
+                    // Fixtures that cannot be counted leave the three columns
+                    // empty.
+                }
             }
         }
 

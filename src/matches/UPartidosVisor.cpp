@@ -148,6 +148,13 @@ QVariant TVistaInforme::loadResource(int tipo, const QUrl&)
 TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PageControlPartido"));
+    // Compact tabs, as on the main strip: the match's ten pages stand in
+    // sight without the strip's arrows at the default size.
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
+    // Every page stays one click away: a caption that does not fit is
+    // shortened rather than moved behind the strip's arrows.
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideRight);
     CrearPaginaAlineacion();
     CrearPaginaCalificaciones();
     CrearPaginaInforme();
@@ -272,27 +279,36 @@ void TPartidoVisor::CrearPaginaCalificaciones()
     addTab(TabSheetCalificaciones, QString());
     auto* desplazable = new QScrollArea(TabSheetCalificaciones);
     desplazable->setWidgetResizable(true);
-    (new QVBoxLayout(TabSheetCalificaciones))->addWidget(desplazable);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto* pagina = new QVBoxLayout(TabSheetCalificaciones);
+    pagina->setContentsMargins(2, 2, 2, 2);
+    pagina->addWidget(desplazable);
     auto* contenido = new QWidget;
     desplazable->setWidget(contenido);
     auto* marco = new QGridLayout(contenido);
+    marco->setContentsMargins(2, 2, 2, 2);
 
     IxoStringGridDetalles = new TIxoStringGridView(10, 25, 0, 0, contenido);
     IxoStringGridDetalles->setObjectName(QStringLiteral("IxoStringGridDetalles"));
     IxoStringGridDetalles->Grid().Encryption = false;
     // The design's widths, widened where a level name or a rating sum
     // would be cut.
-    const int anchos[] = {104, 142, 40, 0, 34, 24, 142, 40, 0, 34};
+    const int anchos[] = {98, 122, 40, 0, 34, 12, 122, 40, 0, 34};
     for (int c = 0; c < 10; ++c)
         IxoStringGridDetalles->SetColWidths(c, anchos[c]);
     IxoStringGridDetalles->SetDefaultRowHeight(16);
     IxoStringGridDetalles->setRowHidden(0, true);
     for (const auto& [fila, alto] : {std::pair{2, 8}, {12, 9}, {14, 6}, {18, 6}})
         IxoStringGridDetalles->setRowHeight(fila, alto);
-    IxoStringGridDetalles->setMinimumSize(570, 25 * 16);
+    // All its rows in sight: the page scrolls, not the grid, which keeps
+    // its width for the columns.
+    IxoStringGridDetalles->setMinimumSize(520, 25 * (IxoStringGridDetalles->AltoFilaEnPantalla() + 1));
+    IxoStringGridDetalles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     IxoStringGridDetalles->OnDrawCell = [this](QPainter& c, int col, int row, const QRect& r, QStyle::State s) {
         IxoStringGridDetallesDrawCell(c, col, row, r, s);
     };
+    // Both teams' columns across the whole page; the goals, bookings and
+    // injuries follow below the possession and the sums.
     marco->addWidget(IxoStringGridDetalles, 0, 0, 1, 3);
 
     // The pitch of duels between the two team names.
@@ -374,9 +390,8 @@ void TPartidoVisor::CrearPaginaCalificaciones()
     IxoStringGridEventos->OnDrawCell = [this](QPainter& c, int col, int row, const QRect& r, QStyle::State s) {
         IxoStringGridEventosDrawCell(c, col, row, r, s);
     };
-    marco->addWidget(IxoStringGridEventos, 0, 3, 4, 1);
-    marco->setColumnStretch(3, 1);
-    marco->setRowStretch(4, 1);
+    marco->addWidget(IxoStringGridEventos, 4, 0, 1, 3);
+    marco->setRowStretch(5, 1);
 }
 
 void TPartidoVisor::CrearPaginaInforme()
@@ -403,8 +418,12 @@ void TPartidoVisor::CrearPaginaEventos()
     auto* marco = new QGridLayout(TabSheetEventos);
     LabelEventosPartido = Etiqueta(TabSheetEventos, QStringLiteral("LabelEventosPartido"));
     LabelEventosMatchID = Etiqueta(TabSheetEventos, QStringLiteral("LabelEventosMatchID"));
-    marco->addWidget(LabelEventosPartido, 0, 0);
-    marco->addWidget(LabelEventosMatchID, 0, 1);
+    // The match's names above both columns, so they do not widen the
+    // class choice and squeeze the team panels.
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(LabelEventosPartido);
+    cabecera->addWidget(LabelEventosMatchID, 1);
+    marco->addLayout(cabecera, 0, 0, 1, 2);
     RadioGroupClaseEvento = new TGrupoRadio(TabSheetEventos);
     RadioGroupClaseEvento->setObjectName(QStringLiteral("RadioGroupClaseEvento"));
     RadioGroupClaseEvento->OnClick = [this] { RadioGroupClaseEventoClick(); };
@@ -453,14 +472,26 @@ void TPartidoVisor::CrearPaginaEventos()
                     f.setBold(true);
                     etiqueta->setFont(f);
                 }
+                // A long event name takes a second line; its count stays in
+                // sight beside it.
+                if (k == 0)
+                    etiqueta->setWordWrap(true);
                 EtiquetasPaneles[nombreEtiqueta] = etiqueta;
                 rejilla->addWidget(etiqueta, r, k);
             }
             ++r;
         }
         rejilla->setRowStretch(r, 1);
+        rejilla->setColumnStretch(0, 1);
+        rejilla->setVerticalSpacing(1);
         (lado == 0 ? PanelEventosHome : PanelEventosAway) = panel;
-        paneles->addWidget(panel);
+        // Every row keeps the height of its text; the panel scrolls when
+        // the page is shorter than its rows.
+        auto* desplazable = new QScrollArea(TabSheetEventos);
+        desplazable->setWidgetResizable(true);
+        desplazable->setFrameShape(QFrame::NoFrame);
+        desplazable->setWidget(panel);
+        paneles->addWidget(desplazable, 1);
     }
     marco->addLayout(paneles, 1, 1);
 

@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -203,6 +204,12 @@ void TFMain::CrearControles()
     // every form fits, the scroll bars take over.
     ScrollBox->setWidgetResizable(true);
     disposicion->addWidget(ScrollBox);
+    LabelEstado = new QLabel(this);
+    LabelEstado->setTextFormat(Qt::PlainText);
+    LabelEstado->setContentsMargins(6, 2, 6, 2);
+    LabelEstado->setFrameShape(QFrame::StyledPanel);
+    LabelEstado->hide();
+    disposicion->addWidget(LabelEstado);
 
     auto* cliente = new QWidget;
     cliente->setMinimumSize(AnchoCliente, AltoCliente);
@@ -214,7 +221,7 @@ void TFMain::CrearControles()
     TabControl1->setDrawBase(true);
     TabControl1->setUsesScrollButtons(true);
     // Compact tabs, so the fifteen captions fit the client area's width.
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
     columna->addWidget(TabControl1);
     AreaPestanas = new PaginaPestanas(cliente);
     AreaPestanas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -222,6 +229,15 @@ void TFMain::CrearControles()
     ScrollBox->setWidget(cliente);
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TFMain::PestanaCambiada);
+}
+
+void TFMain::MostrarDescargaEnCurso(bool enCurso)
+{
+    LabelEstado->setText(enCurso ? TextoIdioma(QStringLiteral("Main"), QStringLiteral("StatusDownloadRunning"),
+                                               QStringLiteral("Download running: the other tabs open again when "
+                                                              "it ends."))
+                                 : QString());
+    LabelEstado->setVisible(enCurso);
 }
 
 void TFMain::FormCreate()
@@ -602,6 +618,8 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     QObject::connect(FConexion, &TFConexion::DescargaEnCurso, FMain, [](bool enCurso) {
         if (FMain && FMain->TabControl1)
             FMain->TabControl1->setEnabled(!enCurso);
+        if (FMain)
+            FMain->MostrarDescargaEnCurso(enCurso);
     });
     FInfo = new TFInfo();
     FEquipo = new TFEquipo();

@@ -29,6 +29,7 @@
 class QCloseEvent;
 class QScrollArea;
 class QShowEvent;
+class QLabel;
 class QTabBar;
 
 // The tabs in the order of the tab strip.
@@ -74,6 +75,7 @@ public:
     QScrollArea* ScrollBox;  // the client area; scroll bars when the screen is smaller
     QTabBar* TabControl1;    // the tab strip
     QWidget* AreaPestanas;   // the page below the strip where the forms are embedded
+    QLabel* LabelEstado;     // the status line: shown while a download runs
     // The long-lived form shown last (hidden while an on-demand tab is open).
     QPointer<QWidget> FormularioActual;
 
@@ -91,6 +93,9 @@ public:
     void ComprobarInstalacionFichero(const QString& nombre);
     void ComprobarDirectorios();
     void ComprobarInstalacionDirectorio(const QString& carpeta);
+
+    // Shows or hides the status line that says a download is running.
+    void MostrarDescargaEnCurso(bool enCurso);
 
     // --- the tab strip
     // The identity of the tab at that index (Info for an index outside).

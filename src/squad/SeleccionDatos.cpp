@@ -340,7 +340,8 @@ std::array<QString, 8> TotalesJugadores(const TIxoStringGrid& grid)
     totales[1] = entero(tsi);
     totales[2] = entero(std::floor(tsi / cantidad));
     totales[3] = entero(salario);
-    totales[4] = entero(std::floor(salario / cantidad));
+    // The average salary rounded once, as the Serie tab's summary rounds it.
+    totales[4] = entero(double(RedondearEntero(salario / cantidad)));
     totales[5] = UnDecimal(forma, cantidad);
     totales[6] = UnDecimal(experiencia, cantidad);
     totales[7] = UnDecimal(edad, cantidad);

@@ -3,6 +3,7 @@
 #include "UEquipo.h"
 #include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UPaises.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
@@ -60,8 +61,16 @@ void CompletarJugadorSeleccion(XmlDocument& documento, int indiceJugador, const 
     };
     for (const char* nombre : kPrimeros)
         copiar(nombre);
+    // The flags are indexed by country id, which differs from the league id
+    // for many countries (Andorra plays league 105 and is country 101): a
+    // league the world document does not list is looked up in the built-in
+    // table, then the document's own country id is taken.
     const QString liga = Hijo(origen, "NativeLeagueID");
-    const QString pais = paisDeLiga(liga);
+    QString pais = paisDeLiga(liga);
+    if (pais.isEmpty() && EsIdNumerico(liga))
+        pais = PaisDeLiga(liga);
+    if (pais.isEmpty() && EsIdNumerico(Hijo(origen, "NativeCountryID")))
+        pais = Hijo(origen, "NativeCountryID");
     jugador.AddChild(QStringLiteral("CountryID")).SetText(pais.isEmpty() ? liga : pais);
     for (const char* nombre : kSegundos)
         copiar(nombre);

@@ -47,7 +47,8 @@ QString CarpetaSeleccionador(const QString& idSeleccion);
 // Appends to a national player, from his player-details element, the
 // elements the players-document reader takes from a club's players
 // document: PlayerNumber to TransferListed, CountryID (the country of his
-// NativeLeagueID in the world document, that id itself when none), Caps,
+// NativeLeagueID in the world document, else in the built-in countries
+// table, else the details' NativeCountryID, that league id itself when none), Caps,
 // CapsU20, Cards, InjuryLevel, TrainerData, OwningTeam and the eight skills.
 // `paises` maps LeagueID to CountryID.
 void CompletarJugadorSeleccion(XmlDocument& documento, int indiceJugador, const XmlDocument& detalles,

@@ -535,10 +535,11 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
     Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases, fallidas);
     if (TablaCargada(IxoStringGridCompras->Grid()))
         IxoStringGridCompras->Grid().SortByColumn(ColTraspasos::Fecha, false);
-    Disposicion(IxoStringGridCompras, {2, 5, 9, 10}, {});
+    // The flag and specialty columns as narrow as the players grid's.
+    Disposicion(IxoStringGridCompras, {2, 5, 9, 10}, {{3, 26}, {6, 21}});
     DisposicionRango(IxoStringGridCompras, 12, 21, 23);
     Cargar(IxoStringGridVentas->Grid(), RutaEquipo::Sales, fallidas);
-    Disposicion(IxoStringGridVentas, {2, 5}, {});
+    Disposicion(IxoStringGridVentas, {2, 5}, {{3, 26}, {6, 21}});
     DisposicionRango(IxoStringGridVentas, 12, 21, 23);
 
     Cargar(IxoStringGridMatchOrders, RutaEquipo::MatchOrders, fallidas, false);

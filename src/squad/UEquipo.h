@@ -724,6 +724,8 @@ public:
     QLabel* PanelTactica = nullptr;
     QLabel* PanelActitud = nullptr;
     QLabel* LabelFormacion = nullptr;
+    // On the pitch: no line-up is stored for the shown match.
+    QLabel* LabelSinOrdenes = nullptr;
     // Slots of the pitch by line-up row: position labels and order panels of
     // rows 0 to 13 (the keeper has no order panel), name panels of all 21.
     std::array<QLabel*, 14> LabelsPartido{};
@@ -786,6 +788,7 @@ private:
     void CrearHojaProximoPartido();
     void CrearHojaAlineacion();
     void LeerIdiomaPartido();
+    void CabecerasOrdenesPartido();
     void FormCreatePartido();
     void FijarTextoRanura(int fila, const QString& texto);
     void LlenarLista(QComboBox* combo, const QStringList& entradas);

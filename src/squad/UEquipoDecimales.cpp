@@ -5,6 +5,7 @@
 #include "UEquipo.h"
 
 #include "GruposJugadores.h"
+#include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
@@ -51,11 +52,7 @@ Condiciones LeerCondiciones(const TIxoStringGrid& jugadores)
             }
         XmlDocument club;
         club.LoadFromFile(CarpetaPrograma + Ruta::Club);
-        const QString ayudantes = club.DocumentElement()
-                                      .Child(QStringLiteral("Team"))
-                                      .Child(QStringLiteral("Specialists"))
-                                      .Child(QStringLiteral("AssistantTrainers"))
-                                      .Text();
+        const QString ayudantes = LeerPersonalClub(club.DocumentElement().Child(QStringLiteral("Team"))).Ayudantes;
         if (!ayudantes.isEmpty())
             c.ayudantes = ayudantes;
     } catch (...) {

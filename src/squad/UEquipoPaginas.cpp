@@ -425,6 +425,7 @@ void TFEquipo::CrearHojaProximoPartido()
         v->setSpacing(1);
         QLabel* titulo = Etiqueta(marco);
         titulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        titulo->setWordWrap(true); // a long caption takes a second line, whole
         v->addWidget(titulo);
         PanelesPartido[size_t(fila)] = Etiqueta(marco);
         PanelesPartido[size_t(fila)]->setStyleSheet(QStringLiteral("background: white; color: black;"));
@@ -441,6 +442,12 @@ void TFEquipo::CrearHojaProximoPartido()
         }
         v->addStretch(1);
     }
+    LabelSinOrdenes = Etiqueta(lienzo);
+    LabelSinOrdenes->setGeometry(24, 30, 5 * kColumna - 40, 110); // over the empty attack and midfield
+    LabelSinOrdenes->setAlignment(Qt::AlignCenter);
+    LabelSinOrdenes->setWordWrap(true);
+    LabelSinOrdenes->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14pt;"));
+    LabelSinOrdenes->hide();
     auto* ordenes = new QVBoxLayout(TabSheetPartido2);
     IxoStringGridMatchOrders2 = new TIxoStringGridView(25, 2, 0, 1, TabSheetPartido2);
     IxoStringGridMatchOrders2->Grid().Encryption = false;
@@ -490,7 +497,7 @@ void TFEquipo::CrearHojaAlineacion()
     IxoStringGridLineUp->OnClick = [this] { EjecutarManejador([this] { IxoStringGridLineUpClick(); }); };
 
     QWidget* lienzo = nullptr;
-    constexpr int kAlto = 96;
+    constexpr int kAlto = 112;
     QScrollArea* area = Dibujo(TabSheetLineUp, lienzo, 5 * kColumna + 8, 6 * (kAlto + 4) + 14);
     lienzo->setAutoFillBackground(true);
     QPalette verde = lienzo->palette();
@@ -513,6 +520,7 @@ void TFEquipo::CrearHojaAlineacion()
         auto* cabecera = new QHBoxLayout;
         QLabel* titulo = Etiqueta(marco, QStringLiteral("TituloRanura%1").arg(fila));
         titulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        titulo->setWordWrap(true); // a long caption takes a second line, whole
         EtiquetasDetalle[titulo->objectName()] = titulo;
         cabecera->addWidget(titulo, 1);
         ranura->addLayout(cabecera);
@@ -600,6 +608,20 @@ void TFEquipo::CrearHojaAlineacion()
 // ---------------------------------------------------------------------------
 // Texts and start
 
+void TFEquipo::CabecerasOrdenesPartido()
+{
+    // The stored table brings its own heading row, written in whatever
+    // language was in force (or empty): the headings are set again after
+    // every load.
+    TIxoStringGrid& ordenes = IxoStringGridMatchOrders2->Grid();
+    ordenes.SetCells(10, 0, T("General", "Minute", "Minute"));
+    ordenes.SetCells(11, 0, T("Events", "Result", "Result"));
+    ordenes.SetCells(12, 0, T("Matches", "LabelCards", "Cards"));
+    ordenes.SetCells(13, 0, T("General", "Out", "Out"));
+    ordenes.SetCells(14, 0, T("General", "In", "In"));
+    ordenes.SetCells(15, 0, T("Matches", "NewPosition", "New position"));
+}
+
 void TFEquipo::LeerIdiomaPartido()
 {
     const auto texto = [this](const char* control, const QString& valor) {
@@ -685,13 +707,7 @@ void TFEquipo::LeerIdiomaPartido()
     partidos.SetCells(2, 0, T("Matches", "StringGridMM8", "Type"));
     partidos.SetCells(3, 0, T("General", "LabelRivalID", "Rival ID"));
     partidos.SetCells(4, 0, T("General", "LabelMatchID", "MatchID"));
-    TIxoStringGrid& ordenes = IxoStringGridMatchOrders2->Grid();
-    ordenes.SetCells(10, 0, T("General", "Minute", "Minute"));
-    ordenes.SetCells(11, 0, T("Events", "Result", "Result"));
-    ordenes.SetCells(12, 0, T("Matches", "LabelCards", "Cards"));
-    ordenes.SetCells(13, 0, T("General", "Out", "Out"));
-    ordenes.SetCells(14, 0, T("General", "In", "In"));
-    ordenes.SetCells(15, 0, T("Matches", "NewPosition", "New position"));
+    CabecerasOrdenesPartido();
     const QString derecha = QLatin1Char(' ') + T("General", "Right", "right");
     const QString izquierda = QLatin1Char(' ') + T("General", "Left", "left");
     const QString posicionesPitch[Alineacion::Filas] = {
@@ -761,6 +777,7 @@ void TFEquipo::FormCreatePartido()
         if (QFile::exists(CarpetaPrograma + RutaPartido::MatchOrders2))
             MostrarError(RutaPartido::MatchOrders2 + QStringLiteral(": ") + e.Message());
     }
+    CabecerasOrdenesPartido();
     IxoStringGridAlineacion.Encryption = false;
     bool leida = false;
     const QString ruta = CarpetaPrograma + RutaPartido::LineUp;

@@ -13,6 +13,7 @@
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -78,8 +79,12 @@ void PintarCelda(const TIxoStringGrid& grid, const Disposicion& d, bool grupos, 
 {
     const TImagenes* opciones = &Imagenes();
     if (row == 0) {
-        if (col == 15 && opciones)
-            opciones->ImageListVarios.Draw(canvas, rect.left() + 4, rect.top(), 0);
+        // The stars' heading is its icon alone: the caption under it stays
+        // in the cell for its tooltip, not drawn beneath the picture.
+        if (col == 15 && opciones) {
+            canvas.fillRect(rect, QApplication::palette().color(QPalette::Button));
+            opciones->ImageListVarios.Draw(canvas, rect.left() + 4, rect.top() + (rect.height() - 16) / 2, 0);
+        }
         return;
     }
     if (row > grid.RowCount() - 2)

@@ -121,7 +121,10 @@ void TFEquipo::LimpiarProximaAlineacion()
     for (int fila = 0; fila < Alineacion::Filas; ++fila) {
         PanelesPartido[size_t(fila)]->clear();
         PanelesPartido[size_t(fila)]->setVisible(fila >= Alineacion::FilasCampo);
+        if (fila < Alineacion::FilasCampo)
+            PanelesPartido[size_t(fila)]->parentWidget()->hide();
     }
+    LabelSinOrdenes->hide();
     TIxoStringGrid& ordenes = IxoStringGridMatchOrders2->Grid();
     for (int fila = 1; fila < ordenes.RowCount(); ++fila)
         for (int col = 0; col < ordenes.ColCount(); ++col)
@@ -156,8 +159,11 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
                     continue;
                 const int fila = Alineacion::FilaDeRol(EnteroDeTexto(e.rol, -1));
                 if (fila >= 0) {
-                    PanelesPartido[size_t(fila)]->setText(e.nombre);
-                    IxoStringGridMatchOrders.SetCells(0, fila, e.nombre);
+                    // Answers that name a player by his id alone take his
+                    // name from the squad.
+                    const QString nombre = e.nombre.trimmed().isEmpty() ? JugadorNombre(e.playerId) : e.nombre;
+                    PanelesPartido[size_t(fila)]->setText(nombre);
+                    IxoStringGridMatchOrders.SetCells(0, fila, nombre);
                     IxoStringGridMatchOrders.SetCells(2, fila, e.playerId);
                     if (fila >= 1 && fila < Alineacion::FilasCampo) {
                         const QString orden = NombreComportamiento(e.comportamiento);
@@ -216,13 +222,26 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
 
 void TFEquipo::MostrarProximaAlineacion()
 {
+    bool jugadoresDeCampo = false;
     for (int fila = 0; fila < Alineacion::FilasCampo; ++fila) {
         const bool lleno = !PanelesPartido[size_t(fila)]->text().isEmpty();
         LabelsPartido[size_t(fila)]->setVisible(lleno);
         PanelesPartido[size_t(fila)]->setVisible(lleno);
         if (OrdenesPartido[size_t(fila)])
             OrdenesPartido[size_t(fila)]->setVisible(lleno);
+        // An empty slot shows no empty box on the pitch.
+        PanelesPartido[size_t(fila)]->parentWidget()->setVisible(lleno);
+        jugadoresDeCampo = jugadoresDeCampo || (fila > 0 && lleno);
     }
+    // Without a single field player the manager has not set the line-up
+    // yet: the pitch says so instead of showing a formation of nobody.
+    const bool sinOrdenes = !jugadoresDeCampo && !IxoStringGridProximoPartido->Grid().Cells(4, 1).isEmpty();
+    if (!jugadoresDeCampo)
+        LabelFormacion->clear();
+    LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
+                                         QStringLiteral("No line-up is stored for this match: its orders have "
+                                                        "not been given yet.")));
+    LabelSinOrdenes->setVisible(sinOrdenes);
 }
 
 void TFEquipo::PartidoJugadoEstaSemana()

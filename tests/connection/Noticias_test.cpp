@@ -244,10 +244,10 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     const QString forma = titulo(16, "Form");
     const QString porteria = titulo(22, "Keeper");
     const QString jugadas = titulo(19, "Playmaking");
-    // One row per change, the TSI on a player's first row only.
+    // One row per change, the player's TSI on each of his skill rows.
     const QList<QStringList> esperadas = {
         {"500000001", "ÁlvaroPortero", "4630+420", BorrarEspacios(forma), "7+1"},
-        {"500000001", "ÁlvaroPortero", "", BorrarEspacios(porteria), "12+1"},
+        {"500000001", "ÁlvaroPortero", "4630+420", BorrarEspacios(porteria), "12+1"},
         {"500000001", "ÁlvaroPortero", "1040+60", "Salary", ""},
         {"500000002", "BrunoZaguero", "3550", BorrarEspacios(forma), "5-2"},
         {"500000004", "DiegoMedio", "6550+470", BorrarEspacios(jugadas), "13+1"},
@@ -266,9 +266,10 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     EXPECT_EQ(Filas(c.IxoStringGridResumen1->Grid(), true),
               (QList<QStringList>{{"TSI", "2", "+890"}, {"Salary", "1", "+60"}, {BorrarEspacios(forma), "1", "+"},
                                   {BorrarEspacios(porteria), "1", "+"}, {BorrarEspacios(jugadas), "1", "+"}}));
+    // The falls list only what fell: no salary line without a fall, no
+    // skill with nothing down.
     EXPECT_EQ(Filas(c.IxoStringGridResumen2->Grid(), true),
-              (QList<QStringList>{{"TSI", "1", "-8200"}, {"Salary", "", "-"}, {BorrarEspacios(forma), "-2", "-"},
-                                  {BorrarEspacios(porteria), "0", "-"}, {BorrarEspacios(jugadas), "0", "-"}}));
+              (QList<QStringList>{{"TSI", "1", "-8200"}, {BorrarEspacios(forma), "-2", "-"}}));
 
     // Colours: a rise light green, a fall light red, on the listing and on
     // every cell of a summary line.
@@ -296,7 +297,7 @@ TEST_F(NoticiasTest, CambiosDeLosJugadoresPausaCierreResumenColoresYGuardado)
     EXPECT_EQ(color(c.IxoStringGridResumenSubidas, 0, 1), rojo);  // TSI -7310
     EXPECT_EQ(color(c.IxoStringGridResumenSubidas, 0, 2), verde); // salary +60
     EXPECT_EQ(color(c.IxoStringGridResumen1, 0, 3), verde);       // form: a lone "+"
-    EXPECT_EQ(color(c.IxoStringGridResumen2, 1, 3), rojo);        // form: -2
+    EXPECT_EQ(color(c.IxoStringGridResumen2, 1, 2), rojo);        // form: -2
     c.hide();
 
     // The record of the last training: four tables and the date.
@@ -420,14 +421,18 @@ TEST_F(NoticiasTest, NovedadesDelClubPrimeraYSegundaDescarga)
 
     // A first download: no previous documents, so every group whose values
     // the new documents hold shows, the trainer's too, and the spirit is
-    // read. (The demo club's document has the game's newer staff layout,
-    // without the specialists the staff group compares.)
+    // read. The demo club's document has the game's newer staff layout:
+    // the staff and the assistants come from its levels.
     Descargar(1);
     ASSERT_TRUE(PaginaVisible(FConexion->TabSheetClub));
     for (int g : {TFConexion::GrupoEntrenador, TFConexion::GrupoTacticas, TFConexion::GrupoClub,
-                  TFConexion::GrupoCantera, TFConexion::GrupoEstadio})
+                  TFConexion::GrupoCantera, TFConexion::GrupoEstadio, TFConexion::GrupoEmpleados})
         EXPECT_FALSE(grupo(g)->isHidden()) << g;
-    EXPECT_TRUE(grupo(TFConexion::GrupoEmpleados)->isHidden());
+    // Assistant trainers 2; psychologist 1, spokesperson 1, no
+    // physiotherapists in the new layout, medic 2.
+    EXPECT_EQ(fila(TFConexion::GrupoEntrenador, 6).nuevo->text(), QStringLiteral("2"));
+    for (int f = 0; f < 4; ++f)
+        EXPECT_EQ(fila(TFConexion::GrupoEmpleados, f).nuevo->text(), QString(QLatin1Char("1102"[f]))) << f;
     EXPECT_EQ(fila(TFConexion::GrupoEntrenador, 2).nuevo->text(), QStringLiteral("Tomás Entrenador"));
     EXPECT_EQ(fila(TFConexion::GrupoEntrenador, 5).anterior->text(), QString());
     EXPECT_EQ(fila(TFConexion::GrupoClub, 0).nuevo->text(), QStringLiteral("content (6)"));
@@ -616,13 +621,13 @@ TEST_F(NoticiasTest, TreintaCaidasDeFormaSinCambiosDeTSI)
     EXPECT_EQ(c.IxoStringGridMostrarSubidas->Row(), 31);
     EXPECT_EQ(listado.Cells(2, 30), QStringLiteral("   1 000"));
     const QString forma = jugadores.Cells(16, 0).trimmed().isEmpty() ? QStringLiteral("Form") : jugadores.Cells(16, 0);
-    // No TSI rose or fell: empty counts and lone signs.
+    // No TSI or salary rose or fell: the totals say 0; nothing rose, so the
+    // rises list nothing, and the falls only the form.
     EXPECT_EQ(Filas(c.IxoStringGridResumenSubidas->Grid(), true),
-              (QList<QStringList>{{"TSI", "0"}, {"Salary", "+"}, {BorrarEspacios(forma), "-30"}}));
-    EXPECT_EQ(Filas(c.IxoStringGridResumen1->Grid(), true),
-              (QList<QStringList>{{"TSI", "", "+"}, {"Salary", "", "+"}, {BorrarEspacios(forma), "0", "+"}}));
+              (QList<QStringList>{{"TSI", "0"}, {"Salary", "0"}, {BorrarEspacios(forma), "-30"}}));
+    EXPECT_EQ(Filas(c.IxoStringGridResumen1->Grid(), true), QList<QStringList>{});
     EXPECT_EQ(Filas(c.IxoStringGridResumen2->Grid(), true),
-              (QList<QStringList>{{"TSI", "", "-"}, {"Salary", "", "-"}, {BorrarEspacios(forma), "-30", "-"}}));
+              (QList<QStringList>{{BorrarEspacios(forma), "-30", "-"}}));
 }
 
 } // namespace

@@ -180,6 +180,12 @@ TEST_F(HistoriaTest, TablasDelClubDeUnaDescarga)
     EXPECT_EQ(FEquipo->IxoStringGridConfianza->Grid().Cells(3, 1), QStringLiteral("0"));
     // Saved with the form's tables.
     EXPECT_TRUE(Leer(carpeta.Archivo("data/ClubMorale.dat")).contains("2027-12-15_"));
+    // The marker orders the table; the user reads the date alone, in the
+    // cell and in its tooltip.
+    for (const TIxoStringGridView* vista : {FEquipo->IxoStringGridStaff, FEquipo->IxoStringGridEspiritu}) {
+        EXPECT_EQ(vista->TextoCelda(1, 1), QStringLiteral("2027-12-15"));
+        EXPECT_EQ(vista->TextoCelda(0, 1), vista->Grid().Cells(0, 1));
+    }
 }
 
 TEST_F(HistoriaTest, BorrarUnaFilaPreguntaYCancelarNoEscribeNada)

@@ -353,4 +353,26 @@ TEST_F(Rivales, ResumenDeEquiposConMarcasGoleadoresYGoles)
     EXPECT_EQ(contra.Cells(0, 2), QStringLiteral("T7")); // 2 against in 2: 1.00
 }
 
+TEST_F(Rivales, ElSalarioMedioDelResumenEsElDeLaPestanaEquipo)
+{
+    // 10 krona to the unit: 10 004, 10 004 and 10 007 krona show as 1 000,
+    // 1 000 and 1 001, each rounded as the Team tab's players table rounds
+    // it. Both tabs average those, 1 000.33, and round once: 1 000. (The
+    // krona averaged first, 10 005, and converted after gave 1 001 here.)
+    FactorMoneda = 10;
+    QByteArray detalles = "<HattrickData><FileName>leaguedetails.xml</FileName><LeagueLevelUnitID>1</LeagueLevelUnitID>";
+    for (int k = 1; k <= 8; ++k)
+        detalles += "<Team><TeamID>" + QByteArray::number(k) + "</TeamID><TeamName>T" + QByteArray::number(k)
+                    + "</TeamName></Team>";
+    carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"), detalles + "</HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/players.xml"),
+                     Jugadores("T1", {"<Salary>10004</Salary><Age>20</Age>", "<Salary>10004</Salary><Age>20</Age>",
+                                      "<Salary>10007</Salary><Age>20</Age>"}));
+    TIxoStringGrid resumen(11, 9, 0, 1);
+    CompletarResumenEquiposLiga(resumen, carpeta.Ruta(), QStringLiteral("1"), false);
+    ASSERT_EQ(resumen.Cells(0, 1), QStringLiteral("T1"));
+    EXPECT_EQ(BorrarEspacios(resumen.Cells(5, 1)).left(4), QStringLiteral("1000")) << resumen.Cells(5, 1).toStdString();
+    FactorMoneda = 1;
+}
+
 } // namespace

@@ -29,6 +29,7 @@
 #include "youth/UCanteranos.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QPointer>
 #include <QScrollArea>
@@ -353,6 +354,25 @@ TEST_F(VentanaPrincipal, LasOrdenesDelSocketInformanYCierran)
     QCoreApplication::processEvents();
     EXPECT_FALSE(FMain->isVisible());
     EXPECT_EQ(IniPrograma, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VentanaPrincipal, LaLineaDeEstadoDiceQueHayUnaDescargaEnCurso)
+{
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\n");
+    Arrancar();
+    ASSERT_NE(FMain->LabelEstado, nullptr);
+    EXPECT_FALSE(FMain->LabelEstado->isVisibleTo(FMain));
+    Q_EMIT FConexion->DescargaEnCurso(true);
+    EXPECT_TRUE(FMain->LabelEstado->isVisibleTo(FMain));
+    EXPECT_EQ(FMain->LabelEstado->text(), QStringLiteral("Download running: the other tabs open again when it ends."));
+    EXPECT_FALSE(FMain->TabControl1->isEnabled());
+    Q_EMIT FConexion->DescargaEnCurso(false);
+    EXPECT_FALSE(FMain->LabelEstado->isVisibleTo(FMain));
+    EXPECT_TRUE(FMain->TabControl1->isEnabled());
 }
 
 } // namespace

@@ -231,6 +231,20 @@ TEST_F(SeleccionDatosTest, TotalsIgnoreChangeMarksAndNeedPlayers)
     FijarSeparadorDecimal(QChar());
 }
 
+TEST(SeleccionTotales, AverageSalaryIsRoundedOnceToTheNearest)
+{
+    // The Serie tab's summary rounds the same average to the nearest: 10 000
+    // and 20 001 average 15 000.5, shown 15 001 on both tabs, not 15 000.
+    TIxoStringGrid grid(ColSeleccion::Columnas, 4, 2, 1);
+    grid.SetCells(27, 1, QStringLiteral("  10 000"));
+    grid.SetCells(27, 2, QStringLiteral("  20 001"));
+    EXPECT_EQ(TotalesJugadores(grid)[3], QStringLiteral("30 001"));
+    EXPECT_EQ(TotalesJugadores(grid)[4], QStringLiteral("15 001"));
+    // Below the half it goes down.
+    grid.SetCells(27, 2, QStringLiteral("  20 000"));
+    EXPECT_EQ(TotalesJugadores(grid)[4], QStringLiteral("15 000"));
+}
+
 TEST(SeleccionNiveles, LevelCellsGiveTheirLevelEvenWithAChangeMark)
 {
     const std::pair<const char*, int> casos[] = {{"7 +1", 7}, {"12 -1", 12}, {"0", 0}, {" 9", 9}, {"20", 20},

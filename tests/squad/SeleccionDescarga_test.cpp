@@ -339,3 +339,43 @@ TEST_F(SeleccionDescargaTest, AStoppedDownloadKeepsThePlayersCompletedSoFar)
 }
 
 } // namespace
+
+namespace {
+
+// The flag of a national player is drawn by country id; the league id differs
+// from it for many countries (Andorra: league 105, country 101; Portugal:
+// league 25, country 23).
+TEST(SeleccionPaisJugador, ElPaisEsElIdDePaisNoElDeLiga)
+{
+    const struct {
+        const char* caso;
+        const char* detalles;
+        QString mundo; // the world document's answer for the league
+        const char* pais;
+    } casos[] = {
+        {"the world document knows the league", "<NativeLeagueID>105</NativeLeagueID>", QStringLiteral("101"), "101"},
+        {"Andorra, not in the world document", "<NativeLeagueID>105</NativeLeagueID>", QString(), "101"},
+        {"Portugal, not in the world document",
+         "<NativeCountryID>25</NativeCountryID><NativeLeagueID>25</NativeLeagueID>", QString(), "23"},
+        {"an unknown league with a country id", "<NativeCountryID>7</NativeCountryID><NativeLeagueID>999</NativeLeagueID>",
+         QString(), "7"},
+        {"an unknown league alone", "<NativeLeagueID>999</NativeLeagueID>", QString(), "999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        XmlDocument documento;
+        documento.LoadFromBytes(Documento("<Players><Player><PlayerID>920001</PlayerID></Player></Players>"));
+        XmlDocument detalles;
+        detalles.LoadFromBytes(Documento((QByteArray("<Player><PlayerID>920001</PlayerID>") + c.detalles + "</Player>")
+                                             .constData()));
+        CompletarJugadorSeleccion(documento, 0, detalles, [&](const QString&) { return c.mundo; });
+        EXPECT_EQ(documento.DocumentElement()
+                      .Child(QStringLiteral("Players"))
+                      .Child(0)
+                      .Child(QStringLiteral("CountryID"))
+                      .Text(),
+                  QLatin1String(c.pais));
+    }
+}
+
+} // namespace

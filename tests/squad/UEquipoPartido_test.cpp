@@ -503,3 +503,22 @@ TEST(PartidoIdiomas, EnglishAndSpanishHoldThePagesTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PartidoTest, SinPronosticoDescargadoLaCajaLoDice)
+{
+    // No region document: the weather box says no forecast was downloaded
+    // instead of showing empty captions; the arena still fills its lines.
+    Jugadores({{"Ana", "11"}});
+    carpeta.Escribir(QStringLiteral("data/Xml/matchArena.xml"),
+                     "<HattrickData><Arena><ArenaName>Campo Demo</ArenaName>"
+                     "<CurrentCapacity><Total>12000</Total></CurrentCapacity></Arena></HattrickData>");
+    Abrir();
+    EXPECT_EQ(FEquipo->LabelEstadio2->text(), QStringLiteral("Campo Demo"));
+    EXPECT_EQ(FEquipo->LabelRegion->text(), QStringLiteral("No weather forecast was downloaded."));
+    EXPECT_EQ(FEquipo->LabelDescarga->text(), QString());
+    EXPECT_EQ(FEquipo->TiempoMostrado[0], -1);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// Pages a new user meets after two downloads of the demo club, shown
+// offscreen at the window's default size (1020 x 718): the next match whose
+// orders hold no line-up, the conditional orders' headings, the Matches
+// tab's series table beside the Serie tab's, and the national team coach's
+// players with their own countries' flags; the greyed Connect button
+// says why.
+
+#include "ApoyoConexion.h"
+
+#include "connection/UConexion.h"
+#include "foundation/Ajustes.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UPaises.h"
+#include "gui/GridView.h"
+#include "league/ULiga.h"
+#include "matches/UPartidos.h"
+#include "matches/UPartidosVisor.h"
+#include "platform/Messages.h"
+#include "platform/XmlDocument.h"
+#include "squad/UEquipo.h"
+#include "squad/USeleccion.h"
+#include "support/FormulariosDescarga.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+                            "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+                            "UsuarioID=900001\r\n"
+                            "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxLiga=-1\r\nCheckBoxPartidos=-1\r\n"
+                            "CheckBoxExJugadores=-1\r\nCheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+const QSize kTamanoInicial(1020, 718);
+
+// A player's country as the stand-in's details document gives it.
+QString PaisDelDocumento(const QString& idJugador)
+{
+    XmlDocument detalles;
+    detalles.LoadFromFile(QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/playerdetails-") + idJugador
+                          + QStringLiteral(".xml"));
+    return detalles.DocumentElement().Child(QStringLiteral("Player")).Child(QStringLiteral("NativeCountryID")).Text();
+}
+
+void Mostrar(QWidget* forma)
+{
+    forma->resize(kTamanoInicial);
+    forma->show();
+    QApplication::processEvents();
+}
+
+class PaginasTamanoInicialTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
+    static void TearDownTestSuite() { standIn_.reset(); }
+
+    void SetUp() override
+    {
+        if (!standIn_->Disponible())
+            GTEST_SKIP() << "the stand-in needs python3 and openssl";
+        InstalarServicioMensajes(&mensajes);
+        EsPrimeraEjecucion = false;
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+        carpeta.UsarIdiomaDistribuido();
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
+    }
+    void TearDown() override
+    {
+        InstalarServicioMensajes(nullptr);
+        TokenAcceso.clear();
+        TokenAccesoSecreto.clear();
+        IdEquipo.clear();
+    }
+
+    // Two downloads a week apart; the forms of the second run stay.
+    std::unique_ptr<FormulariosDescarga> DosDescargas()
+    {
+        std::unique_ptr<FormulariosDescarga> formularios;
+        for (int semana : {1, 2}) {
+            formularios.reset();
+            carpeta.Reabrir();
+            formularios = std::make_unique<FormulariosDescarga>();
+            standIn_->Modo(semana == 1 ? QStringLiteral("reset=1") : QStringLiteral("week=2"));
+            standIn_->Semana(semana);
+            EXPECT_TRUE(conexion::Autorizar());
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        }
+        return formularios;
+    }
+
+    static std::unique_ptr<conexion::StandInCHPP> standIn_;
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+std::unique_ptr<conexion::StandInCHPP> PaginasTamanoInicialTest::standIn_;
+
+TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
+{
+    const auto formularios = DosDescargas();
+
+    // The Connect button, greyed after the download, says why.
+    EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+    EXPECT_EQ(FConexion->BitBtnConexion->toolTip(),
+              TextoIdioma(QStringLiteral("Connection"), QStringLiteral("HintDownloadOncePerRun")));
+    EXPECT_FALSE(FConexion->BitBtnConexion->toolTip().isEmpty());
+
+    // Team > Next match: the demo's orders name the keeper alone, so no
+    // line-up is stored; the pitch says so in words, with no formation of
+    // nobody.
+    Mostrar(FEquipo);
+    FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetAlineacion);
+    FEquipo->PageControlPartidoOrdenes->setCurrentWidget(FEquipo->TabSheetPartido1);
+    QApplication::processEvents();
+    ASSERT_FALSE(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1).isEmpty()) << "a coming match is listed";
+    EXPECT_TRUE(FEquipo->LabelSinOrdenes->isVisible());
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
+              TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored")));
+    EXPECT_FALSE(FEquipo->LabelSinOrdenes->text().isEmpty());
+    EXPECT_LE(FEquipo->LabelSinOrdenes->heightForWidth(FEquipo->LabelSinOrdenes->width()),
+              FEquipo->LabelSinOrdenes->height())
+        << "the words are whole";
+    EXPECT_NE(FEquipo->LabelFormacion->text(), QStringLiteral("0-0-0"));
+    EXPECT_TRUE(FEquipo->LabelFormacion->text().isEmpty());
+    // The conditional orders keep their headings after the table was read
+    // back from its file.
+    const TIxoStringGrid& ordenes = FEquipo->IxoStringGridMatchOrders2->Grid();
+    const std::pair<const char*, const char*> cabeceras[] = {{"General", "Minute"}, {"Events", "Result"},
+                                                             {"Matches", "LabelCards"}, {"General", "Out"},
+                                                             {"General", "In"}, {"Matches", "NewPosition"}};
+    for (int k = 0; k < 6; ++k) {
+        const QString esperado = TextoIdioma(QLatin1String(cabeceras[k].first), QLatin1String(cabeceras[k].second));
+        EXPECT_FALSE(esperado.isEmpty()) << cabeceras[k].second;
+        EXPECT_EQ(ordenes.Cells(10 + k, 0), esperado) << cabeceras[k].second;
+    }
+
+    // Matches > Serie: won, drawn and lost as the Serie tab counts them.
+    Mostrar(FPartidos);
+    FPartidos->CompletarPartidosLiga(FPartidos->EquipoAnalisis());
+    const TIxoStringGrid& partidos = FPartidos->IxoStringGridLigaPartidos->Grid();
+    const TIxoStringGrid& serie = FLiga->IxoStringGridLiga->Grid();
+    int comparadas = 0;
+    int jugados = 0;
+    for (int fila = 1; fila <= 8; ++fila) {
+        const QString nombre = partidos.Cells(1, fila);
+        ASSERT_FALSE(nombre.isEmpty()) << fila;
+        for (int otra = 1; otra <= 8; ++otra) {
+            if (serie.Cells(1, otra) != nombre)
+                continue;
+            for (int col = 3; col <= 5; ++col) {
+                EXPECT_FALSE(BorrarEspacios(partidos.Cells(col, fila)).isEmpty()) << nombre.toStdString() << col;
+                EXPECT_EQ(BorrarEspacios(partidos.Cells(col, fila)), BorrarEspacios(serie.Cells(col, otra)))
+                    << nombre.toStdString() << " column " << col;
+                jugados += EnteroDeTexto(BorrarEspacios(partidos.Cells(col, fila)));
+            }
+            // Won, drawn and lost add up to the matches played.
+            EXPECT_EQ(EnteroDeTexto(BorrarEspacios(partidos.Cells(3, fila)))
+                          + EnteroDeTexto(BorrarEspacios(partidos.Cells(4, fila)))
+                          + EnteroDeTexto(BorrarEspacios(partidos.Cells(5, fila))),
+                      EnteroDeTexto(BorrarEspacios(partidos.Cells(2, fila))))
+                << nombre.toStdString();
+            ++comparadas;
+        }
+    }
+    EXPECT_EQ(comparadas, 8);
+    EXPECT_GT(jugados, 0) << "the series has played rounds";
+
+    // National team: the coach's download, then every player's flag is his
+    // own country's, the country whose national team he plays for.
+    auto seleccion = std::make_unique<TFSeleccion>();
+    Mostrar(seleccion.get());
+    ASSERT_EQ(seleccion->EditSeleccionID->text(), QStringLiteral("3186"));
+    QSignalSpy fin(seleccion.get(), &TFSeleccion::DescargaTerminada);
+    seleccion->BitBtnConectarClick();
+    ASSERT_TRUE(fin.count() > 0 || fin.wait(120000));
+    const auto comprobar = [](const TIxoStringGrid& grid, const QString& idSeleccion) {
+        int jugadores = 0;
+        for (int fila = 1; fila < grid.RowCount(); ++fila) {
+            const QString id = grid.Cells(ColJugadores::PlayerID, fila);
+            if (id.isEmpty())
+                continue;
+            ++jugadores;
+            const QString pais = grid.Cells(ColJugadores::Pais, fila);
+            EXPECT_EQ(pais, PaisDelDocumento(id)) << id.toStdString();
+            bool numero = false;
+            const int filaPais = pais.toInt(&numero);
+            EXPECT_TRUE(numero && filaPais >= 1 && filaPais <= NumeroPaises) << id.toStdString();
+            if (numero && filaPais >= 1 && filaPais <= NumeroPaises) {
+                EXPECT_EQ(TablaPaises().PaisesSeleccion[size_t(filaPais)], idSeleccion)
+                    << id.toStdString() << " carries the flag of " << NombrePais(quint16(filaPais)).toStdString();
+            }
+        }
+        return jugadores;
+    };
+    // Andorra's players on the coach's page.
+    EXPECT_EQ(comprobar(seleccion->IxoStringGridJugadores->Grid(), QStringLiteral("3186")), 4);
+    // Portugal's, the next opponent's, on its page.
+    seleccion->PageControlSeleccionador->setCurrentWidget(seleccion->TabSheetSeleccProximoRival);
+    seleccion->CompletarProximoRival();
+    EXPECT_EQ(comprobar(seleccion->IxoStringGridSeleccionJugadores->Grid(), QStringLiteral("3014")), 3);
+}
+
+} // namespace
