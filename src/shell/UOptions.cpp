@@ -770,7 +770,7 @@ void TFOptions::ComboBoxIdiomaChange()
 {
     const QString elegido = ComboBoxIdioma->currentText();
     if (ComboBoxIdioma->findText(elegido, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        ShowMessage(QLatin1Char('"') + elegido + Texto(kGeneral, "MessageNoValid", "No valid language"));
+        ShowMessage(QLatin1Char('"') + elegido + Texto(kGeneral, "MessageNoValid", "\" is not valid."));
         ComboBoxIdioma->setFocus();
         return;
     }

@@ -360,12 +360,26 @@ TEST_F(OptionsTest, ALanguageWithoutItsFileKeepsTheCurrentOne)
 
 TEST_F(OptionsTest, ATextThatIsNoLanguageIsRefused)
 {
-    TFOptions& f = Crear();
-    f.ComboBoxIdioma->setEditable(true);
-    f.ComboBoxIdioma->setEditText(QStringLiteral("Klingon"));
-    f.ComboBoxIdiomaChange();
-    EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("\"KlingonNo valid language")});
-    EXPECT_EQ(finales, 0);
+    // The refusal reads as a sentence in each shipped language.
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* mensaje;
+    } casos[] = {
+        {"English", "English.lng", "\"Klingon\" is not valid."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "\"Klingon\" no es v\xc3\xa1lido."},
+    };
+    for (const auto& caso : casos) {
+        mensajes.textos.clear();
+        Ini(QByteArray("[Opciones]\r\nTeamID=123\r\nLanguage=") + caso.idioma + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(caso.archivo));
+        TFOptions& f = Crear();
+        f.ComboBoxIdioma->setEditable(true);
+        f.ComboBoxIdioma->setEditText(QStringLiteral("Klingon"));
+        f.ComboBoxIdiomaChange();
+        EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)}) << caso.archivo;
+        EXPECT_EQ(finales, 0);
+    }
 }
 
 } // namespace
