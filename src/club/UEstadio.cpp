@@ -122,7 +122,7 @@ void TFEstadio::CrearControles()
     izquierda->addWidget(CheckBoxExcluir100);
     IxoStringGridEstadioClima = new TIxoStringGridView(5, 5, 0, 0, this);
     IxoStringGridEstadioClima->Grid().Encryption = false;
-    IxoStringGridEstadioClima->setEnabled(false);
+    IxoStringGridEstadioClima->SetSoloLectura(true);
     IxoStringGridEstadioClima->setShowGrid(false);
     IxoStringGridEstadioClima->SetColWidths(0, 106);
     for (int c = 1; c < 5; ++c)
@@ -131,8 +131,8 @@ void TFEstadio::CrearControles()
         if (row == 0 && col >= 1)
             Imagenes().ImageListWeather.Draw(canvas, rect.left() + 10, rect.top() + 2, col - 1);
     };
-    // The table cannot be scrolled (it is disabled, as a picture of the
-    // figures): it is given the room of all its columns and rows.
+    // The table is only read, never scrolled: it is given the room of all
+    // its columns and rows.
     IxoStringGridEstadioClima->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     IxoStringGridEstadioClima->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     izquierda->addWidget(IxoStringGridEstadioClima);

@@ -762,6 +762,16 @@ void TIxoStringGridView::SetEditing(bool editando)
     ConfigurarDisparadores();
 }
 
+void TIxoStringGridView::SetSoloLectura(bool soloLectura)
+{
+    soloLectura_ = soloLectura;
+    if (soloLectura)
+        SetEditing(false);
+    setFocusPolicy(soloLectura ? Qt::NoFocus : Qt::StrongFocus);
+    setTabKeyNavigation(!soloLectura);
+    Invalidar();
+}
+
 void TIxoStringGridView::SetRowSelect(bool filaEntera)
 {
     filaEntera_ = filaEntera;
@@ -838,6 +848,8 @@ void TIxoStringGridView::MoverA(int col, int row)
 
 bool TIxoStringGridView::PermitirCelda(int col, int row)
 {
+    if (soloLectura_)
+        return false;
     bool permitido = true;
     EjecutarManejador([&] {
         permitido = grid_->SelectCell(col, row);
@@ -935,7 +947,7 @@ void TIxoStringGridView::PintarCelda(QPainter& pintor, int col, int row, const Q
     const bool actual = row == grid_->Row() && col == grid_->Col();
     if (fija) {
         estado |= gdFixed;
-    } else {
+    } else if (!soloLectura_) {
         if (actual || (filaEntera_ && row == grid_->Row()))
             estado |= gdSelected;
         if (actual && hasFocus())

@@ -106,6 +106,11 @@ public:
     // The editor opens whenever the current cell changes (the store's
     // AlwaysShowEditor).
     void SetAlwaysShowEditor(bool siempre);
+    // A table only to be read: no cell is drawn current, clicks and keys
+    // move nothing, it takes no focus and opens no editor. Unlike a
+    // disabled view its text keeps the normal colours.
+    bool SoloLectura() const { return soloLectura_; }
+    void SetSoloLectura(bool soloLectura);
     // The default drawing runs before the draw handler; off, the handler
     // paints the whole cell.
     bool DefaultDrawing = true;
@@ -222,6 +227,7 @@ private:
     int sincronizando_ = 0;
     bool editando_ = false;
     bool filaEntera_ = false;
+    bool soloLectura_ = false;
     bool errorPintura_ = false;
     QMargins margenes_{-1, -1, -1, -1}; // the room of the fixed margins; none yet
     QString hint_;

@@ -1,5 +1,5 @@
 // The Arena tab at the default window size: the attendance by weather shows
-// its four weather columns whole.
+// its four weather columns whole, in the normal text colour, and only to read.
 
 #include "club/UEstadio.h"
 
@@ -11,7 +11,11 @@
 #include "support/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +36,22 @@ protected:
         FijarSeparadorDecimal(QChar());
     }
 
+    // One competition match of an arena without VIP boxes, in weather 1.
+    void UnPartidoEnClima1()
+    {
+        QByteArray tabla("TIxoStringGrid\r\n1\r\n0\r\n0\r\n");
+        for (int c = 0; c < 21; ++c)
+            tabla += "\r\n";
+        const char* const fila[21] = {"09-05", "2026-11-28", "1", "Demo - Rivals", "2 - 1", "1", "", "     1 234",
+                                      "calm (5)", "   12 000", "   10 000", "  83", "    7 600", "    2 000", "      400",
+                                      "        0", "76.00", "20.00", "4.00", "0.00", "   806 000"};
+        for (const char* celda : fila)
+            tabla += QByteArray(celda) + "\r\n";
+        for (int c = 0; c < 21; ++c)
+            tabla += "\r\n";
+        carpeta.Escribir(QStringLiteral("data/Arena1.dat"), tabla);
+    }
+
     CarpetaProgramaTemporal carpeta;
     MensajesGrabados mensajes;
     TFEstadio* forma = nullptr;
@@ -41,18 +61,7 @@ protected:
 
 TEST_F(UEstadioTest, WeatherTableShowsItsFourColumnsAtTheDefaultSize)
 {
-    // One competition match of an arena without VIP boxes, in weather 1.
-    QByteArray tabla("TIxoStringGrid\r\n1\r\n0\r\n0\r\n");
-    for (int c = 0; c < 21; ++c)
-        tabla += "\r\n";
-    const char* const fila[21] = {"09-05", "2026-11-28", "1", "Demo - Rivals", "2 - 1", "1", "", "     1 234",
-                                  "calm (5)", "   12 000", "   10 000", "  83", "    7 600", "    2 000", "      400",
-                                  "        0", "76.00", "20.00", "4.00", "0.00", "   806 000"};
-    for (const char* celda : fila)
-        tabla += QByteArray(celda) + "\r\n";
-    for (int c = 0; c < 21; ++c)
-        tabla += "\r\n";
-    carpeta.Escribir(QStringLiteral("data/Arena1.dat"), tabla);
+    UnPartidoEnClima1();
 
     forma = new TFEstadio();
     forma->resize(1016, 690);
@@ -70,4 +79,59 @@ TEST_F(UEstadioTest, WeatherTableShowsItsFourColumnsAtTheDefaultSize)
     // Weather 1 (the second column): the match is counted.
     EXPECT_EQ(clima->Grid().Cells(2, 1).trimmed(), QLatin1String("76.00"));
     EXPECT_EQ(forma->LabelPartidosClima[1]->text(), QLatin1String("1  (100%)"));
+}
+
+namespace {
+
+// The darkest grey level of the pixels inside a rectangle of an image.
+int MasOscuro(const QImage& imagen, const QRect& rect)
+{
+    int minimo = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (imagen.rect().contains(x, y))
+                minimo = std::min(minimo, qGray(imagen.pixel(x, y)));
+    return minimo;
+}
+
+} // namespace
+
+TEST_F(UEstadioTest, WeatherTableIsReadOnlyButDrawnInTheNormalTextColour)
+{
+    UnPartidoEnClima1();
+    forma = new TFEstadio();
+    forma->resize(1016, 690);
+    forma->show();
+    QCoreApplication::processEvents();
+    TIxoStringGridView* clima = forma->IxoStringGridEstadioClima;
+
+    // Nothing to pick, edit or step into.
+    EXPECT_EQ(clima->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(clima->editTriggers(), QAbstractItemView::NoEditTriggers);
+    const int col = clima->Col();
+    const int fila = clima->Row();
+    QTest::mouseClick(clima->viewport(), Qt::LeftButton, {}, clima->viewport()->mapFrom(clima, clima->CellRect(3, 2).center()));
+    QTest::mouseDClick(clima->viewport(), Qt::LeftButton, {}, clima->viewport()->mapFrom(clima, clima->CellRect(2, 1).center()));
+    QTest::keyClicks(clima, QStringLiteral("9"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clima->Col(), col);
+    EXPECT_EQ(clima->Row(), fila);
+    for (const QWidget* editor : clima->findChildren<QLineEdit*>())
+        EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(clima->Grid().Cells(2, 1).trimmed(), QLatin1String("76.00"));
+
+    // The figures are drawn as any text of the window, not greyed, and no
+    // cell is drawn picked.
+    const QImage imagen = clima->grab().toImage();
+    const QPalette paleta = clima->palette();
+    const int tinta = qGray(paleta.color(QPalette::Active, QPalette::Text).rgb());
+    const int gris = qGray(paleta.color(QPalette::Disabled, QPalette::Text).rgb());
+    ASSERT_GT(gris - tinta, 60) << "the style draws greyed text too close to the normal one to tell";
+    const QRect cifra = clima->CellRect(2, 1);
+    EXPECT_LT(MasOscuro(imagen, cifra), tinta + (gris - tinta) / 3);
+    const QRect esquina = clima->CellRect(0, 0);
+    EXPECT_EQ(imagen.pixelColor(esquina.topLeft() + QPoint(1, 1)), paleta.color(QPalette::Active, QPalette::Base));
+
+    if (qEnvironmentVariableIsSet("DORNAVEL_SHOTS") && QDir().mkpath(qEnvironmentVariable("DORNAVEL_SHOTS")))
+        forma->grab().save(qEnvironmentVariable("DORNAVEL_SHOTS") + QStringLiteral("/arena_clima.png"));
 }
