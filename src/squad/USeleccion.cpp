@@ -439,7 +439,12 @@ void TFSeleccion::LeerCabeceras(TIxoStringGridView* grid, bool columna36Equipo)
 void TFSeleccion::LeerIdioma()
 {
     try {
-        PageControlSeleccion->setTabText(0, Ajustes().Pais);
+        // The country page is named after the user's country; before the
+        // first download there is none yet, and a tab without a caption
+        // could not be told apart.
+        const QString pais = Ajustes().Pais.trimmed();
+        PageControlSeleccion->setTabText(
+            0, pais.isEmpty() ? TextoIdioma(kGeneral, QStringLiteral("LabelCountry"), QStringLiteral("Country")) : pais);
         PageControlSelecciones->setTabText(0, TextoIdioma(kGeneral, QStringLiteral("LabelNationalCaps"),
                                                           QStringLiteral("National team")));
         PageControlSelecciones->setTabText(1, TextoIdioma(kGeneral, QStringLiteral("LabelU20"), QStringLiteral("U20")));

@@ -135,6 +135,29 @@ TEST_F(SeleccionFormTest, CaptionsComeFromTheShippedLanguageFiles)
     }
 }
 
+// The country page carries the user's country; before a download has named
+// it, the page still has a caption: the language's word for the country.
+TEST_F(SeleccionFormTest, TheCountryPageIsNamedAfterTheUsersCountry)
+{
+    const struct {
+        const char* idioma;
+        const char* ajustes;
+        const char* titulo;
+    } casos[] = {
+        {"English", "", "Country"},
+        {"Espa\xc3\xb1ol", "", "Pa\xc3\xads"},
+        {"English", "Pais=  \r\n", "Country"},
+        {"English", "Pais=Espa\xc3\xb1" "a\r\n", "Espa\xc3\xb1" "a"},
+        {"Espa\xc3\xb1ol", "Pais=Andorra\r\n", "Andorra"},
+    };
+    for (const auto& caso : casos) {
+        seleccion::UsarIdiomaDistribuido(carpeta, QString::fromUtf8(caso.idioma), caso.ajustes);
+        TFSeleccion form;
+        EXPECT_EQ(form.PageControlSeleccion->tabText(0), QString::fromUtf8(caso.titulo))
+            << caso.idioma << " / " << caso.ajustes;
+    }
+}
+
 TEST_F(SeleccionFormTest, CountryPagesShowTheirOwnDocumentsAndNothingOfTheOtherTeam)
 {
     Escribir(kNacional + "NTDetails.xml", Detalles("3035", "España", "España"));
