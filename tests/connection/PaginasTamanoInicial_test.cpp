@@ -219,6 +219,8 @@ TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
 TEST_F(PaginasTamanoInicialTest, NovedadesDelClubConLosDatosDelEntrenador)
 {
     carpeta.Reabrir();
+    // A new run of the program: nothing noted from an earlier download.
+    DatosClubAnteriores = TDatosClubAnteriores();
     const auto formularios = std::make_unique<FormulariosDescarga>();
     standIn_->Modo(QStringLiteral("reset=1"));
     standIn_->Semana(1);
@@ -269,6 +271,9 @@ TEST_F(PaginasTamanoInicialTest, NovedadesDelClubConLosDatosDelEntrenador)
     EXPECT_EQ(filas[4].nuevo->text(), liderazgo);
     EXPECT_EQ(filas[5].nuevo->text(), tipo);
     EXPECT_FALSE(filas[6].nuevo->text().isEmpty()) << "assistants";
+    const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    if (!capturas.isEmpty())
+        FConexion->grab().save(QDir(capturas).filePath(QStringLiteral("club_news_trainer.png")));
 
     // Team > Players: his row names his level and type.
     const TIxoStringGrid& plantilla = FEquipo->IxoStringGridJugadores;
