@@ -11,6 +11,7 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "foundation/DatosEntrenador.h"
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
 #include "history/UEntrenamientoCalculo.h"
@@ -215,10 +216,9 @@ void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bo
     poner(35, TextoPersonalidad(Hijo(jugador, "Honesty"), "Honesty"));
     poner(36, QString());
     poner(ColJugadores::Liderazgo, NombreNivelTexto(Hijo(jugador, "Leadership")));
-    const XmlNode entrenador = jugador.Child(QStringLiteral("TrainerData"));
-    const QString habilidad = Hijo(entrenador, "TrainerSkill");
-    poner(38, habilidad.isEmpty() ? QString() : NombreNivelTexto(habilidad));
-    poner(39, habilidad.isEmpty() ? QString() : NombreTipoEntrenador(Hijo(entrenador, "TrainerType")));
+    const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
+    poner(38, entrenador.Habilidad.isEmpty() ? QString() : NombreNivelTexto(entrenador.Habilidad));
+    poner(39, entrenador.Habilidad.isEmpty() ? QString() : NombreTipoEntrenador(entrenador.Tipo));
     poner(40, Hijo(jugador, "TransferListed"));
     const char* const goles[] = {"LeagueGoals", "CupGoals", "FriendliesGoals", "CareerGoals", "CareerHattricks"};
     for (int k = 0; k < 5; ++k)

@@ -6,6 +6,7 @@
 
 #include "UConexion.h"
 
+#include "foundation/DatosEntrenador.h"
 #include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
@@ -99,9 +100,9 @@ void TFConexion::NovedadesInicioJugadores()
             const XmlNode jugador = jugadores.Child(i);
             if (Hijo(jugador, "PlayerID") != DatosClubAnteriores.IdEntrenador)
                 continue;
-            const XmlNode entrenador = jugador.Child(QStringLiteral("TrainerData"));
-            DatosClubAnteriores.HabilidadEntrenador = Hijo(entrenador, "TrainerSkill");
-            DatosClubAnteriores.TipoEntrenador = Hijo(entrenador, "TrainerType");
+            const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
+            DatosClubAnteriores.HabilidadEntrenador = entrenador.Habilidad;
+            DatosClubAnteriores.TipoEntrenador = entrenador.Tipo;
             DatosClubAnteriores.LiderazgoEntrenador = Hijo(jugador, "Leadership");
             break;
         }
@@ -544,8 +545,9 @@ void TFConexion::NovedadesClub()
                 const XmlNode jugador = lista.Child(i);
                 if (Hijo(jugador, "PlayerID") != idEntrenador)
                     continue;
-                habilidad = Camino(jugador, {"TrainerData", "TrainerSkill"});
-                tipo = Camino(jugador, {"TrainerData", "TrainerType"});
+                const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
+                habilidad = entrenador.Habilidad;
+                tipo = entrenador.Tipo;
                 liderazgo = Hijo(jugador, "Leadership");
                 break;
             }

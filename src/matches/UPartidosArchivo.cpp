@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -486,7 +487,15 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
                 IxoStringGridMisPartidosDrawCell(lista->Grid(), canvas, col, row, rect);
         };
     auto* division = new QSplitter(Qt::Horizontal, this);
-    division->addWidget(izquierda);
+    // The archive gives way to the match's pages: where its captions (longer
+    // in some languages) want more room than the window leaves, it scrolls
+    // rather than narrowing the pages' strip until its captions are cut.
+    auto* archivo = new QScrollArea(this);
+    archivo->setObjectName(QStringLiteral("ScrollBoxArchivo"));
+    archivo->setWidget(izquierda);
+    archivo->setWidgetResizable(true);
+    archivo->setFrameShape(QFrame::NoFrame);
+    division->addWidget(archivo);
     division->addWidget(PageControlPartido);
     // The match's pages get the larger share: at the default size the
     // ratings of both teams, the chart's switches and the tab strip fit.

@@ -1,6 +1,7 @@
 #include "SeleccionDatos.h"
 
 #include "UEquipo.h"
+#include "foundation/DatosEntrenador.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -200,17 +201,14 @@ TDatosSeleccion LeerDatosSeleccion(const QString& detalles, const QString& entre
             XmlDocument documento;
             documento.LoadFromFile(entrenador);
             const XmlNode jugador = documento.DocumentElement().Child(QStringLiteral("Player"));
-            const XmlNode datosEntrenador = jugador.Child(QStringLiteral("TrainerData"));
             datos.EntrenadorNombre = Hijo(jugador, "PlayerName");
             if (datos.EntrenadorNombre.isEmpty())
                 datos.EntrenadorNombre = (Hijo(jugador, "FirstName") + QLatin1Char(' ') + Hijo(jugador, "LastName")).trimmed();
             datos.EntrenadorLiderazgo = NivelDeTexto(Hijo(jugador, "Leadership"), 0);
-            QString nivel = Hijo(datosEntrenador, "TrainerSkill");
-            if (nivel.isEmpty())
-                nivel = Hijo(datosEntrenador, "TrainerSkillLevel");
-            datos.EntrenadorNivel = NivelDeTexto(nivel, 0);
+            const TDatosEntrenador datosEntrenador = LeerDatosEntrenador(jugador);
+            datos.EntrenadorNivel = NivelDeTexto(datosEntrenador.Habilidad, 0);
             try {
-                datos.EntrenadorTipo = NombreTipoEntrenador(Hijo(datosEntrenador, "TrainerType"));
+                datos.EntrenadorTipo = NombreTipoEntrenador(datosEntrenador.Tipo);
             } catch (...) {
                 datos.EntrenadorTipo.clear();
             }

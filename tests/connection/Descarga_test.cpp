@@ -280,7 +280,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
         EXPECT_EQ(FConexion->Gauge1->value(), 100);
         ComprobarMemoProgreso(FConexion->MemoConexion,
-                              {"Downloading 500000001 transfers", "Downloading 500000002 transfers",
+                              {"Downloading 400000001 transfers", "Downloading 500000001 transfers", "Downloading 500000002 transfers",
                                "Downloading 500000003 transfers", "Downloading 500000004 transfers",
                                "Downloading 500000005 transfers", "Downloading 500000006 transfers",
                                "Downloading 500000007 transfers"});
@@ -309,8 +309,8 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
 
     {
         const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
-        ASSERT_EQ(jugadores->RowCount(), 9);
-        EXPECT_TRUE(jugadores->Rows(8) == std::vector<QString>(51));
+        ASSERT_EQ(jugadores->RowCount(), 10);
+        EXPECT_TRUE(jugadores->Rows(9) == std::vector<QString>(51));
         const int alvaro = Fila(*jugadores, 46, QStringLiteral("500000001"));
         ASSERT_GT(alvaro, 0);
         const auto c = [&](int fila, int col) { return jugadores->Cells(col, fila); };
@@ -409,7 +409,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
 
     {
         const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
-        ASSERT_EQ(jugadores->RowCount(), 10);
+        ASSERT_EQ(jugadores->RowCount(), 11);
         EXPECT_EQ(Fila(*jugadores, 46, QStringLiteral("500000007")), -1);
         const auto celda = [&](const char* id, int col) {
             return jugadores->Cells(col, Fila(*jugadores, 46, QLatin1String(id)));
@@ -429,7 +429,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(celda("500000009", 0), QStringLiteral("[]"));
         EXPECT_EQ(BorrarEspacios(celda("500000009", 28)), QStringLiteral("0"));
         EXPECT_EQ(celda("500000001", 48), FechaNacimiento(27, 34));
-        for (int fila = 1; fila <= 8; ++fila)
+        for (int fila = 1; fila <= 9; ++fila)
             EXPECT_EQ(jugadores->Cells(47, fila), QStringLiteral("0")) << fila;
     }
     EXPECT_EQ(Instantaneas().size(), 2);
@@ -437,8 +437,8 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         // The Team tab shows the squad with its best positions and lists
         // both snapshots, the second one chosen for the changes.
         const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
-        ASSERT_EQ(visible.RowCount(), 10);
-        for (int fila = 1; fila <= 8; ++fila) {
+        ASSERT_EQ(visible.RowCount(), 11);
+        for (int fila = 1; fila <= 9; ++fila) {
             EXPECT_FALSE(visible.Cells(1, fila).isEmpty()) << fila;
             EXPECT_TRUE(visible.Cells(7, fila).contains(QStringLiteral("  "))) << fila;
             EXPECT_TRUE(EsIdNumerico(visible.Cells(49, fila))) << fila;
@@ -470,15 +470,15 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
                     ASSERT_TRUE(ValorNumericoCelda(visible.Cells(col, fila), valor)) << visible.Cells(col, fila).toStdString();
                     valores << valor;
                 }
-                EXPECT_EQ(valores.size(), 8);
+                EXPECT_EQ(valores.size(), 9);
                 EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end(),
                                            [&](double a, double b) { return ascendente ? a < b : b < a; }))
                     << col << " " << ascendente;
                 EXPECT_TRUE(visible.Cells(1, visible.RowCount() - 1).isEmpty());
             }
-        // The history sheet's snapshot comes with its totals: eight players.
+        // The history sheet's snapshot comes with its totals: nine players, the trainer among them.
         FEquipo->MostrarHistorico();
-        EXPECT_EQ(FEquipo->LabelTotalesHistorico[0]->text(), QStringLiteral("8"));
+        EXPECT_EQ(FEquipo->LabelTotalesHistorico[0]->text(), QStringLiteral("9"));
         EXPECT_FALSE(FEquipo->LabelTotalesHistorico[1]->text().trimmed().isEmpty());
     }
     {
@@ -488,7 +488,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         for (TIxoStringGridView* grupo : {FEquipo->IxoStringGridJugador1, FEquipo->IxoStringGridJugador2,
                                           FEquipo->IxoStringGridJugador3, FEquipo->IxoStringGridJugador4})
             enGrupos += grupo->Grid().RowCount() - 2;
-        EXPECT_EQ(enGrupos, 8);
+        EXPECT_EQ(enGrupos, 9);
         EXPECT_TRUE(FEquipo->LabelEspiritu->text().endsWith(QLatin1String(" (7)")));
         EXPECT_EQ(FEquipo->LabelFormaciones[0]->text(), NombreNivel(8));
     }
@@ -941,7 +941,7 @@ TEST_F(DescargaTest, HistoriaFallidaNoPierdeLaVentaNiInventaCanteranos)
     EXPECT_GT(Fila(*Tabla(QStringLiteral("data/YouthSquad.dat"), 23), 22, QStringLiteral("500000009")), 0);
     const auto jugadores = Tabla(QStringLiteral("data/Players.dat"), 51);
     EXPECT_EQ(Fila(*jugadores, 46, QStringLiteral("500000007")), -1);
-    EXPECT_EQ(jugadores->RowCount(), 10);
+    EXPECT_EQ(jugadores->RowCount(), 11);
 }
 
 // The Youth and Youth squad tabs of the demo club after two downloads, in

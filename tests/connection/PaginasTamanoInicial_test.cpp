@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -210,6 +211,79 @@ TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
     seleccion->PageControlSeleccionador->setCurrentWidget(seleccion->TabSheetSeleccProximoRival);
     seleccion->CompletarProximoRival();
     EXPECT_EQ(comprobar(seleccion->IxoStringGridSeleccionJugadores->Grid(), QStringLiteral("3014")), 3);
+}
+
+// Connection > News > Team - Club after the first download: the trainer's
+// level, leadership and type come from his entry in the players document,
+// the one the training document names; the Team tab shows him as trainer.
+TEST_F(PaginasTamanoInicialTest, NovedadesDelClubConLosDatosDelEntrenador)
+{
+    carpeta.Reabrir();
+    // A new run of the program: nothing noted from an earlier download.
+    DatosClubAnteriores = TDatosClubAnteriores();
+    const auto formularios = std::make_unique<FormulariosDescarga>();
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Semana(1);
+    ASSERT_TRUE(conexion::Autorizar());
+    FConexion->BitBtnConexionClick();
+    ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+
+    // The trainer as the stand-in's documents give him.
+    const QString club = QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/");
+    XmlDocument entrenamiento;
+    entrenamiento.LoadFromFile(club + QStringLiteral("training-900101.xml"));
+    const XmlNode entrenador =
+        entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Trainer"));
+    const QString idEntrenador = entrenador.Child(QStringLiteral("TrainerID")).Text();
+    ASSERT_EQ(idEntrenador, QStringLiteral("400000001"));
+    XmlDocument jugadores;
+    jugadores.LoadFromFile(club + QStringLiteral("players-900101.xml"));
+    const XmlNode lista =
+        jugadores.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+    XmlNode ficha;
+    for (int i = 0; i < lista.ChildCount(); ++i)
+        if (lista.Child(i).Child(QStringLiteral("PlayerID")).Text() == idEntrenador)
+            ficha = lista.Child(i);
+    ASSERT_FALSE(ficha.IsNull()) << "the trainer is on the club's players list";
+    // Today's documents: skill level 5, leadership 6, type 2 (balanced).
+    EXPECT_EQ(ficha.Child(QStringLiteral("TrainerData")).Child(QStringLiteral("TrainerSkillLevel")).Text(), QStringLiteral("5"));
+    EXPECT_EQ(ficha.Child(QStringLiteral("Leadership")).Text(), QStringLiteral("6"));
+    EXPECT_EQ(ficha.Child(QStringLiteral("TrainerData")).Child(QStringLiteral("TrainerType")).Text(), QStringLiteral("2"));
+    const QString nivel = TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill5"));
+    const QString liderazgo = TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill6"));
+    const QString tipo = TextoIdioma(QStringLiteral("General"), QStringLiteral("TrainerType2"));
+    ASSERT_FALSE(nivel.isEmpty());
+    ASSERT_FALSE(liderazgo.isEmpty());
+    ASSERT_FALSE(tipo.isEmpty());
+
+    FConexion->resize(kTamanoInicial);
+    FConexion->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(FConexion->PaginaNovedadesVisible(FConexion->TabSheetClub));
+    FConexion->PageControlConexion->setCurrentWidget(FConexion->TabSheetNovedades);
+    FConexion->PageControlNovedades->setCurrentWidget(FConexion->TabSheetClub);
+    QApplication::processEvents();
+    const QGroupBox* grupo = FConexion->GruposNovedadesClub[TFConexion::GrupoEntrenador];
+    ASSERT_TRUE(grupo->isVisible()) << "a first download shows the trainer";
+    const auto& filas = FConexion->FilasNovedadesClub[TFConexion::GrupoEntrenador];
+    EXPECT_EQ(filas[2].nuevo->text(), entrenador.Child(QStringLiteral("TrainerName")).Text());
+    EXPECT_EQ(filas[3].nuevo->text(), nivel);
+    EXPECT_EQ(filas[4].nuevo->text(), liderazgo);
+    EXPECT_EQ(filas[5].nuevo->text(), tipo);
+    EXPECT_FALSE(filas[6].nuevo->text().isEmpty()) << "assistants";
+    const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+    if (!capturas.isEmpty())
+        FConexion->grab().save(QDir(capturas).filePath(QStringLiteral("club_news_trainer.png")));
+
+    // Team > Players: his row names his level and type.
+    const TIxoStringGrid& plantilla = FEquipo->IxoStringGridJugadores;
+    int filaEntrenador = -1;
+    for (int fila = 1; fila < plantilla.RowCount(); ++fila)
+        if (plantilla.Cells(ColJugadores::PlayerID, fila) == idEntrenador)
+            filaEntrenador = fila;
+    ASSERT_GE(filaEntrenador, 1);
+    EXPECT_EQ(plantilla.Cells(38, filaEntrenador), nivel);
+    EXPECT_EQ(plantilla.Cells(39, filaEntrenador), tipo);
 }
 
 } // namespace

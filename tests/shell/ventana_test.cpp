@@ -1,11 +1,15 @@
 // The main window as a desktop window: its tab pages follow the window when
 // it grows beyond the design's 1020 x 718, and at that default size, with the
 // shipped English texts and the default font, no caption, check box, button
-// or group title of the Connection, Options and Info tabs is cut off.
+// or group title of the Connection, Options and Info tabs is cut off; in both
+// shipped languages every tab and every page caption of the Matches tab shows
+// whole.
 
 #include "connection/NavegadorWeb.h"
 #include "chpp/UConectar.h"
 #include "connection/UConexion.h"
+#include "matches/UPartidos.h"
+#include "matches/UPartidosVisor.h"
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
 #include "shell/UInfo.h"
@@ -21,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -191,25 +197,62 @@ TEST_F(Ventana, EnElTamanoPorDefectoNingunTextoQuedaCortado)
     }
 }
 
+// The captions of a tab strip that do not show whole: drawn shortened with
+// "…" (the room the style leaves for the text is narrower than the text) or
+// out of the strip.
+QStringList PestanasAbreviadas(const QTabBar* tira)
+{
+    QStringList abreviadas;
+    for (int i = 0; i < tira->count(); ++i) {
+        if (!tira->isTabVisible(i))
+            continue;
+        QStyleOptionTab opcion;
+        opcion.initFrom(tira);
+        opcion.shape = tira->shape();
+        opcion.rect = tira->tabRect(i);
+        opcion.text = tira->tabText(i);
+        const QRect texto = tira->style()->subElementRect(QStyle::SE_TabBarTabText, &opcion, tira);
+        if (texto.width() < tira->fontMetrics().horizontalAdvance(tira->tabText(i))
+            || !tira->rect().contains(tira->tabRect(i)))
+            abreviadas << tira->tabText(i);
+    }
+    return abreviadas;
+}
+
 TEST_F(Ventana, EnElTamanoPorDefectoSeVenTodasLasPestanasEnAmbosIdiomas)
 {
-    for (const char* idioma : {"English", "Espanol"}) {
+    // The language's name as the Options tab stores it, and its file.
+    const std::pair<const char*, const char*> idiomas[] = {{"English", "English"}, {"Espa\xc3\xb1ol", "Espanol"}};
+    for (const auto& [nombre, fichero] : idiomas) {
+        const char* idioma = fichero;
         SCOPED_TRACE(idioma);
         QFile archivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/%1.lng").arg(QLatin1String(idioma)));
         ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
         carpeta.Escribir(QStringLiteral("language/%1.lng").arg(QLatin1String(idioma)), archivo.readAll());
         TokenAcceso = QStringLiteral("token");
         carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=")
-                                                            + idioma + "\r\nLanguageOld=" + idioma + "\r\n");
+                                                            + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
         CrearFormulariosInicio(carpeta.Ruta());
         FMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+        EXPECT_TRUE(RutaIdioma.endsWith(QStringLiteral("/language/%1.lng").arg(QLatin1String(idioma))));
         // The program opens on the last tab; the first is in sight too.
         const QTabBar* tira = FMain->TabControl1;
         ASSERT_EQ(tira->count(), 15);
         EXPECT_EQ(tira->currentIndex(), 14);
         for (int i = 0; i < tira->count(); ++i)
             EXPECT_TRUE(tira->rect().contains(tira->tabRect(i))) << tira->tabText(i).toStdString();
+        // The Matches tab's strip of match pages at the default size: every
+        // caption whole.
+        FMain->resize(1020, 718);
+        Elegir(TPestana::Partidos);
+        const QTabBar* paginas = FPartidos->PageControlPartido->tabBar();
+        ASSERT_TRUE(paginas->isVisible());
+        EXPECT_EQ(paginas->count(), 10);
+        EXPECT_EQ(PestanasAbreviadas(paginas).join(QStringLiteral(" | ")).toStdString(), "");
+        const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+        if (!capturas.isEmpty())
+            FMain->grab().save(QStringLiteral("%1/matches_%2.png").arg(capturas, QLatin1String(idioma)));
         DestruirFormulariosInicio();
     }
 }
