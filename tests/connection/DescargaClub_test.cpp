@@ -23,6 +23,7 @@
 #include "platform/Messages.h"
 #include "support/FormulariosDescarga.h"
 #include "support/ProcesoStandIn.h"
+#include "support/PruebaStandIn.h"
 #include "youth/UCanteranos.h"
 
 #include <QChartView>
@@ -99,29 +100,9 @@ void CapturarSerie(const QString& idioma)
     FLiga->hide();
 }
 
-class DescargaClubTest : public testing::Test {
+class DescargaClubTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
-
-    void SetUp() override
-    {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
-        carpeta.UsarIdiomaDistribuido();
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
-    }
+    DescargaClubTest() : PruebaStandIn(kAjustes) {}
 
     std::unique_ptr<FormulariosDescarga> Descargar(int semana)
     {
@@ -142,13 +123,7 @@ protected:
         grid->CargarDimensionado(carpeta.Archivo(relativo));
         return grid;
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> DescargaClubTest::standIn_;
 
 // The statistics database of scripts/with-mariadb.sh, through its command
 // line client; the test holds the lock the other database tests take.

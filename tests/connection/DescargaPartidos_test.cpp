@@ -6,6 +6,7 @@
 
 #include "ApoyoConexion.h"
 #include "support/FormulariosDescarga.h"
+#include "support/PruebaStandIn.h"
 
 #include "club/Banderas.h"
 #include "club/ComparaPartidos.h"
@@ -56,29 +57,14 @@ using Ejecucion = FormulariosDescarga;
 // season.
 QString Serie(int temporada) { return QStringLiteral("%1  -  IV.12").arg(temporada); }
 
-class DescargaPartidosTest : public testing::Test {
+class DescargaPartidosTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
+    DescargaPartidosTest() : PruebaStandIn(kAjustes + "Language=English\r\n") {}
 
-    void SetUp() override
+    void PrepararIdioma() override
     {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes + "Language=English\r\n");
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
     }
 
     std::unique_ptr<Ejecucion> Descargar(int semana, const QList<QPair<QString, QString>>& fallos = {})
@@ -136,13 +122,7 @@ protected:
         }
         return archivos;
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> DescargaPartidosTest::standIn_;
 
 TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
 {

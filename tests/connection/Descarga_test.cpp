@@ -4,6 +4,7 @@
 // fail in several ways, the real players documents, and the step helpers.
 
 #include "ApoyoConexion.h"
+#include "support/PruebaStandIn.h"
 
 #include "connection/NavegadorWeb.h"
 #include "connection/UConexion.h"
@@ -148,30 +149,11 @@ public:
     Ejecucion& operator=(const Ejecucion&) = delete;
 };
 
-class DescargaTest : public testing::Test {
+class DescargaTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
+    DescargaTest() : PruebaStandIn(kAjustes) {}
 
-    void SetUp() override
-    {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        // The pristine tables of a new installation.
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
-        carpeta.EscribirIdioma(kTextos);
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
-    }
+    void PrepararIdioma() override { carpeta.EscribirIdioma(kTextos); }
 
     // A new run of the program against the stand-in serving that week, its
     // counters reset and the program authorised.
@@ -224,13 +206,7 @@ protected:
         return QDir(Archivo(QStringLiteral("data/Xml/Players"))).entryList({QStringLiteral("*.xml")}, QDir::Files,
                                                                           QDir::Name);
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> DescargaTest::standIn_;
 
 void ComprobarMemoProgreso(const QPlainTextEdit* memo, const QStringList& traspasos)
 {

@@ -6,6 +6,7 @@
 // unlock lines; and the transfer histories of the players who left.
 
 #include "ApoyoConexion.h"
+#include "support/PruebaStandIn.h"
 
 #include "connection/NavegadorWeb.h"
 #include "connection/UConexion.h"
@@ -123,11 +124,8 @@ QList<QStringList> Filas(const TIxoStringGrid& grid, bool sinBlancos = false)
     return filas;
 }
 
-class NoticiasTest : public testing::Test {
+class NoticiasTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
-
     void SetUp() override
     {
         if (!standIn_->Disponible())
@@ -152,10 +150,7 @@ protected:
         ejecucion_.reset();
         FactorDemora = 1.0;
         EstablecerFabricaNavegador(nullptr);
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
+        PruebaStandIn::TearDown();
     }
 
     // One run of the program downloading the club in that week; the academy's
@@ -195,9 +190,6 @@ protected:
         Descargar(2, transferencias);
     }
 
-    static inline std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
     std::unique_ptr<Ejecucion> ejecucion_;
 };
 

@@ -20,6 +20,7 @@
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 #include "support/FormulariosDescarga.h"
+#include "support/PruebaStandIn.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,29 +61,9 @@ void Mostrar(QWidget* forma)
     QApplication::processEvents();
 }
 
-class PaginasTamanoInicialTest : public testing::Test {
+class PaginasTamanoInicialTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
-
-    void SetUp() override
-    {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
-        carpeta.UsarIdiomaDistribuido();
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
-    }
+    PaginasTamanoInicialTest() : PruebaStandIn(kAjustes) {}
 
     // Two downloads a week apart; the forms of the second run stay.
     std::unique_ptr<FormulariosDescarga> DosDescargas()
@@ -100,13 +81,7 @@ protected:
         }
         return formularios;
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> PaginasTamanoInicialTest::standIn_;
 
 TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
 {

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "squad/UEquipo.h"
 #include "support/FormulariosDescarga.h"
+#include "support/PruebaStandIn.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,29 +33,9 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
                             "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxExJugadores=-1\r\n"
                             "CheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
 
-class SeguridadDescargaTest : public testing::Test {
+class SeguridadDescargaTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
-
-    void SetUp() override
-    {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
-        carpeta.UsarIdiomaDistribuido();
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
-    }
+    SeguridadDescargaTest() : PruebaStandIn(kAjustes) {}
 
     // A new run of the program against the stand-in serving that week,
     // authorised; `fallos` then say which documents misbehave.
@@ -91,13 +72,7 @@ protected:
         const QString texto = memo->toPlainText();
         return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> SeguridadDescargaTest::standIn_;
 
 // The Stop button, pressed a moment after the stalled document's progress
 // line appears; the time from the press to the end of the download.

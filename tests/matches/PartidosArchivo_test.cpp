@@ -13,6 +13,7 @@
 #include "platform/SafeSave.h"
 #include "shell/UOptions.h"
 #include "foundation/UTablas.h"
+#include "support/PruebaStandIn.h"
 #include "support/StandIn.h"
 
 #include <QComboBox>
@@ -31,11 +32,8 @@ namespace {
 
 const QString kClub = QStringLiteral("900101");
 
-class ArchivoTest : public testing::Test {
+class ArchivoTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
-
     void SetUp() override
     {
         if (!standIn_->Disponible())
@@ -59,10 +57,7 @@ protected:
         FPartidos = nullptr;
         delete FOptions;
         FOptions = nullptr;
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
+        PruebaStandIn::TearDown();
     }
 
     TFPartidos& Crear()
@@ -80,13 +75,7 @@ protected:
             n += g.Cells(0, r) == equipo && g.Cells(1, r) == partido ? 1 : 0;
         return n;
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    CarpetaProgramaTemporal carpeta;
-    MensajesGrabados mensajes;
 };
-
-std::unique_ptr<conexion::StandInCHPP> ArchivoTest::standIn_;
 
 TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
 {

@@ -5,6 +5,7 @@
 
 #include "support/AutorizacionStandIn.h"
 #include "support/FormulariosDescarga.h"
+#include "support/PruebaStandIn.h"
 #include "support/StandIn.h"
 
 #include "connection/UConexion.h"
@@ -34,29 +35,14 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
                             "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
                             "Language=English\r\n[Conexion]\r\nCheckBoxJuvenilesPartidos=-1\r\nCheckBoxJuvenilesJugadores=-1\r\n";
 
-class AcademiaDescargaTest : public testing::Test {
+class AcademiaDescargaTest : public conexion::PruebaStandIn {
 protected:
-    static void SetUpTestSuite() { standIn_ = std::make_unique<conexion::StandInCHPP>(); }
-    static void TearDownTestSuite() { standIn_.reset(); }
+    AcademiaDescargaTest() : PruebaStandIn(kAjustes) {}
 
-    void SetUp() override
+    void PrepararIdioma() override
     {
-        if (!standIn_->Disponible())
-            GTEST_SKIP() << "the stand-in needs python3 and openssl";
-        InstalarServicioMensajes(&mensajes);
-        EsPrimeraEjecucion = false;
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
         carpeta.Escribir(QStringLiteral("language/English.lng"),
                          Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng")));
-        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
-    }
-    void TearDown() override
-    {
-        InstalarServicioMensajes(nullptr);
-        TokenAcceso.clear();
-        TokenAccesoSecreto.clear();
-        IdEquipo.clear();
     }
 
     void Descargar(int semana)
@@ -76,13 +62,7 @@ protected:
                 return f;
         return -1;
     }
-
-    static std::unique_ptr<conexion::StandInCHPP> standIn_;
-    MensajesGrabados mensajes;
-    CarpetaProgramaTemporal carpeta;
 };
-
-std::unique_ptr<conexion::StandInCHPP> AcademiaDescargaTest::standIn_;
 
 TEST_F(AcademiaDescargaTest, DosSemanasDeLaCantera)
 {
