@@ -11,8 +11,11 @@
 #include "support/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -70,4 +73,54 @@ TEST_F(UEstadioTest, WeatherTableShowsItsFourColumnsAtTheDefaultSize)
     // Weather 1 (the second column): the match is counted.
     EXPECT_EQ(clima->Grid().Cells(2, 1).trimmed(), QLatin1String("76.00"));
     EXPECT_EQ(forma->LabelPartidosClima[1]->text(), QLatin1String("1  (100%)"));
+}
+
+namespace {
+
+QByteArray DocumentoEstadio(const QByteArray& terrazas)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><FileName>arenadetails.xml</FileName>"
+           "<Arena><ArenaID>900201</ArenaID><ArenaName>Estadio de la Demo</ArenaName><CurrentCapacity>"
+           "<Terraces>"
+           + terrazas
+           + "</Terraces><Basic>3000</Basic><Roof>800</Roof><VIP>100</VIP><Total>11900</Total>"
+             "</CurrentCapacity></Arena></HattrickData>";
+}
+
+} // namespace
+
+// An arena document that is there but cannot serve says so lastingly,
+// naming the file in the program folder; a good one, or none before the
+// first download, shows no notice.
+TEST_F(UEstadioTest, UnDocumentoIlegibleLoDiceYUnoBuenoNo)
+{
+    const struct {
+        const char* caso;
+        std::optional<QByteArray> documento;
+        bool aviso;
+    } casos[] = {
+        {"absurd terraces", DocumentoEstadio("900000000000000000"), true},
+        {"negative terraces", DocumentoEstadio("-5"), true},
+        {"no XML", QByteArray("<HattrickData> <<>>"), true},
+        {"a good arena", DocumentoEstadio("8000"), false},
+        {"no document", std::nullopt, false},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml")));
+        if (c.documento)
+            carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"), *c.documento);
+        TFEstadio estadio;
+        const auto* aviso = estadio.findChild<QLabel*>(QStringLiteral("AvisoDocumentoNoLeido"));
+        ASSERT_NE(aviso, nullptr) << c.caso;
+        EXPECT_EQ(!aviso->isHidden(), c.aviso) << c.caso;
+        if (c.aviso) {
+            EXPECT_EQ(aviso->text(), QStringLiteral("The arena document could not be read: data/Xml/arena.xml. Its "
+                                                    "seats, costs and income are not shown and no home match is "
+                                                    "recorded until a download brings a good one."))
+                << c.caso;
+            EXPECT_EQ(estadio.LabelAsientos[4]->text(), QStringLiteral("0")) << c.caso << ": no seats shown";
+        } else if (c.documento) {
+            EXPECT_EQ(estadio.LabelAsientos[4]->text(), QStringLiteral("11 900")) << c.caso;
+        }
+    }
 }
