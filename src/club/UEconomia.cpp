@@ -301,13 +301,8 @@ void TFEconomia::CompletarDatosEconomia()
     }
     // A document that is there but whose cash or figures cannot be read (not
     // XML, missing or beyond any club's) is said so, not just left blank.
-    const bool ilegible = !(cajaLeida_ && actualLeida_ && ultimaLeida_)
-                          && QFile::exists(CarpetaPrograma + RutaEconomia::Documento);
-    AvisoDocumento->setText(ilegible ? Texto(kEconomy, "MessageDocumentUnreadable",
-                                             QStringLiteral("The economy document could not be read: %1."))
-                                           .replace(QStringLiteral("%1"), RutaEconomia::Documento)
-                                     : QString());
-    AvisoDocumento->setVisible(ilegible);
+    AvisoDocumento->setVisible(!(cajaLeida_ && actualLeida_ && ultimaLeida_)
+                               && QFile::exists(CarpetaPrograma + RutaEconomia::Documento));
     try {
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/fans.xml"));
@@ -467,6 +462,9 @@ void TFEconomia::PintarDetalle(TIxoStringGridView* vista, QPainter& canvas, int 
 
 void TFEconomia::LeerIdioma()
 {
+    AvisoDocumento->setText(Texto(kEconomy, "MessageDocumentUnreadable",
+                                  QStringLiteral("The economy document could not be read: %1."))
+                                .replace(QStringLiteral("%1"), RutaEconomia::Documento));
     const QString youth = QStringLiteral("Youth");
     const QString team = QStringLiteral("Team");
     PageControl1->setTabText(0, Texto(QStringLiteral("Connection"), "LabelGeneralData"));

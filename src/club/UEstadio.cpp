@@ -240,12 +240,7 @@ void TFEstadio::CompletarDatosEstadio()
     }
     // A document that is there but cannot serve (not XML, seats missing or
     // beyond any arena) is said so, not shown as an empty arena.
-    const bool ilegible = !asientos && QFile::exists(CarpetaPrograma + RutaEstadio::Documento);
-    AvisoDocumento->setText(ilegible ? Texto(kArena, "MessageDocumentUnreadable",
-                                             QStringLiteral("The arena document could not be read: %1."))
-                                           .replace(QStringLiteral("%1"), RutaEstadio::Documento)
-                                     : QString());
-    AvisoDocumento->setVisible(ilegible);
+    AvisoDocumento->setVisible(!asientos && QFile::exists(CarpetaPrograma + RutaEstadio::Documento));
     try {
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + RutaEstadio::Aficionados);
@@ -356,6 +351,9 @@ void TFEstadio::PintarPartidos(TIxoStringGridView* vista, QPainter& canvas, int 
 
 void TFEstadio::LeerIdioma()
 {
+    AvisoDocumento->setText(Texto(kArena, "MessageDocumentUnreadable",
+                                  QStringLiteral("The arena document could not be read: %1."))
+                                .replace(QStringLiteral("%1"), RutaEstadio::Documento));
     GroupBox1->setTitle(Texto(kArena, "CurrentCapacity", QStringLiteral("Current capacity")) + QLatin1Char(' '));
     Label11->setText(Texto(kArena, "RebuiltDate", QStringLiteral("Rebuilt Date")) + QLatin1Char(':'));
     const char* asientos[5] = {"Terraces", "Basic", "Roof", "VIP", "Total"};
