@@ -25,9 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fuzz::Fallo("estadio_economia_fuzz", "negative seats read");
         (void)estadio.CosteSemanal();
         (void)estadio.IngresoLleno();
+        // The download never refuses an arena the tab can read.
+        if (!AsientosFueraDeRango(raiz.Child(QStringLiteral("Arena"))).isEmpty())
+            fuzz::Fallo("estadio_economia_fuzz", "a readable arena refused by the download");
     }
     TFigurasEconomia figuras;
     (void)LeerFigurasEconomia(raiz.Child(QStringLiteral("Team")), QString(), figuras);
     (void)LeerFigurasEconomia(raiz.Child(QStringLiteral("Team")), QStringLiteral("Last"), figuras);
+    (void)ImportesFueraDeRango(raiz.Child(QStringLiteral("Team")));
     return 0;
 }

@@ -265,7 +265,7 @@ bool PeticionesDetenidas()
     return Detenidas().load();
 }
 
-QString DescargarFicheroXML(const QString& peticion, const QString& archivo)
+QString DescargarFicheroXML(const QString& peticion, const QString& archivo, const TComprobacionDocumento& comprobar)
 {
     QString resultado;
     try {
@@ -299,6 +299,13 @@ QString DescargarFicheroXML(const QString& peticion, const QString& archivo)
                                                           "its kind.")
                                          : QStringLiteral("The service answered with a %1 document.")
                                                .arg(NombreMostrable(recibido)));
+        // A document of the right kind whose content cannot serve (figures
+        // no club has) keeps the stored one as well.
+        if (comprobar) {
+            const QString motivo = comprobar(documento);
+            if (!motivo.isEmpty())
+                return error + motivo;
+        }
         resultado = SalvarFicheroXML(respuesta, archivo)
                         ? QStringLiteral("OK")
                         : error + QStringLiteral("The file could not be written.");

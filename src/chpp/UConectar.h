@@ -159,8 +159,12 @@ void ConfigurarClienteHttp(ClienteHttp& cliente);
 // document.", "The service answered with a <name> document." (a document
 // of another kind than the request's file=), or that the file could not be
 // written; empty after an unexpected failure. Only an accepted, well-formed
-// answer of the kind asked for replaces the previous file.
-QString DescargarFicheroXML(const QString& peticion, const QString& archivo);
+// answer of the kind asked for replaces the previous file, and only when
+// `comprobar` (when given) accepts its content: it returns the cause in
+// words of a refusal ("The arena document holds ..."), empty to accept.
+using TComprobacionDocumento = std::function<QString(const XmlDocument&)>;
+QString DescargarFicheroXML(const QString& peticion, const QString& archivo,
+                            const TComprobacionDocumento& comprobar = {});
 // Stops the signed requests: while set, the request in flight ends within
 // about a second and no further attempt starts; its answer is "Error. " +
 // CausaDetenida(). Cleared again by the caller once its work has ended.

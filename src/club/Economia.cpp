@@ -47,14 +47,41 @@ bool ImporteUsuario(const QString& krona, qint64& importe)
     }
 }
 
+bool ImporteDocumento(const QString& krona, qint64& importe)
+{
+    constexpr qint64 kImporteMaximo = 1'000'000'000'000;
+    qint64 valor = 0;
+    if (!ImporteUsuario(krona, valor) || valor < -kImporteMaximo || valor > kImporteMaximo)
+        return false;
+    importe = valor;
+    return true;
+}
+
+QStringList ImportesFueraDeRango(const XmlNode& equipo)
+{
+    QStringList nombres{QStringLiteral("Cash"), QStringLiteral("ExpectedCash")};
+    for (const QString& prefijo : {QString(), QStringLiteral("Last")}) {
+        for (const char* nombre : ElementosIngresos())
+            nombres << prefijo + QLatin1String(nombre);
+        for (const char* nombre : ElementosGastos())
+            nombres << prefijo + QLatin1String(nombre);
+        nombres << prefijo + QStringLiteral("IncomeSum") << prefijo + QStringLiteral("CostsSum");
+    }
+    nombres << QStringLiteral("ExpectedWeeksTotal") << QStringLiteral("LastWeeksTotal");
+    QStringList fuera;
+    for (const QString& nombre : nombres) {
+        const QString texto = equipo.Child(nombre).Text();
+        qint64 valor = 0;
+        if (!BorrarEspacios(texto).isEmpty() && !ImporteDocumento(texto, valor))
+            fuera << nombre;
+    }
+    return fuera;
+}
+
 bool LeerFigurasEconomia(const XmlNode& equipo, const QString& prefijo, TFigurasEconomia& figuras)
 {
-    // An amount beyond a trillion is no club's: refused, so the sums of the
-    // weeks and seasons stay far inside 64 bits.
-    constexpr qint64 kImporteMaximo = 1'000'000'000'000;
     const auto leer = [&](const char* nombre, qint64& valor) {
-        return ImporteUsuario(equipo.Child(prefijo + QLatin1String(nombre)).Text(), valor)
-               && valor >= -kImporteMaximo && valor <= kImporteMaximo;
+        return ImporteDocumento(equipo.Child(prefijo + QLatin1String(nombre)).Text(), valor);
     };
     for (size_t i = 0; i < figuras.ingresos.size(); ++i)
         if (!leer(ElementosIngresos()[i], figuras.ingresos[i]))

@@ -9,6 +9,7 @@
 #include "foundation/IxoStringGrid.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -82,6 +83,15 @@ const std::array<const char*, 8>& ElementosGastos();
 // A game amount in krona as a whole amount of the user's currency; false
 // for an empty text or one that is not a number.
 bool ImporteUsuario(const QString& krona, qint64& importe);
+
+// An amount of the economy document as ImporteUsuario reads it, refused
+// beyond a trillion either way: no club's, and far enough inside 64 bits
+// for the sums of weeks and seasons.
+bool ImporteDocumento(const QString& krona, qint64& importe);
+// The amounts of the document's Team element (the cash, the expected cash
+// and both weeks' figures) that ImporteDocumento refuses, by element name.
+// A missing or empty one is not named.
+QStringList ImportesFueraDeRango(const XmlNode& equipo);
 
 // Reads one week's figures from the document's Team element: the current
 // week's (prefix "") or the last week's ("Last"). False, leaving the figures

@@ -71,6 +71,19 @@ bool LeerDatosEstadio(const XmlNode& arena, TDatosEstadio& datos)
     return Entero(capacidad.Child(QStringLiteral("Total")).Text(), datos.total);
 }
 
+QStringList AsientosFueraDeRango(const XmlNode& arena)
+{
+    QStringList fuera;
+    const XmlNode capacidad = arena.Child(QStringLiteral("CurrentCapacity"));
+    for (const char* nombre : {kAsientos[0], kAsientos[1], kAsientos[2], kAsientos[3], "Total"}) {
+        const QString texto = capacidad.Child(QLatin1String(nombre)).Text();
+        qint64 valor = 0;
+        if (!BorrarEspacios(texto).isEmpty() && !Entero(texto, valor))
+            fuera << QLatin1String(nombre);
+    }
+    return fuera;
+}
+
 QString TextoCuenta(const QString& numero)
 {
     if (BorrarEspacios(numero).isEmpty())

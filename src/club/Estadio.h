@@ -7,6 +7,7 @@
 #include "foundation/IxoStringGrid.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <initializer_list>
@@ -64,6 +65,10 @@ struct TDatosEstadio {
 // missing, not numbers, negative or beyond what any arena holds (a hundred
 // million of a kind).
 bool LeerDatosEstadio(const XmlNode& arena, TDatosEstadio& datos);
+// The seat counts of the arena element's current capacity (Terraces, Basic,
+// Roof, VIP, Total) that hold a value no arena has: not a count, negative or
+// beyond a hundred million. A missing or empty one is not named.
+QStringList AsientosFueraDeRango(const XmlNode& arena);
 
 // A count as the attendance tables store it: grouped in thousands with
 // blanks, with up to four fewer leading blanks than SepararMiles puts (a

@@ -10,6 +10,7 @@
 #include "platform/XmlDocument.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,6 +56,9 @@ void TFEconomia::CrearControles()
     IxoStringGridSemanasEconomia.Encryption = false;
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
+    AvisoDocumento = AvisoTablasNoLeidas(this);
+    AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
+    raiz->addWidget(AvisoDocumento);
     PageControl1 = new QTabWidget(this);
     raiz->addWidget(PageControl1);
 
@@ -262,10 +266,10 @@ void TFEconomia::CompletarDatosEconomia()
         const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
         const QString moneda = Ajustes().Moneda;
         qint64 prevista = 0;
-        cajaLeida_ = ImporteUsuario(equipo.Child(QStringLiteral("Cash")).Text(), caja_);
+        cajaLeida_ = ImporteDocumento(equipo.Child(QStringLiteral("Cash")).Text(), caja_);
         if (cajaLeida_) {
             QString texto = TextoImporte(caja_) + QStringLiteral("  ") + moneda;
-            if (ImporteUsuario(equipo.Child(QStringLiteral("ExpectedCash")).Text(), prevista))
+            if (ImporteDocumento(equipo.Child(QStringLiteral("ExpectedCash")).Text(), prevista))
                 texto += QStringLiteral("      (") + TextoImporte(prevista).trimmed() + QStringLiteral(")  ") + moneda;
             Label2->setText(texto);
         }
@@ -295,6 +299,10 @@ void TFEconomia::CompletarDatosEconomia()
     } catch (...) {
         // A missing or unreadable document leaves the dashes.
     }
+    // A document that is there but whose cash or figures cannot be read (not
+    // XML, missing or beyond any club's) is said so, not just left blank.
+    AvisoDocumento->setVisible(!(cajaLeida_ && actualLeida_ && ultimaLeida_)
+                               && QFile::exists(CarpetaPrograma + RutaEconomia::Documento));
     try {
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/fans.xml"));
@@ -381,7 +389,7 @@ void TFEconomia::CompletarGraficoEconomia()
         try {
             XmlDocument documento;
             documento.LoadFromFile(CarpetaPrograma + RutaEconomia::Documento);
-            ImporteUsuario(
+            ImporteDocumento(
                 documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("ExpectedCash")).Text(),
                 prevista);
         } catch (...) {
@@ -454,6 +462,9 @@ void TFEconomia::PintarDetalle(TIxoStringGridView* vista, QPainter& canvas, int 
 
 void TFEconomia::LeerIdioma()
 {
+    AvisoDocumento->setText(Texto(kEconomy, "MessageDocumentUnreadable",
+                                  QStringLiteral("The economy document could not be read: %1."))
+                                .replace(QStringLiteral("%1"), RutaEconomia::Documento));
     const QString youth = QStringLiteral("Youth");
     const QString team = QStringLiteral("Team");
     PageControl1->setTabText(0, Texto(QStringLiteral("Connection"), "LabelGeneralData"));

@@ -39,6 +39,9 @@ public:
     QGroupBox* GroupBox2; // the last finished week
     QLabel* Label1; // cash caption
     QLabel* Label2; // cash and expected cash
+    // The lasting notice of an economy document that is there but could
+    // not be read (hidden otherwise).
+    QLabel* AvisoDocumento;
     QLabel* LabelPatrocinadores;
     QLabel* LabelAficionados;
     QLabel* LabelSocios;

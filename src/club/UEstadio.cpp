@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +47,12 @@ TFEstadio::~TFEstadio() = default;
 
 void TFEstadio::CrearControles()
 {
-    auto* raiz = new QHBoxLayout(this);
+    auto* exterior = new QVBoxLayout(this);
+    AvisoDocumento = AvisoTablasNoLeidas(this);
+    AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
+    exterior->addWidget(AvisoDocumento);
+    auto* raiz = new QHBoxLayout;
+    exterior->addLayout(raiz, 1);
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda);
 
@@ -205,11 +211,12 @@ void TFEstadio::SetItemClima(int item)
 void TFEstadio::CompletarDatosEstadio()
 {
     estadioLeido_ = false;
+    bool asientos = false;
     try {
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + RutaEstadio::Documento);
         TDatosEstadio datos;
-        const bool asientos = LeerDatosEstadio(documento.DocumentElement().Child(QStringLiteral("Arena")), datos);
+        asientos = LeerDatosEstadio(documento.DocumentElement().Child(QStringLiteral("Arena")), datos);
         LabelArenaName->setText(datos.nombre);
         LabelRegionName->setText(datos.liga + QStringLiteral("  -  ") + datos.region);
         if (!datos.expansion.isEmpty()) {
@@ -231,6 +238,9 @@ void TFEstadio::CompletarDatosEstadio()
     } catch (...) {
         // Without the arena document no match is taken for a home match.
     }
+    // A document that is there but cannot serve (not XML, seats missing or
+    // beyond any arena) is said so, not shown as an empty arena.
+    AvisoDocumento->setVisible(!asientos && QFile::exists(CarpetaPrograma + RutaEstadio::Documento));
     try {
         XmlDocument documento;
         documento.LoadFromFile(CarpetaPrograma + RutaEstadio::Aficionados);
@@ -341,6 +351,9 @@ void TFEstadio::PintarPartidos(TIxoStringGridView* vista, QPainter& canvas, int 
 
 void TFEstadio::LeerIdioma()
 {
+    AvisoDocumento->setText(Texto(kArena, "MessageDocumentUnreadable",
+                                  QStringLiteral("The arena document could not be read: %1."))
+                                .replace(QStringLiteral("%1"), RutaEstadio::Documento));
     GroupBox1->setTitle(Texto(kArena, "CurrentCapacity", QStringLiteral("Current capacity")) + QLatin1Char(' '));
     Label11->setText(Texto(kArena, "RebuiltDate", QStringLiteral("Rebuilt Date")) + QLatin1Char(':'));
     const char* asientos[5] = {"Terraces", "Basic", "Roof", "VIP", "Total"};

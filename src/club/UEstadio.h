@@ -31,6 +31,9 @@ public:
     QLabel* LabelArenaName;
     QLabel* LabelRegionName;
     QLabel* LabelEnConstruccion;
+    // The lasting notice of an arena document that is there but could not
+    // be read (hidden otherwise).
+    QLabel* AvisoDocumento;
     // Captions and counts of terraces, basic, roof, VIP and the total, and
     // each seat type's share.
     std::array<QLabel*, 5> CaptionAsientos{};

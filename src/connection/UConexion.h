@@ -9,6 +9,7 @@
 // program Tarsimo. Created at start and kept for the whole run; one download
 // per run (UConexionDescarga.cpp).
 
+#include "chpp/UConectar.h"
 #include "platform/FileNames.h"
 #include "foundation/IxoStringGrid.h"
 #include "gui/Controles.h"
@@ -379,8 +380,11 @@ public:
 
     // One document of the download with its progress and error lines; true
     // when it was downloaded and saved. The document on disk (new or
-    // previous) is then normalised by the request's kind.
-    bool DescargarFicheroConexion(const QString& peticion, const QString& archivo, const QString& descripcion);
+    // previous) is then normalised by the request's kind. `comprobar` (when
+    // given) may refuse the answer's content: the stored file is then kept
+    // and the error line gives its cause.
+    bool DescargarFicheroConexion(const QString& peticion, const QString& archivo, const QString& descripcion,
+                                  const TComprobacionDocumento& comprobar = {});
     // Normalises a saved document: "leagueDetails", "leagueFixtures" or
     // "players"; any other kind does nothing. Never raises.
     void NodosFicheroXml(const QString& archivo, const QString& tipo);

@@ -6,6 +6,8 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "club/Economia.h"
+#include "club/Estadio.h"
 #include "club/UEconomia.h"
 #include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
@@ -97,6 +99,28 @@ void LeerClubAnterior(TDatosClubAnteriores& d)
         d.InversionJuveniles = TextoDe(equipo, {"YouthSquad", "Investment"});
         d.NivelJuveniles = TextoDe(equipo, {"YouthSquad", "YouthLevel"});
     });
+}
+
+// An arena or economy document whose seats or amounts no club has is
+// refused, so the stored one (which the home match's attendance row and the
+// finance week are read from) stays.
+QString MotivoRechazoEstadio(const XmlDocument& documento)
+{
+    const QStringList fuera = AsientosFueraDeRango(documento.DocumentElement().Child(QStringLiteral("Arena")));
+    if (fuera.isEmpty())
+        return QString();
+    return Texto("MessageArenaSeatsRefused", QStringLiteral("The arena document holds seats no arena has (%1)."))
+        .replace(QStringLiteral("%1"), fuera.join(QStringLiteral(", ")));
+}
+
+QString MotivoRechazoEconomia(const XmlDocument& documento)
+{
+    const QStringList fuera = ImportesFueraDeRango(documento.DocumentElement().Child(QStringLiteral("Team")));
+    if (fuera.isEmpty())
+        return QString();
+    return Texto("MessageEconomyAmountsRefused",
+                 QStringLiteral("The economy document holds amounts no club has (%1)."))
+        .replace(QStringLiteral("%1"), fuera.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -341,7 +365,7 @@ void TFConexion::ConexionDescarga()
     Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] { PasoJugadores(); });
     Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
         if (!DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), archivo(Ruta::Economy),
-                                      Texto("MessageEconomy")))
+                                      Texto("MessageEconomy"), MotivoRechazoEconomia))
             return;
         // A form of the Economy tab, never shown, for this one call. A week
         // it cannot record is logged after the club's step has run.
@@ -359,7 +383,7 @@ void TFConexion::ConexionDescarga()
     });
     Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
         DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
-                                 Texto("MessageArena"));
+                                 Texto("MessageArena"), MotivoRechazoEstadio);
     });
     Paso(45, CheckBoxExJugadores->isChecked(), QStringLiteral("Error. BajarExJugadores. "), [&] {
         DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
@@ -536,7 +560,8 @@ void TFConexion::DetenerDescarga()
     BitBtnDetenerDescarga->setEnabled(false);
 }
 
-bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString& archivo, const QString& descripcion)
+bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString& archivo, const QString& descripcion,
+                                          const TComprobacionDocumento& comprobar)
 {
     bool descargado = false;
     // A stopped download asks for nothing more (the stop is reported once).
@@ -544,7 +569,7 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         return false;
     try {
         Progreso(Texto("MessageDownloading") + QLatin1Char(' ') + descripcion);
-        const QString resultado = DescargarFicheroXML(peticion, archivo);
+        const QString resultado = DescargarFicheroXML(peticion, archivo, comprobar);
         descargado = resultado == QLatin1String("OK");
         // The orders of a match exist only when the user gave them. Told by
         // the request, never by the path: a program folder whose name holds

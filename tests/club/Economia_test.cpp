@@ -197,6 +197,27 @@ TEST(EconomiaTablas, SemanasDelGraficoEntreLosFiltros)
 
 } // namespace
 
+// What the download refuses: the amounts of the real documents pass, an
+// amount beyond a trillion or no number is named, a missing one is left to
+// the reader.
+TEST(EconomiaReal, ImportesFueraDeRangoNombraSoloLosAbsurdos)
+{
+    const double factor = FactorMoneda;
+    FactorMoneda = 1;
+    for (const char* nombre : {"pychpp/economy_version-1.4.xml", "scoreboard/models/economies/economy.xml"}) {
+        XmlDocument documento;
+        EXPECT_EQ(ImportesFueraDeRango(Equipo(documento, Real(nombre))), QStringList()) << nombre;
+    }
+    XmlDocument documento;
+    documento.LoadFromText(QStringLiteral("<HattrickData><Team><Cash>2000000000000</Cash><ExpectedCash>-5</ExpectedCash>"
+                                          "<IncomeSpectators>many</IncomeSpectators>"
+                                          "<LastCostsYouth>-1000000000000</LastCostsYouth>"
+                                          "<LastWeeksTotal>-900000000000000000</LastWeeksTotal></Team></HattrickData>"));
+    EXPECT_EQ(ImportesFueraDeRango(documento.DocumentElement().Child(QStringLiteral("Team"))),
+              QStringList({QStringLiteral("Cash"), QStringLiteral("IncomeSpectators"), QStringLiteral("LastWeeksTotal")}));
+    FactorMoneda = factor;
+}
+
 // An amount beyond a trillion is no club's: the week is not taken, so no
 // sum of weeks or seasons can overflow.
 TEST_F(EconomiaTest, UnImporteAbsurdoNoDaSemana)

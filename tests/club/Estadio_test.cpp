@@ -224,4 +224,29 @@ TEST(EstadioDocumento, AsientosFueraDeLoPosibleNoSeLeen)
     EXPECT_FALSE(leer("-5"));
 }
 
+// What the download refuses: the seats of the real documents pass, a count
+// no arena has is named, a missing one is left to the reader.
+TEST(EstadioDocumento, AsientosFueraDeRangoNombraSoloLosAbsurdos)
+{
+    for (const char* nombre : {"pychpp/arenadetails_version-1.7_arenaID-1420520.xml",
+                               "scoreboard/models/arenas/arenadetails-building.xml"}) {
+        XmlDocument documento;
+        documento.LoadFromFile(Real(nombre));
+        EXPECT_EQ(AsientosFueraDeRango(documento.DocumentElement().Child(QStringLiteral("Arena"))), QStringList())
+            << nombre;
+    }
+    const auto fuera = [](const char* capacidad) {
+        XmlDocument documento;
+        documento.LoadFromText(QStringLiteral("<HattrickData><Arena><CurrentCapacity>%1</CurrentCapacity></Arena>"
+                                              "</HattrickData>")
+                                   .arg(QLatin1String(capacidad)));
+        return AsientosFueraDeRango(documento.DocumentElement().Child(QStringLiteral("Arena")));
+    };
+    EXPECT_EQ(fuera("<Terraces>900000000000000000</Terraces><Basic>3000</Basic><Total>-1</Total>"),
+              QStringList({QStringLiteral("Terraces"), QStringLiteral("Total")}));
+    EXPECT_EQ(fuera("<Terraces>8 000</Terraces><Roof>ten</Roof><VIP>100000001</VIP>"),
+              QStringList({QStringLiteral("Roof"), QStringLiteral("VIP")}));
+    EXPECT_EQ(fuera("<Terraces>100000000</Terraces><Basic></Basic>"), QStringList());
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QFile>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,3 +76,57 @@ TEST_F(UEconomiaTest, TablaDanadaSeInformaYNoSeSobrescribe)
 }
 
 } // namespace
+
+namespace {
+
+// A whole Team element of the economy document: every figure 1000, the
+// last week's spectators' income as given.
+QByteArray EquipoEconomia(const QByteArray& espectadores)
+{
+    QByteArray equipo = "<Cash>50000</Cash><ExpectedCash>52000</ExpectedCash>";
+    for (const QByteArray& prefijo : {QByteArray(), QByteArray("Last")}) {
+        for (const char* nombre : {"IncomeSpectators", "IncomeSponsors", "IncomeFinancial", "IncomeTemporary",
+                                   "IncomeSoldPlayers", "IncomeSoldPlayersCommission", "CostsArena", "CostsPlayers",
+                                   "CostsFinancial", "CostsTemporary", "CostsStaff", "CostsYouth",
+                                   "CostsBoughtPlayers", "CostsArenaBuilding", "IncomeSum", "CostsSum"}) {
+            const QByteArray elemento = prefijo + nombre;
+            const QByteArray valor = elemento == "LastIncomeSpectators" ? espectadores : QByteArray("1000");
+            equipo += "<" + elemento + ">" + valor + "</" + elemento + ">";
+        }
+    }
+    return equipo + "<ExpectedWeeksTotal>0</ExpectedWeeksTotal><LastWeeksTotal>0</LastWeeksTotal>";
+}
+
+} // namespace
+
+// An economy document that is there but whose figures cannot serve says so
+// lastingly, naming the file in the program folder; a whole one, or none
+// before the first download, shows no notice.
+TEST_F(UEconomiaTest, UnDocumentoIlegibleLoDiceYUnoEnteroNo)
+{
+    const struct {
+        const char* caso;
+        QByteArray equipo;
+        bool documento;
+        bool aviso;
+    } casos[] = {
+        {"absurd income", EquipoEconomia("900000000000000000"), true, true},
+        {"a figure missing", "<Cash>1000</Cash><LastIncomeSpectators>500</LastIncomeSpectators>", true, true},
+        {"a whole document", EquipoEconomia("1000"), true, false},
+        {"no document", QByteArray(), false, false},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml")));
+        if (c.documento)
+            Documento(c.equipo);
+        TFEconomia economia;
+        const auto* aviso = economia.findChild<QLabel*>(QStringLiteral("AvisoDocumentoNoLeido"));
+        ASSERT_NE(aviso, nullptr) << c.caso;
+        EXPECT_EQ(!aviso->isHidden(), c.aviso) << c.caso;
+        if (c.aviso) {
+            EXPECT_EQ(aviso->text(), QStringLiteral("The economy document could not be read: data/Xml/economy.xml. Its "
+                                                    "figures are not shown until a download brings a good one."))
+                << c.caso;
+        }
+    }
+}

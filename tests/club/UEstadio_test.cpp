@@ -13,10 +13,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -94,6 +97,16 @@ int MasOscuro(const QImage& imagen, const QRect& rect)
     return minimo;
 }
 
+QByteArray DocumentoEstadio(const QByteArray& terrazas)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData><FileName>arenadetails.xml</FileName>"
+           "<Arena><ArenaID>900201</ArenaID><ArenaName>Estadio de la Demo</ArenaName><CurrentCapacity>"
+           "<Terraces>"
+           + terrazas
+           + "</Terraces><Basic>3000</Basic><Roof>800</Roof><VIP>100</VIP><Total>11900</Total>"
+             "</CurrentCapacity></Arena></HattrickData>";
+}
+
 } // namespace
 
 TEST_F(UEstadioTest, WeatherTableIsReadOnlyButDrawnInTheNormalTextColour)
@@ -134,4 +147,40 @@ TEST_F(UEstadioTest, WeatherTableIsReadOnlyButDrawnInTheNormalTextColour)
 
     if (qEnvironmentVariableIsSet("DORNAVEL_SHOTS") && QDir().mkpath(qEnvironmentVariable("DORNAVEL_SHOTS")))
         forma->grab().save(qEnvironmentVariable("DORNAVEL_SHOTS") + QStringLiteral("/arena_clima.png"));
+}
+
+// An arena document that is there but cannot serve says so lastingly,
+// naming the file in the program folder; a good one, or none before the
+// first download, shows no notice.
+TEST_F(UEstadioTest, UnDocumentoIlegibleLoDiceYUnoBuenoNo)
+{
+    const struct {
+        const char* caso;
+        std::optional<QByteArray> documento;
+        bool aviso;
+    } casos[] = {
+        {"absurd terraces", DocumentoEstadio("900000000000000000"), true},
+        {"negative terraces", DocumentoEstadio("-5"), true},
+        {"no XML", QByteArray("<HattrickData> <<>>"), true},
+        {"a good arena", DocumentoEstadio("8000"), false},
+        {"no document", std::nullopt, false},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml")));
+        if (c.documento)
+            carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"), *c.documento);
+        TFEstadio estadio;
+        const auto* aviso = estadio.findChild<QLabel*>(QStringLiteral("AvisoDocumentoNoLeido"));
+        ASSERT_NE(aviso, nullptr) << c.caso;
+        EXPECT_EQ(!aviso->isHidden(), c.aviso) << c.caso;
+        if (c.aviso) {
+            EXPECT_EQ(aviso->text(), QStringLiteral("The arena document could not be read: data/Xml/arena.xml. Its "
+                                                    "seats, costs and income are not shown and no home match is "
+                                                    "recorded until a download brings a good one."))
+                << c.caso;
+            EXPECT_EQ(estadio.LabelAsientos[4]->text(), QStringLiteral("0")) << c.caso << ": no seats shown";
+        } else if (c.documento) {
+            EXPECT_EQ(estadio.LabelAsientos[4]->text(), QStringLiteral("11 900")) << c.caso;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "ApoyoConexion.h"
 
+#include "club/Economia.h"
 #include "club/Estadio.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
@@ -203,3 +204,65 @@ TEST_F(SeguridadDescargaTest, UnaRespuestaDeOtraClaseONoXmlNoSustituyeAlDocument
 }
 
 } // namespace
+
+namespace {
+
+// The rows of a stored table, read as the tabs read it.
+int FilasTabla(const QString& ruta, int columnas)
+{
+    TIxoStringGrid tabla(columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    tabla.CargarDimensionado(ruta);
+    return tabla.RowCount();
+}
+
+} // namespace
+
+// An arena document with terraces no arena has and an economy document
+// with an income no club has are refused as they come: each line names the
+// file in the program folder and says why, both stored documents stay, the
+// week's home match is still recorded from the arena kept, and the next
+// good download records the finance week.
+TEST_F(SeguridadDescargaTest, CifrasAbsurdasDejanElDocumentoGuardadoYLoDicen)
+{
+    const QString arena1 = carpeta.Archivo(QStringLiteral("data/Arena1.dat"));
+    const QString semanas = carpeta.Archivo(QStringLiteral("data/Economy.dat"));
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    const int filasEstadio = FilasTabla(arena1, ColEstadio::Columnas);
+    const int filasEconomia = FilasTabla(semanas, ColEconomia::Columnas);
+    const QByteArray arena = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml")));
+    const QByteArray economia = LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml")));
+    ASSERT_FALSE(arena.isEmpty());
+    ASSERT_FALSE(economia.isEmpty());
+
+    {
+        const auto formularios = NuevaEjecucion(2, {{"arenadetails", "absurd"}, {"economy", "absurd"}});
+        FConexion->BitBtnConexionClick();
+        EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml"))) == arena) << "arena.xml kept";
+        EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/economy.xml"))) == economia)
+            << "economy.xml kept";
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_TRUE(errores.contains(QStringLiteral(
+            "Error downloading data/Xml/arena.xml. The arena document holds seats no arena has (Terraces).")))
+            << errores.toStdString();
+        EXPECT_TRUE(errores.contains(QStringLiteral("Error downloading data/Xml/economy.xml. The economy document "
+                                                    "holds amounts no club has (LastIncomeSpectators).")))
+            << errores.toStdString();
+        EXPECT_FALSE(errores.contains(CarpetaPrograma)) << "no absolute path";
+        EXPECT_FALSE(errores.contains(QLatin1String("FicheroXML"))) << "no function name";
+        EXPECT_EQ(FilasTabla(arena1, ColEstadio::Columnas), filasEstadio + 1) << "the home match, from the arena kept";
+        EXPECT_EQ(FilasTabla(semanas, ColEconomia::Columnas), filasEconomia) << "no finance week from a refused document";
+    }
+
+    // The same week again, answered well: its finance week is recorded and
+    // the home match is not counted twice.
+    const auto formularios = NuevaEjecucion(2);
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_EQ(FilasTabla(semanas, ColEconomia::Columnas), filasEconomia + 1);
+    EXPECT_EQ(FilasTabla(arena1, ColEstadio::Columnas), filasEstadio + 1);
+}

@@ -84,6 +84,13 @@ Control (tests), each parameter optional; answers "ok":
                                                    world's details (the
                                                    club's details when
                                                    those were asked for)
+                                        absurd     (arenadetails, economy)
+                                                   the document with a
+                                                   count no club holds:
+                                                   900000000000000000
+                                                   terraces, or as the
+                                                   last week's spectators'
+                                                   income
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -141,7 +148,7 @@ USER_TEAMS = ("900101", "900102")
 YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
-FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind")
+FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 WEEKS = (1, 2, 3)
 
 
@@ -447,6 +454,9 @@ class ChppService:
         if answer == "zerorate" and document.status == 200:
             document.body = re.sub(rb"<CurrencyRate>[^<]*</CurrencyRate>", b"<CurrencyRate>0</CurrencyRate>",
                                    document.body)
+        if answer == "absurd" and document.status == 200:
+            document.body = re.sub(rb"<(Terraces|LastIncomeSpectators)>[^<]*</\1>",
+                                   rb"<\1>900000000000000000</\1>", document.body)
         if answer == "truncated" and document.status == 200:
             document.truncate_at = len(document.body) // 2
         return document
