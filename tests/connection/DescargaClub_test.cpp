@@ -166,18 +166,6 @@ private:
     std::unique_ptr<QLockFile> cerrojo_;
 };
 
-// Runs a Python script of the sources; its exit code, -1 when it did not
-// end in two minutes.
-int Python(const QStringList& argumentos)
-{
-    QProcess proceso;
-    ProcesoStandIn::Preparar(proceso);
-    proceso.start(QStandardPaths::findExecutable(QStringLiteral("python3")), argumentos);
-    if (!proceso.waitForFinished(120000))
-        return -1;
-    return proceso.exitCode();
-}
-
 TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
 {
     // Each download records the finance week before its document's week:
@@ -360,11 +348,11 @@ TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
     ASSERT_GT(puerto, 0);
     const QString raiz = QFileInfo(carpeta.Archivo(Ruta::IniPrograma)).absolutePath() + QLatin1Char('/');
     const QStringList disposicion{kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, raiz, QString::number(puerto)};
-    ASSERT_EQ(Python(disposicion), 0);
+    ASSERT_EQ(ProcesoStandIn::EjecutarPython(disposicion), 0);
     if (QFile::exists(raiz + QStringLiteral("Tarsimo/Tarsimo.inn"))) {
         ASSERT_TRUE(QFile::rename(raiz + QStringLiteral("Tarsimo/Tarsimo.inn"), raiz + QStringLiteral("Tarsimo/Tarsimo.ini")));
     }
-    ASSERT_EQ(Python(disposicion), 0);
+    ASSERT_EQ(ProcesoStandIn::EjecutarPython(disposicion), 0);
     QProcess tarsimo;
     tarsimo.setWorkingDirectory(raiz + QStringLiteral("Tarsimo"));
     tarsimo.start(raiz + QStringLiteral("Tarsimo/Tarsimo"), QStringList());

@@ -44,18 +44,6 @@ bool HayPython()
     return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty();
 }
 
-// Runs a python script of the repository; its exit code (-1 when it did not
-// end).
-int Python(const QStringList& argumentos)
-{
-    QProcess proceso;
-    ProcesoStandIn::Preparar(proceso);
-    proceso.start(QStandardPaths::findExecutable(QStringLiteral("python3")), argumentos);
-    if (!proceso.waitForFinished(120000))
-        return -1;
-    return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
-}
-
 // The stand-in with a token file, started and stopped as the run command
 // does (the same port after a restart).
 class StandInConTokens {
@@ -209,7 +197,7 @@ protected:
     // What the run command does before it starts the program.
     bool Preparar(int puerto)
     {
-        return Python({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, demo, QString::number(puerto)})
+        return ProcesoStandIn::EjecutarPython({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, demo, QString::number(puerto)})
                == 0;
     }
     // One run of the demo's Tarsimo, as the download starts it; false when

@@ -52,6 +52,18 @@ public:
         proceso.setProcessEnvironment(entorno);
     }
 
+    // Runs a Python script of the sources, prepared as above; its exit code,
+    // -1 when it did not end normally within two minutes.
+    static int EjecutarPython(const QStringList& argumentos)
+    {
+        QProcess proceso;
+        Preparar(proceso);
+        proceso.start(QStandardPaths::findExecutable(QStringLiteral("python3")), argumentos);
+        if (!proceso.waitForFinished(120000))
+            return -1;
+        return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
+    }
+
     // The port a stand-in writes on its first line. A loaded machine (and an
     // interpreter started through a version manager) can take a while.
     static int LeerPuerto(QProcess& proceso)
