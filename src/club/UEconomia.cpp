@@ -123,7 +123,7 @@ void TFEconomia::CrearControles()
     AnchosColumnas(IxoStringGridEconomiaBalance, {{0, 48}, {1, 77}, {2, 76}, {3, 75}, {4, 78}});
     IxoStringGridEconomiaBalance->SetRowSelect(true);
     IxoStringGridEconomiaBalance->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
-                                                      QStyle::State) { PintarResumen(canvas, col, row, rect); };
+                                                      QStyle::State estado) { PintarResumen(canvas, col, row, rect, estado); };
     general->addWidget(IxoStringGridEconomiaBalance, 1);
 
     // --- chart page
@@ -426,7 +426,7 @@ void TFEconomia::EditFiltroEconomia1Change()
         CompletarGraficoEconomia();
 }
 
-void TFEconomia::PintarResumen(QPainter& canvas, int col, int row, const QRect& rect)
+void TFEconomia::PintarResumen(QPainter& canvas, int col, int row, const QRect& rect, QStyle::State estado)
 {
     const TIxoStringGrid& g = IxoStringGridEconomiaBalance->Grid();
     if (row < 1 || row > g.RowCount() - 2)
@@ -437,9 +437,15 @@ void TFEconomia::PintarResumen(QPainter& canvas, int col, int row, const QRect& 
     else if (col == ColEconomia::Gastos)
         PintarCelda(canvas, rect, ColorRojoClaro, texto);
     else if (col == ColEconomia::Total) {
+        // Only the figure's colour changes: the cell is drawn afresh on its
+        // own ground, with the figure where the grid puts every text, so the
+        // grid's own drawing of it does not show beside it.
+        const TIxoStringGridView* vista = IxoStringGridEconomiaBalance;
+        const QColor base = vista->Color.isValid() ? vista->Color : vista->palette().color(QPalette::Base);
         canvas.save();
+        canvas.fillRect(rect, (estado & gdSelected) ? vista->palette().color(QPalette::Highlight) : base);
         canvas.setPen(ColorDesdeBGR(texto.contains(QLatin1Char('-')) ? ColorRojoOscuro : ColorVerdeOscuro));
-        canvas.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, texto);
+        canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
         canvas.restore();
     } else if (col == ColEconomia::Caja && texto.contains(QLatin1Char('-')))
         PintarCelda(canvas, rect, ColorRojo, texto);

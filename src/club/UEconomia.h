@@ -10,6 +10,7 @@
 #include "club/Economia.h"
 #include "squad/TablasFormulario.h"
 
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -107,7 +108,7 @@ public:
 
 private:
     void CrearControles();
-    void PintarResumen(QPainter& canvas, int col, int row, const QRect& rect);
+    void PintarResumen(QPainter& canvas, int col, int row, const QRect& rect, QStyle::State estado);
     void PintarDetalle(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect, bool ingresos,
                        bool totales);
 

@@ -11,7 +11,9 @@
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -128,5 +130,42 @@ TEST_F(UEconomiaTest, UnDocumentoIlegibleLoDiceYUnoEnteroNo)
                                                     "figures are not shown until a download brings a good one."))
                 << c.caso;
         }
+    }
+}
+
+// The week's total is drawn once, in its colour: the grid's own drawing of
+// the figure does not show beside it (no black text in the cell).
+TEST_F(UEconomiaTest, ElTotalDeLaSemanaSeDibujaUnaVezEnSuColor)
+{
+    TFEconomia economia;
+    TIxoStringGridView* vista = economia.IxoStringGridEconomiaBalance;
+    TIxoStringGrid& g = vista->Grid();
+    g.SetRowCount(5);
+    const QStringList semanas{QStringLiteral("84-05"), QStringLiteral("84-04"), QStringLiteral("84-03")};
+    const QStringList totales{QStringLiteral("100"), QStringLiteral("2 250"), QStringLiteral("- 34 470")};
+    for (int fila = 1; fila <= 3; ++fila) {
+        g.SetCells(ColEconomia::Semana, fila, semanas[fila - 1]);
+        g.SetCells(ColEconomia::Total, fila, totales[fila - 1]);
+    }
+    economia.resize(1016, 690);
+    economia.show();
+    QCoreApplication::processEvents();
+    const QImage imagen = vista->grab().toImage();
+    // Rows 2 and 3 are not the current row: a gain in green, a loss in red.
+    for (int fila : {2, 3}) {
+        const QRect celda = vista->CellRect(ColEconomia::Total, fila);
+        int negros = 0;
+        int coloreados = 0;
+        for (int y = celda.top(); y <= celda.bottom(); ++y)
+            for (int x = celda.left(); x <= celda.right(); ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                if (std::max({c.red(), c.green(), c.blue()}) < 50)
+                    ++negros;
+                else if (fila == 2 ? (c.green() > 150 && c.red() < 60 && c.blue() < 60)
+                                   : (c.red() > 150 && c.green() < 60 && c.blue() < 60))
+                    ++coloreados;
+            }
+        EXPECT_EQ(negros, 0) << fila;
+        EXPECT_GT(coloreados, 0) << fila;
     }
 }
