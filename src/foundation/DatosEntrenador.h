@@ -1,16 +1,22 @@
 #pragma once
 // The trainer's data on his own entry of a players or player-details
-// document (TrainerData). Older documents name his level TrainerSkill;
-// today's name it TrainerSkillLevel. Both hold TrainerType.
+// document (TrainerData). Older documents name his level TrainerSkill, on
+// the skill scale (weak = 4 ... excellent = 8); today's name it
+// TrainerSkillLevel, on a scale of its own (weak = 1 ... excellent = 5).
+// Every reader of the trainer goes through here, so the rest of the program
+// only ever sees the skill scale. Both shapes hold TrainerType.
 
 #include <QString>
 
 class XmlNode;
 
 struct TDatosEntrenador {
-    QString Habilidad; // empty for a player who is no trainer
+    QString Habilidad; // on the skill scale; empty for a player who is no trainer
     QString Tipo;
 };
 
 // `jugador`: the player's element. Empty texts when he has no trainer data.
+// An older TrainerSkill wins over TrainerSkillLevel when both are there; a
+// TrainerSkillLevel of 1 to 5 is moved up to the skill scale (+3), any other
+// text of it is passed on as it stands.
 TDatosEntrenador LeerDatosEntrenador(const XmlNode& jugador);

@@ -2,6 +2,7 @@
 
 #include "HistorialEquipo.h"
 #include "UEntrenamientoCalculo.h"
+#include "foundation/DatosEntrenador.h"
 #include "foundation/PersonalClub.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -478,12 +479,12 @@ void TFEntrenamiento::CompletarDatosEntrenamiento()
             const XmlNode jugador = lista.Child(i);
             if (jugador.Child(QStringLiteral("PlayerID")).Text() != EditEntrenadorID->text())
                 continue;
-            const XmlNode datos = jugador.Child(QStringLiteral("TrainerData"));
-            const int nivel = EnteroDeTexto(datos.Child(QStringLiteral("TrainerSkill")).Text(), -1);
+            const TDatosEntrenador datos = LeerDatosEntrenador(jugador);
+            const int nivel = EnteroDeTexto(datos.Habilidad, -1);
             EditNivel->setText(nivel >= 0 && nivel <= 8
                                    ? TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill") + QString::number(nivel))
                                    : QString());
-            EditMentalidad->setText(NombreTipoEntrenador(datos.Child(QStringLiteral("TrainerType")).Text()));
+            EditMentalidad->setText(NombreTipoEntrenador(datos.Tipo));
         }
     } catch (const Exception&) {
     }

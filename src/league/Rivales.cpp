@@ -1,5 +1,6 @@
 #include "Rivales.h"
 
+#include "foundation/DatosEntrenador.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/PartidosGuardados.h"
 #include "foundation/UGlobal.h"
@@ -309,11 +310,11 @@ std::array<QString, ColRival::Columnas> CeldasJugadorRival(const XmlNode& j)
     c[ColRival::Agresividad] = NombreCaracter(Hijo(j, {"Aggressiveness"}), "Aggressiveness");
     c[ColRival::Honestidad] = NombreCaracter(Hijo(j, {"Honesty"}), "Honesty");
     c[ColRival::Liderazgo] = NombreNivel(quint8(EnteroDeTexto(Hijo(j, {"Leadership"}), 0)));
-    const QString entrenador = Hijo(j, {"TrainerData", "TrainerSkill"});
-    if (!entrenador.isEmpty()) {
-        c[ColRival::Entrenador] = NombreNivel(quint8(EnteroDeTexto(entrenador, 0)));
+    const TDatosEntrenador entrenador = LeerDatosEntrenador(j);
+    if (!entrenador.Habilidad.isEmpty()) {
+        c[ColRival::Entrenador] = NombreNivel(quint8(EnteroDeTexto(entrenador.Habilidad, 0)));
         try {
-            c[ColRival::TipoEntrenador] = NombreTipoEntrenador(Hijo(j, {"TrainerData", "TrainerType"}));
+            c[ColRival::TipoEntrenador] = NombreTipoEntrenador(entrenador.Tipo);
         } catch (...) {
         }
     }
@@ -623,7 +624,7 @@ QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& car
                    lesionados = 0, sancionados = 0;
             for (int i = 0; i < lista.ChildCount(); ++i) {
                 const XmlNode j = lista.Child(i);
-                if (excluirEntrenadores && !Hijo(j, {"TrainerData", "TrainerSkill"}).isEmpty())
+                if (excluirEntrenadores && !LeerDatosEntrenador(j).Habilidad.isEmpty())
                     continue;
                 ++jugadores;
                 tsi += EnteroDeTexto(Hijo(j, {"TSI"}), 0);

@@ -2,6 +2,7 @@
 
 #include "UEquipo.h"
 
+#include "foundation/DatosEntrenador.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
@@ -98,12 +99,12 @@ void EscribirJugador(TIxoStringGrid& grid, int fila, const XmlNode& jugador)
     poner(35, Personalidad(Hijo(jugador, "Honesty"), "Honesty"));
     poner(36, jugador.Child(QStringLiteral("OwningTeam")).Child(QStringLiteral("TeamName")).Text());
     poner(37, Nivel(Hijo(jugador, "Leadership")));
-    const XmlNode entrenador = jugador.Child(QStringLiteral("TrainerData"));
-    const QString habilidad = Hijo(entrenador, "TrainerSkill");
+    const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
+    const QString& habilidad = entrenador.Habilidad;
     poner(38, habilidad.isEmpty() ? QString() : Nivel(habilidad));
     QString tipo;
     if (!habilidad.isEmpty()) {
-        const int valor = EnteroOCero(Hijo(entrenador, "TrainerType"));
+        const int valor = EnteroOCero(entrenador.Tipo);
         tipo = NombreTipoEntrenador(QString::number(valor));
     }
     poner(39, tipo);

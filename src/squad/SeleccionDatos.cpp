@@ -119,12 +119,12 @@ void EscribirJugador(TIxoStringGrid& grid, int fila, const XmlNode& jugador)
     poner(35, Personalidad(Hijo(jugador, "Honesty"), "Honesty"));
     poner(36, Hijo(jugador.Child(QStringLiteral("OwningTeam")), "TeamName"));
     poner(37, NivelDeTexto(Hijo(jugador, "Leadership"), 0));
-    const XmlNode entrenador = jugador.Child(QStringLiteral("TrainerData"));
-    const QString habilidad = Hijo(entrenador, "TrainerSkill");
+    const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
+    const QString& habilidad = entrenador.Habilidad;
     QString tipo;
     if (!habilidad.isEmpty()) {
         try {
-            tipo = NombreTipoEntrenador(Hijo(entrenador, "TrainerType"));
+            tipo = NombreTipoEntrenador(entrenador.Tipo);
         } catch (...) {
         }
     }

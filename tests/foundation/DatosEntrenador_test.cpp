@@ -1,5 +1,6 @@
 // The trainer's data on his players-document entry, in the older shape
-// (TrainerSkill) and today's (TrainerSkillLevel), on the game's documents.
+// (TrainerSkill) and today's (TrainerSkillLevel, one to five, moved to the
+// skill scale), on the game's documents.
 
 #include "foundation/DatosEntrenador.h"
 #include "platform/XmlDocument.h"
@@ -34,8 +35,9 @@ TEST(DatosEntrenador, AmbasFormasEnLosDocumentosDelJuego)
     } casos[] = {
         // Players 2.3: the trainer on the club's list, skill 7, balanced.
         {"older players list", "scoreboard/models/players/players.xml", "238124673", "7", "2"},
-        // Player details 3.0: today's name for the level.
-        {"today's player details", "pychpp/playerdetails_version-3.0_playerID-432002549.xml", "432002549", "5", "0"},
+        // Player details 3.0: today's name for the level, 5 (excellent) on
+        // today's scale, which is skill 8 (excellent).
+        {"today's player details", "pychpp/playerdetails_version-3.0_playerID-432002549.xml", "432002549", "8", "0"},
         // A player who is no trainer: an empty TrainerData element.
         {"no trainer", "scoreboard/models/players/playerdetails.xml", "", "", ""},
         // A player of the list without TrainerData at all.
@@ -62,8 +64,33 @@ TEST(DatosEntrenador, ElNombreAntiguoManda)
     EXPECT_EQ(LeerDatosEntrenador(documento.DocumentElement()).Habilidad, QStringLiteral("6"));
     documento.LoadFromText(QStringLiteral("<Player><TrainerData><TrainerType>1</TrainerType><TrainerSkill />"
                                      "<TrainerSkillLevel>4</TrainerSkillLevel></TrainerData></Player>"));
-    EXPECT_EQ(LeerDatosEntrenador(documento.DocumentElement()).Habilidad, QStringLiteral("4"));
+    EXPECT_EQ(LeerDatosEntrenador(documento.DocumentElement()).Habilidad, QStringLiteral("7"));
     EXPECT_EQ(LeerDatosEntrenador(documento.DocumentElement()).Tipo, QStringLiteral("1"));
+}
+
+TEST(DatosEntrenador, ElNivelDeHoyPasaALaEscalaDeHabilidades)
+{
+    // Today's five words (weak, inadequate, passable, solid, excellent) are
+    // skills 4 to 8 of the older scale. A text outside 1 to 5 is no level of
+    // today's scale: it is passed on unchanged, so the player still counts
+    // as a trainer wherever that is what matters.
+    const struct {
+        const char* nivel;
+        const char* habilidad;
+    } casos[] = {
+        {"1", "4"}, {"2", "5"}, {"3", "6"}, {"4", "7"}, {"5", "8"},
+        {" 4 ", "7"}, {"0", "0"}, {"6", "6"}, {"-1", "-1"}, {"abc", "abc"}, {"", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        XmlDocument documento;
+        documento.LoadFromText(QStringLiteral("<Player><TrainerData><TrainerType>2</TrainerType><TrainerSkillLevel>%1"
+                                              "</TrainerSkillLevel></TrainerData></Player>")
+                                   .arg(QLatin1String(c.nivel)));
+        const TDatosEntrenador d = LeerDatosEntrenador(documento.DocumentElement());
+        EXPECT_EQ(d.Habilidad, QLatin1String(c.habilidad));
+        EXPECT_EQ(d.Tipo, QStringLiteral("2"));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,45 @@ TEST_F(EntrenamientoTest, StoredTextsFollowTheLanguageTheyWereSavedIn)
               IniIdioma->ReadString(QStringLiteral("General"), QStringLiteral("NO"), QString()));
     EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("IdiomaTablas"), QStringLiteral("data/TrainingCoach.dat"), QString()),
               QStringLiteral("Espanol.lng"));
+}
+
+TEST_F(EntrenamientoTest, TheCoachLevelReadsAlikeFromTodaysAndOlderDocuments)
+{
+    // Carl Coach (2000) is solid: TrainerSkill 7 in an older players
+    // document, TrainerSkillLevel 4 in today's. Either way the tab shows
+    // "solid", the weekly coach table stores "solid", and a forecast counts
+    // a solid coach.
+    Ajustes().DecrementAge = QStringLiteral("0");
+    Ajustes().DecrementCoach = QStringLiteral("10");
+    Ajustes().DecrementAssistants = QStringLiteral("0");
+    Ajustes().DecrementTraining = QStringLiteral("0");
+    const struct {
+        const char* caso;
+        const char* nivel;
+    } casos[] = {
+        {"older", "<TrainerSkill>7</TrainerSkill>"},
+        {"today", "<TrainerSkillLevel>4</TrainerSkillLevel>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        carpeta.Escribir(QStringLiteral("data/Xml/players.xml"),
+                         QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><PlayerList>"
+                                    "<Player><PlayerID>2000</PlayerID><TrainerData><TrainerType>2</TrainerType>")
+                             + c.nivel + "</TrainerData></Player></PlayerList></Team></HattrickData>");
+        TFEntrenamiento f;
+        EXPECT_EQ(f.EditNivel->text(), QStringLiteral("solid"));
+        EXPECT_EQ(f.EditMentalidad->text(), QStringLiteral("Balanced"));
+        EXPECT_EQ(Tabla(QStringLiteral("data/TrainingCoach.dat"), 6).Cells(3, 1), QStringLiteral("solid"));
+        // One base week, a 17-year-old at level 7, no assistants, full
+        // intensity, 10 % stamina: a solid coach adds nothing, so 1 week
+        // x 100 / 90 = 1.1. An unknown coach would add 10 % x 6 = 0.6 (1.8).
+        EXPECT_EQ(SemanasEntrenamiento(QStringLiteral("1.0"), QStringLiteral("7"), QStringLiteral("17"),
+                                       Ajustes().DecrementAge, f.EditNivel->text(), Ajustes().DecrementCoach,
+                                       f.EditEAuxiliares->text(), Ajustes().DecrementAssistants,
+                                       f.EditPorcentajeEntreno->text(), f.EditPorcentajeCondicion->text(),
+                                       Ajustes().DecrementTraining),
+                  QStringLiteral("1.1"));
+    }
 }
 
 TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)

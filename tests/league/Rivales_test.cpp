@@ -101,6 +101,46 @@ TEST_F(Rivales, CeldasDeUnJugador)
     }
 }
 
+TEST_F(Rivales, ElEntrenadorEnAmbasFormasDelDocumento)
+{
+    // An older squad names the trainer's level TrainerSkill on the skill
+    // scale; today's names it TrainerSkillLevel, one to five. Solid is 7 on
+    // the first and 4 on the second: both read "solid", and both trainers
+    // are left out of the summary when trainers are excluded.
+    const struct {
+        const char* caso;
+        const char* entrenador;
+    } casos[] = {
+        {"older", "<TrainerData><TrainerType>0</TrainerType><TrainerSkill>7</TrainerSkill></TrainerData>"},
+        {"today", "<TrainerData><TrainerType>0</TrainerType><TrainerSkillLevel>4</TrainerSkillLevel></TrainerData>"},
+    };
+    QByteArray detalles = "<HattrickData><FileName>leaguedetails.xml</FileName><LeagueLevelUnitName>IV.1</LeagueLevelUnitName>";
+    for (int k = 1; k <= 8; ++k)
+        detalles += "<Team><TeamID>" + QByteArray::number(k) + "</TeamID><TeamName>T" + QByteArray::number(k)
+                    + "</TeamName><Matches>1</Matches><GoalsFor>1</GoalsFor><GoalsAgainst>1</GoalsAgainst></Team>";
+    carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"), detalles + "</HattrickData>");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        XmlDocument doc;
+        doc.LoadFromBytes(QByteArray("<Player><PlayerID>5</PlayerID>") + c.entrenador + "</Player>");
+        const auto celdas = CeldasJugadorRival(doc.DocumentElement());
+        EXPECT_EQ(celdas[ColRival::Entrenador], QStringLiteral("solid"));
+        EXPECT_EQ(celdas[ColRival::TipoEntrenador], QStringLiteral("Defensive"));
+
+        const QByteArray jugador = "<TSI>100</TSI><Age>20</Age><InjuryLevel>-1</InjuryLevel>";
+        carpeta.Escribir(QStringLiteral("data/Xml/2/players.xml"),
+                         Jugadores("T2", {(jugador + c.entrenador).constData(), jugador.constData()}));
+        TIxoStringGrid resumen(11, 9, 0, 1);
+        CompletarResumenEquiposLiga(resumen, carpeta.Ruta(), QStringLiteral("1"), true);
+        int fila = 1;
+        while (fila < resumen.RowCount() && resumen.Cells(0, fila) != QStringLiteral("T2"))
+            ++fila;
+        ASSERT_LT(fila, resumen.RowCount());
+        EXPECT_TRUE(resumen.Cells(1, fila).startsWith(SepararMiles(QStringLiteral("1"))))
+            << resumen.Cells(1, fila).toStdString();
+    }
+}
+
 TEST_F(Rivales, MarcaDeForma)
 {
     const std::tuple<const char*, const char*, const char*> casos[] = {

@@ -104,6 +104,30 @@ TEST_F(Instantaneas, LectorDeDocumentosNacionales)
     }
 }
 
+TEST_F(Instantaneas, ElNivelDelEntrenadorEnAmbasFormas)
+{
+    // Solid is TrainerSkill 7 in an older document and TrainerSkillLevel 4
+    // in today's; the snapshot reads the same words from either.
+    const struct {
+        const char* caso;
+        const char* entrenador;
+    } casos[] = {
+        {"older", "<TrainerSkill>7</TrainerSkill>"},
+        {"today", "<TrainerSkillLevel>4</TrainerSkillLevel>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        carpeta.Escribir(QStringLiteral("p.xml"),
+                         QByteArray("<HattrickData><Team><PlayerList><Player><PlayerID>11</PlayerID>"
+                                    "<PlayerName>Tom</PlayerName><TrainerData><TrainerType>1</TrainerType>")
+                             + c.entrenador + "</TrainerData></Player></PlayerList></Team></HattrickData>");
+        TIxoStringGrid grid(51, 2, 2, 1);
+        ASSERT_EQ(LeerDocumentoJugadores(carpeta.Archivo(QStringLiteral("p.xml")), grid), QString());
+        EXPECT_EQ(grid.Cells(38, 1), QStringLiteral("solid"));
+        EXPECT_EQ(grid.Cells(39, 1), QStringLiteral("Offensive"));
+    }
+}
+
 TEST_F(Instantaneas, LectorCeldasDeBordeYDocumentosRotos)
 {
     carpeta.Escribir(QStringLiteral("p.xml"),
