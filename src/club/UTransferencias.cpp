@@ -11,6 +11,7 @@
 #include "gui/Imagenes.h"
 #include "gui/ListadoTemporizado.h"
 #include "gui/Sonidos.h"
+#include "squad/UEquipo.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
@@ -507,7 +508,8 @@ void TFTransferencias::ButtonIncorporarClick()
     EditValor->setText(jugador.TSI);
     EditSalario->setText(jugador.Salario);
     EditTarjetas->setText(QString::number(jugador.Tarjetas));
-    EditLesiones->setText(QString::number(jugador.Lesiones));
+    // A healthy player (-1) shows an empty box, as the Team tab shows him.
+    EditLesiones->setText(SemanasLesion(QString::number(jugador.Lesiones)));
     EditNotas->setText(jugador.Precio);
     SeleccionarTexto(ComboBoxEspecialidad, jugador.Especialidad.isEmpty() ? QStringLiteral(" ") : jugador.Especialidad);
     SeleccionarTexto(ComboBoxCaracter, jugador.Caracter);
@@ -576,7 +578,9 @@ void TFTransferencias::CompletarGrid(int fila)
         poner(ColTransfer::Condicion + 1 + i, Indice(habilidades[i]));
     poner(ColTransfer::Notas, EditNotas->text());
     poner(ColTransfer::Especialidad, palabra(ComboBoxEspecialidad, ColTransfer::Especialidad));
-    poner(ColTransfer::Lesiones, EditLesiones->text());
+    // An empty box is a healthy player, stored as the game names him.
+    poner(ColTransfer::Lesiones,
+          EditLesiones->text().trimmed().isEmpty() ? QStringLiteral("-1") : EditLesiones->text());
     int semanas = 0;
     poner(ColTransfer::SemanasLesion,
           TextoAEntero(EditLesiones->text(), semanas) && semanas > 0 ? EditLesiones->text() : QString());
@@ -683,7 +687,7 @@ void TFTransferencias::IxoStringGrid1Click()
         SeleccionarNumero(niveles[i], celda(ColTransfer::Condicion + i));
     EditNotas->setText(celda(ColTransfer::Notas));
     SeleccionarTexto(ComboBoxEspecialidad, celda(ColTransfer::Especialidad));
-    EditLesiones->setText(celda(ColTransfer::Lesiones));
+    EditLesiones->setText(SemanasLesion(celda(ColTransfer::Lesiones)));
     EditTarjetas->setText(celda(ColTransfer::Tarjetas));
     EditPlayerID->setText(celda(ColTransfer::PlayerID));
     IxoStringGrid1->Invalidar();

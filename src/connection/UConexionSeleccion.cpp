@@ -7,6 +7,7 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "foundation/DatosEntrenador.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "platform/Errors.h"
@@ -14,6 +15,7 @@
 #include "platform/XmlDocument.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UTablas.h"
+#include "squad/SeleccionDescarga.h"
 
 #include <QDir>
 #include <QHash>
@@ -80,13 +82,16 @@ void AmpliarJugador(XmlNode jugador, const XmlNode& detalles, bool conDeclaracio
     for (const char* nombre : {"Experience", "Leadership", "Salary", "IsAbroad", "Agreeability", "Aggressiveness",
                                "Honesty", "LeagueGoals", "CareerGoals", "CareerHattricks", "Specialty", "TransferListed"})
         copiar(nombre);
-    const QString liga = Texto(detalles, {"NativeLeagueID"});
-    jugador.AddChild(QStringLiteral("CountryID")).SetText(paises.value(liga, liga));
+    jugador.AddChild(QStringLiteral("CountryID"))
+        .SetText(PaisJugadorSeleccion(detalles, [&paises](const QString& liga) { return paises.value(liga); }));
     for (const char* nombre : {"Caps", "CapsU20", "Cards", "InjuryLevel"})
         copiar(nombre);
+    // The squad keeps the older name of the trainer's level, on the skill
+    // scale, whichever shape the details came in.
+    const TDatosEntrenador datosEntrenador = LeerDatosEntrenador(detalles);
     XmlNode entrenador = jugador.AddChild(QStringLiteral("TrainerData"));
-    for (const char* nombre : {"TrainerType", "TrainerSkill"})
-        entrenador.AddChild(QLatin1String(nombre)).SetText(Texto(detalles, {"TrainerData", nombre}));
+    entrenador.AddChild(QStringLiteral("TrainerType")).SetText(datosEntrenador.Tipo);
+    entrenador.AddChild(QStringLiteral("TrainerSkill")).SetText(datosEntrenador.Habilidad);
     XmlNode equipo = jugador.AddChild(QStringLiteral("OwningTeam"));
     for (const char* nombre : {"TeamID", "TeamName", "LeagueID"})
         equipo.AddChild(QLatin1String(nombre)).SetText(Texto(detalles, {"OwningTeam", nombre}));

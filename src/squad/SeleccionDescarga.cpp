@@ -2,6 +2,7 @@
 
 #include "UEquipo.h"
 #include "chpp/UConectar.h"
+#include "foundation/DatosEntrenador.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "platform/FileNames.h"
@@ -44,6 +45,21 @@ QString CarpetaSeleccionador(const QString& idSeleccion)
     return CarpetaPrograma + Ruta::XmlNationalTeam + idSeleccion + QLatin1Char('/');
 }
 
+QString PaisJugadorSeleccion(const XmlNode& detalles, const std::function<QString(const QString&)>& paisDeLiga)
+{
+    // The flags are indexed by country id, which differs from the league id
+    // for many countries: a league the world document does not list is
+    // looked up in the built-in table, then the document's own country id
+    // is taken.
+    const QString liga = Hijo(detalles, "NativeLeagueID");
+    QString pais = paisDeLiga ? paisDeLiga(liga) : QString();
+    if (pais.isEmpty() && EsIdNumerico(liga))
+        pais = PaisDeLiga(liga);
+    if (pais.isEmpty() && EsIdNumerico(Hijo(detalles, "NativeCountryID")))
+        pais = Hijo(detalles, "NativeCountryID");
+    return pais.isEmpty() ? liga : pais;
+}
+
 bool JugadorSeleccionCompletado(const XmlDocument& documento, int indiceJugador)
 {
     // The service never sends the skills directly under a national player:
@@ -61,25 +77,17 @@ void CompletarJugadorSeleccion(XmlDocument& documento, int indiceJugador, const 
     };
     for (const char* nombre : kPrimeros)
         copiar(nombre);
-    // The flags are indexed by country id, which differs from the league id
-    // for many countries (Andorra plays league 105 and is country 101): a
-    // league the world document does not list is looked up in the built-in
-    // table, then the document's own country id is taken.
-    const QString liga = Hijo(origen, "NativeLeagueID");
-    QString pais = paisDeLiga(liga);
-    if (pais.isEmpty() && EsIdNumerico(liga))
-        pais = PaisDeLiga(liga);
-    if (pais.isEmpty() && EsIdNumerico(Hijo(origen, "NativeCountryID")))
-        pais = Hijo(origen, "NativeCountryID");
-    jugador.AddChild(QStringLiteral("CountryID")).SetText(pais.isEmpty() ? liga : pais);
+    jugador.AddChild(QStringLiteral("CountryID")).SetText(PaisJugadorSeleccion(origen, paisDeLiga));
     for (const char* nombre : kSegundos)
         copiar(nombre);
-    const XmlNode entrenadorOrigen = origen.Child(QStringLiteral("TrainerData"));
+    // The squad document keeps the older name of the trainer's level, on the
+    // skill scale, whichever shape the details came in.
+    const TDatosEntrenador entrenadorOrigen = LeerDatosEntrenador(origen);
     if (!jugador.HasChild(QStringLiteral("TrainerData")))
         jugador.AddChild(QStringLiteral("TrainerData"));
     XmlNode entrenador = jugador.Child(QStringLiteral("TrainerData"));
-    entrenador.AddChild(QStringLiteral("TrainerType")).SetText(Hijo(entrenadorOrigen, "TrainerType"));
-    entrenador.AddChild(QStringLiteral("TrainerSkill")).SetText(Hijo(entrenadorOrigen, "TrainerSkill"));
+    entrenador.AddChild(QStringLiteral("TrainerType")).SetText(entrenadorOrigen.Tipo);
+    entrenador.AddChild(QStringLiteral("TrainerSkill")).SetText(entrenadorOrigen.Habilidad);
     const XmlNode equipoOrigen = origen.Child(QStringLiteral("OwningTeam"));
     if (!jugador.HasChild(QStringLiteral("OwningTeam")))
         jugador.AddChild(QStringLiteral("OwningTeam"));

@@ -17,6 +17,7 @@
 #include <memory>
 
 class XmlDocument;
+class XmlNode;
 
 // One request: the request text and the file that receives the answer;
 // "OK" when the answer was saved there.
@@ -44,13 +45,18 @@ inline const QString Instantaneas = QStringLiteral("Players");
 // digits, so no path is ever built from anything else.
 QString CarpetaSeleccionador(const QString& idSeleccion);
 
+// The country id (the flag's index) of a national player from his
+// player-details element: the country of his NativeLeagueID in the world
+// document (`paisDeLiga`), else in the built-in countries table, else the
+// details' NativeCountryID, that league id itself when none knows it. A
+// league's id is no country's: Andorra plays league 105 and is country 101.
+QString PaisJugadorSeleccion(const XmlNode& detalles, const std::function<QString(const QString&)>& paisDeLiga);
+
 // Appends to a national player, from his player-details element, the
 // elements the players-document reader takes from a club's players
-// document: PlayerNumber to TransferListed, CountryID (the country of his
-// NativeLeagueID in the world document, else in the built-in countries
-// table, else the details' NativeCountryID, that league id itself when none), Caps,
-// CapsU20, Cards, InjuryLevel, TrainerData, OwningTeam and the eight skills.
-// `paises` maps LeagueID to CountryID.
+// document: PlayerNumber to TransferListed, CountryID (PaisJugadorSeleccion),
+// Caps, CapsU20, Cards, InjuryLevel, TrainerData, OwningTeam and the eight
+// skills. `paisDeLiga` maps LeagueID to CountryID.
 void CompletarJugadorSeleccion(XmlDocument& documento, int indiceJugador, const XmlDocument& detalles,
                                const std::function<QString(const QString&)>& paisDeLiga);
 // Whether a national player already carries the elements of a completion

@@ -50,6 +50,11 @@ void TFSeleccion::ConfigurarGridJugadores(TIxoStringGridView* grid)
     grid->OnDrawCell = [grid](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
         PintarBandera(grid->Grid(), canvas, col, row, rect);
     };
+    // The injury weeks as the Team tab shows them: a healthy player's -1
+    // shows nothing.
+    grid->TextoMostrado = [](const QString& texto, int col, int row) {
+        return col == ColJugadores::Lesion && row > 0 ? SemanasLesion(texto) : texto;
+    };
     grid->OnMouseUp = [this, grid](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         IxoStringGridSeleccionJugadoresMouseUp(grid, x, y);
     };

@@ -192,11 +192,17 @@ TEST_F(TransferenciasTest, SpanishPageWithTheSpanishLanguage)
     EXPECT_EQ(forma->ComboBoxNacionalidad->currentText(), QLatin1String("Spain"));
     EXPECT_EQ(forma->ComboBoxAnotacion->currentIndex(), 9);
     EXPECT_EQ(forma->ComboBoxEspecialidad->currentText(), QString::fromUtf8("Rápido"));
-    EXPECT_EQ(forma->EditLesiones->text(), QLatin1String("-1"));
+    // Healthy (-1 on the page): an empty box, never "-1"; stored as -1.
+    EXPECT_EQ(forma->EditLesiones->text(), QString());
     forma->ButtonAnadirClick();
     ASSERT_EQ(Lista().RowCount(), 3);
     EXPECT_EQ(Lista().Cells(ColTransfer::FechaLimite, 1), QLatin1String("2009-03-07 14:30"));
     EXPECT_TRUE(Lista().Cells(ColTransfer::SemanasLesion, 1).isEmpty());
+    EXPECT_EQ(Lista().Cells(ColTransfer::Lesiones, 1), QLatin1String("-1"));
+    // Shown again from the table: still an empty box.
+    forma->IxoStringGrid1->SetRow(1);
+    forma->IxoStringGrid1Click();
+    EXPECT_EQ(forma->EditLesiones->text(), QString());
 }
 
 TEST_F(TransferenciasTest, GarbledPasteAndBadIdsChangeNothing)

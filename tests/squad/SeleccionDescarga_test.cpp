@@ -342,6 +342,34 @@ TEST_F(SeleccionDescargaTest, AStoppedDownloadKeepsThePlayersCompletedSoFar)
 
 namespace {
 
+// The squad document keeps the trainer's level on the skill scale under its
+// older name, whichever shape the details came in: solid is TrainerSkill 7,
+// or today's TrainerSkillLevel 4.
+TEST(SeleccionEntrenador, ElNivelDeHoySeGuardaEnLaEscalaDeHabilidades)
+{
+    const struct {
+        const char* caso;
+        const char* entrenador;
+        const char* habilidad;
+    } casos[] = {
+        {"older", "<TrainerData><TrainerType>1</TrainerType><TrainerSkill>7</TrainerSkill></TrainerData>", "7"},
+        {"today", "<TrainerData><TrainerType>1</TrainerType><TrainerSkillLevel>4</TrainerSkillLevel></TrainerData>", "7"},
+        {"no trainer", "<TrainerData />", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        XmlDocument documento;
+        documento.LoadFromBytes(Documento("<Players><Player><PlayerID>920001</PlayerID></Player></Players>"));
+        XmlDocument detalles;
+        detalles.LoadFromBytes(
+            Documento((QByteArray("<Player><PlayerID>920001</PlayerID>") + c.entrenador + "</Player>").constData()));
+        CompletarJugadorSeleccion(documento, 0, detalles, [](const QString&) { return QString(); });
+        const XmlNode entrenador =
+            documento.DocumentElement().Child(QStringLiteral("Players")).Child(0).Child(QStringLiteral("TrainerData"));
+        EXPECT_EQ(entrenador.Child(QStringLiteral("TrainerSkill")).Text(), QLatin1String(c.habilidad));
+    }
+}
+
 // The flag of a national player is drawn by country id; the league id differs
 // from it for many countries (Andorra: league 105, country 101; Portugal:
 // league 25, country 23).
