@@ -275,6 +275,27 @@ TEST_F(SeleccionFormTest, ACoachPlayerClickRatesHisLevelsAndABadLevelIsReported)
     EXPECT_EQ(form.LabelPosicion->text(), posicion);
 }
 
+TEST_F(SeleccionFormTest, AHealthyPlayerShowsNoInjury)
+{
+    // The game writes -1 for a healthy player, 0 for a bruise and the weeks
+    // of an injury; the grids show the weeks as the Team tab does.
+    Escribir(QStringLiteral("data/Xml/teamDetails.xml"),
+             Documento("<User><NationalTeamCoach><NationalTeam><NationalTeamID>3186</NationalTeamID>"
+                       "<NationalTeamName>Andorra</NationalTeamName></NationalTeam></NationalTeamCoach></User>"));
+    Escribir(kNacional + "3186/nationalPlayers.xml", Jugadores({{"1", "Ana"}, {"2", "Bea"}, {"3", "Cris"}}));
+    TFSeleccion form;
+    const std::pair<const char*, const char*> casos[] = {{"      -1", ""}, {"      0", "0"}, {"      3", "3"}};
+    for (TIxoStringGridView* vista : {form.IxoStringGridJugadores, form.IxoStringGridJugadores2}) {
+        TIxoStringGrid& grid = vista->Grid();
+        if (grid.RowCount() < 4)
+            grid.SetRowCount(4);
+        for (int k = 0; k < 3; ++k) {
+            grid.SetCells(ColJugadores::Lesion, k + 1, QLatin1String(casos[k].first));
+            EXPECT_EQ(vista->TextoCelda(ColJugadores::Lesion, k + 1), QLatin1String(casos[k].second)) << casos[k].first;
+        }
+    }
+}
+
 TEST_F(SeleccionFormTest, ChoosingASnapshotMarksTheChangesOfTheCoachPlayers)
 {
     Escribir(QStringLiteral("data/Xml/teamDetails.xml"),
