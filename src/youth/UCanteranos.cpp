@@ -1,5 +1,6 @@
 #include "UCanteranos.h"
 
+#include "EntradasCanterano.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -249,11 +250,7 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
 
 int TFCanteranos::FilaJugador(const QString& id) const
 {
-    const TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
-    for (int fila = 0; fila < squad.RowCount(); ++fila)
-        if (squad.Cells(ColCanteranos::PlayerID, fila) == id)
-            return fila;
-    return -1;
+    return EntradaCanterano::FilaDeJugador(IxoStringGridCanteranos->Grid(), ColCanteranos::PlayerID, id);
 }
 
 bool TFCanteranos::TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta)
@@ -436,14 +433,18 @@ void TFCanteranos::NuevoCanterano(const QString& idJugador)
     squad.SetCells(ColCanteranos::Promocion, fila, TemporadaSemanaOpciones());
     squad.SetCells(ColCanteranos::PrecioVenta, fila, SepararMiles(QStringLiteral("0")));
     squad.SetCells(ColCanteranos::MejorPosicion, fila, jugador(ColJugadores::MejorPosicion));
-    squad.SetCells(ColCanteranos::Experiencia, fila, jugador(ColJugadores::Experiencia));
-    squad.SetCells(ColCanteranos::Forma, fila, jugador(ColJugadores::Forma));
+    // The levels as whole numbers: the Team tab marks a level that just
+    // changed ("7+1"), which this table's readers would take for 0.
+    const auto nivel = [&](int col) { return QString::number(LeerNivelJugador(jugador(col))); };
+    squad.SetCells(ColCanteranos::Experiencia, fila, nivel(ColJugadores::Experiencia));
+    squad.SetCells(ColCanteranos::Forma, fila, nivel(ColJugadores::Forma));
     squad.SetCells(ColCanteranos::Caracter, fila, jugador(ColJugadores::Caracter));
     squad.SetCells(ColCanteranos::Liderazgo, fila, jugador(ColJugadores::Liderazgo));
     for (int k = 0; k < 8; ++k)
-        squad.SetCells(ColCanteranos::Condicion + k, fila, jugador(ColJugadores::Condicion + k));
+        squad.SetCells(ColCanteranos::Condicion + k, fila, nivel(ColJugadores::Condicion + k));
     squad.SetCells(ColCanteranos::Especialidad, fila, NombreEspecialidad(jugador(ColJugadores::Especialidad)));
     squad.SetCells(ColCanteranos::PlayerID, fila, idJugador);
+    MejorPosicionFila(fila);
     squad.SetRowCount(fila + 2);
     squad.SortByColumn(ColCanteranos::Promocion, false);
     GuardarDatos();
@@ -517,13 +518,13 @@ void TFCanteranos::HallarFormulas()
 
 void TFCanteranos::EditPrecioVentaChange()
 {
-    const QString texto = BorrarEspacios(EditPrecioVenta->text());
-    qint64 precio = 0;
-    if (!TextoAEntero(texto, precio) || precio < 0) {
+    const QString texto = EntradaCanterano::SinBlancos(EditPrecioVenta->text());
+    const std::optional<qint64> precio = EntradaCanterano::Cantidad(texto);
+    if (!precio) {
         if (!cargando_)
             ShowMessage(QLatin1Char('"') + EditPrecioVenta->text() + Texto(kGeneral, "MessageNoValid", QStringLiteral("No valid value")));
     }
-    ComboBoxRol->setCurrentIndex(NivelImporte(texto));
+    ComboBoxRol->setCurrentIndex(precio ? NivelImporte(QString::number(*precio)) : 0);
 }
 
 void TFCanteranos::CompletarGrid(int fila)
@@ -534,10 +535,13 @@ void TFCanteranos::CompletarGrid(int fila)
     poner(ColCanteranos::Rol, palabra(ComboBoxRol, ColCanteranos::Rol));
     poner(ColCanteranos::Nombre, EditNombre->text());
     poner(ColCanteranos::Edad, EditEdad->text());
-    poner(ColCanteranos::TSI, SepararMiles(EditValor->text()));
+    // The editor was checked (EditorValido) before a row is written.
+    const std::optional<qint64> tsi = EntradaCanterano::Cantidad(EditValor->text());
+    poner(ColCanteranos::TSI, tsi ? SepararMiles(QString::number(*tsi)) : QString());
     poner(ColCanteranos::Salario, SepararMiles(EditSalario->text()));
-    poner(ColCanteranos::Promocion,
-          EditPromocion->text().isEmpty() ? SemanaHoy() : CompletarTemporadaSemana(EditPromocion->text()));
+    poner(ColCanteranos::Promocion, EntradaCanterano::SinBlancos(EditPromocion->text()).isEmpty()
+                                        ? SemanaHoy()
+                                        : EntradaCanterano::SemanaPromocion(EditPromocion->text()).value_or(SemanaHoy()));
     poner(ColCanteranos::MejorPosicion, LabelPosicion->text());
     const auto nivel = [](QComboBox* c) { return QString::number(c->currentIndex() + 1); };
     poner(ColCanteranos::Experiencia, nivel(ComboBoxExperiencia));
@@ -548,20 +552,27 @@ void TFCanteranos::CompletarGrid(int fila)
     poner(ColCanteranos::Liderazgo, palabra(ComboBoxLiderazgo, ColCanteranos::Liderazgo));
     poner(ColCanteranos::Especialidad, palabra(ComboBoxEspecialidad, ColCanteranos::Especialidad));
     poner(ColCanteranos::Notas, EditNotas->text());
-    poner(ColCanteranos::PlayerID, EditPlayerID->text());
-    const QString venta = BorrarEspacios(EditPrecioVenta->text());
-    qint64 precio = 0;
-    if (TextoAEntero(venta, precio) && precio >= 0) {
-        poner(ColCanteranos::PrecioVenta, SepararMiles(QString::number(precio)));
-    } else {
-        poner(ColCanteranos::PrecioVenta, SepararMiles(QStringLiteral("0")));
-        const bool previo = cargando_;
-        cargando_ = true;
-        EditPrecioVenta->setText(QStringLiteral("0"));
-        cargando_ = previo;
-        ShowMessage(QLatin1Char('"') + venta + Texto(kYouth, "MessageNoValidSalePrice"));
-        poner(ColCanteranos::Rol, ComboBoxRol->currentText());
-    }
+    poner(ColCanteranos::PlayerID, EntradaCanterano::Id(EditPlayerID->text()));
+    poner(ColCanteranos::PrecioVenta,
+          SepararMiles(QString::number(EntradaCanterano::Cantidad(EditPrecioVenta->text()).value_or(0))));
+}
+
+bool TFCanteranos::EditorValido()
+{
+    const auto rechazar = [this](QLineEdit* edit, const char* clave) {
+        ShowMessage(QLatin1Char('"') + EntradaCanterano::SinBlancos(edit->text()) + Texto(kYouth, clave));
+        edit->setFocus();
+        return false;
+    };
+    // An empty TSI is left empty, as the player's value may not be known.
+    if (!EntradaCanterano::SinBlancos(EditValor->text()).isEmpty() && !EntradaCanterano::Cantidad(EditValor->text()))
+        return rechazar(EditValor, "MessageNoValidTSI");
+    if (!EntradaCanterano::SinBlancos(EditPromocion->text()).isEmpty()
+        && !EntradaCanterano::SemanaPromocion(EditPromocion->text()))
+        return rechazar(EditPromocion, "MessageNoValidPromotion");
+    if (!EntradaCanterano::Cantidad(EditPrecioVenta->text()))
+        return rechazar(EditPrecioVenta, "MessageNoValidSalePrice");
+    return true;
 }
 
 void TFCanteranos::SpeedButtonDateClick()
@@ -571,19 +582,21 @@ void TFCanteranos::SpeedButtonDateClick()
 
 void TFCanteranos::ButtonAnadirClick()
 {
-    qint64 id = 0;
-    if (!TextoAEntero(EditPlayerID->text(), id) || !EsIdNumerico(EditPlayerID->text().trimmed())) {
+    const QString id = EntradaCanterano::Id(EditPlayerID->text());
+    if (id.isEmpty()) {
         ShowMessage(QLatin1Char('"') + EditPlayerID->text() + Texto(kGeneral, "MessageNoValid"));
         EditPlayerID->setFocus();
         return;
     }
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
-    for (int r = 1; r < squad.RowCount() - 1; ++r)
-        if (squad.Cells(ColCanteranos::PlayerID, r) == QString::number(id)) {
-            ShowMessage(QLatin1Char('"') + EditPlayerID->text() + Texto(kGeneral, "MessageRepeat"));
-            EditPlayerID->setFocus();
-            return;
-        }
+    const int listado = FilaJugador(id);
+    if (listado >= 1 && listado < squad.RowCount() - 1) {
+        ShowMessage(QLatin1Char('"') + id + Texto(kGeneral, "MessageRepeat"));
+        EditPlayerID->setFocus();
+        return;
+    }
+    if (!EditorValido())
+        return;
     const int fila = squad.RowCount() - 1;
     CompletarGrid(fila);
     squad.SetRowCount(fila + 2);
@@ -596,14 +609,13 @@ void TFCanteranos::ButtonAnadirClick()
 void TFCanteranos::ButtonReemplazarClick()
 {
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
-    bool cambiado = false;
+    const QString id = EntradaCanterano::Id(EditPlayerID->text());
+    if (id.isEmpty() || FilaJugador(id) < 0 || !EditorValido())
+        return;
     for (int r = 1; r < squad.RowCount(); ++r)
-        if (squad.Cells(ColCanteranos::PlayerID, r) == EditPlayerID->text()) {
+        if (EntradaCanterano::Id(squad.Cells(ColCanteranos::PlayerID, r)) == id)
             CompletarGrid(r);
-            cambiado = true;
-        }
-    if (cambiado)
-        GuardarDatos();
+    GuardarDatos();
 }
 
 void TFCanteranos::ButtonBorrarClick()
@@ -684,16 +696,20 @@ void TFCanteranos::OrdenarPorCategoria()
 
 void TFCanteranos::CeldaMejorPosicion()
 {
+    const TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
+    for (int fila = 1; fila <= squad.RowCount() - 2; ++fila)
+        MejorPosicionFila(fila);
+}
+
+void TFCanteranos::MejorPosicionFila(int fila)
+{
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
-    for (int fila = 1; fila <= squad.RowCount() - 2; ++fila) {
-        const auto nivel = [&](int col) { return Nivel(squad.Cells(col, fila)); };
-        TPosiciones posiciones;
-        CalcularPosiciones(nivel(ColCanteranos::Experiencia), nivel(ColCanteranos::Forma), nivel(12), nivel(13),
-                           nivel(14), nivel(15), nivel(16), nivel(17), nivel(18), nivel(19), 20, QStringLiteral("true"),
-                           posiciones);
-        squad.SetCells(ColCanteranos::MejorPosicion, fila,
-                       TextoMejorPosicion(squad.Cells(ColCanteranos::MejorPosicion, fila), posiciones));
-    }
+    const auto nivel = [&](int col) { return Nivel(squad.Cells(col, fila)); };
+    TPosiciones posiciones;
+    CalcularPosiciones(nivel(ColCanteranos::Experiencia), nivel(ColCanteranos::Forma), nivel(12), nivel(13), nivel(14),
+                       nivel(15), nivel(16), nivel(17), nivel(18), nivel(19), 20, QStringLiteral("true"), posiciones);
+    squad.SetCells(ColCanteranos::MejorPosicion, fila,
+                   TextoMejorPosicion(squad.Cells(ColCanteranos::MejorPosicion, fila), posiciones));
 }
 
 void TFCanteranos::PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect)

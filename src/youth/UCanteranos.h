@@ -186,8 +186,9 @@ public:
     void CompletarExJugadores();
     void IxoStringGridExJugadoresClick();
 
-    // The row of the squad table (the header included) whose player id is
-    // that text; -1 when none is.
+    // The row of the squad table whose player id names the same player as
+    // that text, blanks ignored (a pasted id often carries some); -1 when
+    // none does. The one check of "is this player listed" of the tab.
     int FilaJugador(const QString& id) const;
 
 private:
@@ -203,6 +204,12 @@ private:
     void TraducirTextosGuardados();
     void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     QString SemanaHoy() const;
+    // Whether the editor's TSI, promotion week and sale price are usable;
+    // otherwise says which is not, puts the cursor there and answers false.
+    bool EditorValido();
+    // Column 7 of a player row, computed from the row's own levels (a
+    // position fixed by hand keeps its position, with today's rating).
+    void MejorPosicionFila(int fila);
     // Whether a table of the tab is on disk but could not be read.
     static bool TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta);
 

@@ -2,6 +2,7 @@
 // per season, the weekly costs table and the chart.
 
 #include "UCanteranos.h"
+#include "EntradasCanterano.h"
 
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -379,12 +380,15 @@ void TFCanteranos::ComboBoxCanteranosGastoSemanalChange()
 {
     if (cargando_)
         return;
-    const QString texto = BorrarEspacios(ComboBoxCanteranosGastoSemanal->currentText());
-    qint64 coste = 0;
-    if (!TextoAEntero(texto, coste)) {
-        ShowMessage(QLatin1Char('"') + texto + TextoIdioma(kGeneral, QStringLiteral("MessageNoValid")));
+    const QString texto = EntradaCanterano::SinBlancos(ComboBoxCanteranosGastoSemanal->currentText());
+    // Digits only: a negative cost, letters or a hexadecimal text are no
+    // week's cost, and nothing is stored.
+    const std::optional<qint64> leido = EntradaCanterano::Cantidad(texto);
+    if (!leido) {
+        ShowMessage(QLatin1Char('"') + texto + TextoIdioma(kYouth, QStringLiteral("MessageNoValidCost")));
         return;
     }
+    const qint64 coste = *leido;
     TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
     const int fila = costes.Row();
     if (fila >= 1 && fila < costes.RowCount() - 1)

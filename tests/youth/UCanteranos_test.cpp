@@ -8,11 +8,14 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
+#include "shell/UOptions.h"
+#include "squad/UEquipo.h"
 #include "support/DialogoFecha.h"
 #include "support/ProgramFolder.h"
 #include "youth/UCanteranos.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +81,131 @@ TEST_F(UCanteranosTest, ElRolSigueAlPrecioYCadaJugadorSeAnadeUnaVez)
     EXPECT_TRUE(otra.ButtonReemplazar->isEnabled());
     otra.ButtonAnadirClick();
     EXPECT_EQ(otra.IxoStringGridCanteranos->Grid().RowCount(), 3);
+}
+
+TEST_F(UCanteranosTest, LoTecleadoOPegadoSeGuardaLimpioOSeRechazaSinGuardarNada)
+{
+    TFCanteranos f;
+    const TIxoStringGrid& squad = f.IxoStringGridCanteranos->Grid();
+    const QString hoy = f.LabelTemporada->text() + QLatin1Char('-') + f.LabelSemana->text();
+    // Each row is typed (or pasted) into the editor and added in turn. A
+    // refused value names itself and the sentence of the shipped English
+    // file, and the table keeps the rows it had.
+    const struct {
+        const char* caso;
+        const char* id;
+        const char* tsi;
+        const char* promocion;
+        const char* precio;
+        const char* aviso; // nullptr: the row is added
+    } casos[] = {
+        {"id pasted with a blank", " 500000104", "1 234", "9-3", "45 500", nullptr},
+        {"same id without it", "500000104", "1 234", "9-3", "0", "\"500000104\" is already in the table."},
+        {"same id with thousands blanks", "500 000 104", "", "", "0", "\"500000104\" is already in the table."},
+        {"letter in the id", "50000010S", "", "", "0", "\"50000010S\" is not valid."},
+        {"letters in the TSI", "500000105", "12a", "", "0", "\"12a\" is no valid TSI"},
+        {"negative TSI", "500000105", "-300", "", "0", "\"-300\" is no valid TSI"},
+        {"week 17", "500000105", "", "9-17", "0", "\"9-17\" is no valid promotion week"},
+        {"week 0", "500000105", "", "9-0", "0", "\"9-0\" is no valid promotion week"},
+        {"letters as the week", "500000105", "", "abc", "0", "\"abc\" is no valid promotion week"},
+        {"negative price", "500000105", "", "", "-5", "\"-5\" is no valid sale price"},
+        {"hexadecimal price", "500000105", "", "", "0x10", "\"0x10\" is no valid sale price"},
+        {"empty price", "500000105", "", "", "", "\"\" is no valid sale price"},
+        {"TSI and week left empty", "500000105", "", "", "0", nullptr},
+    };
+    int filas = squad.RowCount();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        f.EditNombre->setText(QStringLiteral("Iker Juvenil"));
+        f.EditPlayerID->setText(QString::fromUtf8(c.id));
+        f.EditValor->setText(QString::fromUtf8(c.tsi));
+        f.EditPromocion->setText(QString::fromUtf8(c.promocion));
+        f.EditPrecioVenta->setText(QString::fromUtf8(c.precio));
+        mensajes.textos.clear();
+        f.ButtonAnadirClick();
+        if (c.aviso) {
+            ASSERT_FALSE(mensajes.textos.isEmpty());
+            EXPECT_TRUE(mensajes.textos.last().startsWith(QString::fromUtf8(c.aviso))) << mensajes.textos.last().toStdString();
+            EXPECT_EQ(squad.RowCount(), filas);
+        } else {
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(squad.RowCount(), ++filas);
+        }
+    }
+    ASSERT_EQ(squad.RowCount(), 4);
+    const int primera = f.FilaJugador(QStringLiteral("500000104"));
+    const int segunda = f.FilaJugador(QStringLiteral("500000105"));
+    ASSERT_GT(primera, 0);
+    ASSERT_GT(segunda, 0);
+    EXPECT_EQ(squad.Cells(ColCanteranos::PlayerID, primera), QStringLiteral("500000104"));
+    EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::TSI, primera)), QStringLiteral("1234"));
+    EXPECT_EQ(squad.Cells(ColCanteranos::Promocion, primera), QStringLiteral("09-03"));
+    EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::PrecioVenta, primera)), QStringLiteral("45500"));
+    EXPECT_EQ(squad.Cells(ColCanteranos::TSI, segunda), QString());
+    EXPECT_EQ(squad.Cells(ColCanteranos::Promocion, segunda), hoy);
+
+    // Update finds the player by the pasted id and stores the clean one; a
+    // refused value changes nothing.
+    f.EditPlayerID->setText(QStringLiteral(" 500000104 "));
+    f.EditValor->setText(QStringLiteral("2 000"));
+    f.EditPromocion->setText(QStringLiteral("9-4"));
+    f.EditPrecioVenta->setText(QStringLiteral("0"));
+    f.ButtonReemplazarClick();
+    EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::TSI, primera)), QStringLiteral("2000"));
+    EXPECT_EQ(squad.Cells(ColCanteranos::Promocion, primera), QStringLiteral("09-04"));
+    f.EditValor->setText(QStringLiteral("mucho"));
+    f.ButtonReemplazarClick();
+    EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::TSI, primera)), QStringLiteral("2000"));
+    EXPECT_TRUE(mensajes.textos.last().startsWith(QStringLiteral("\"mucho\" is no valid TSI")));
+
+    // Saved as shown.
+    TFCanteranos otra;
+    EXPECT_EQ(otra.IxoStringGridCanteranos->Grid().RowCount(), 4);
+    EXPECT_GT(otra.FilaJugador(QStringLiteral("500000104")), 0);
+}
+
+TEST_F(UCanteranosTest, UnPromocionadoLlevaSuMejorPosicionCalculada)
+{
+    // The Team tab's row of a just promoted forward: his levels carry the
+    // tab's change marks and his best position is not worked out yet. The
+    // position weights are those of a new installation.
+    {
+        QFile inn(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/Dornavel.inn"));
+        ASSERT_TRUE(inn.open(QIODevice::ReadOnly));
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), inn.readAll());
+        carpeta.Reabrir();
+    }
+    FOptions = new TFOptions();
+    FEquipo = new TFEquipo();
+    TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+    jugadores.SetRowCount(3);
+    jugadores.SetCells(ColJugadores::Nombre, 1, QStringLiteral("Iker Juvenil"));
+    jugadores.SetCells(ColJugadores::PlayerID, 1, QStringLiteral("500000107"));
+    jugadores.SetCells(ColJugadores::MejorPosicion, 1, QStringLiteral("Keeper  0,00"));
+    jugadores.SetCells(ColJugadores::Forma, 1, QStringLiteral("6"));
+    jugadores.SetCells(ColJugadores::Experiencia, 1, QStringLiteral("1"));
+    for (int k = 0; k < 8; ++k)
+        jugadores.SetCells(ColJugadores::Condicion + k, 1, QStringLiteral("1"));
+    jugadores.SetCells(ColJugadores::Condicion, 1, QStringLiteral("5+1"));
+    jugadores.SetCells(ColJugadores::Anotacion, 1, QStringLiteral("9+1"));
+    {
+        TFCanteranos f;
+        f.NuevoCanterano(QStringLiteral("500000107"));
+        const TIxoStringGrid& squad = f.IxoStringGridCanteranos->Grid();
+        const int fila = f.FilaJugador(QStringLiteral("500000107"));
+        ASSERT_GT(fila, 0);
+        // Whole levels, and a forward: scoring 9 and every other skill 1.
+        EXPECT_EQ(squad.Cells(ColCanteranos::Condicion, fila), QStringLiteral("5"));
+        EXPECT_EQ(squad.Cells(ColCanteranos::Condicion + 3, fila), QStringLiteral("9"));
+        EXPECT_EQ(squad.Cells(ColCanteranos::Forma, fila), QStringLiteral("6"));
+        const QString mejor = squad.Cells(ColCanteranos::MejorPosicion, fila);
+        EXPECT_TRUE(mejor.startsWith(QStringLiteral("Forward  "))) << mejor.toStdString();
+        EXPECT_FALSE(mejor.endsWith(QStringLiteral("0,00"))) << mejor.toStdString();
+    }
+    delete FEquipo;
+    FEquipo = nullptr;
+    delete FOptions;
+    FOptions = nullptr;
 }
 
 TEST_F(UCanteranosTest, ElBotonDeFechaPoneLaSemanaDePromocion)
@@ -213,6 +341,35 @@ TEST_F(CostesCanteraTest, UnCosteTecleadoSeGuardaAlSalirYEntraEnLaListaUnaVez)
     TFCanteranos g;
     g.CalcularEstadisticas();
     EXPECT_EQ(Celda(g.IxoStringGridCanteranosGastos1, 1, 1), "50000");
+}
+
+TEST_F(CostesCanteraTest, UnCosteNegativoOConLetrasNoSeGuarda)
+{
+    Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
+    TFCanteranos f;
+    f.CalcularEstadisticas();
+    QComboBox* caja = f.ComboBoxCanteranosGastoSemanal;
+    f.IxoStringGridCanteranosGastos2->SetRow(3);
+    f.IxoStringGridCanteranosGastos2Click();
+    const QString antes = Celda(f.IxoStringGridCanteranosGastos2, 1, 3);
+    const int items = caja->count();
+    const struct {
+        const char* tecleado;
+        const char* aviso;
+    } casos[] = {
+        {"-5 000", "\"-5000\" is no valid weekly cost"},
+        {"12abc", "\"12abc\" is no valid weekly cost"},
+        {"$100", "\"$100\" is no valid weekly cost"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        caja->setEditText(QString::fromUtf8(c.tecleado));
+        f.ComboBoxCanteranosGastoSemanalChange();
+        ASSERT_FALSE(mensajes.textos.isEmpty());
+        EXPECT_TRUE(mensajes.textos.last().startsWith(QString::fromUtf8(c.aviso))) << mensajes.textos.last().toStdString();
+        EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), antes);
+        EXPECT_EQ(caja->count(), items);
+    }
 }
 
 TEST_F(CostesCanteraTest, UnaTablaNoLeidaSeAnunciaYNoSeCambia)
