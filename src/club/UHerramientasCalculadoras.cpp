@@ -734,6 +734,10 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r1->addWidget(BitBtn2, 2, 2);
     r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 3);
     r1->addWidget(EditNacimiento, 1, 4);
+    // A pasted text passes the key filter: letters are named, as on the
+    // other calculators, and leave the button off.
+    r1->addWidget(AvisoNumero(EditAnos), 1, 5);
+    r1->addWidget(AvisoNumero(EditDias), 2, 5);
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -758,6 +762,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(EditAnos3, 1, 4);
     r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
     r2->addWidget(EditDias3, 2, 4);
+    r2->addWidget(AvisoNumero(EditAnos2), 1, 5);
+    r2->addWidget(AvisoNumero(EditDias2), 2, 5);
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);
@@ -822,7 +828,8 @@ QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
 
 void TFHerramientas::EditAnosChange()
 {
-    BitBtn1->setEnabled(!EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
+    const bool numeros = ComprobarNumero(EditAnos) & ComprobarNumero(EditDias);
+    BitBtn1->setEnabled(numeros && !EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
 }
 
 void TFHerramientas::EditNacimientoChange()
@@ -832,7 +839,8 @@ void TFHerramientas::EditNacimientoChange()
 
 void TFHerramientas::EditAnos2Change()
 {
-    BitBtn3->setEnabled(EsFechaValida(EditFechaACalcular->text()) && !EditAnos2->text().isEmpty()
+    const bool numeros = ComprobarNumero(EditAnos2) & ComprobarNumero(EditDias2);
+    BitBtn3->setEnabled(numeros && EsFechaValida(EditFechaACalcular->text()) && !EditAnos2->text().isEmpty()
                         && !EditDias2->text().isEmpty());
 }
 
@@ -844,6 +852,8 @@ void TFHerramientas::EditFechaTemporadaChange()
 
 void TFHerramientas::BitBtn1Click()
 {
+    if (!ComprobarNumero(EditAnos) || !ComprobarNumero(EditDias))
+        return;
     EditNacimiento->setText(FechaDesdeEdad(EditAnos->text(), EditDias->text()));
 }
 
@@ -857,6 +867,8 @@ void TFHerramientas::BitBtn2Click()
 
 void TFHerramientas::BitBtn3Click()
 {
+    if (!ComprobarNumero(EditAnos2) || !ComprobarNumero(EditDias2))
+        return;
     QString nacimiento;
     QString anos;
     QString dias;

@@ -296,6 +296,51 @@ TEST_F(HerramientasTest, AgeTools)
     EXPECT_FALSE(forma->BitBtn4->isEnabled());
 }
 
+TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
+{
+    // Pasted texts pass the key filter. Letters in the years or the days
+    // show the notice beside that box, keep the button off and leave the
+    // results as they were.
+    Abrir();
+    const struct {
+        const char* caso;
+        QLineEdit* TFHerramientas::*anos;
+        QLineEdit* TFHerramientas::*dias;
+        QPushButton* TFHerramientas::*boton;
+        QLineEdit* TFHerramientas::*resultado;
+    } herramientas[] = {
+        {"age to birth", &TFHerramientas::EditAnos, &TFHerramientas::EditDias, &TFHerramientas::BitBtn1,
+         &TFHerramientas::EditNacimiento},
+        {"age at a date", &TFHerramientas::EditAnos2, &TFHerramientas::EditDias2, &TFHerramientas::BitBtn3,
+         &TFHerramientas::EditAnos3},
+    };
+    const struct {
+        const char* anos;
+        const char* dias;
+        int avisos;
+    } casos[] = {{"abc", "0", 1}, {"17", "zz", 1}, {"abc", "zz", 2}, {"17", "5", 0}};
+    for (const auto& h : herramientas) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(h.caso) + " " + c.anos + "/" + c.dias);
+            (forma->*h.resultado)->setText(QStringLiteral("before"));
+            (forma->*h.anos)->setText(QLatin1String(c.anos));
+            (forma->*h.dias)->setText(QLatin1String(c.dias));
+            EXPECT_EQ(AvisosNoNumero(), c.avisos);
+            EXPECT_EQ((forma->*h.boton)->isEnabled(), c.avisos == 0);
+            if (c.avisos > 0) {
+                if (h.boton == &TFHerramientas::BitBtn1)
+                    forma->BitBtn1Click();
+                else
+                    forma->BitBtn3Click();
+                EXPECT_EQ((forma->*h.resultado)->text(), QLatin1String("before"));
+            }
+        }
+        (forma->*h.anos)->clear();
+        (forma->*h.dias)->clear();
+    }
+    EXPECT_EQ(AvisosNoNumero(), 0);
+}
+
 TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)
 {
     carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"), Tabla({{"Week", "Cost"}, {"09-01", "5 000"}}));
