@@ -291,7 +291,13 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
     cargaFallida_ = true;
     const QByteArray datos = LeerArchivo(ruta);
     Filename = ruta;
-    SetRowCount(int((ContarLineas(datos) - 4) / colCount_));
+    // Every table file holds its four header lines and at least one whole
+    // row (the headings). Fewer lines are no table (binary junk, a cut-off
+    // file): read, they would pass for an empty table and be saved over.
+    const qsizetype lineas = ContarLineas(datos);
+    if (lineas - 4 < colCount_)
+        throw EInvalidFile();
+    SetRowCount(int((lineas - 4) / colCount_));
     CargarContenido(datos);
 }
 

@@ -409,6 +409,32 @@ TEST_F(TransferenciasTest, UnreadableListIsNoticedAndLeftAlone)
     EXPECT_EQ(Leer(Tabla()), danado);
 }
 
+// Binary junk too short to hold one row of the list is no list either:
+// read, it would pass for an empty list and be saved over when the tab
+// opens.
+TEST_F(TransferenciasTest, JunkTooShortForOneRowIsAnUnreadableList)
+{
+    const QByteArray casos[] = {
+        QByteArray::fromHex("0001ff0a7f0a02030afefd0a"),                                   // four lines
+        QByteArray::fromHex("89504e470d0a1a0a00000a0d0a494844520a00100a00000a"),           // seven lines
+        QByteArray("TIxoStringGrid\r\n1\r\n0\r\n0\r\n\r\n"),                                 // header, one cell
+    };
+    for (const QByteArray& danado : casos) {
+        SCOPED_TRACE(danado.toHex().toStdString());
+        TFTablas::ReiniciarFallosTablas();
+        carpeta.Escribir(QStringLiteral("data/Transfers.dat"), danado);
+        Abrir();
+        EXPECT_FALSE(forma->AvisoTabla->isHidden());
+        Pegar(Pegado(kPaginaInglesa));
+        EXPECT_FALSE(forma->ButtonAnadir->isEnabled());
+        forma->ButtonAnadirClick();
+        forma->GuardarDatos();
+        EXPECT_EQ(Leer(Tabla()), danado);
+        Abrir();
+        EXPECT_EQ(Leer(Tabla()), danado);
+    }
+}
+
 // At the default window size the whole tab is in sight: no wider than the
 // window, the deadline with its date and time, level names whole.
 TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
