@@ -91,6 +91,10 @@ DetallesSerie LeerDetallesSerie(const QString& ruta)
         const XmlNode equipo = raiz.Child(i);
         if (equipo.NodeName() != QLatin1String("Team"))
             continue;
+        // An empty entry (no id, no name) is no team: the document then
+        // lists fewer than eight, and says so, instead of a blank row.
+        if (Texto(equipo, "TeamID").trimmed().isEmpty() && Texto(equipo, "TeamName").trimmed().isEmpty())
+            continue;
         for (const char* cifra : {"Matches", "GoalsFor", "GoalsAgainst", "Points"})
             ComprobarCifra(Texto(equipo, cifra), kTotalMaximo, cifra, ruta);
         detalles.Equipos.push_back({Texto(equipo, "Position"), Texto(equipo, "TeamName"), Texto(equipo, "TeamID"),
@@ -382,12 +386,20 @@ void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const
     documento.SaveToFile(ruta);
 }
 
-bool GuardarCopiaDanada(const QString& ruta, const QString& copia)
+QString GuardarCopiaDanada(const QString& ruta, const QString& copia)
 {
     if (!QFileInfo::exists(ruta))
-        return false;
-    QFile::remove(copia);
-    return QFile::copy(ruta, copia);
+        return QString();
+    const QFileInfo info(copia);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1; n <= 9999; ++n) {
+        const QString nombre = n == 1 ? copia : base + QString::number(n) + extension;
+        if (QFileInfo::exists(nombre))
+            continue;
+        return QFile::copy(ruta, nombre) ? nombre : QString();
+    }
+    return QString();
 }
 
 QString PronosticoNormalizado(const QString& texto)

@@ -79,7 +79,8 @@ struct CalendarioSerie {
 };
 
 // Read a season's documents. Raise EInOutError or EXmlError when the file
-// cannot be read, EDocumentoLiga when it holds no team (details) or is not a
+// cannot be read, EDocumentoLiga when it holds no team (details; a Team
+// element without id and name counts as none) or is not a
 // fixtures document (fixtures: no Season and no Match).
 DetallesSerie LeerDetallesSerie(const QString& ruta);
 CalendarioSerie LeerCalendarioSerie(const QString& ruta);
@@ -182,9 +183,10 @@ void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const
                               const QString& temporada, const DetallesSerie& detalles);
 
 // Keeps a damaged file beside its place before a fresh one is written
-// there: the copy replaces an older copy of that name. True when the copy
-// was made.
-bool GuardarCopiaDanada(const QString& ruta, const QString& copia);
+// there, as `copia`; when an earlier damage already left that copy, as the
+// first free numbered name (".../NameDamaged2.dat", 3, ...), so no copy is
+// ever lost. The path of the copy made; empty when none was.
+QString GuardarCopiaDanada(const QString& ruta, const QString& copia);
 
 // --- forecast
 // Predictions are given per fixture (1 to 56 as indexes 0 to 55): "1", "X"

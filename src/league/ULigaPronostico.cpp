@@ -62,7 +62,8 @@ void TFLiga::CompletarPrevisionLiga()
             QuitarAviso(QString(Ruta::LeagueForecast));
             Avisar(TextoLiga("MessageForecastDamaged",
                              "The forecast file could not be read, so no choice can be stored. Restore writes a "
-                             "fresh one and keeps the damaged file as LeagueForecastDamaged.dat:")
+                             "fresh one and keeps the damaged file as LeagueForecastDamaged.dat (numbered when an earlier "
+                             "copy is there):")
                    + QLatin1Char(' ') + QString(Ruta::LeagueForecast) + QStringLiteral(" (") + e.Message()
                    + QLatin1Char(')'));
             for (QComboBox* combo : ComboBoxPrevision)
@@ -198,13 +199,13 @@ void TFLiga::ButtonReiniciarPrevisionClick()
     if (IxoStringGridPrevisionLiga.CargaFallida()) {
         if (Mensajes().Preguntar(TextoLiga("MessageForecastRestore",
                                            "The forecast file could not be read. Write a fresh one? The damaged file "
-                                           "is kept as LeagueForecastDamaged.dat."),
+                                           "is kept as LeagueForecastDamaged.dat (numbered when an earlier copy is there)."),
                                  Respuesta::No)
             != Respuesta::Yes)
             return;
         if (QFileInfo::exists(CarpetaPrograma + Ruta::LeagueForecast)
-            && !GuardarCopiaDanada(CarpetaPrograma + Ruta::LeagueForecast,
-                                   CarpetaPrograma + Ruta::LeagueForecastDamaged)) {
+            && GuardarCopiaDanada(CarpetaPrograma + Ruta::LeagueForecast, CarpetaPrograma + Ruta::LeagueForecastDamaged)
+                   .isEmpty()) {
             MostrarError(TextoLiga("MessageForecastNotKept", "The damaged forecast file could not be kept aside:")
                          + QLatin1Char(' ') + QString(Ruta::LeagueForecastDamaged));
             return;

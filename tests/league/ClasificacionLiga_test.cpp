@@ -8,6 +8,7 @@
 #include "platform/XmlDocument.h"
 #include "support/ProgramFolder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -387,6 +388,68 @@ TEST(LigaDocumento, CifrasFueraDeLoPosibleRechazanElDocumento)
     } catch (const EDocumentoLiga& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("The league document liga.xml holds a GoalsFor out of range (2147483647)."));
     }
+}
+
+} // namespace
+
+namespace {
+
+// An eight-team league document whose eighth Team element is empty lists
+// seven teams, as a short document does, instead of an eighth blank row.
+TEST(LigaDocumento, UnEquipoVacioNoCuenta)
+{
+    CarpetaProgramaTemporal carpeta;
+    const QString ruta = carpeta.Archivo(QStringLiteral("liga.xml"));
+    const struct {
+        const char* caso;
+        const char* octavo;
+        size_t equipos;
+    } casos[] = {
+        {"a whole eighth team", "<Team><TeamID>8</TeamID><TeamName>T8</TeamName></Team>", 8},
+        {"an empty element", "<Team />", 7},
+        {"empty children", "<Team><TeamID></TeamID><TeamName> </TeamName><Position>8</Position></Team>", 7},
+        {"a name without id", "<Team><TeamName>T8</TeamName></Team>", 8},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QByteArray xml = "<HattrickData><LeagueLevelUnitName>IV.1</LeagueLevelUnitName>";
+        for (int k = 1; k <= 7; ++k)
+            xml += "<Team><TeamID>" + QByteArray::number(k) + "</TeamID><TeamName>T" + QByteArray::number(k)
+                   + "</TeamName></Team>";
+        carpeta.Escribir(QStringLiteral("liga.xml"), xml + c.octavo + "</HattrickData>");
+        EXPECT_EQ(LeerDetallesSerie(ruta).Equipos.size(), c.equipos);
+    }
+    // A document of empty entries only holds no team.
+    carpeta.Escribir(QStringLiteral("liga.xml"), "<HattrickData><Team /><Team></Team></HattrickData>");
+    EXPECT_THROW(LeerDetallesSerie(ruta), EDocumentoLiga);
+}
+
+// A second damage keeps the first one's copy: each gets its own name.
+TEST(LigaDocumento, CadaCopiaDanadaConservaLaAnterior)
+{
+    CarpetaProgramaTemporal carpeta;
+    const QString ruta = carpeta.Archivo(QStringLiteral("data/LeagueForecast.dat"));
+    const QString copia = carpeta.Archivo(QStringLiteral("data/LeagueForecastDamaged.dat"));
+    const struct {
+        const char* danado;
+        const char* nombre;
+    } casos[] = {
+        {"first damage", "data/LeagueForecastDamaged.dat"},
+        {"second damage", "data/LeagueForecastDamaged2.dat"},
+        {"third damage", "data/LeagueForecastDamaged3.dat"},
+    };
+    for (const auto& c : casos) {
+        carpeta.Escribir(QStringLiteral("data/LeagueForecast.dat"), c.danado);
+        EXPECT_EQ(GuardarCopiaDanada(ruta, copia), carpeta.Archivo(QLatin1String(c.nombre))) << c.danado;
+    }
+    for (const auto& c : casos) {
+        QFile f(carpeta.Archivo(QLatin1String(c.nombre)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.nombre;
+        EXPECT_EQ(f.readAll(), QByteArray(c.danado));
+    }
+    // Nothing to keep when the file is gone.
+    QFile::remove(ruta);
+    EXPECT_EQ(GuardarCopiaDanada(ruta, copia), QString());
 }
 
 } // namespace
