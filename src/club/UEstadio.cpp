@@ -7,6 +7,7 @@
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
 #include "history/UEquipoHistoria.h"
+#include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 
@@ -252,7 +253,10 @@ void TFEstadio::CompletarDatosEstadio()
 void TFEstadio::IncluirNuevoPartido(const QString& idPartido, const QString& animoAficionados)
 {
     const QString equipo = Ajustes().TeamID;
-    if (!estadioLeido_ || !EsIdNumerico(idPartido) || !EsIdNumerico(equipo))
+    if (!EsIdNumerico(idPartido) || !EsIdNumerico(equipo))
+        return;
+    const bool documentoIlegible = !estadioLeido_ && QFile::exists(CarpetaPrograma + RutaEstadio::Documento);
+    if (!estadioLeido_ && !documentoIlegible)
         return;
     const QString carpeta = CarpetaPrograma + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/Matches/");
     XmlDocument alineacion;
@@ -261,6 +265,15 @@ void TFEstadio::IncluirNuevoPartido(const QString& idPartido, const QString& ani
         alineacion.LoadFromFile(carpeta + QStringLiteral("Lineup/") + idPartido + QLatin1Char('_') + equipo + QStringLiteral(".xml"));
         detalles.LoadFromFile(carpeta + QStringLiteral("Details/") + idPartido + QStringLiteral(".xml"));
     } catch (...) {
+        return;
+    }
+    // An arena document that is there but cannot be read gives no capacity
+    // and no arena to recognise a home match by: the club's home match is
+    // not recorded, and the download says so instead of passing it by.
+    if (documentoIlegible) {
+        const XmlNode local = detalles.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("HomeTeam"));
+        if (local.Child(QStringLiteral("HomeTeamID")).Text().trimmed() == equipo)
+            throw Exception(AvisoDocumento->text());
         return;
     }
     TPartidoEstadio partido;

@@ -184,3 +184,65 @@ TEST_F(UEstadioTest, UnDocumentoIlegibleLoDiceYUnoBuenoNo)
         }
     }
 }
+
+// The download's matches step hands each match to a never-shown Arena form.
+// With an arena document that is there but unreadable, the club's home
+// match cannot be recorded: the step hears why (its error line) instead of
+// the row being passed by; a match away, or no document at all, stays
+// silent as before, and no table changes.
+TEST_F(UEstadioTest, UnDocumentoIlegibleDuranteLaDescargaDaUnaLineaDeError)
+{
+    Ajustes().TeamID = QStringLiteral("900101");
+    const auto partido = [&](const char* id, const char* local) {
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/") + QLatin1String(id) + QStringLiteral("_900101.xml"),
+                         "<HattrickData><MatchType>1</MatchType><Arena><ArenaID>7001</ArenaID></Arena></HattrickData>");
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Details/") + QLatin1String(id) + QStringLiteral(".xml"),
+                         QByteArray("<HattrickData><Match><MatchDate>2026-11-28 15:00:00</MatchDate><HomeTeam><HomeTeamID>")
+                             + local + "</HomeTeamID></HomeTeam><AwayTeam><AwayTeamID>5</AwayTeamID></AwayTeam>"
+                             "<Arena><SoldTotal>10000</SoldTotal></Arena></Match></HattrickData>");
+    };
+    partido("5001", "900101"); // at home
+    partido("5002", "4");      // away
+    {
+        // The tables as the tab keeps them, before any match.
+        TFEstadio primera;
+        primera.GuardarDatos();
+    }
+    const QByteArray antes = [&] {
+        QFile f(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const struct {
+        const char* caso;
+        std::optional<QByteArray> documento;
+        const char* id;
+        bool error;
+    } casos[] = {
+        {"unreadable, at home", QByteArray("<HattrickData> <<>>"), "5001", true},
+        {"unreadable, away", QByteArray("<HattrickData> <<>>"), "5002", false},
+        {"no document, at home", std::nullopt, "5001", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/arena.xml")));
+        if (c.documento)
+            carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"), *c.documento);
+        TFEstadio estadio;
+        if (c.error) {
+            try {
+                estadio.IncluirNuevoPartido(QLatin1String(c.id), QStringLiteral("calm (5)"));
+                ADD_FAILURE() << "no error";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(
+                    QStringLiteral("The arena document could not be read: data/Xml/arena.xml.")))
+                    << e.Message().toStdString();
+            }
+        } else {
+            EXPECT_NO_THROW(estadio.IncluirNuevoPartido(QLatin1String(c.id), QStringLiteral("calm (5)")));
+        }
+        estadio.GuardarDatos();
+        QFile f(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), antes);
+    }
+}
