@@ -277,9 +277,11 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(jugador.Child(QStringLiteral("CountryID")).Text(), QStringLiteral("35"));
         EXPECT_EQ(jugador.Child(QStringLiteral("OwningTeam")).Child(QStringLiteral("TeamID")).Text(),
                   QStringLiteral("920001"));
-        // A native league the world document lacks gives its own id.
+        // A native league the world document lacks is looked up in the
+        // countries table: league 99 is Honduras, country 95, never the
+        // country numbered 99.
         EXPECT_EQ(nt.DocumentElement().Child(QStringLiteral("Players")).Child(2).Child(QStringLiteral("CountryID")).Text(),
-                  QStringLiteral("99"));
+                  QStringLiteral("95"));
         XmlDocument u20;
         u20.LoadFromFile(Archivo(QStringLiteral("data/Xml/NationalTeam/U20Players.xml")));
         const XmlNode jugadores = u20.DocumentElement().Child(QStringLiteral("Players"));

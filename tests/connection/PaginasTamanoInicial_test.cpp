@@ -224,7 +224,8 @@ TEST_F(PaginasTamanoInicialTest, NovedadesDelClubConLosDatosDelEntrenador)
     EXPECT_EQ(ficha.Child(QStringLiteral("TrainerData")).Child(QStringLiteral("TrainerSkillLevel")).Text(), QStringLiteral("5"));
     EXPECT_EQ(ficha.Child(QStringLiteral("Leadership")).Text(), QStringLiteral("6"));
     EXPECT_EQ(ficha.Child(QStringLiteral("TrainerData")).Child(QStringLiteral("TrainerType")).Text(), QStringLiteral("2"));
-    const QString nivel = TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill5"));
+    // The demo's trainer is today's TrainerSkillLevel 5, excellent: skill 8.
+    const QString nivel = TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill8"));
     const QString liderazgo = TextoIdioma(QStringLiteral("General"), QStringLiteral("Skill6"));
     const QString tipo = TextoIdioma(QStringLiteral("General"), QStringLiteral("TrainerType2"));
     ASSERT_FALSE(nivel.isEmpty());
