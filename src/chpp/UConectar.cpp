@@ -25,6 +25,13 @@ namespace {
 
 const QByteArray kCierre = QByteArrayLiteral("</HattrickData>");
 
+// A cause of a failed request in the user's language (section
+// "Connection"), with its English default.
+QString Causa(const char* clave, const char* ingles)
+{
+    return TextoIdioma(QStringLiteral("Connection"), QLatin1String(clave), QString::fromUtf8(ingles));
+}
+
 QString Ajuste(const QString& seccion, const QString& clave, const QString& porDefecto)
 {
     if (!IniPrograma)
@@ -270,7 +277,7 @@ QString DescargarFicheroXML(const QString& peticion, const QString& archivo, con
     QString resultado;
     try {
         const QString nombre = NombreEnCarpetaPrograma(archivo);
-        const QString error = QStringLiteral("Error downloading ") + nombre + QStringLiteral(". ");
+        const QString error = Causa("ErrorDownloadingFile", "Error downloading %1.").arg(nombre) + QLatin1Char(' ');
         const QStringList items = peticion.split(QLatin1Char(';'));
         const QByteArray respuesta = ConexionRequest(items);
         if (respuesta.left(5) == "Error") {
@@ -278,26 +285,27 @@ QString DescargarFicheroXML(const QString& peticion, const QString& archivo, con
             // the service refused it.
             const QString causa = QString::fromUtf8(respuesta.mid(7));
             QString texto = error + causa;
-            if (causa.contains(QLatin1String("OAuth")) || causa.contains(QLatin1String("HTTP status 401")))
+            if (causa.startsWith(CausaOAuth(QString()).section(QLatin1Char('('), 0, 0))
+                || causa == TextoFalloHttp(RespuestaHttp{false, 401, {}, {}, FalloHttp::Estado, {}}))
                 texto += QLatin1Char('\r')
-                         + QStringLiteral("Be sure that your OAuth login is in force: authorise the program again "
-                                          "on the Connection tab.");
+                         + Causa("HintOAuthLogin", "Be sure that your OAuth login is in force: authorise the program "
+                                                   "again on the Connection tab.");
             return texto;
         }
         XmlDocument documento;
         try {
             documento.LoadFromBytes(respuesta);
         } catch (...) {
-            return error + QStringLiteral("The answer is not a valid XML document.");
+            return error + Causa("CauseNotXml", "The answer is not a valid XML document.");
         }
         // An answer of another kind (a well-formed document the request did
         // not ask for) never takes the place of the stored one.
         const QString recibido = NombreDocumento(documento);
         if (!DocumentoResponde(DocumentoPedido(peticion), recibido))
             return error
-                   + (recibido.isEmpty() ? QStringLiteral("The service answered with a document that does not name "
-                                                          "its kind.")
-                                         : QStringLiteral("The service answered with a %1 document.")
+                   + (recibido.isEmpty() ? Causa("CauseUnnamedDocument",
+                                                 "The service answered with a document that does not name its kind.")
+                                         : Causa("CauseOtherDocument", "The service answered with a %1 document.")
                                                .arg(NombreMostrable(recibido)));
         // A document of the right kind whose content cannot serve (figures
         // no club has) keeps the stored one as well.
@@ -308,7 +316,7 @@ QString DescargarFicheroXML(const QString& peticion, const QString& archivo, con
         }
         resultado = SalvarFicheroXML(respuesta, archivo)
                         ? QStringLiteral("OK")
-                        : error + QStringLiteral("The file could not be written.");
+                        : error + Causa("CauseNotWritten", "The file could not be written.");
     } catch (...) {
         resultado.clear();
     }
@@ -338,7 +346,7 @@ QByteArray ConexionRequest(const QStringList& parametros)
             // The service's own words come first: an OAuth problem or a CHPP
             // error travels in the body, also with an error status.
             const QString delServicio = CausaRespuestaRechazada(cuerpo);
-            if (causa.isEmpty() || delServicio.contains(QLatin1String("OAuth")))
+            if (causa.isEmpty() || cuerpo.contains("oauth_problem="))
                 causa = delServicio;
             resultado = (QStringLiteral("Error. ") + causa).toUtf8();
         }
@@ -354,7 +362,7 @@ QByteArray ConexionRequest(const QStringList& parametros)
 
 QString CausaDetenida()
 {
-    return QStringLiteral("The download was stopped.");
+    return Causa("CauseStopped", "The download was stopped.");
 }
 
 QByteArray CortarRespuesta(const QByteArray& respuesta)
@@ -399,7 +407,7 @@ QString CausaRespuestaRechazada(const QByteArray& respuesta)
                 break;
             nombre += QLatin1Char(c);
         }
-        return QStringLiteral("The service refused the OAuth login (%1).").arg(nombre);
+        return CausaOAuth(nombre);
     }
     if (EsRespuestaErrorCHPP(respuesta)) {
         // The service's code and text, never the request it echoes.
@@ -415,11 +423,42 @@ QString CausaRespuestaRechazada(const QByteArray& respuesta)
             else if (nombre.compare(QLatin1String("ErrorCode"), Qt::CaseInsensitive) == 0)
                 codigo = QString::fromUtf8(hijo.child_value()).simplified().left(20);
         }
-        return QStringLiteral("The service answered with its error %1: %2").arg(codigo, texto);
+        return Causa("CauseServiceError", "The service answered with its error %1: %2").arg(codigo, texto);
     }
     if (respuesta.isEmpty())
-        return QStringLiteral("The service sent an empty answer.");
-    return QStringLiteral("The answer is not a document of the service.");
+        return Causa("CauseEmptyAnswer", "The service sent an empty answer.");
+    return Causa("CauseNotServiceDocument", "The answer is not a document of the service.");
+}
+
+QString CausaOAuth(const QString& problema)
+{
+    return Causa("CauseOAuthRefused", "The service refused the OAuth login (%1).").arg(problema);
+}
+
+QString TextoFalloHttp(const RespuestaHttp& respuesta)
+{
+    switch (respuesta.fallo) {
+    case FalloHttp::Ninguno:
+        break;
+    case FalloHttp::SinCliente:
+        return Causa("CauseHttpNoClient", "The HTTP client could not be started.");
+    case FalloHttp::Redireccion:
+        return Causa("CauseHttpRedirect", "A redirect to another host, from https to http or past %1 steps was refused.")
+            .arg(ClienteHttp::kRedireccionesMaximas);
+    case FalloHttp::Cancelada:
+        return Causa("CauseHttpCancelled", "Cancelled.");
+    case FalloHttp::DemasiadoGrande:
+        return Causa("CauseHttpTooLarge", "The answer is larger than %1 bytes.").arg(respuesta.detalle);
+    case FalloHttp::Escritura:
+        return Causa("CauseHttpNotWritten", "The answer could not be written: %1").arg(respuesta.detalle);
+    case FalloHttp::TiempoTotal:
+        return Causa("CauseHttpTimeOut", "Time-out: the answer was not complete after %1 seconds.").arg(respuesta.detalle);
+    case FalloHttp::Red:
+        return Causa("CauseHttpConnection", "The connection failed (%1).").arg(respuesta.detalle);
+    case FalloHttp::Estado:
+        return Causa("CauseHttpStatus", "HTTP status %1.").arg(respuesta.estado);
+    }
+    return respuesta.error;
 }
 
 bool RespuestaAceptada(const QByteArray& respuesta)
@@ -457,7 +496,7 @@ RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url)
     static bool enCurso = false;
     if (enCurso) {
         RespuestaHttp ocupado;
-        ocupado.error = QStringLiteral("Another request is still running.");
+        ocupado.error = Causa("CauseBusy", "Another request is still running.");
         return ocupado;
     }
     enCurso = true;
@@ -487,7 +526,7 @@ QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* 
         if (respuesta.ok)
             return std::move(respuesta.cuerpo);
         if (causa) {
-            *causa = respuesta.error;
+            *causa = TextoFalloHttp(respuesta);
             // A failed answer's body may still tell the service's reason.
             return std::move(respuesta.cuerpo);
         }

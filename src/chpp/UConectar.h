@@ -217,6 +217,11 @@ QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* 
 // names, the service's own error (its code and text, never the request it
 // echoes), an empty answer, or something else altogether.
 QString CausaRespuestaRechazada(const QByteArray& respuesta);
+// "The service refused the OAuth login (<problema>)." in the user's language.
+QString CausaOAuth(const QString& problema);
+// Why an HTTP request failed, in the user's language (the client's English
+// words stay in RespuestaHttp::error for logs).
+QString TextoFalloHttp(const RespuestaHttp& respuesta);
 // ";sourceSystem=hattrick", ";sourceSystem=youth" or
 // ";sourceSystem=htointegrated" for those exact values; any other value
 // is returned unchanged.

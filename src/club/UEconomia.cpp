@@ -317,11 +317,13 @@ void TFEconomia::CompletarDatosEconomia()
 void TFEconomia::NuevaSemanaEconomia()
 {
     if (!ultimaLeida_ || !cajaLeida_)
-        throw Exception(QStringLiteral("The economy document lacks figures of the last week."));
+        throw Exception(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyNoLastWeek"),
+                                    QStringLiteral("The economy document lacks figures of the last week.")));
     // A table that was not read gets no week: it could not be saved.
     if (!tablas_.Cargada(IxoStringGridSemanasEconomia) || !tablas_.Cargada(IxoStringGridEconomiaIngresos->Grid())
         || !tablas_.Cargada(IxoStringGridEconomiaGastos->Grid()))
-        throw Exception(QStringLiteral("An economy table could not be read."));
+        throw Exception(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyTableUnread"),
+                                    QStringLiteral("An economy table could not be read.")));
     // The finished week is the one before the document's: each downloaded
     // week adds its own row, whatever the day of the download.
     const QString semana = SemanaAnterior(semanaDocumento_.isEmpty()
@@ -442,9 +444,13 @@ void TFEconomia::PintarResumen(QPainter& canvas, int col, int row, const QRect& 
         // grid's own drawing of it does not show beside it.
         const TIxoStringGridView* vista = IxoStringGridEconomiaBalance;
         const QColor base = vista->Color.isValid() ? vista->Color : vista->palette().color(QPalette::Base);
+        // On the selection's ground the figure takes the selection's text
+        // colour: dark green or red on its blue would not read.
+        const bool seleccionada = estado & gdSelected;
         canvas.save();
-        canvas.fillRect(rect, (estado & gdSelected) ? vista->palette().color(QPalette::Highlight) : base);
-        canvas.setPen(ColorDesdeBGR(texto.contains(QLatin1Char('-')) ? ColorRojoOscuro : ColorVerdeOscuro));
+        canvas.fillRect(rect, seleccionada ? vista->palette().color(QPalette::Highlight) : base);
+        canvas.setPen(seleccionada ? vista->palette().color(QPalette::HighlightedText)
+                                   : ColorDesdeBGR(texto.contains(QLatin1Char('-')) ? ColorRojoOscuro : ColorVerdeOscuro));
         canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
         canvas.restore();
     } else if (col == ColEconomia::Caja && texto.contains(QLatin1Char('-')))

@@ -7,6 +7,7 @@
 #include "Calculadoras.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
+#include "gui/Graficos.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
 #include "platform/FileNames.h"
@@ -110,8 +111,9 @@ QWidget* TFHerramientas::CrearPaginaTarsimo()
     grafico->addSeries(Series2Tarsimo);
     auto* ejeX = new QValueAxis(grafico);
     auto* ejeY = new QValueAxis(grafico);
-    ejeX->setLabelFormat(QStringLiteral("%.0f"));
-    ejeY->setLabelFormat(QStringLiteral("%.0f"));
+    // Whole numbers grouped in thousands; an empty chart shows "0" and "1".
+    EjeDeEnteros(ejeX);
+    EjeDeEnteros(ejeY);
     grafico->addAxis(ejeX, Qt::AlignBottom);
     grafico->addAxis(ejeY, Qt::AlignLeft);
     for (QLineSeries* serie : {Series1Tarsimo, Series2Tarsimo}) {

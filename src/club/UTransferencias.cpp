@@ -304,6 +304,10 @@ void TFTransferencias::CrearControles()
     Splitter1->addWidget(PanelGrid);
     Splitter1->addWidget(detalles);
     Splitter1->setStretchFactor(1, 1);
+    // The list always shows its heading and several players; the editor
+    // below gives way first.
+    Splitter1->setChildrenCollapsible(false);
+    PanelGrid->setMinimumHeight(IxoStringGrid1->fontMetrics().height() * 9);
 
     TimerAlarma = new QTimer(this);
     TimerAlarma->setInterval(60000);
@@ -352,7 +356,10 @@ void TFTransferencias::ConectarHandlers()
 void TFTransferencias::FormCreate()
 {
     try {
-        alturaGrid_ = IniPrograma->ReadInteger(kSeccion, QStringLiteral("GridAltura"), 290);
+        // A list squeezed to a row or two by an earlier run gets its
+        // rows back.
+        alturaGrid_ = std::max(PanelGrid->minimumHeight(),
+                               IniPrograma->ReadInteger(kSeccion, QStringLiteral("GridAltura"), 290));
         Splitter1->setSizes({alturaGrid_, std::max(100, 718 - alturaGrid_)});
         // A list whose file cannot be read is reported (once, by the table
         // store), left as it is on disk and offered for nothing that would
@@ -417,6 +424,11 @@ void TFTransferencias::FormClose()
 
 void TFTransferencias::Splitter1Moved()
 {
+    // Only the user's move sets the list's height: a squeeze of the window
+    // or of the editor below is not remembered for later starts.
+    const QList<int> tamanos = Splitter1->sizes();
+    if (!tamanos.isEmpty() && tamanos.first() > 0)
+        alturaGrid_ = tamanos.first();
     GuardarDatos();
 }
 
@@ -458,9 +470,6 @@ void TFTransferencias::LeerAyudas()
 
 void TFTransferencias::GuardarDatos()
 {
-    const QList<int> tamanos = Splitter1->sizes();
-    if (!tamanos.isEmpty() && tamanos.first() > 0)
-        alturaGrid_ = tamanos.first();
     IniPrograma->WriteInteger(kSeccion, QStringLiteral("GridAltura"), alturaGrid_);
     IniPrograma->WriteInteger(kSeccion, QStringLiteral("FormaPorDefecto"), ComboBoxFormaNoReal->currentIndex());
     for (size_t a = 0; a < 4; ++a)
@@ -502,6 +511,7 @@ void TFTransferencias::ButtonIncorporarClick()
         return;
     }
     EditNombre->setText(jugador.Nombre);
+    EditNombre->setCursorPosition(0); // a long name shows its start
     EditPlayerID->setText(jugador.PlayerID);
     EditEdad->setText(jugador.Edad);
     EditFecha->setText(jugador.FechaLimite);
@@ -673,6 +683,7 @@ void TFTransferencias::IxoStringGrid1Click()
     else
         ComboBoxNacionalidad->setEditText(BorrarEspacios(nacionalidad));
     EditNombre->setText(celda(ColTransfer::Nombre));
+    EditNombre->setCursorPosition(0); // a long name shows its start
     EditEdad->setText(celda(ColTransfer::Edad));
     EditValor->setText(celda(ColTransfer::TSI));
     EditSalario->setText(celda(ColTransfer::Salario));
@@ -961,7 +972,7 @@ void TFTransferencias::TraducirTabla()
     TTraduccionTabla traduccion(RutaTransferencias::Tabla);
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     const std::vector<ColumnaTraducida> columnas = {
-        {ColTransfer::Rol, kTransfers, ClavesNumeradas(QStringLiteral("Role"), 1, 8)},
+        {ColTransfer::Rol, kTransfers, ClavesNumeradas(QStringLiteral("Role"), 1, 9)},
         {ColTransfer::MejorPosicion, kGeneral, ClavesPosiciones(), Coincidencia::Posicion},
         {ColTransfer::Caracter, kGeneral, ClavesNumeradas(QStringLiteral("Agreeability"), 0, 5), Coincidencia::SinMayusculas},
         {ColTransfer::Liderazgo, kGeneral, ClavesNumeradas(QStringLiteral("Skill"), 1, 7), Coincidencia::SinMayusculas},

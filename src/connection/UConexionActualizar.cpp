@@ -453,7 +453,7 @@ void TFConexion::BitBtnDescargaClick()
         if (!respuesta.ok)
             throw Exception(cancelarDescarga_
                                 ? Texto(kConnection, "MessageDownloadCancelled", QStringLiteral("Download cancelled."))
-                                : respuesta.error);
+                                : TextoFalloHttp(respuesta));
         temporal.flush();
         if (SumaArchivo(temporal.fileName()) != sumaInstalador_)
             throw Exception(Texto(kConnection, "MessageChecksumError",

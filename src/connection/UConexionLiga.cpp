@@ -132,22 +132,27 @@ void TFConexion::DescargarLiga()
             const QString destinoCalendario = carpeta + nombre + QStringLiteral("Fixtures.xml");
             if (nombre.isEmpty() || !RutaDentroDeCarpeta(destino, carpeta)
                 || !RutaDentroDeCarpeta(destinoCalendario, carpeta)) {
-                Error(QStringLiteral("Error. BajarLiga. The season '%1' of the series '%2' gives no archive name.")
-                          .arg(anterior, serie));
+                Error(QStringLiteral("Error. BajarLiga. ")
+                      + TextoConexion("CauseSeasonNoArchiveName",
+                                      QStringLiteral("The season '%1' of the series '%2' gives no archive name."))
+                            .arg(anterior, serie));
             } else if (!DocumentoDeClase(Archivo(Ruta::LeagueDetails), {"leaguedetails"})
                        || !DocumentoDeClase(Archivo(Ruta::LeagueFixtures), {"leaguefixtures"})) {
                 // A season archive holds the series' own two documents only.
-                Error(QStringLiteral("Error. BajarLiga. The stored league documents are not a league's details "
-                                     "and fixtures: the season %1 is not archived.")
-                          .arg(anterior));
+                Error(QStringLiteral("Error. BajarLiga. ")
+                      + TextoConexion("CauseSeasonNotLeagueDocuments",
+                                      QStringLiteral("The stored league documents are not a league's details and "
+                                                     "fixtures: the season %1 is not archived."))
+                            .arg(anterior));
             } else if (!QFile::exists(destino)) {
                 QDir().mkpath(carpeta);
                 try {
                     ArchivarTemporadaSerie(Archivo(Ruta::LeagueDetails), Archivo(Ruta::LeagueFixtures), destino,
                                            destinoCalendario);
                 } catch (...) {
-                    Error(QStringLiteral("Error. BajarLiga. The season '%1' could not be archived: %2")
-                              .arg(nombre, MensajeExcepcionActual()));
+                    Error(QStringLiteral("Error. BajarLiga. ")
+                          + TextoConexion("CauseSeasonNotArchived", QStringLiteral("The season '%1' could not be archived: %2"))
+                                .arg(nombre, MensajeExcepcionActual()));
                 }
             }
         }

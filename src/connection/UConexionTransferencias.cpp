@@ -55,7 +55,7 @@ QString Precio(const QString& precio, QStringList& avisos)
     try {
         return MonedaUsuario(precio);
     } catch (...) {
-        avisos << QStringLiteral("price '%1' is not a number").arg(precio);
+        avisos << TextoConexion("CausePriceNotNumber", QStringLiteral("price '%1' is not a number")).arg(precio);
         return QString();
     }
 }
@@ -125,7 +125,7 @@ void TFConexion::BajarTransferencias()
                              numero.isEmpty() ? QStringLiteral("100") : numero);
             }
         } catch (...) {
-            error(QStringLiteral("The former players' document cannot be read."));
+            error(TextoConexion("CauseOldiesUnreadable", QStringLiteral("The former players' document cannot be read.")));
         }
     }
 
@@ -136,7 +136,7 @@ void TFConexion::BajarTransferencias()
             if (FEquipo->TablaCargada(ventas))
                 GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::Sales, ventas.ContenidoArchivo());
         } catch (...) {
-            error(QStringLiteral("The sales table cannot be saved."));
+            error(TextoConexion("CauseSalesNotSaved", QStringLiteral("The sales table cannot be saved.")));
         }
         for (int fila = 1; fila <= ventas.RowCount() - 2; ++fila) {
             const QString id = ventas.Cells(ColTraspasos::PlayerID, fila);
@@ -165,24 +165,24 @@ void TFConexion::BajarTransferencias()
         QStringList avisos;
         bool leido = false;
         if (!EsIdNumerico(id)) {
-            avisos << QStringLiteral("invalid player id");
+            avisos << TextoConexion("CauseInvalidPlayerId", QStringLiteral("the player id is not a number"));
         } else {
             try {
                 QFile::remove(historial);
                 const QString resultado = DescargarFicheroXML(Peticion::TransfersPlayer + id, historial);
                 if (resultado != QLatin1String("OK"))
-                    throw Exception(QStringLiteral("the transfer history was not downloaded"));
+                    throw Exception(TextoConexion("CauseHistoryNotDownloaded", QStringLiteral("the transfer history was not downloaded")));
                 XmlDocument historia;
                 historia.LoadFromFile(historial);
                 const XmlNode nodo = historia.DocumentElement().Child(QStringLiteral("Transfers"));
                 if (nodo.ChildCount() == 0 && !historia.DocumentElement().HasChild(QStringLiteral("Transfers")))
-                    throw Exception(QStringLiteral("the transfer history has no Transfers element"));
+                    throw Exception(TextoConexion("CauseHistoryNoTransfers", QStringLiteral("the transfer history has no Transfers element")));
                 CopiarHistoria(nodo, transferencias, avisos);
                 leido = true;
             } catch (const Exception& e) {
                 avisos << e.Message();
             } catch (...) {
-                avisos << QStringLiteral("the transfer history cannot be read");
+                avisos << TextoConexion("CauseHistoryUnreadable", QStringLiteral("the transfer history cannot be read"));
             }
         }
         if (!leido && hayPrevio) {
@@ -197,6 +197,6 @@ void TFConexion::BajarTransferencias()
     try {
         documento.SaveToFile(archivo);
     } catch (...) {
-        error(QStringLiteral("The file cannot be written: ") + archivo);
+        error(TextoConexion("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1")).arg(NombreEnCarpetaPrograma(archivo)));
     }
 }

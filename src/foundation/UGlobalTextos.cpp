@@ -123,8 +123,12 @@ QString SepararMiles(const QString& texto)
 {
     QString resultado = BorrarEspacios(texto);
     const qsizetype largo = resultado.size();
-    resultado.insert(std::max<qsizetype>(0, largo - 3), kBlanco);
-    resultado.insert(std::max<qsizetype>(0, largo - 6), kBlanco);
+    // A minus sign stays beside the digits: "-200 000", never "- 200 000".
+    const qsizetype signo = resultado.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (largo - 3 > signo)
+        resultado.insert(largo - 3, kBlanco);
+    if (largo - 6 > signo)
+        resultado.insert(largo - 6, kBlanco);
     // Widths that right-align amounts of up to eight digits in the grids'
     // proportional fonts, where a blank is about half a digit wide.
     static constexpr int kAncho[] = {11, 17, 16, 15, 14, 13, 12, 11, 10};

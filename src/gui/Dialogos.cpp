@@ -60,11 +60,18 @@ void TextosBotones(QMessageBox& caja)
 
 void DialogosQt::Mostrar(const QString& texto, TipoMensaje tipo)
 {
+    MostrarConBoton(texto, tipo, QString());
+}
+
+void DialogosQt::MostrarConBoton(const QString& texto, TipoMensaje tipo, const QString& boton)
+{
     QMessageBox caja(Icono(tipo), QApplication::applicationDisplayName(), texto, QMessageBox::Ok,
                      QApplication::activeWindow());
     // Texts of the game or the user are shown as they are, never as markup.
     caja.setTextFormat(Qt::PlainText);
     TextosBotones(caja);
+    if (QAbstractButton* ok = caja.button(QMessageBox::Ok); ok && !boton.isEmpty())
+        ok->setText(boton);
     caja.exec();
 }
 

@@ -11,6 +11,7 @@ public:
     // Information, warning and error boxes with an OK button, titled with
     // the application's name, over the active window.
     void Mostrar(const QString& texto, TipoMensaje tipo) override;
+    void MostrarConBoton(const QString& texto, TipoMensaje tipo, const QString& boton) override;
     // A question with Yes and No buttons, or OK and Cancel when the default
     // answer is one of those; the default answer's button is the default
     // button, and closing the box gives the default answer.

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QFont>
 #include <QGraphicsSimpleTextItem>
+#include <QLocale>
 #include <QPen>
 #include <QTimer>
 #include <QValueAxis>
@@ -48,6 +49,21 @@ void EjeDeEnteros(QValueAxis* eje)
     eje->setLabelFormat(QStringLiteral("%.0f"));
     AjustarMarcas(eje);
     QObject::connect(eje, &QValueAxis::rangeChanged, eje, [eje] { AjustarMarcas(eje); });
+    if (auto* grafico = qobject_cast<QChart*>(eje->parent()))
+        AgruparMiles(grafico);
+}
+
+void AgruparMiles(QChart* grafico)
+{
+    if (!grafico)
+        return;
+    // A locale that groups every number of four digits or more with a
+    // (non-breaking) blank and writes the minus sign as "-"; the axes
+    // write whole numbers only, so its decimal comma never shows.
+    QLocale agrupado(QLocale::Czech, QLocale::Czechia);
+    agrupado.setNumberOptions(QLocale::DefaultNumberOptions);
+    grafico->setLocale(agrupado);
+    grafico->setLocalizeNumbers(true);
 }
 
 QString ImporteAgrupado(double valor)

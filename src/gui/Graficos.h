@@ -15,7 +15,13 @@ class QXYSeries;
 // An axis of whole numbers: its labels show without decimals and never
 // repeat a number, whatever the range (an empty chart's 0 to 1 shows "0" and
 // "1", not "0 0 1 1 1"). Follows every later change of the range.
+// Its numbers are grouped in thousands ("470 400") once the axis belongs to
+// a chart, as AgruparMiles does.
 void EjeDeEnteros(QValueAxis* eje);
+
+// The value axes of a chart write their numbers grouped in thousands by
+// blanks ("47 775", "-8 200"), as the grids do.
+void AgruparMiles(QChart* grafico);
 
 // An amount as the charts write it: a whole number grouped in thousands by
 // blanks, never in exponent form ("-1 200 000").

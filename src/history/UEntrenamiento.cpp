@@ -27,16 +27,27 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFEntrenamiento* FEntrenamiento = nullptr;
 
 namespace {
 
 const QString kSeccion = QStringLiteral("Entrenamiento");
 
+// A box that only shows a value: it widens to the whole value (never below
+// the width it was given) and shows it from its start.
 QLineEdit* EditSoloLectura(QWidget* padre, const QString& texto = QString())
 {
     auto* edit = new QLineEdit(texto, padre);
     edit->setReadOnly(true);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& valor) {
+        if (!edit->property("anchoDado").isValid())
+            edit->setProperty("anchoDado", edit->minimumWidth());
+        // The text, the frame and the box's inner margins.
+        edit->setMinimumWidth(std::max(edit->property("anchoDado").toInt(), edit->fontMetrics().horizontalAdvance(valor) + 14));
+        edit->setCursorPosition(0);
+    });
     return edit;
 }
 
@@ -90,16 +101,21 @@ void TFEntrenamiento::CrearControles()
     IxoStringGridEntrenamiento2 = Tabla(ColEntrenamiento::Columnas, TabSheetEntrenamientoActual);
     AnchosTablaJugadores();
     {
+        // The week's training and its mark on one line, the player's
+        // chooser and buttons on the next, so each text shows whole.
         auto* fila = new QHBoxLayout;
         fila->addWidget(ComboBoxEntrenamiento);
         fila->addWidget(CheckBoxEstaSemana);
         fila->addStretch(1);
-        fila->addWidget(ComboBoxJugador);
-        fila->addWidget(ButtonAdd);
-        fila->addWidget(ButtonDelete);
-        fila->addWidget(ButtonBorrarSemana);
+        auto* filaJugador = new QHBoxLayout;
+        filaJugador->addWidget(ComboBoxJugador);
+        filaJugador->addWidget(ButtonAdd);
+        filaJugador->addWidget(ButtonDelete);
+        filaJugador->addWidget(ButtonBorrarSemana);
+        filaJugador->addStretch(1);
         auto* caja = static_cast<QVBoxLayout*>(TabSheetEntrenamientoActual->layout());
         caja->addLayout(fila);
+        caja->addLayout(filaJugador);
         caja->addWidget(IxoStringGridEntrenamiento2, 1);
     }
 

@@ -75,11 +75,14 @@ void TFEquipo::CambiosJugadores(const QString& nuevo, const QString& anterior, T
                 const int col = ColJugadores::Forma + k;
                 QString valor = texto;
                 QString diferencia = QString::number(qAbs(n - o));
+                // Amounts and their changes are grouped in thousands
+                // ("1 012 300 -8 200").
                 if (col == ColJugadores::TSI) {
                     valor = CeldaTSI(texto);
+                    diferencia = SepararMiles(diferencia).trimmed();
                 } else if (col == ColJugadores::Salario) {
                     valor = ImporteColumna(SepararMiles(FormatoFijo(double(n) / FactorMoneda, 0, 12)), 3);
-                    diferencia = FormatoFijo(double(qAbs(n - o)) / FactorMoneda, 0, 12);
+                    diferencia = SepararMiles(FormatoFijo(double(qAbs(n - o)) / FactorMoneda, 0, 12)).trimmed();
                 }
                 if (o < n)
                     valor += QStringLiteral(" +") + diferencia;

@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,6 +26,10 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,49 @@ QLabel* Etiqueta(QWidget* padre, int x, int y, int ancho, int alto = 16)
     l->setGeometry(x, y, ancho, alto);
     return l;
 }
+
+// Keeps a half's notice whole: a notice longer than its line takes as many
+// lines as it needs, and the lines of the half below it move down by as
+// much (the half keeps room for one more line). It follows every change of
+// the notice's text.
+class AvisoEntero : public QObject {
+public:
+    AvisoEntero(QFrame* mitad, QLabel* aviso) : QObject(mitad), mitad_(mitad), aviso_(aviso)
+    {
+        aviso_->setWordWrap(true);
+        aviso_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        altoLinea_ = aviso_->height();
+        for (QWidget* hijo : mitad_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (hijo->y() > aviso_->y())
+                debajo_.push_back({hijo, hijo->y()});
+        mitad_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == mitad_ && (evento->type() == QEvent::LayoutRequest || evento->type() == QEvent::Show))
+            Ajustar();
+        return false;
+    }
+
+private:
+    void Ajustar()
+    {
+        const int alto = aviso_->text().isEmpty() ? altoLinea_
+                                                  : std::max(altoLinea_, aviso_->heightForWidth(aviso_->width()));
+        if (alto == aviso_->height())
+            return;
+        aviso_->resize(aviso_->width(), alto);
+        for (const auto& [hijo, y] : debajo_)
+            hijo->move(hijo->x(), y + alto - altoLinea_);
+    }
+
+    QFrame* mitad_;
+    QLabel* aviso_;
+    int altoLinea_ = 16;
+    std::vector<std::pair<QWidget*, int>> debajo_;
+};
 
 } // namespace
 
@@ -174,6 +222,7 @@ void TFLiga::CrearPaginaMejorEquipo()
                 LabelPuntos[size_t(i)] = Etiqueta(izquierda, 152, 72 + 24 * i, 60);
             }
         }
+        new AvisoEntero(izquierda, campo.Aviso);
         auto* cesped = new Cesped(dibujo);
         cesped->setGeometry(227, top + 3, 774, 243);
         // The title stands in the pitch's free top-left corner, clear of

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -369,7 +370,9 @@ void TFPartidos::ButtonOrientacionClick()
 
 void TFPartidos::LeerIdioma()
 {
-    PageControlMiEquipo->setTabText(0, Ajustes().Team.left(15));
+    // The club's whole name: the tab bar makes room for it.
+    PageControlMiEquipo->tabBar()->setElideMode(Qt::ElideNone);
+    PageControlMiEquipo->setTabText(0, Ajustes().Team);
     PageControlMiEquipo->setTabText(1, TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabYouthAcademy"),
                                                    QStringLiteral("Youth")));
     const std::pair<int, const char*> cabeceras[] = {{ColPartidos::Fecha, "StringGridMM4"},

@@ -183,6 +183,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     RespuestaHttp respuesta;
     CURL* curl = Curl(curl_);
     if (!curl) {
+        respuesta.fallo = FalloHttp::SinCliente;
         respuesta.error = QStringLiteral("The HTTP client could not be started.");
         return respuesta;
     }
@@ -265,29 +266,39 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_slist_free_all(cabeceras);
 
     if (redireccionRechazada) {
+        respuesta.fallo = FalloHttp::Redireccion;
         respuesta.error = QStringLiteral("A redirect to another host, from https to http or past %1 steps was "
                                          "refused.")
                               .arg(kRedireccionesMaximas);
         return respuesta;
     }
     if (codigo != CURLE_OK) {
-        if (cancelado_)
+        if (cancelado_) {
+            respuesta.fallo = FalloHttp::Cancelada;
             respuesta.error = QStringLiteral("Cancelled.");
-        else if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED)
-            respuesta.error = QStringLiteral("The answer is larger than %1 bytes.").arg(tamanoMaximo_);
-        else if (destino.fallaEscritura)
-            respuesta.error = QStringLiteral("The answer could not be written: %1")
-                                  .arg(destino.dispositivo->errorString());
-        else if (codigo == CURLE_OPERATION_TIMEDOUT && reloj.elapsed() + 500 >= limiteMs) // the clocks differ a little
+        } else if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED) {
+            respuesta.fallo = FalloHttp::DemasiadoGrande;
+            respuesta.detalle = QString::number(tamanoMaximo_);
+            respuesta.error = QStringLiteral("The answer is larger than %1 bytes.").arg(respuesta.detalle);
+        } else if (destino.fallaEscritura) {
+            respuesta.fallo = FalloHttp::Escritura;
+            respuesta.detalle = destino.dispositivo->errorString();
+            respuesta.error = QStringLiteral("The answer could not be written: %1").arg(respuesta.detalle);
+        } else if (codigo == CURLE_OPERATION_TIMEDOUT && reloj.elapsed() + 500 >= limiteMs) { // the clocks differ a little
+            respuesta.fallo = FalloHttp::TiempoTotal;
+            respuesta.detalle = QString::number(tiempoMaximo_);
             respuesta.error = QStringLiteral("Time-out: the answer was not complete after %1 seconds.")
-                                  .arg(tiempoMaximo_);
-        else if (codigo == CURLE_OPERATION_TIMEDOUT)
-            respuesta.error = QStringLiteral("Time-out: %1").arg(QString::fromUtf8(errores));
-        else
-            respuesta.error = QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(codigo));
+                                  .arg(respuesta.detalle);
+        } else {
+            respuesta.fallo = FalloHttp::Red;
+            respuesta.detalle = QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(codigo));
+            respuesta.error = codigo == CURLE_OPERATION_TIMEDOUT ? QStringLiteral("Time-out: %1").arg(respuesta.detalle)
+                                                                 : respuesta.detalle;
+        }
         return respuesta;
     }
     if (respuesta.estado < 200 || respuesta.estado > 299) {
+        respuesta.fallo = FalloHttp::Estado;
         respuesta.error = QStringLiteral("HTTP status %1.").arg(respuesta.estado);
         return respuesta;
     }

@@ -31,6 +31,19 @@
 
 class QIODevice;
 
+// Why a request failed, for a caller that words it in the user's language.
+enum class FalloHttp {
+    Ninguno,
+    SinCliente,      // the HTTP client could not be started
+    Redireccion,     // a redirect that is not followed
+    Cancelada,       // stopped by the progress function
+    DemasiadoGrande, // the answer passed the size cap (detalle: the cap in bytes)
+    Escritura,       // the body could not be written (detalle: the device's words)
+    TiempoTotal,     // the overall time limit passed (detalle: the limit in seconds)
+    Red,             // the connection failed or stalled (detalle: libcurl's words)
+    Estado,          // the server answered with a status outside 2xx
+};
+
 struct RespuestaHttp {
     // The transfer completed and the server answered with a 2xx status.
     bool ok = false;
@@ -38,8 +51,11 @@ struct RespuestaHttp {
     long estado = 0;
     // The body (Get only; GetArchivo writes it to its device).
     QByteArray cuerpo;
-    // Why the request failed; empty when ok.
+    // Why the request failed, in English for logs; empty when ok.
     QString error;
+    // The same failure as a kind and its technical detail.
+    FalloHttp fallo = FalloHttp::Ninguno;
+    QString detalle;
 };
 
 class ClienteHttp {

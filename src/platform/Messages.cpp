@@ -47,6 +47,12 @@ void MensajesGrabados::Mostrar(const QString& texto, TipoMensaje)
     textos << texto;
 }
 
+void MensajesGrabados::MostrarConBoton(const QString& texto, TipoMensaje tipo, const QString& boton)
+{
+    botones << boton;
+    Mostrar(texto, tipo);
+}
+
 Respuesta MensajesGrabados::PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto)
 {
     titulos << titulo;

@@ -16,6 +16,12 @@ public:
     virtual ~ServicioMensajes() = default;
     // A message the user only acknowledges.
     virtual void Mostrar(const QString& texto, TipoMensaje tipo) = 0;
+    // The same message with its OK button reading `boton`: a notice written
+    // in another language than the program's (the language just chosen).
+    virtual void MostrarConBoton(const QString& texto, TipoMensaje tipo, const QString& /*boton*/)
+    {
+        Mostrar(texto, tipo);
+    }
     // A yes/no question; `porDefecto` is the answer a headless run takes.
     virtual Respuesta Preguntar(const QString& texto, Respuesta porDefecto) = 0;
     // The same question under a title of its own (the program's name when
@@ -41,10 +47,12 @@ void MostrarError(const QString& texto);
 class MensajesGrabados : public ServicioMensajes {
 public:
     void Mostrar(const QString& texto, TipoMensaje tipo) override;
+    void MostrarConBoton(const QString& texto, TipoMensaje tipo, const QString& boton) override;
     Respuesta Preguntar(const QString& texto, Respuesta porDefecto) override;
     Respuesta PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto) override;
 
     QStringList textos;
     QStringList titulos; // the titles of the questions that had one
+    QStringList botones; // the button texts of the messages that named one
     QList<Respuesta> respuestas; // answered in order; empty: the default
 };

@@ -49,15 +49,18 @@ QPlainTextEdit* Memo(QWidget* padre)
 // was written in Spanish.
 QStringList LineasTraducciones()
 {
+    const QString info = QStringLiteral("Info");
     static const char* const kIdiomas[] = {
         "Belarusian", "Bulgarian", "Català",    "Ceština",          "Chinese - Simplified", "Dansk",
         "Deutsch",    "Eesti",     "Français",  "Galego",           "Greek",                "Hebrew",
         "Italiano",   "Lietuviu",  "Magyar",    "Nederlands",       "Norsk",                "Persian",
         "Polski",     "Português-Brasil",       "Português-Portugal", "Romanian",           "Russian",
         "Slovencina", "Srpski",    "Suomi",     "Svenska",          "Turkce"};
-    QStringList lineas{QStringLiteral("Español: idioma original")};
+    QStringList lineas{QStringLiteral("Español: ")
+                       + TextoIdioma(info, QStringLiteral("OriginalLanguage"), QStringLiteral("original language"))};
+    const QString abierta = TextoIdioma(info, QStringLiteral("OpenForVolunteers"), QStringLiteral("open for volunteers"));
     for (const char* idioma : kIdiomas)
-        lineas << QString::fromUtf8(idioma) + QStringLiteral(": open for volunteers");
+        lineas << QString::fromUtf8(idioma) + QStringLiteral(": ") + abierta;
     return lineas;
 }
 
@@ -84,7 +87,7 @@ TFInfo::TFInfo(QWidget* parent) : QWidget(parent)
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::StyledPanel);
     Label9 = EtiquetaPlana(Panel1);
-    LabelDesarrollador = EtiquetaPlana(Panel1, QStringLiteral("The Dornavel developers"));
+    LabelDesarrollador = EtiquetaPlana(Panel1);
     LabelEquipoDesarrollador = EtiquetaPlana(Panel1, QStringLiteral("Dornavel FC"));
     LabelWebTitulo = EtiquetaPlana(Panel1, QStringLiteral("Web:"));
     LabelWeb = Enlace(Panel1, kWeb);
@@ -152,6 +155,7 @@ void TFInfo::LeerIdioma()
     Label2->setText(texto("LabelVersion", QStringLiteral("Version")) + QLatin1Char(':'));
     Label118->setText(texto("LabelHattrickGame", QStringLiteral("Hattrick is an online football-management game. Play it at:")));
     Label9->setText(texto("LabelDeveloper", QStringLiteral("Developer:")));
+    LabelDesarrollador->setText(texto("Developers", QStringLiteral("The Dornavel developers")));
     Label7->setText(texto("LabelConditions", QStringLiteral("Terms of use:")));
     Label8->setText(texto("LabelFeatures", QStringLiteral("Features:")));
     Label66->setText(texto("LabelCollaborations", QStringLiteral("Collaborations")) + QLatin1Char(':'));

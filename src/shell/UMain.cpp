@@ -292,7 +292,8 @@ void TFMain::FormCreate()
     RutaIdiomaAnterior = rutaAnterior;
     // The tables whose words follow a change of language remember the
     // language they were written in until their tab translates them.
-    AnotarIdiomaAnterior({QStringLiteral("data/Players.dat"), RutaEquipo::ChangesForm, RutaEquipo::ChangesExperience,
+    AnotarIdiomaAnterior({QStringLiteral("data/Players.dat"), RutaEquipo::Purchases, RutaEquipo::Sales,
+                          RutaEquipo::ChangesForm, RutaEquipo::ChangesExperience,
                           RutaEquipo::ChangesSkill, RutaEquipo::MatchOrders, RutaEntrenamiento::TrainingWeek,
                           RutaEntrenamiento::TrainingCoach, RutaCanteranos::YouthSquad, RutaTransferencias::Tabla,
                           RutaEstadio::Oficiales, RutaEstadio::Otros});

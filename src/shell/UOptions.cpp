@@ -793,9 +793,11 @@ void TFOptions::ComboBoxIdiomaChange()
         return;
     }
 
+    // The notice speaks the chosen language, its button too.
     const IniFile nuevo(fichero);
-    Mensajes().Mostrar(nuevo.ReadString(kOptions, QStringLiteral("MessageLanguageChange"), QString()),
-                       TipoMensaje::Informacion);
+    Mensajes().MostrarConBoton(nuevo.ReadString(kOptions, QStringLiteral("MessageLanguageChange"), QString()),
+                               TipoMensaje::Informacion,
+                               nuevo.ReadString(kGeneral, QStringLiteral("ButtonOk"), QStringLiteral("OK")));
     IniPrograma->WriteString(kOpciones, QStringLiteral("LanguageOld"), actual);
     IniPrograma->WriteString(kOpciones, QStringLiteral("Language"), elegido);
     IniPrograma->WriteInteger(kOpciones, QStringLiteral("Idioma"), ComboBoxIdioma->currentIndex());

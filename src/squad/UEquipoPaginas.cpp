@@ -28,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -486,7 +487,6 @@ void TFEquipo::CrearHojaAlineacion()
     v->addWidget(Button11);
     v->addWidget(Button12);
     v->addSpacing(12);
-    v->addWidget(CheckBoxNoEstaSemana);
     v->addWidget(ButtonBorrarAlineacion);
     v->addWidget(LabelFormacionAlineacion);
     AlCambiarEdit(EditLineUp, [this] { EditLineUpChange(); });
@@ -577,19 +577,34 @@ void TFEquipo::CrearHojaAlineacion()
     columna->setMaximumWidth(230);
     IxoStringGridLineUp->setMaximumWidth(150);
     IxoStringGridLineUp->SetColWidths(0, 125);
+    // The pitch is never narrower than its five columns of slots, so the
+    // right-hand column stays inside the window; the list and the buttons
+    // beside it give way.
+    area->setMinimumWidth(lienzo->width() + 2 * area->frameWidth() + area->verticalScrollBar()->sizeHint().width());
     if (caja) {
         caja->removeWidget(PageControlEventos);
         v->addWidget(PageControlEventos, 1);
-        // The list, the name box and buttons, then the pitch.
+        // Over the list, the name box and buttons and the pitch, the choice
+        // of candidates, whose text is longer than the column is wide.
         for (int i = caja->count() - 1; i >= 0; --i)
             if (caja->itemAt(i)->spacerItem())
                 delete caja->takeAt(i);
-        caja->addWidget(columna);
-        caja->addWidget(area, 1);
+        caja->removeWidget(IxoStringGridLineUp);
+        auto* pagina = new QWidget(TabSheetLineUp);
+        auto* apilado = new QVBoxLayout(pagina);
+        apilado->setContentsMargins(0, 0, 0, 0);
+        apilado->addWidget(CheckBoxNoEstaSemana);
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(IxoStringGridLineUp);
+        fila->addWidget(columna);
+        fila->addWidget(area, 1);
+        apilado->addLayout(fila, 1);
+        caja->addWidget(pagina);
     }
 
     // The weather of the next match's region.
     auto* clima = new QGridLayout(TabSheetClima);
+    clima->setContentsMargins(4, 4, 4, 4); // the download's date and time whole
     LabelRegion2 = Etiqueta(TabSheetClima);
     clima->addWidget(LabelRegion2, 0, 0, 1, 2);
     const std::pair<const char*, QLabel**> filas[] = {

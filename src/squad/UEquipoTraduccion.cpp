@@ -11,6 +11,8 @@
 #include "foundation/UGlobal.h"
 #include "foundation/UTraduccion.h"
 #include "gui/GridView.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -70,6 +72,32 @@ void TFEquipo::TraducirTextosGuardados()
             TraducirColumna(*traduccion, jugadores, 39, ClavesNumeradas(QStringLiteral("TrainerType"), 0, 2));
             cambio = true;
         }
+        traducidas.push_back(std::move(traduccion));
+    }
+    // The best positions of the purchases and sales, written when the
+    // player came or went: a name and its rating, or a hand-fixed mark.
+    const std::vector<ColumnaTraducida> posiciones{
+        {ColTraspasos::MejorPosicion, kGeneral, ClavesPosiciones(), Coincidencia::Posicion},
+        {ColTraspasos::MejorPosicion, QStringLiteral("Transfers"), {QStringLiteral("Role8"), QStringLiteral("Role7")},
+         Coincidencia::Posicion}};
+    for (TIxoStringGridView* traspasos : {IxoStringGridCompras, IxoStringGridVentas}) {
+        const bool compras = traspasos == IxoStringGridCompras;
+        auto traduccion = std::make_unique<TTraduccionTabla>(compras ? RutaEquipo::Purchases : RutaEquipo::Sales);
+        if (!tablas_.Cargada(traspasos->Grid()) || !TraducirColumnas(*traduccion, traspasos->Grid(), posiciones))
+            continue;
+        if (compras) {
+            // The purchases are not among the tables the tab saves: saved
+            // here, and recorded as translated only when that succeeds.
+            try {
+                tablas_.Guardar(traspasos->Grid());
+                traduccion->Confirmar();
+            } catch (const Exception& e) {
+                MostrarError(QStringLiteral("Error. GuardarDatos. ") + traspasos->Grid().Filename + QStringLiteral(": ")
+                             + e.Message());
+            }
+            continue;
+        }
+        cambio = true;
         traducidas.push_back(std::move(traduccion));
     }
     const std::pair<TIxoStringGridView*, QString> registros[] = {{IxoStringGridCambiosForma, RutaEquipo::ChangesForm},

@@ -335,7 +335,8 @@ void TFSeleccion::CrearControles()
     rival->addLayout(rivalAbajo, 1);
 
     IxoStringGridSeleccionUltimosPartidos = new TIxoStringGridView(ColUltimosPartidos::Columnas, 2, 0, 1);
-    IxoStringGridSeleccionUltimosPartidos->setEnabled(false);
+    // Read-only, in the normal text colour.
+    IxoStringGridSeleccionUltimosPartidos->SetSoloLectura(true);
     TabSheetUltimosPartidos->layout()->addWidget(IxoStringGridSeleccionUltimosPartidos);
 
     Label1 = new QLabel;

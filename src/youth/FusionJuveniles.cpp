@@ -38,8 +38,10 @@ QString Rechazo(const XmlNode& raiz, const XmlNode& lista, const QString& idJuve
 {
     if (Texto(raiz, "FileName").compare(QLatin1String("chpperror.xml"), Qt::CaseInsensitive) == 0
         || raiz.HasChild(QStringLiteral("Error")) || raiz.HasChild(QStringLiteral("ErrorCode")))
-        return QStringLiteral("The document is an error answer of the game.");
-    const QString otro = QStringLiteral("The document lists the players of another youth team.");
+        return TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthErrorAnswer"),
+                           QStringLiteral("The document is an error answer of the game."));
+    const QString otro = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthOtherTeam"),
+                                     QStringLiteral("The document lists the players of another youth team."));
     const QString propio = Texto(raiz, "YouthTeamID");
     if (!propio.isEmpty() && propio != idJuveniles)
         return otro;

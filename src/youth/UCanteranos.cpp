@@ -143,6 +143,8 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     };
     const auto combo = [&](QComboBox*& c) {
         c = new QComboBox(detalles);
+        // As wide as its longest item, in every language.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return c;
     };
     std::array<QWidget*, 23> controles{};
@@ -214,7 +216,10 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
         panel->addWidget(CaptionPosiciones[size_t(i)], 2 + i % 10, (i / 10) * 2);
         panel->addWidget(LabelPosiciones[size_t(i)], 2 + i % 10, (i / 10) * 2 + 1);
     }
-    fila->addLayout(panel, 1);
+    // The ratings, and the academy's present state under them.
+    auto* derecha = new QVBoxLayout;
+    derecha->addLayout(panel, 1);
+    fila->addLayout(derecha, 1);
 
     GroupBoxTiempo = new QGroupBox(detalles);
     auto* tiempo = new QFormLayout(GroupBoxTiempo);
@@ -231,7 +236,7 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
         CaptionTiempo[i] = Etiqueta(GroupBoxTiempo);
         tiempo->addRow(CaptionTiempo[i], valores[i]);
     }
-    fila->addWidget(GroupBoxTiempo);
+    derecha->addWidget(GroupBoxTiempo);
     Splitter1->addWidget(detalles);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { GuardarDatos(); }); });
 

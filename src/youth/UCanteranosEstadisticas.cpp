@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -61,8 +62,10 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     int caption = 0;
     const auto nuevoCaption = [&] { return CaptionEstadisticas[size_t(caption++)] = Etiqueta(pagina); };
 
+    // The income across the page's width, its totals beside its seasons,
+    // so every column and several seasons show at the default size.
     auto* ingresos = new QGroupBox(pagina);
-    auto* columnaIngresos = new QVBoxLayout(ingresos);
+    auto* columnaIngresos = new QHBoxLayout(ingresos);
     columnaIngresos->addWidget(vista(8, IxoStringGridCanteranosIngresos), 1);
     auto* totales = new QGridLayout;
     LabelTotalIngresos = Etiqueta(ingresos, QStringLiteral("0"));
@@ -80,7 +83,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
         totales->addWidget(LabelMediaRoles[k], 1 + int(k), 3);
     }
     columnaIngresos->addLayout(totales);
-    rejilla->addWidget(ingresos, 0, 0);
+    rejilla->addWidget(ingresos, 0, 0, 1, 2);
 
     auto* gastos = new QGroupBox(pagina);
     auto* columnaGastos = new QGridLayout(gastos);
@@ -119,7 +122,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     LabelInicioDesconocido->setVisible(false);
     filaInicio->addWidget(LabelInicioDesconocido, 2, 0, 1, 2);
     columnaGastos->addWidget(inicio, fila, 0, 1, 2);
-    rejilla->addWidget(gastos, 0, 1, 2, 1);
+    rejilla->addWidget(gastos, 1, 1);
 
     // Both axes label their marks themselves: the bottom one with seasons,
     // the left one with grouped amounts.
@@ -140,8 +143,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
         Series[i] = NuevaSerie(Chart1, colores[i], anchos[i]);
     // The balance of each season and the running balance show their values.
     new TEtiquetasValores(Chart1->chart(), {Series[2], Series[4]});
-    // The chart under the income, where the few season rows leave room, so
-    // that it is read at the window's default size.
+    // The chart under the income, beside the costs.
     rejilla->addWidget(Chart1, 1, 0);
     rejilla->setColumnStretch(0, 1);
     rejilla->setColumnStretch(1, 1);

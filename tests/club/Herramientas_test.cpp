@@ -454,9 +454,9 @@ TEST_F(HerramientasTest, FinancialDirectorsHistoryHoldsEveryRecordedWeek)
         {"09-03", "1 500 000", "", "3", "10 000", "54 000", "-44 000"},
         // No staff row for 09-03: the directors of the row above.
         {"09-02", "1 200 000", "", "3", "8 000", "54 000", "-46 000"},
-        // A negative cash has no directors, income, cost or difference.
-        // (SepararMiles groups the minus sign as a character of the text.)
-        {"09-01", "- 100 000", "", "", "", "", ""},
+        // A negative cash has no directors, income, cost or difference; its
+        // sign stands beside its digits.
+        {"09-01", "-100 000", "", "", "", "", ""},
     };
     for (int fila = 1; fila <= 3; ++fila)
         for (int col = 0; col < 7; ++col)

@@ -472,6 +472,30 @@ TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
     }
 }
 
+// After a Spanish page was decoded the list still shows its players, also
+// when an earlier run stored a list squeezed to a row; only the user's move
+// of the divider is remembered. The name box shows a name from its start.
+TEST_F(TransferenciasTest, TheListKeepsItsRowsAfterASpanishPage)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     QString::fromUtf8("[Opciones]\r\nLanguage=Español\r\nLanguageOld=Español\r\n"
+                                       "[Transferencias]\r\nGridAltura=20\r\n")
+                         .toUtf8());
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    Abrir();
+    forma->resize(1016, 690);
+    forma->show();
+    QCoreApplication::processEvents();
+    const int filas = forma->IxoStringGrid1->fontMetrics().height() * 8;
+    EXPECT_GE(forma->IxoStringGrid1->height(), filas);
+    Pegar(Pegado(kPaginaEspanola));
+    QCoreApplication::processEvents();
+    EXPECT_GE(forma->IxoStringGrid1->height(), filas);
+    EXPECT_EQ(forma->EditNombre->cursorPosition(), 0);
+    forma->GuardarDatos();
+    EXPECT_GE(IniPrograma->ReadInteger(QStringLiteral("Transferencias"), QStringLiteral("GridAltura"), 0), filas);
+}
+
 // Closing the form saves what the user set, as every change does; a level
 // box's change rates the player again and saves.
 TEST_F(TransferenciasTest, ClosingAndLevelChangesSave)

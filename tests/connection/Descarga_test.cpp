@@ -397,7 +397,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(celda("500000001", 27), QStringLiteral("      1 040 +60"));
         EXPECT_EQ(celda("500000002", 16), QStringLiteral("5 -2"));
         EXPECT_EQ(celda("500000004", 19), QStringLiteral("13 +1"));
-        EXPECT_EQ(celda("500000006", 26), QStringLiteral("1 012 300 -8200"));
+        EXPECT_EQ(celda("500000006", 26), QStringLiteral("1 012 300 -8 200"));
         EXPECT_EQ(celda("500000006", 27), QStringLiteral("1 250 000"));
         // The newcomers: one bought, one promoted; the birth dates of the
         // others stay as week N wrote them.

@@ -3,7 +3,8 @@
 // orders hold no line-up, the conditional orders' headings, the Matches
 // tab's series table beside the Serie tab's, and the national team coach's
 // players with their own countries' flags; the greyed Connect button
-// says why.
+// says why. Every text of the pages with the longest texts shows whole, in
+// English and in Spanish.
 
 #include "ApoyoConexion.h"
 
@@ -15,24 +16,34 @@
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
 #include "matches/UPartidosVisor.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
+#include "shell/UMain.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
+#include "youth/UCanteranos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +63,81 @@ QString PaisDelDocumento(const QString& idJugador)
     detalles.LoadFromFile(QStringLiteral(DORNAVEL_SOURCE_DIR "/tools/standin/club/playerdetails-") + idJugador
                           + QStringLiteral(".xml"));
     return detalles.DocumentElement().Child(QStringLiteral("Player")).Child(QStringLiteral("NativeCountryID")).Text();
+}
+
+// Brings a page forward in every tab control that holds it.
+void MostrarPagina(QWidget* pagina)
+{
+    for (QWidget* w = pagina; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* pestanas = qobject_cast<QTabWidget*>(pila->parentWidget()))
+                pestanas->setCurrentWidget(w);
+    QApplication::processEvents();
+}
+
+// The part of a widget the window shows across: a widget cut at the edge
+// of a scroll area or of the window has less than its width.
+int AnchoVisible(const QWidget* w)
+{
+    return w->visibleRegion().boundingRect().width();
+}
+
+// Whether a widget belongs to a drawing of fixed geometry (the design's
+// pixels inside a scroll area), whose slots keep their width.
+bool EnDibujoFijo(const QWidget* w, const QWidget* raiz)
+{
+    for (const QWidget* padre = w->parentWidget(); padre && padre != raiz; padre = padre->parentWidget())
+        if (const auto* area = qobject_cast<const QScrollArea*>(padre); area && !area->widgetResizable())
+            return true;
+    return false;
+}
+
+// The texts of `raiz` that do not show whole: "class 'text' needs n, has m".
+QStringList TextosCortados(const QWidget* raiz)
+{
+    QStringList cortados;
+    const auto anotar = [&](const QWidget* w, const QString& texto, int necesita, int tiene) {
+        if (necesita > tiene)
+            cortados << QStringLiteral("%1 '%2' needs %3, has %4")
+                            .arg(QLatin1String(w->metaObject()->className()), texto)
+                            .arg(necesita)
+                            .arg(tiene);
+    };
+    for (const QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->visibleRegion().isEmpty() || EnDibujoFijo(w, raiz))
+            continue;
+        const int visible = std::min(w->width(), AnchoVisible(w));
+        if (const auto* etiqueta = qobject_cast<const QLabel*>(w)) {
+            if (etiqueta->text().isEmpty() || !etiqueta->pixmap().isNull())
+                continue;
+            if (etiqueta->wordWrap())
+                anotar(w, etiqueta->text(), etiqueta->heightForWidth(etiqueta->width()), etiqueta->height());
+            else
+                anotar(w, etiqueta->text(), etiqueta->minimumSizeHint().width(), visible);
+        } else if (const auto* boton = qobject_cast<const QAbstractButton*>(w)) {
+            if (!boton->text().isEmpty() && !w->inherits("QToolButton"))
+                anotar(w, boton->text(), boton->minimumSizeHint().width(), visible);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            // As wide as a box of the same font sized to the same items.
+            QComboBox medida;
+            medida.setFont(combo->font());
+            medida.setEditable(combo->isEditable());
+            medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            QString largo;
+            for (int i = 0; i < combo->count(); ++i) {
+                medida.addItem(combo->itemText(i));
+                if (combo->itemText(i).size() > largo.size())
+                    largo = combo->itemText(i);
+            }
+            if (combo->count() > 0)
+                anotar(w, largo, medida.minimumSizeHint().width(), visible);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            // A box that only shows a value shows it whole.
+            if (edit->isReadOnly() && !edit->text().isEmpty())
+                anotar(w, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()) + 8, visible);
+        }
+    }
+    return cortados;
 }
 
 void Mostrar(QWidget* forma)
@@ -186,6 +272,85 @@ TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
     seleccion->PageControlSeleccionador->setCurrentWidget(seleccion->TabSheetSeleccProximoRival);
     seleccion->CompletarProximoRival();
     EXPECT_EQ(comprobar(seleccion->IxoStringGridSeleccionJugadores->Grid(), QStringLiteral("3014")), 3);
+}
+
+// Every text whole at the default size, in English and in Spanish: after
+// the two downloads the program starts in each language and shows the pages
+// whose texts are longest; no label, button, box or list item of those pages
+// is cut or pushed past the window's edge. With DORNAVEL_SHOTS set, a
+// picture of each page is kept.
+TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
+{
+    DosDescargas().reset();
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    struct Pagina {
+        const char* nombre;
+        TPestana pestana;
+        std::function<QWidget*()> pagina;
+        std::function<QWidget*()> textos; // whose texts are all whole; none: only the page's own checks
+        std::function<void()> comprobar;
+    };
+    const Pagina paginas[] = {
+        {"equipo_lineup", TPestana::Equipo, [] { return FEquipo->TabSheetLineUp; },
+         [] { return FEquipo->TabSheetLineUp; },
+         [] {
+             // The pitch is whole across: its right-hand slots inside the window.
+             const auto* campo = FEquipo->TabSheetLineUp->findChild<QScrollArea*>();
+             ASSERT_NE(campo, nullptr);
+             EXPECT_EQ(campo->horizontalScrollBar()->maximum(), 0);
+         }},
+        {"entrenamiento", TPestana::Entrenamiento, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); }, {}},
+        {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
+         [] { return FCanteranos->TabSheetJugadores; }, {}},
+        {"canteranos_estadisticas", TPestana::Canteranos, [] { return FCanteranos->TabSheetEstadisticas; },
+         [] { return FCanteranos->TabSheetEstadisticas; },
+         [] {
+             // Every column of the income and several seasons' rows.
+             const TIxoStringGridView* ingresos = FCanteranos->IxoStringGridCanteranosIngresos;
+             EXPECT_EQ(ingresos->horizontalScrollBar()->maximum(), 0);
+             EXPECT_GE(ingresos->viewport()->height(), 4 * ingresos->rowHeight(0));
+         }},
+        {"serie_mejor_equipo", TPestana::Serie, [] { return FLiga->TabSheetMejorEquipo; }, {},
+         [] {
+             for (const QLabel* aviso : {FLiga->Semana.Aviso, FLiga->Temporada.Aviso})
+                 EXPECT_LE(aviso->heightForWidth(aviso->width()), aviso->height()) << aviso->text().toStdString();
+         }},
+        {"partidos", TPestana::Partidos, {}, {},
+         [] {
+             // The club's whole name on its tab.
+             const QTabBar* pestanas = FPartidos->PageControlMiEquipo->tabBar();
+             EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Dornavel Demo FC"));
+             EXPECT_GE(pestanas->tabRect(0).width(), pestanas->fontMetrics().horizontalAdvance(pestanas->tabText(0)));
+         }},
+        {"transferencias", TPestana::Transferencias, {}, {}, {}},
+        {"info", TPestana::Info, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); }, {}},
+    };
+    for (const char* idioma : {"English", "Espa\xc3\xb1ol"}) {
+        SCOPED_TRACE(idioma);
+        IniFile ini(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QString::fromUtf8(idioma));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QString::fromUtf8(idioma));
+        ini.UpdateFile();
+        CrearFormulariosInicio(carpeta.Ruta());
+        for (const Pagina& p : paginas) {
+            SCOPED_TRACE(p.nombre);
+            FMain->TabControl1->setCurrentIndex(FMain->IndicePestana(p.pestana));
+            QApplication::processEvents();
+            if (p.pagina)
+                MostrarPagina(p.pagina());
+            Mostrar(FMain);
+            const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+            if (!fotos.isEmpty() && QDir().mkpath(fotos))
+                FMain->grab().save(fotos + QLatin1Char('/') + QLatin1String(p.nombre)
+                                   + (idioma[0] == 'E' && idioma[1] == 'n' ? "_en.png" : "_es.png"));
+            if (p.textos) {
+                EXPECT_EQ(TextosCortados(p.textos()), QStringList());
+            }
+            if (p.comprobar)
+                p.comprobar();
+        }
+        DestruirFormulariosInicio();
+    }
 }
 
 // Connection > News > Team - Club after the first download: the trainer's

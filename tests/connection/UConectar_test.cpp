@@ -212,7 +212,7 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
          "The service refused the OAuth login (token_rejected)."},
         {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false,
          "The service answered with its error 50: (50) Unknown error"},
-        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "transfer closed with"},
+        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The connection failed (transfer closed with"},
         {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false,
          "The answer is not a document of the service."},
         {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The answer is not a document of the service."},
@@ -245,6 +245,34 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
         EXPECT_EQ(QSet<QString>(nonces.cbegin(), nonces.cend()).size(), c.peticiones) << "a fresh nonce each time";
         EXPECT_EQ(LeerBytes(archivo), previo);
         EXPECT_FALSE(resultado.contains(TokenAcceso) || resultado.contains(TokenAccesoSecreto));
+    }
+}
+
+// A Spanish program names every cause in Spanish, the login hint too.
+TEST_F(Descarga, LasCausasHablanElIdiomaDelPrograma)
+{
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->UpdateFile();
+    carpeta_.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/teamDetails.xml"));
+    const struct {
+        const char* modo;
+        const char* resultado;
+    } casos[] = {
+        {"garbage", "Error al descargar data/Xml/teamDetails.xml. La respuesta no es un documento XML válido."},
+        {"unavailable", "Error al descargar data/Xml/teamDetails.xml. Estado HTTP 503."},
+        {"html", "Error al descargar data/Xml/teamDetails.xml. La respuesta no es un documento del servicio."},
+        {"oauth_problem", "Error al descargar data/Xml/teamDetails.xml. El servicio rechazó la autorización OAuth "
+                          "(token_rejected).\rCompruebe que su autorización OAuth sigue en vigor: autorice de nuevo el "
+                          "programa en la pestaña Conexión."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        standIn_->Modo(QStringLiteral("reset=1&answer=") + QLatin1String(c.modo));
+        ASSERT_TRUE(conexion::Autorizar());
+        standIn_->Modo(QStringLiteral("answer=") + QLatin1String(c.modo));
+        EXPECT_EQ(DescargarFicheroXML(Peticion::TeamDetailsEquipo + QStringLiteral("900101"), archivo),
+                  QString::fromUtf8(c.resultado));
     }
 }
 

@@ -28,8 +28,12 @@ TEST(NumberTexts, SepararMilesGroupsAndRightAligns)
         {"1234567", "  1 234 567"},
         {"12345678", "12 345 678"},
         {"1234567890", "1234 567 890"},
-        {"-123", "         - 123"},
-        {"-123456", "  - 123 456"},
+        // A minus sign stays beside the digits.
+        {"-123", QString(10, ' ') + "-123"},
+        {"-123456", "   -123 456"},
+        {"-200000", "   -200 000"},
+        {"-8200", QString(7, ' ') + "-8 200"},
+        {"-1234567", "-1 234 567"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(SepararMiles(c.entrada), c.esperado) << c.entrada.toStdString();

@@ -7,7 +7,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -81,6 +83,45 @@ TEST(Graficos, LasEtiquetasDeValoresNoSeSolapan)
             EXPECT_FALSE(a->sceneBoundingRect().intersects(b->sceneBoundingRect()))
                 << a->text().toStdString() << " / " << b->text().toStdString();
         }
+    }
+}
+
+// The labels of a whole-number axis, as the chart draws them: its numbers
+// are grouped in thousands, negative ones with the sign beside the digits.
+TEST(Graficos, EjeDeEnterosAgrupaMiles)
+{
+    const struct {
+        double desde;
+        double hasta;
+        QStringList etiquetas;
+    } casos[] = {
+        {0, 500000, {"0", "125 000", "250 000", "375 000", "500 000"}},
+        {-20000, 0, {"-20 000", "-15 000", "-10 000", "-5 000", "0"}},
+        {0, 1, {"0", "1"}},
+    };
+    for (const auto& caso : casos) {
+        auto* grafico = new QChart;
+        QChartView vista(grafico);
+        auto* eje = new QValueAxis(grafico);
+        EjeDeEnteros(eje);
+        grafico->addAxis(eje, Qt::AlignLeft);
+        auto* serie = new QLineSeries;
+        grafico->addSeries(serie);
+        serie->attachAxis(eje);
+        eje->setRange(caso.desde, caso.hasta);
+        vista.resize(480, 300);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        QCoreApplication::processEvents();
+        QStringList etiquetas;
+        for (QGraphicsItem* item : vista.scene()->items(Qt::AscendingOrder))
+            if (auto* texto = dynamic_cast<QGraphicsTextItem*>(item); texto && texto->isVisible())
+                etiquetas << texto->toPlainText().replace(QChar(0x00A0), QLatin1Char(' '));
+        etiquetas.removeAll(QString());
+        etiquetas.sort();
+        QStringList esperadas = caso.etiquetas;
+        esperadas.sort();
+        EXPECT_EQ(etiquetas, esperadas) << caso.hasta;
     }
 }
 

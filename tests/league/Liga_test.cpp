@@ -8,12 +8,14 @@
 #include "gui/GridView.h"
 #include "league/ULiga.h"
 #include "platform/FileNames.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +69,34 @@ protected:
 };
 
 } // namespace
+
+// The best-team notice shows whole, also a sentence longer than its line:
+// it takes the lines it needs and the lines under it move down; emptied, it
+// gives the room back.
+TEST_F(LigaTest, ElAvisoDelMejorEquipoSeLeeEntero)
+{
+    Abrir();
+    liga->resize(1016, 660);
+    liga->show();
+    for (QWidget* w = liga->TabSheetMejorEquipo; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+            pestanas->setCurrentWidget(w);
+    QCoreApplication::processEvents();
+    QLabel* aviso = liga->Semana.Aviso;
+    const int fecha = liga->LabelFecha->y();
+    const int alto = aviso->height();
+    const IniFile espanol(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    aviso->setText(espanol.ReadString(QStringLiteral("League"), QStringLiteral("NoLineupsRound"), QString()));
+    ASSERT_FALSE(aviso->text().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_LE(aviso->heightForWidth(aviso->width()), aviso->height());
+    EXPECT_GT(aviso->height(), alto);
+    EXPECT_EQ(liga->LabelFecha->y(), fecha + aviso->height() - alto);
+    aviso->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(aviso->height(), alto);
+    EXPECT_EQ(liga->LabelFecha->y(), fecha);
+}
 
 TEST_F(LigaTest, TablasDeLaTemporadaActual)
 {

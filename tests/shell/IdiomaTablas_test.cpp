@@ -25,9 +25,21 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 namespace {
+
+// The row of `tabla` whose column `col` holds `texto`; -1 when none does.
+int FilaDe(const TIxoStringGrid& tabla, int col, const QString& texto)
+{
+    for (int fila = 1; fila < tabla.RowCount(); ++fila)
+        if (tabla.Cells(col, fila) == texto)
+            return fila;
+    return -1;
+}
 
 // A text of a shipped language file.
 QString Texto(const char* archivo, const char* seccion, const char* clave)
@@ -190,6 +202,105 @@ TEST_F(IdiomaTablasTest, InglesEspanolInglesEnCadaTabla)
     Comprobar("Espanol.lng");
     Arrancar("English", "Español");
     Comprobar("English.lng", true);
+}
+
+// The best positions of the purchases and the nine roles of the watch list
+// follow the language, in memory and in their files: the folder is opened in
+// English, then in Spanish, then in English again. The expected words are
+// those of the shipped language files.
+TEST_F(IdiomaTablasTest, ComprasYNueveRolesSiguenElIdioma)
+{
+    const auto guardar = [&](TIxoStringGrid& tabla, const QString& ruta) {
+        tabla.Encryption = false;
+        tabla.Filename = carpeta.Archivo(ruta);
+        tabla.SaveToFile();
+    };
+    // Purchases: computed positions with their ratings, hand-fixed marks
+    // (a position and a role) and a text of no list.
+    const char* const compradas[] = {"Midfield  5.57", "Forw t W  4.10", "** CD  7.25", "** Reserve  -", "Keeper  3.00",
+                                     "Striker?"};
+    const int nCompras = int(std::size(compradas));
+    TIxoStringGrid compras(ColTraspasos::Columnas, nCompras + 2, 0, 1);
+    for (int i = 0; i < nCompras; ++i) {
+        compras.SetCells(ColTraspasos::Fecha, i + 1, QStringLiteral("2026-0%1-01").arg(9 - i));
+        compras.SetCells(ColTraspasos::Nombre, i + 1, QStringLiteral("Comprado %1").arg(i));
+        compras.SetCells(ColTraspasos::MejorPosicion, i + 1, QString::fromUtf8(compradas[i]));
+        compras.SetCells(ColTraspasos::PlayerID, i + 1, QString::number(700 + i));
+    }
+    guardar(compras, RutaEquipo::Purchases);
+    // The watch list: one player of each role, in English.
+    const char* const roles[] = {"Keeper", "Defender",  "Wingback", "Midfielder", "Winger",
+                                 "Forward", "Coach", "Reserve",  "Candidate"};
+    TIxoStringGrid lista(ColTransfer::Numero, 11, 0, 1);
+    for (int i = 0; i < 9; ++i) {
+        lista.SetCells(ColTransfer::Rol, i + 1, QString::fromUtf8(roles[i]));
+        lista.SetCells(ColTransfer::Nombre, i + 1, QStringLiteral("Vigilado %1").arg(i + 1));
+        lista.SetCells(ColTransfer::PlayerID, i + 1, QString::number(800 + i + 1));
+    }
+    guardar(lista, RutaTransferencias::Tabla);
+
+    struct Idioma {
+        const char* nombre;
+        std::array<const char*, 6> compras;
+        std::array<const char*, 9> roles;
+    };
+    const Idioma ingles{"English",
+                        {"Midfield  5.57", "Forw t W  4.10", "** CD  7.25", "** Reserve  -", "Keeper  3.00", "Striker?"},
+                        {"Keeper", "Defender", "Wingback", "Midfielder", "Winger", "Forward", "Coach", "Reserve",
+                         "Candidate"}};
+    const Idioma espanol{"Español",
+                         {"Medio  5.57", "Del h B  4.10", "** DC  7.25", "** Reserva  -", "Portero  3.00", "Striker?"},
+                         {"Portero", "Defensa", "Lateral", "Centrocampista", "Extremo", "Delantero", "Entrenador",
+                          "Reserva", "Candidato"}};
+    // Each purchase's and each watched player's stored words, in the
+    // tab's table, in its file and, for the watch list, in the editor,
+    // whose Update writes the role back unchanged.
+    const auto comprobar = [&](const Idioma& idioma) {
+        SCOPED_TRACE(idioma.nombre);
+        {
+            const FormulariosDescarga programa;
+            const TIxoStringGrid& tabla = FEquipo->IxoStringGridCompras->Grid();
+            TIxoStringGrid archivo(ColTraspasos::Columnas, 2, 0, 1);
+            archivo.Encryption = false;
+            archivo.CargarDimensionado(carpeta.Archivo(RutaEquipo::Purchases));
+            for (const TIxoStringGrid* leida : std::initializer_list<const TIxoStringGrid*>{&tabla, &archivo}) {
+                ASSERT_EQ(leida->RowCount(), nCompras + 2);
+                for (int i = 0; i < nCompras; ++i) {
+                    const int fila = FilaDe(*leida, ColTraspasos::PlayerID, QString::number(700 + i));
+                    ASSERT_GT(fila, 0);
+                    EXPECT_EQ(leida->Cells(ColTraspasos::MejorPosicion, fila), QString::fromUtf8(idioma.compras[size_t(i)]))
+                        << "purchase " << i;
+                }
+            }
+        }
+        TFTransferencias transferencias;
+        TIxoStringGrid& tabla = transferencias.IxoStringGrid1->Grid();
+        for (int i = 0; i < 9; ++i) {
+            const QString rol = QString::fromUtf8(idioma.roles[size_t(i)]);
+            const int fila = FilaDe(tabla, ColTransfer::PlayerID, QString::number(800 + i + 1));
+            ASSERT_GT(fila, 0);
+            EXPECT_EQ(tabla.Cells(ColTransfer::Rol, fila), rol) << "role " << i + 1;
+            transferencias.IxoStringGrid1->SetRow(fila);
+            transferencias.IxoStringGrid1Click();
+            EXPECT_EQ(transferencias.ComboBoxRol->currentText(), rol) << "role " << i + 1;
+            transferencias.ButtonReemplazarClick();
+            EXPECT_EQ(tabla.Cells(ColTransfer::Rol, fila), rol) << "role " << i + 1;
+        }
+        TIxoStringGrid archivo(ColTransfer::Numero, 2, 0, 1);
+        archivo.Encryption = false;
+        archivo.CargarDimensionado(carpeta.Archivo(RutaTransferencias::Tabla));
+        for (int i = 0; i < 9; ++i) {
+            const int fila = FilaDe(archivo, ColTransfer::PlayerID, QString::number(800 + i + 1));
+            ASSERT_GT(fila, 0);
+            EXPECT_EQ(archivo.Cells(ColTransfer::Rol, fila), QString::fromUtf8(idioma.roles[size_t(i)]))
+                << "role " << i + 1;
+        }
+    };
+    comprobar(ingles);
+    Arrancar("Español", "English");
+    comprobar(espanol);
+    Arrancar("English", "Español");
+    comprobar(ingles);
 }
 
 // An editor that shows a stored word none of its items names shows no

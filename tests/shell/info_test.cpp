@@ -95,8 +95,39 @@ TEST_F(InfoTest, TextsComeFromTheLanguageFile)
     EXPECT_EQ(info.Memo2->toPlainText().split(QLatin1Char('\n')).size(), 12);
     const QStringList traducciones = info.Memo3->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(traducciones.size(), 29);
-    EXPECT_EQ(traducciones[0], QStringLiteral("Español: idioma original"));
+    // Without their keys, the built-in English texts.
+    EXPECT_EQ(traducciones[0], QStringLiteral("Español: original language"));
+    EXPECT_EQ(traducciones[1], QStringLiteral("Belarusian: open for volunteers"));
+    EXPECT_EQ(info.LabelDesarrollador->text(), QStringLiteral("The Dornavel developers"));
     EXPECT_EQ(info.Memo4->toPlainText().split(QLatin1Char('\n')).size(), 8);
+}
+
+// Every line of the page speaks the shipped language in use: the list of
+// translations and the developer's name too.
+TEST_F(InfoTest, EveryLineInTheShippedLanguage)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* original;
+        const char* abierta;
+        const char* desarrolladores;
+    } casos[] = {
+        {"English", "English.lng", "Español: original language", "Turkce: open for volunteers", "The Dornavel developers"},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "Español: idioma original", "Turkce: abierta a voluntarios", "Los desarrolladores de Dornavel"},
+    };
+    for (const auto& caso : casos) {
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nLanguage=") + caso.idioma + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(caso.archivo));
+        TFInfo info;
+        const QStringList traducciones = info.Memo3->toPlainText().split(QLatin1Char('\n'));
+        ASSERT_EQ(traducciones.size(), 29) << caso.archivo;
+        EXPECT_EQ(traducciones[0], QString::fromUtf8(caso.original)) << caso.archivo;
+        EXPECT_EQ(traducciones[28], QString::fromUtf8(caso.abierta)) << caso.archivo;
+        EXPECT_EQ(info.LabelDesarrollador->text(), QString::fromUtf8(caso.desarrolladores)) << caso.archivo;
+        EXPECT_EQ(info.Label7->text(), caso.archivo == QLatin1String("English.lng") ? QStringLiteral("Terms of use:")
+                                                                                     : QStringLiteral("Condiciones de uso:"));
+    }
 }
 
 } // namespace

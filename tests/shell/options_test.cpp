@@ -358,6 +358,33 @@ TEST_F(OptionsTest, ALanguageWithoutItsFileKeepsTheCurrentOne)
     EXPECT_FALSE(EnDisco().ValueExists(kOpciones, QStringLiteral("LanguageOld")));
 }
 
+// The notice of a language change reads in the chosen language, its
+// button included, whichever way the change goes.
+TEST_F(OptionsTest, TheLanguageChangeNoticeSpeaksTheChosenLanguage)
+{
+    const struct {
+        const char* actual;
+        int indice;
+        const char* mensaje;
+        const char* boton;
+    } casos[] = {
+        {"English", 10, "Dornavel se cierra ahora. Vuelva a abrirlo para verlo en el nuevo idioma.", "Aceptar"},
+        {"Espa\xc3\xb1ol", 9, "Dornavel closes now. Start it again to see it in the new language.", "OK"},
+    };
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    for (const auto& caso : casos) {
+        mensajes.textos.clear();
+        mensajes.botones.clear();
+        Ini(QByteArray("[Opciones]\r\nTeamID=0\r\nLanguage=") + caso.actual + "\r\n");
+        TFOptions& f = Crear();
+        f.ComboBoxIdioma->setCurrentIndex(caso.indice);
+        f.ComboBoxIdiomaChange();
+        EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)}) << caso.actual;
+        EXPECT_EQ(mensajes.botones, QStringList{QString::fromUtf8(caso.boton)}) << caso.actual;
+    }
+}
+
 TEST_F(OptionsTest, ATextThatIsNoLanguageIsRefused)
 {
     // The refusal reads as a sentence in each shipped language.

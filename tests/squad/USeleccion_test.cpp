@@ -188,6 +188,10 @@ TEST_F(SeleccionFormTest, CountryPagesShowTheirOwnDocumentsAndNothingOfTheOtherT
     EXPECT_EQ(form.LabelPartidoID->text(), "5");
     EXPECT_EQ(form.LabelTipoPartido->text(), "National teams match (normal rules)");
     EXPECT_EQ(Columna(form.IxoStringGridSeleccionUltimosPartidos, 1), (QStringList{"4", ""}));
+    // The last matches are only read, in the normal text colour: the grid
+    // is not disabled.
+    EXPECT_TRUE(form.IxoStringGridSeleccionUltimosPartidos->isEnabled());
+    EXPECT_TRUE(form.IxoStringGridSeleccionUltimosPartidos->SoloLectura());
 
     // The U20 page has only its details: the senior players, the opponent
     // and the matches are gone, not left on display under the U20's name.
