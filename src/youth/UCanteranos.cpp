@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
@@ -258,7 +259,7 @@ int TFCanteranos::FilaJugador(const QString& id) const
 
 bool TFCanteranos::TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta)
 {
-    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + ruta);
+    return TFTablas::TablaNoLeida(grid, ruta);
 }
 
 QString TFCanteranos::SemanaHoy() const
