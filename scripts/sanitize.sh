@@ -8,7 +8,7 @@
 # sanitizer report is written to build-sanitize/sanitizer-logs/, and the run
 # fails when that folder holds one, even when the test that started the
 # program did not look at its exit code. Leaks that belong to the libraries
-# themselves (Qt WebEngine and its Chromium, libudev, fontconfig) are
+# themselves (Qt WebEngine and its Chromium, libudev, fontconfig, D-Bus) are
 # suppressed in scripts/lsan.supp; nothing of ours may be listed there.
 #
 # JOBS=<n> caps the build's and the tests' parallelism (default: all cores).

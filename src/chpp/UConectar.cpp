@@ -519,6 +519,38 @@ RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url)
     return respuesta;
 }
 
+RespuestaHttp LeerPaginaSitioWeb(const QString& ruta)
+{
+    RespuestaHttp respuesta;
+    if (PeticionesDetenidas()) {
+        respuesta.error = CausaDetenida();
+        return respuesta;
+    }
+    ClienteHttp& cliente = ClienteHttpPrograma();
+    // The site's own limit for this page; the client's limit for the game's
+    // documents comes back afterwards.
+    struct LimitePagina {
+        ClienteHttp& cliente;
+        const int anterior;
+        ~LimitePagina() { cliente.SetTiempoMaximo(anterior); }
+    } limite{cliente, cliente.TiempoMaximo()};
+    const int segundos = Ajuste(AjusteWeb::Seccion, AjusteWeb::TiempoMaximo, QString()).toInt();
+    cliente.SetTiempoMaximo(segundos > 0 ? segundos : AjusteWeb::TiempoMaximoPorDefecto);
+    CursorEspera cursor;
+    CancelacionPeticion cancelacion(cliente);
+    try {
+        respuesta = GetSinBloquear(cliente, DireccionSitioWeb() + ruta);
+    } catch (...) {
+        respuesta = RespuestaHttp();
+        respuesta.error = MensajeExcepcionActual();
+    }
+    if (PeticionesDetenidas()) {
+        respuesta.ok = false;
+        respuesta.error = CausaDetenida();
+    }
+    return respuesta;
+}
+
 QByteArray PeticionGETStream(ClienteHttp& cliente, const QString& url, QString* causa)
 {
     try {

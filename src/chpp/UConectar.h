@@ -51,6 +51,10 @@ namespace AjusteWeb {
 inline const QString Seccion = QStringLiteral("Web");
 inline const QString Direccion = QStringLiteral("Direccion");
 inline const QString DireccionPorDefecto = QStringLiteral("http://127.0.0.1:8080");
+// Seconds one page of the site may take, however it trickles: the pages
+// read at the start of every download are small.
+inline const QString TiempoMaximo = QStringLiteral("TiempoMaximo");
+inline constexpr int TiempoMaximoPorDefecto = 30;
 } // namespace AjusteWeb
 
 // Paths of the endpoints on the CHPP host.
@@ -208,6 +212,11 @@ QString PeticionGET(ClienteHttp& cliente, const QString& url);
 // during a slow answer); a plain GET off the application's main thread. One
 // at a time: a request asked for while another waits fails at once.
 RespuestaHttp GetSinBloquear(ClienteHttp& cliente, const QString& url);
+// A page of the program's web site (its path after DireccionSitioWeb) read
+// as the game's documents are: off the window's thread (GetSinBloquear),
+// within the site's time limit ([Web] TiempoMaximo) and cut off within about
+// a second by DetenerPeticiones (then the answer fails with CausaDetenida()).
+RespuestaHttp LeerPaginaSitioWeb(const QString& ruta);
 // GET of a URL (through GetSinBloquear): exactly the body's bytes, empty on
 // any failure. With
 // `causa`, a failure also gives its cause there and the body that came with

@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "history/GraficosHistorial.h"
@@ -56,6 +57,8 @@ void TFEconomia::CrearControles()
     IxoStringGridSemanasEconomia.Encryption = false;
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 0);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTablas);
     AvisoDocumento = AvisoTablasNoLeidas(this);
     AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
     raiz->addWidget(AvisoDocumento);
@@ -224,9 +227,18 @@ void TFEconomia::FormCreate()
     SeleccionarPestana(PageControl1, 0);
     // A table that cannot be read is reported once and stays out of every
     // save; the others are still shown.
-    tablas_.CargarInformando(IxoStringGridSemanasEconomia, RutaEconomia::Semanas);
-    tablas_.CargarInformando(IxoStringGridEconomiaIngresos->Grid(), RutaEconomia::Ingresos);
-    tablas_.CargarInformando(IxoStringGridEconomiaGastos->Grid(), RutaEconomia::Gastos);
+    QStringList noLeidas;
+    for (const auto& [grid, ruta] : {std::pair<TIxoStringGrid*, const QString*>{&IxoStringGridSemanasEconomia,
+                                                                               &RutaEconomia::Semanas},
+                                     {&IxoStringGridEconomiaIngresos->Grid(), &RutaEconomia::Ingresos},
+                                     {&IxoStringGridEconomiaGastos->Grid(), &RutaEconomia::Gastos}}) {
+        tablas_.CargarInformando(*grid, *ruta);
+        if (TFTablas::TablaNoLeida(*grid, *ruta))
+            noLeidas << *ruta;
+    }
+    // A weekly table that could not be read is said so lastingly; no control
+    // of this tab writes the tables (only the download adds weeks).
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas);
     try {
         LeerIdioma();
         CompletarDatosEconomia();

@@ -43,6 +43,9 @@ public:
     // The lasting notice of an economy document that is there but could
     // not be read (hidden otherwise).
     QLabel* AvisoDocumento;
+    // The lasting notice of a weekly table that is there but could not be
+    // read (hidden otherwise).
+    QLabel* AvisoTablas;
     QLabel* LabelPatrocinadores;
     QLabel* LabelAficionados;
     QLabel* LabelSocios;

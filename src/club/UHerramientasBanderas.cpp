@@ -6,6 +6,7 @@
 #include "UHerramientas.h"
 
 #include "Banderas.h"
+#include "chpp/UConectar.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -236,6 +237,9 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
     progreso->setAutoReset(false);
     progreso->setAutoClose(false);
     ProgresoBanderas = progreso;
+    // Cancel also cuts off the team's or arena's document in flight, within
+    // about a second, instead of after its answer.
+    QObject::connect(progreso, &QProgressDialog::canceled, progreso, [] { DetenerPeticiones(true); });
     progreso->show();
     QElapsedTimer pintado;
     pintado.start();
@@ -260,6 +264,7 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
     } catch (...) {
         r.Fin = TFinBanderas::Fallida;
     }
+    DetenerPeticiones(false);
     if (!yo)
         return false;
     ProgresoBanderas = nullptr;

@@ -145,8 +145,11 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
         {EditEdadJugador, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("PlayerAge"), QStringLiteral("Player age")) + QLatin1Char(':'); }},
     };
     int fila = 0;
-    for (const auto& [edit, texto] : entradas) {
-        rejilla->addWidget(Rotulo(calculo, texto), fila, 0);
+    for (const auto& entrada : entradas) {
+        // A plain variable, not a structured binding: a lambda may capture
+        // it with every compiler.
+        QLineEdit* const edit = entrada.first;
+        rejilla->addWidget(Rotulo(calculo, entrada.second), fila, 0);
         rejilla->addWidget(edit, fila, 1);
         rejilla->addWidget(AvisoNumero(edit), fila, 2);
         FiltrarTeclas(edit, [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); });

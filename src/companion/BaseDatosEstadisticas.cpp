@@ -252,4 +252,30 @@ ConexionEstadisticas::Insercion ConexionEstadisticas::InsertarTransferencia(cons
     return Insercion::Aceptada;
 }
 
+bool ConexionEstadisticas::IniciarTransaccion()
+{
+    if (!conexion_) {
+        FijarError(QStringLiteral("Not connected to the database."));
+        return false;
+    }
+    if (mysql_autocommit(Mysql(conexion_), 0) != 0) {
+        FijarError(QString::fromUtf8(mysql_error(Mysql(conexion_))));
+        return false;
+    }
+    return true;
+}
+
+bool ConexionEstadisticas::ConfirmarTransaccion()
+{
+    if (!conexion_) {
+        FijarError(QStringLiteral("Not connected to the database."));
+        return false;
+    }
+    if (mysql_commit(Mysql(conexion_)) != 0) {
+        FijarError(QString::fromUtf8(mysql_error(Mysql(conexion_))));
+        return false;
+    }
+    return true;
+}
+
 } // namespace Tarsimo

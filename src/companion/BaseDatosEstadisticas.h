@@ -69,6 +69,11 @@ public:
         Fallida,   // refused or not sent; Error() says why
     };
     Insercion InsertarTransferencia(const FilaTransferencia& fila);
+    // The inserts between these two reach the table together: a connection
+    // that ends before the commit (the program stopped or killed part-way)
+    // leaves none of them. False with Error() set when the server refuses.
+    bool IniciarTransaccion();
+    bool ConfirmarTransaccion();
 
     // The last error, without the password.
     const QString& Error() const { return error_; }

@@ -777,6 +777,10 @@ bool TFMain::EnviarDatos()
         const TIxoStringGrid& envio = IxoStringGridTransfers;
         if (envio.RowCount() == 0)
             return false;
+        // The accepted rows reach the table together when the run ends
+        // well; a run stopped or killed part-way leaves none of them.
+        if (!ZConnection1.IniciarTransaccion())
+            throw Exception(ZConnection1.Error());
         // Date of the oldest row the database did not take.
         QString fallidaMasAntigua;
         for (int fila = 0; fila < envio.RowCount(); ++fila) {
@@ -807,6 +811,11 @@ bool TFMain::EnviarDatos()
                 break;
             }
             }
+        }
+        if (!ZConnection1.ConfirmarTransaccion()) {
+            // Nothing of this run reached the table.
+            Resumen.aceptadas = 0;
+            throw Exception(ZConnection1.Error());
         }
         if (Resumen.fallidas == 0) {
             // The newest transfer sent, whatever order the rows went in.

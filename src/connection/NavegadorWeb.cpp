@@ -54,6 +54,11 @@ public:
         disconnect(conexion);
     }
 
+    void MostrarHtml(const QString& html, const QString& direccion) override
+    {
+        vista_->setHtml(html, QUrl(direccion));
+    }
+
     bool TextoHtml(QStringList& lineas) override
     {
         // The answer arrives later; the state outlives this call in case it
@@ -126,6 +131,14 @@ public:
         html_ = PeticionGET(ClienteHttpPrograma(), url);
         vista_->setHtml(html_);
         Q_EMIT DireccionCambiada(url);
+    }
+
+    void MostrarHtml(const QString& html, const QString& direccion) override
+    {
+        direccion_ = direccion;
+        html_ = html;
+        vista_->setHtml(html_);
+        Q_EMIT DireccionCambiada(direccion);
     }
 
     bool TextoHtml(QStringList& lineas) override

@@ -22,6 +22,14 @@ public:
     // window messages meanwhile (at most TiempoMaximoCargaMs). Errors of the
     // page are ignored.
     virtual void Navegar(const QString& url) = 0;
+    // Shows a page already read (its HTML, and the address its links and
+    // pictures resolve against) and returns at once. A browser that cannot
+    // show given HTML goes to the address instead.
+    virtual void MostrarHtml(const QString& html, const QString& direccion)
+    {
+        Q_UNUSED(html);
+        Navegar(direccion);
+    }
     // The HTML of the page shown, line by line; false when it cannot be read.
     virtual bool TextoHtml(QStringList& lineas) = 0;
     // The address of the page shown.

@@ -1339,8 +1339,13 @@ void TFConexion::TarsimoConexion()
                                       + Idioma(kConnection, QStringLiteral("MessageTarsimo"),
                                                QStringLiteral("Tarsimo update. Long procedure. Do not close the program...")));
         const QString programa = Archivo(Ruta::ProgramaTarsimo);
+        // The window answers while Tarsimo works, and a stop ends Tarsimo
+        // within seconds: its upload is one transaction, so the statistics
+        // database keeps all of it or none.
         if (QFile::exists(programa))
-            ExecAndWait(programa, QStringList(), EsperaTarsimoMs);
+            ExecAndWait(programa, QStringList(), EsperaTarsimoMs, [this] { return detenerDescarga_; });
+        if (detenerDescarga_)
+            return;
         const IniFile ini(Archivo(Ruta::IniTarsimo));
         MemoConexion->appendPlainText(
             TraducirResultadoTarsimo(ini.ReadString(kOpciones, QStringLiteral("MensajeConexion"), QString())));

@@ -365,7 +365,7 @@ public:
     // True while a download runs.
     bool DescargaActiva() const { return descargaActiva_; }
     // Ends the running download within a few seconds: the request in flight
-    // is cut off and no further step runs. What earlier steps saved stays,
+    // (or Tarsimo, while it runs) is cut off and no further step runs. What earlier steps saved stays,
     // but for the players snapshot of an unfinished download; the file of the
     // request cut off keeps its previous contents.
     void DetenerDescarga();

@@ -60,11 +60,11 @@ bool PaginasEnEspanol()
     return IdiomaAyuda(idioma) == QLatin1String("spanish");
 }
 
-// A page of the program's site read with a plain request; false when it
-// did not arrive.
+// A page of the program's site, read off the window's thread within the
+// site's time limit (a stop ends it); false when it did not arrive.
 bool LeerPagina(const QString& ruta, QString& html)
 {
-    const RespuestaHttp respuesta = ClienteHttpPrograma().Get(DireccionSitioWeb() + ruta);
+    const RespuestaHttp respuesta = LeerPaginaSitioWeb(ruta);
     if (!respuesta.ok)
         return false;
     html = QString::fromUtf8(respuesta.cuerpo);
@@ -318,12 +318,13 @@ void TFConexion::CompletarDatosActualizar()
 void TFConexion::DescargarDnvNews()
 {
     try {
-        // The browser shows the page only when the site answers a plain
-        // request for it, so a site that is down costs no browser start.
+        // The page is read once, as the version page is; the browser shows
+        // what arrived (a site that is down costs no browser start, and
+        // nothing waits on the browser).
         const QString ruta = PaginasEnEspanol() ? RutaWeb::NoticiasEspanol : RutaWeb::NoticiasIngles;
         QString pagina;
         if (LeerPagina(ruta, pagina))
-            WebBrowserDnvNovedades->Navegar(DireccionSitioWeb() + ruta);
+            WebBrowserDnvNovedades->MostrarHtml(pagina, DireccionSitioWeb() + ruta);
     } catch (...) {
     }
 }

@@ -140,6 +140,15 @@ void TFConexion::BitBtnConexionClick()
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
+    // A table that cannot be read becomes a line of the errors box, not a
+    // message box that would hold the download until it is answered.
+    struct FallosEnRegistro {
+        explicit FallosEnRegistro(TFConexion* forma)
+        {
+            TFTablas::DesviarFallosTablas([forma](const QString& linea) { forma->Error(linea); });
+        }
+        ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
+    } fallos(this);
     // A snapshot left by a download that was cut off goes first.
     QuitarInstantaneaPendiente();
     ConexionInicio();
@@ -222,13 +231,16 @@ void TFConexion::ConexionDnv()
     try {
         QString resultado;
         ComprobarNuevaVersion(resultado);
+        // A stop while the site's pages are read tells nothing about versions.
+        if (detenerDescarga_)
+            resultado.clear();
         if (resultado == QLatin1String("New")) {
             Progreso(Texto("MessageNewVersion", QStringLiteral("New version available. Download it and update Dornavel.")));
             PageControlConexion->setTabVisible(PaginaActualizar, true);
             CompletarDatosActualizar();
         } else if (resultado == QLatin1String("No")) {
             Progreso(Texto("MessageNoVersion"));
-        } else {
+        } else if (!resultado.isEmpty()) {
             Progreso(Texto("MessageLastVersion"));
         }
     } catch (...) {
@@ -236,7 +248,8 @@ void TFConexion::ConexionDnv()
     }
     Indicador(2);
     try {
-        DescargarDnvNews();
+        if (!detenerDescarga_)
+            DescargarDnvNews();
     } catch (...) {
     }
     Indicador(5);

@@ -306,14 +306,34 @@ void TFConexion::AlineacionPartidoSource()
         if (estadio.isEmpty())
             return;
         QString region;
-        if (DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(estadio), CarpetaPrograma + Ruta::MatchArena,
-                                     estadio + QLatin1Char(' ') + TextoConexion("MessageMatchArena"))) {
+        const bool arenaDescargada =
+            DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(estadio), CarpetaPrograma + Ruta::MatchArena,
+                                     estadio + QLatin1Char(' ') + TextoConexion("MessageMatchArena"));
+        if (arenaDescargada) {
             try {
                 XmlDocument arena;
                 arena.LoadFromFile(CarpetaPrograma + Ruta::MatchArena);
                 region = Hijo(arena.DocumentElement(), {"Arena", "Region", "RegionID"});
             } catch (...) {
             }
+        }
+        // Without its arena's document, or with no region id in it, the
+        // region is not asked for; the line says why, in words.
+        if (!arenaDescargada) {
+            if (!detenerDescarga_)
+                Error(QStringLiteral("Error. AlineacionPartidoSource. ")
+                      + TextoConexion("MessageMatchRegionNoArena",
+                                      QStringLiteral("The region of the next match was not downloaded, because the "
+                                                     "document of its arena could not be downloaded.")));
+            return;
+        }
+        if (!EsIdNumerico(region)) {
+            Error(QStringLiteral("Error. AlineacionPartidoSource. ")
+                  + TextoConexion("MessageMatchRegionMissing",
+                                  QStringLiteral("The region of the next match was not downloaded, because the "
+                                                 "document of its arena (%1) names no region."))
+                        .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(CarpetaPrograma + Ruta::MatchArena)));
+            return;
         }
         DescargarFicheroConexion(Peticion::RegionDetails + IdDescarga(region), CarpetaPrograma + Ruta::MatchRegion,
                                  region + QLatin1Char(' ') + TextoConexion("MessageMatchRegion"));

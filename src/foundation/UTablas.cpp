@@ -30,6 +30,7 @@ struct RegistroFallos {
     QStringList pendientes;
     QSet<QString> informados;
     bool inmediato = false;
+    TFTablas::TDestinoFallosTablas destino;
 };
 
 RegistroFallos& Registro()
@@ -45,6 +46,11 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
+    if (registro.destino) {
+        registro.destino(
+            QStringLiteral("Error. %1 %2. %3").arg(operacion, QDir(CarpetaPrograma).relativeFilePath(ruta), motivo));
+        return;
+    }
     const QString texto = QStringLiteral("Error. %1 %2. %3").arg(operacion, ruta, motivo);
     if (registro.inmediato)
         MostrarError(texto);
@@ -481,4 +487,14 @@ void TFTablas::ReiniciarFallosTablas()
     registro.pendientes.clear();
     registro.informados.clear();
     registro.inmediato = false;
+}
+
+void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
+{
+    Registro().destino = std::move(destino);
+}
+
+bool TFTablas::TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo)
+{
+    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + relativo);
 }

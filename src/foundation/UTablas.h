@@ -21,6 +21,8 @@
 
 #include <QSet>
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 #include <QObject>
 
@@ -113,6 +115,15 @@ public:
     static void InformarFallosTablas();
     // Forgets what was reported and gathers again (a new run; tests).
     static void ReiniciarFallosTablas();
+    // Whether a table's file (a path relative to the program folder) is there
+    // but could not be read into the grid: its tab's lasting notice names it.
+    static bool TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo);
+    // While a destination is installed (a download's errors box), each table
+    // failure goes to it as one line, the file named relative to the program
+    // folder, instead of a message box that would hold the work; an empty
+    // function gives the failures back to message boxes.
+    using TDestinoFallosTablas = std::function<void(const QString& linea)>;
+    static void DesviarFallosTablas(TDestinoFallosTablas destino);
 };
 
 // The instance created last at start.

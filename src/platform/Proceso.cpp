@@ -1,10 +1,28 @@
 #include "Proceso.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 
-bool ExecAndWait(const QString& programa, const QStringList& argumentos, int limiteMs)
+namespace {
+
+// Asks the program to end and kills it when it has not ended in two seconds.
+void TerminarProceso(QProcess& proceso)
+{
+    proceso.terminate();
+    if (!proceso.waitForFinished(2000)) {
+        proceso.kill();
+        proceso.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+bool ExecAndWait(const QString& programa, const QStringList& argumentos, int limiteMs, const TDetenerProceso& detener)
 {
     try {
         // The program runs in its own folder, with the arguments handed over
@@ -19,11 +37,25 @@ bool ExecAndWait(const QString& programa, const QStringList& argumentos, int lim
         proceso.start();
         if (!proceso.waitForStarted())
             return false;
-        // No window messages are processed meanwhile. A program that is
-        // still running at the limit is ended, so the caller goes on.
-        if (!proceso.waitForFinished(limiteMs < 0 ? -1 : limiteMs)) {
-            proceso.kill();
-            proceso.waitForFinished(5000);
+        const QCoreApplication* aplicacion = QCoreApplication::instance();
+        const bool conBucle = aplicacion && QThread::currentThread() == aplicacion->thread();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (proceso.state() != QProcess::NotRunning) {
+            if ((detener && detener()) || (limiteMs >= 0 && reloj.elapsed() >= limiteMs)) {
+                TerminarProceso(proceso);
+                break;
+            }
+            if (conBucle) {
+                // The window's events run while the program works; the loop
+                // wakes when it ends, or to look at the stop and the limit.
+                QEventLoop espera;
+                QObject::connect(&proceso, &QProcess::finished, &espera, &QEventLoop::quit);
+                QTimer::singleShot(100, &espera, &QEventLoop::quit);
+                espera.exec();
+            } else {
+                proceso.waitForFinished(100);
+            }
         }
         return true;
     } catch (...) {

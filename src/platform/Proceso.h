@@ -9,12 +9,19 @@
 // Time a caller of ExecAndWait waits for the started program by default.
 constexpr int EsperaProcesoPorDefectoMs = 10 * 60 * 1000;
 
+// Asked about ten times a second while ExecAndWait waits: true ends the
+// program at once.
+using TDetenerProceso = std::function<bool()>;
+
 // Starts a program with an argument vector (never a shell), in the
-// program's own folder, and waits for it at most `limiteMs` without
-// processing window messages; a program still running then is ended.
+// program's own folder, and waits for it at most `limiteMs`. On the
+// application's thread the wait keeps its event loop running, so the window
+// paints and answers (a Stop button included); elsewhere it blocks. The
+// program is ended (asked to end, killed when it does not within two
+// seconds) when it is still running at the limit or when `detener` says so.
 // True when the program was started.
 bool ExecAndWait(const QString& programa, const QStringList& argumentos = QStringList(),
-                 int limiteMs = EsperaProcesoPorDefectoMs);
+                 int limiteMs = EsperaProcesoPorDefectoMs, const TDetenerProceso& detener = {});
 
 // Ending the program at once. A language change ends Dornavel without the
 // main window's shut-down step (no table is saved, the ini is not written

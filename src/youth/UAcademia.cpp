@@ -142,7 +142,7 @@ void TFAcademia::MostrarBandera(QLabel* imagen, int indice)
 
 bool TFAcademia::TablaNoLeida(const TIxoStringGrid& grid, QLatin1StringView ruta)
 {
-    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + ruta);
+    return TFTablas::TablaNoLeida(grid, ruta);
 }
 
 bool TFAcademia::MemoNoLeido(QLatin1StringView ruta)

@@ -3,6 +3,7 @@
 #include "EntradasCanterano.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
@@ -260,7 +261,7 @@ int TFCanteranos::FilaJugador(const QString& id) const
 
 bool TFCanteranos::TablaNoLeida(const TIxoStringGrid& grid, const QString& ruta)
 {
-    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + ruta);
+    return TFTablas::TablaNoLeida(grid, ruta);
 }
 
 QString TFCanteranos::SemanaHoy() const

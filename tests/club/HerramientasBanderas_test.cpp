@@ -6,6 +6,7 @@
 #include "club/UHerramientas.h"
 
 #include "club/Banderas.h"
+#include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
@@ -15,6 +16,7 @@
 #include "support/StandIn.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
@@ -197,6 +199,35 @@ TEST_F(HerramientasBanderasTest, AStoppedBuildSavesNothingAndSaysNothing)
     EXPECT_FALSE(QFile::exists(Tabla()));
     EXPECT_FALSE(forma->ButtonBanderasIniciar->isHidden());
     EXPECT_EQ(forma->ProgresoBanderas, nullptr);
+}
+
+// Cancel reaches the request in flight: a team's document that never comes
+// (the service stalls) is cut off, and the build ends within seconds.
+TEST_F(HerramientasBanderasTest, CancelCutsOffTheRequestInFlight)
+{
+    if (!Autorizar())
+        GTEST_SKIP() << "the stand-in needs python3 and openssl";
+    standIn_->Fallos({{QStringLiteral("teamdetails"), QStringLiteral("stall")}});
+    Abrir();
+    QElapsedTimer reloj;
+    qint64 cancelado = -1;
+    QTimer::singleShot(1500, forma, [&] {
+        ASSERT_NE(forma->ProgresoBanderas, nullptr);
+        auto* cancelar = forma->ProgresoBanderas->findChild<QPushButton*>();
+        ASSERT_NE(cancelar, nullptr);
+        cancelado = reloj.elapsed();
+        cancelar->click();
+    });
+    reloj.start();
+    forma->ButtonBanderasIniciarClick();
+    const qint64 fin = reloj.elapsed();
+    standIn_->Modo(QStringLiteral("fail="));
+    ASSERT_GE(cancelado, 0) << "the build ended before the cancel";
+    EXPECT_LT(fin - cancelado, 5000);
+    EXPECT_GE(standIn_->PeticionesDe(QStringLiteral("teamdetails")), 1) << "the team's document was in flight";
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(QFile::exists(Tabla()));
+    EXPECT_FALSE(PeticionesDetenidas()) << "later requests are not stopped";
 }
 
 TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild)

@@ -169,3 +169,44 @@ TEST_F(UEconomiaTest, ElTotalDeLaSemanaSeDibujaUnaVezEnSuColor)
         EXPECT_GT(coloreados, 0) << fila;
     }
 }
+
+// A weekly table that is there but cannot be read is said so lastingly on
+// the tab, naming each such file in the program folder with the shipped
+// text; whole tables, or a table not there yet, show no notice.
+TEST_F(UEconomiaTest, UnaTablaIlegibleLoDiceComoLasOtrasPestanas)
+{
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    const struct {
+        const char* caso;
+        QStringList danadas;
+        QStringList ausentes;
+        QString aviso; // empty: hidden
+    } casos[] = {
+        {"whole tables", {}, {}, QString()},
+        {"the weeks damaged",
+         {QStringLiteral("data/Economy.dat")},
+         {},
+         QStringLiteral("This table could not be read: data/Economy.dat. It is left as it is on disk and this tab's "
+                        "changes are turned off until the file is repaired and the program started again.")},
+        {"two damaged",
+         {QStringLiteral("data/Economy.dat"), QStringLiteral("data/EconomyCosts.dat")},
+         {},
+         QStringLiteral("This table could not be read: data/Economy.dat, data/EconomyCosts.dat. It is left as it is "
+                        "on disk and this tab's changes are turned off until the file is repaired and the program "
+                        "started again.")},
+        {"the incomes missing", {}, {QStringLiteral("data/EconomyIncomes.dat")}, QString()},
+    };
+    for (const auto& c : casos) {
+        carpeta.CopiarDatosPristinos();
+        for (const QString& ruta : c.danadas)
+            carpeta.Escribir(ruta, danada);
+        for (const QString& ruta : c.ausentes)
+            QFile::remove(carpeta.Archivo(ruta));
+        TFEconomia economia;
+        const QLabel* aviso = economia.AvisoTablas;
+        EXPECT_EQ(!aviso->isHidden(), !c.aviso.isEmpty()) << c.caso;
+        EXPECT_EQ(aviso->text(), c.aviso) << c.caso;
+        for (const QString& ruta : c.danadas)
+            EXPECT_EQ(Leer(carpeta.Archivo(ruta)), danada) << c.caso << " " << ruta.toStdString();
+    }
+}

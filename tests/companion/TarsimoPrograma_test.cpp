@@ -5,6 +5,10 @@
 
 #include "ApoyoTarsimo.h"
 
+#include "platform/Proceso.h"
+
+#include <QElapsedTimer>
+
 namespace {
 
 class ProgramaTarsimo : public ::testing::Test {
@@ -77,6 +81,72 @@ TEST_F(ProgramaTarsimo, SubeAlaBaseDeDatosDePrueba)
     EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok"));
     EXPECT_EQ(db->Consultar(QStringLiteral("SELECT price, age, type FROM transfersIn")),
               (std::vector<QStringList>{{QStringLiteral("1234560"), QStringLiteral("27"), QStringLiteral("5, , , , , ,11")}}));
+}
+
+// Tarsimo stopped part-way through its upload (as a stop of Dornavel's
+// download ends it) leaves none of its rows in the statistics database: the
+// database takes the rows slowly, each insert noted in a table outside any
+// transaction, and the third one waits; Tarsimo is ended then. The next run
+// sends them all.
+TEST_F(ProgramaTarsimo, UnaSubidaDetenidaNoDejaNingunaFila)
+{
+    std::unique_ptr<apoyo::BaseDatosPrueba> db = apoyo::BaseDatosPrueba::DelEntorno();
+    if (!db)
+        GTEST_SKIP() << "no test database: run the tests under scripts/with-mariadb.sh";
+    db->Reiniciar();
+    struct Limpieza {
+        apoyo::BaseDatosPrueba& db;
+        ~Limpieza()
+        {
+            db.Ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS subida_lenta"));
+            db.Ejecutar(QStringLiteral("DROP TABLE IF EXISTS inserciones_vistas"));
+        }
+    } limpieza{*db};
+    db->Ejecutar(QStringLiteral("DROP TABLE IF EXISTS inserciones_vistas"));
+    db->Ejecutar(QStringLiteral("CREATE TABLE inserciones_vistas (n INT) ENGINE=MyISAM"));
+    db->Ejecutar(QStringLiteral(
+        "CREATE TRIGGER subida_lenta BEFORE INSERT ON transfersIn FOR EACH ROW BEGIN "
+        "INSERT INTO inserciones_vistas VALUES (1); "
+        "IF (SELECT COUNT(*) FROM inserciones_vistas) = 3 THEN DO SLEEP(6); END IF; END"));
+    carpeta_.EscribirIni({{"Version/Version", db->version}, {"BaseDatos/Puerto", db->puerto}});
+    carpeta_.EscribirConn(db->servidor, db->nombre, db->usuario, db->clave, QStringLiteral("25"));
+    // Four purchases of the last days: inside the 16 weeks the program sends.
+    std::vector<apoyo::Traspaso> compras;
+    for (int i = 0; i < 4; ++i) {
+        apoyo::Traspaso compra;
+        compra.fecha = QDate::currentDate().addDays(-i).toString(QStringLiteral("yyyy-MM-dd"));
+        compra.nombre = QStringLiteral("Jugador %1").arg(i);
+        compra.edad = QStringLiteral("27");
+        compra.compra = QStringLiteral("123 456");
+        compra.niveles = {QStringLiteral("7"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("3"),
+                          QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("5"),
+                          QStringLiteral("3"), QStringLiteral("4")};
+        compra.id = QStringLiteral("12345678%1").arg(i);
+        compras.push_back(compra);
+    }
+    carpeta_.EscribirCompras(compras);
+
+    const auto vistas = [&] { return db->Consultar(QStringLiteral("SELECT COUNT(*) FROM inserciones_vistas")); };
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 detenido = -1;
+    EXPECT_TRUE(ExecAndWait(programa_, QStringList(), 60000, [&] {
+        if (detenido < 0 && vistas().front().front().toInt() >= 3)
+            detenido = reloj.elapsed();
+        return detenido >= 0;
+    }));
+    ASSERT_GE(detenido, 0) << "Tarsimo ended before its third insert";
+    EXPECT_LT(reloj.elapsed() - detenido, 5000);
+    EXPECT_EQ(db->Consultar(QStringLiteral("SELECT COUNT(*) FROM transfersIn")),
+              (std::vector<QStringList>{{QStringLiteral("0")}}))
+        << "two rows were inserted before the stop: none may stay";
+
+    // Once the database has let go of the stopped upload, the next run sends
+    // every row.
+    db->Ejecutar(QStringLiteral("DROP TRIGGER subida_lenta"));
+    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(db->Consultar(QStringLiteral("SELECT COUNT(*) FROM transfersIn")),
+              (std::vector<QStringList>{{QStringLiteral("4")}}));
 }
 
 } // namespace

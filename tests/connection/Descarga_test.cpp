@@ -41,13 +41,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -772,6 +776,160 @@ TEST_F(DescargaTest, LaVentanaPintaYSusRelojesCorrenDuranteLaDescarga)
     EXPECT_GE(pintadas.registro, 5) << "the log painted as lines came in";
     delete FMain;
     FMain = nullptr;
+}
+
+// What a download does while something outside keeps it waiting: a timer of
+// the window keeps firing, and the Stop button, pressed a while after the
+// wait began, ends the download within five seconds.
+struct EsperaDetenida {
+    int pulsos = 0;           // timer pulses while the wait lasted
+    qint64 trasDetener = -1;  // milliseconds from the stop to the download's end
+};
+
+EsperaDetenida DetenerDuranteLaEspera(const std::function<bool()>& esperando)
+{
+    EsperaDetenida r;
+    QElapsedTimer reloj;
+    qint64 detenido = -1;
+    qint64 inicioEspera = -1;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] {
+        if (detenido >= 0)
+            return;
+        if (inicioEspera < 0) {
+            if (esperando())
+                inicioEspera = reloj.elapsed();
+            return;
+        }
+        ++r.pulsos;
+        if (reloj.elapsed() - inicioEspera >= 1500) {
+            detenido = reloj.elapsed();
+            EXPECT_TRUE(FConexion->BitBtnDetenerDescarga->isEnabled());
+            FConexion->BitBtnDetenerDescarga->click();
+        }
+    });
+    pulso.start(10);
+    reloj.start();
+    FConexion->BitBtnConexionClick();
+    pulso.stop();
+    if (detenido >= 0)
+        r.trasDetener = reloj.elapsed() - detenido;
+    return r;
+}
+
+// The program site's pages read at the start of a download (version, news)
+// stall: the window answers meanwhile, and Stop ends the download within
+// seconds, before any document of the game is asked for.
+TEST_F(DescargaTest, UnSitioAtascadoNoParaLaVentanaYDetenerLoTermina)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    IniPrograma->WriteString(QStringLiteral("Web"), QStringLiteral("Direccion"), standIn_->Direccion());
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1&stall=600"));
+    const int peticiones = standIn_->Peticiones();
+    const EsperaDetenida espera = DetenerDuranteLaEspera([] { return true; });
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1"));
+    ASSERT_GE(espera.trasDetener, 0) << "the download ended before the stop";
+    EXPECT_LT(espera.trasDetener, 5000);
+    EXPECT_GE(espera.pulsos, 10) << "the window's timer fired while the page stalled";
+    EXPECT_EQ(standIn_->Peticiones(), peticiones) << "no document of the game was asked for";
+    const QStringList lineas = Lineas(FConexion->MemoConexion);
+    EXPECT_EQ(lineas.first(), QStringLiteral("Connecting"));
+    EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("The download was stopped."))) << lineas.join('|').toStdString();
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_FALSE(FConexion->DescargaActiva());
+}
+
+// A stalled site costs each of its pages no more than the site's own time
+// limit; the download then goes on and ends as usual.
+TEST_F(DescargaTest, UnSitioAtascadoCuestaComoMucho)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    IniPrograma->WriteString(QStringLiteral("Web"), QStringLiteral("Direccion"), standIn_->Direccion());
+    IniPrograma->WriteString(QStringLiteral("Web"), QStringLiteral("TiempoMaximo"), QStringLiteral("2"));
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1&stall=600"));
+    QElapsedTimer reloj;
+    qint64 trasElSitio = -1;
+    QObject::connect(FConexion->Gauge1, &QProgressBar::valueChanged, FConexion, [&](int valor) {
+        if (valor == 5 && trasElSitio < 0)
+            trasElSitio = reloj.elapsed();
+    });
+    reloj.start();
+    FConexion->BitBtnConexionClick();
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1"));
+    // Two pages (version and news) of two seconds each, and some slack.
+    ASSERT_GE(trasElSitio, 0);
+    EXPECT_LT(trasElSitio, 15000);
+    EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+}
+
+// Tarsimo takes its time (a stand-in that only waits): the window answers
+// while it runs, Stop ends it within seconds, and no result line of an
+// earlier run is shown as this run's.
+TEST_F(DescargaTest, UnTarsimoLentoNoParaLaVentanaYDetenerLoTermina)
+{
+    carpeta.Escribir(QStringLiteral("Tarsimo/Tarsimo"), "#!/bin/sh\necho $$ > en_marcha.txt\nexec sleep 600\n");
+    QFile(carpeta.Archivo(QStringLiteral("Tarsimo/Tarsimo")))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    carpeta.Escribir(QStringLiteral("Tarsimo/Tarsimo.ini"), "[Opciones]\r\nMensajeConexion=an earlier run's line\r\n");
+    auto ejecucion = NuevaEjecucion(1);
+    FConexion->CheckBoxTarsimo->setChecked(true);
+    const QString marca = carpeta.Archivo(QStringLiteral("Tarsimo/en_marcha.txt"));
+    const EsperaDetenida espera = DetenerDuranteLaEspera([&] { return QFile::exists(marca); });
+    ASSERT_GE(espera.trasDetener, 0) << "Tarsimo was never started, or the download ended before the stop";
+    EXPECT_LT(espera.trasDetener, 5000);
+    EXPECT_GE(espera.pulsos, 10) << "the window's timer fired while Tarsimo ran";
+    // The program is gone.
+    const pid_t proceso = pid_t(LeerBytes(marca).trimmed().toInt());
+    ASSERT_GT(proceso, 0);
+    EXPECT_NE(kill(proceso, 0), 0) << "Tarsimo still runs";
+    const QString memo = FConexion->MemoConexion->toPlainText();
+    EXPECT_FALSE(memo.contains(QStringLiteral("an earlier run's line")));
+    EXPECT_TRUE(Lineas(FConexion->MemoConexion).last().startsWith(QStringLiteral("The download was stopped.")));
+    EXPECT_FALSE(FConexion->DescargaActiva());
+}
+
+// A table found unreadable during a download is a line of the errors box,
+// named in the program folder, not a message box that holds the download;
+// the download runs to its end and the table stays as it was. Afterwards
+// such failures are message boxes again.
+TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
+{
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    carpeta.Escribir(QStringLiteral("data/Economy.dat"), danada);
+    auto ejecucion = NuevaEjecucion(1);
+    const qsizetype cuadros = mensajes.textos.size();
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(mensajes.textos.size(), cuadros) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    const QStringList errores = Lineas(FConexion->MemoErrores);
+    const auto tabla = std::find_if(errores.cbegin(), errores.cend(), [](const QString& linea) {
+        return linea.startsWith(QLatin1String("Error. Loading table data/Economy.dat. "));
+    });
+    EXPECT_NE(tabla, errores.cend()) << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarEconomia. An economy table could not be read.")));
+    EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+    EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Economy.dat"))), danada);
+    TFTablas::InformarFalloCarga(Archivo(QStringLiteral("data/Otra.dat")), QStringLiteral("damaged"));
+    ASSERT_EQ(mensajes.textos.size(), cuadros + 1);
+    EXPECT_EQ(mensajes.textos.last(), QStringLiteral("Error. Loading table %1. damaged")
+                                          .arg(Archivo(QStringLiteral("data/Otra.dat"))));
+}
+
+// The next match's arena document cannot be downloaded: its region is not
+// asked for, and the errors box says why in words (no "Invalid id ''").
+TEST_F(DescargaTest, SinElEstadioDelProximoPartidoSeDiceLaCausa)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    standIn_->Fallos({{QStringLiteral("arenadetails"), QStringLiteral("chpperror")}});
+    FConexion->BitBtnConexionClick();
+    const QStringList errores = Lineas(FConexion->MemoErrores);
+    EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(QStringLiteral("Invalid id")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("Error. AlineacionPartidoSource. The region of the next match was "
+                                                "not downloaded, because the document of its arena could not be "
+                                                "downloaded.")))
+        << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("regiondetails")), 0);
+    EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
 }
 
 // A download cut off after its snapshot (a crash, a kill) leaves its mark:

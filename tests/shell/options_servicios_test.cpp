@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -109,6 +110,22 @@ TEST(ExecAndWait, StartsAProgramInItsFolderAndWaitsForIt)
     reloj.start();
     EXPECT_TRUE(ExecAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, 200));
     EXPECT_LT(reloj.elapsed(), 30000);
+}
+
+// While it waits, the window's events run (a timer fires), and a stop ends
+// the program within seconds.
+TEST(ExecAndWait, TheWindowAnswersAndAStopEndsTheProgram)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    int pulsos = 0;
+    QTimer pulso;
+    QObject::connect(&pulso, &QTimer::timeout, [&] { ++pulsos; });
+    pulso.start(10);
+    EXPECT_TRUE(ExecAndWait(QStringLiteral("/bin/sleep"), {QStringLiteral("60")}, EsperaProcesoPorDefectoMs,
+                            [&] { return reloj.elapsed() >= 500; }));
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_GE(pulsos, 10);
 }
 
 // The Options form on a temporary program folder, with its events table.

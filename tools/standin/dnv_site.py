@@ -19,6 +19,7 @@ Control (tests), each parameter optional; answers "ok":
                      &page=ok|noversion|garbage|missing
                      &setup=ok|corrupt|missing|slow
                      &history=ok|nomarkers
+                     &stall=<seconds>
     GET /_standin/dnv?reset=1          back to the start state (version
                                        0402000, everything ok)
 
@@ -28,6 +29,9 @@ Control (tests), each parameter optional; answers "ok":
     setup=corrupt    an archive whose bytes differ from the checksum
     setup=slow       the archive in small pieces, slowly (to cancel it)
     history=nomarkers a history page without the 15-dash separators
+    stall=N          the version, history and news pages send their headers,
+                     then wait N seconds before their body (a stalled site;
+                     0 ends it)
 """
 
 import gzip
@@ -98,6 +102,7 @@ class DnvSite:
         self.page = "ok"
         self.setup = "ok"
         self.history = "ok"
+        self.stall = 0.0
 
     def register(self, router):
         self._router = router
@@ -116,7 +121,7 @@ class DnvSite:
 
     def version_page(self, request):
         with self._lock:
-            version, page = self.version, self.page
+            version, page, stall = self.version, self.page, self.stall
         if page == "missing":
             return Response(404, "Not found\r\n")
         if page == "garbage":
@@ -125,18 +130,20 @@ class DnvSite:
         first = "<p>Newest Version=%s</p>" % version if page == "ok" else "<p>Build=%s</p>" % version
         body = ("<html><head><meta charset=\"utf-8\"><title>Dornavel version</title></head><body>\r\n"
                 "%s\r\n<p>SHA256=%s</p>\r\n</body></html>\r\n" % (first, checksum))
-        return Response(body=body, content_type="text/html; charset=utf-8")
+        return Response(body=body, content_type="text/html; charset=utf-8", stall=stall)
 
     def history_page(self, language):
         with self._lock:
-            markers = self.history == "ok"
-        return Response(body=history_page(language, markers), content_type="text/html; charset=utf-8")
+            markers, stall = self.history == "ok", self.stall
+        return Response(body=history_page(language, markers), content_type="text/html; charset=utf-8", stall=stall)
 
     def news_page(self, language):
+        with self._lock:
+            stall = self.stall
         text = {"english": "Dornavel news: the stand-in site is up.",
                 "spanish": "Novedades de Dornavel: la web de pruebas funciona."}[language]
         page = "<html><head><meta charset=\"utf-8\"><title>Dornavel</title></head><body><p>%s</p></body></html>\r\n"
-        return Response(body=page % text, content_type="text/html; charset=utf-8")
+        return Response(body=page % text, content_type="text/html; charset=utf-8", stall=stall)
 
     def setup_file(self, request):
         with self._lock:
@@ -164,5 +171,7 @@ class DnvSite:
                 self.setup = query["setup"]
             if query.get("history") in ("ok", "nomarkers"):
                 self.history = query["history"]
+            if "stall" in query:
+                self.stall = float(query["stall"] or 0)
         self._register_setup()
         return Response(body="ok\r\n")
