@@ -535,6 +535,9 @@ private:
 
     // Sets the gauge and lets the window repaint.
     void Indicador(int valor);
+    // The Connect button's hint in the current language: why it stays off
+    // once this run's download has started or was stopped; none before.
+    void MostrarAvisoConexion();
     void Progreso(const QString& linea);
     void Error(const QString& linea);
     // Runs one step of the download under its guard: a failure adds the
