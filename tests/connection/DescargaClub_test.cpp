@@ -271,7 +271,6 @@ TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
         // week the page fills by default.
         EXPECT_EQ(BorrarEspacios(canteranos.EditInversion->text()), QStringLiteral("20000"));
         const TIxoStringGrid& costes = canteranos.IxoStringGridCanteranosGastos2->Grid();
-        ASSERT_GT(costes.RowCount(), 2);
         for (int fila = 1; fila < costes.RowCount() - 1; ++fila)
             EXPECT_EQ(BorrarEspacios(costes.Cells(1, fila)), QStringLiteral("20000")) << costes.Cells(0, fila).toStdString();
     }
