@@ -74,6 +74,18 @@ QString Frase(const QString& texto)
     return frase;
 }
 
+// What a complete upload sent, for the result line: how many rows the
+// database took and how many it held already, or that nothing was new.
+QString ResumenEnviadas(const TFMain::ResumenEnvio& resumen)
+{
+    if (resumen.aceptadas == 0 && resumen.duplicadas == 0)
+        return Mensaje::NadaQueEnviar;
+    QString texto = Mensaje::Enviadas + QString::number(resumen.aceptadas) + QLatin1Char('.');
+    if (resumen.duplicadas > 0)
+        texto += QLatin1Char(' ') + Mensaje::YaEnviadas + QString::number(resumen.duplicadas) + QLatin1Char('.');
+    return texto;
+}
+
 QString TextoExcepcion(const std::exception& e)
 {
     const Exception* propia = dynamic_cast<const Exception*>(&e);
@@ -215,7 +227,7 @@ void TFMain::FormCreate()
                     GuardarIni();
                     const int total = Resumen.aceptadas + Resumen.duplicadas + Resumen.fallidas;
                     if (enviado)
-                        MensajeConexion = Mensaje::Ok;
+                        MensajeConexion = Mensaje::Ok + QStringLiteral(". ") + ResumenEnviadas(Resumen);
                     else if (Resumen.fallidas == 0)
                         MensajeConexion = Mensaje::EnvioFallido + QStringLiteral(" The transfers could not be sent.");
                     else

@@ -747,6 +747,7 @@ void TFConexion::LeerIdioma()
     LabelConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnection")));
     LabelErrores->setText(Idioma(kConnection, QStringLiteral("LabelErrors")));
     BitBtnConexion->setText(Idioma(kConnection, QStringLiteral("LabelConnect"), QStringLiteral("Connect")));
+    MostrarAvisoConexion();
     BitBtnDetenerDescarga->setText(Idioma(kConnection, QStringLiteral("LabelStopDownload"), QStringLiteral("Stop")));
     GroupBoxProxy->setTitle(Idioma(kConnection, QStringLiteral("LabelProxy"), QStringLiteral("Proxy")));
     CheckBoxProxy->setText(Idioma(kConnection, QStringLiteral("LabelUseProxy"), QStringLiteral("Use proxy")));

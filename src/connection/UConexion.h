@@ -478,7 +478,8 @@ public:
     // teams than the details while their first match lies in the past.
     bool ComprobarPartidosNuevaTemporada(const QString& calendario, const QString& detalles);
     // Rewrites the stored fixtures with the eight teams of the details in
-    // the fixed pairing of the league's fourteen rounds; ids and dates empty.
+    // the fixed pairing of the league's fourteen rounds: ids and results
+    // empty, the dates those of the new season (FechasNuevaTemporada).
     void CrearLigaFixtures(const QString& calendario, const QString& detalles);
     // Downloads the details and fixtures of the series a followed team plays
     // in, once per series and download.
@@ -535,6 +536,9 @@ private:
 
     // Sets the gauge and lets the window repaint.
     void Indicador(int valor);
+    // The Connect button's hint in the current language: why it stays off
+    // once this run's download has started or was stopped; none before.
+    void MostrarAvisoConexion();
     void Progreso(const QString& linea);
     void Error(const QString& linea);
     // Runs one step of the download under its guard: a failure adds the
@@ -591,6 +595,12 @@ QString TextoConexion(const char* clave, const QString& porDefecto = QString());
 // must be one to three digits and the name is cleaned of separators,
 // control characters and ".."; empty when no safe name can be made.
 QString NombreArchivoSerie(const QString& temporada, const QString& serie);
+// The dates of a new season's fixtures from last season's (date texts
+// "YYYY-MM-DD..." of the 56 matches, in order): each moved by the same whole
+// number of seasons, the fewest (one at least) that put the last round on
+// or after today; what follows the date (the time) stays. Empty texts for
+// matches without a date, and for all when none has one.
+QStringList FechasNuevaTemporada(const QStringList& fechas, const QDate& hoy);
 // Copies a season's pair of documents to its archive: the fixtures first,
 // then the details (whose copy is what lists the season). A failed copy
 // removes what it copied and raises, so no lone half stays.

@@ -181,7 +181,25 @@ void TFConexion::BitBtnConexionClick()
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
     }
     descargaActiva_ = false;
+    MostrarAvisoConexion();
     ConexionFin();
+}
+
+void TFConexion::MostrarAvisoConexion()
+{
+    if (!descargaRealizada_) {
+        BitBtnConexion->setToolTip(QString());
+        return;
+    }
+    // After a stop the button says why it stays off all the same, and that
+    // the next start downloads again.
+    if (detenerDescarga_ && !descargaActiva_)
+        BitBtnConexion->setToolTip(Texto("HintDownloadStopped",
+                                         QStringLiteral("The download was stopped. Dornavel downloads once per run: "
+                                                        "the next start of the program downloads again.")));
+    else
+        BitBtnConexion->setToolTip(Texto("HintDownloadOncePerRun", QStringLiteral(
+                                             "One download per run: start Dornavel again for another download.")));
 }
 
 void TFConexion::Indicador(int valor)
@@ -206,8 +224,7 @@ void TFConexion::ConexionInicio()
         Q_EMIT DescargaEnCurso(true);
         BitBtnConexion->setEnabled(false);
         // One download per run: the button says why it stays off.
-        BitBtnConexion->setToolTip(Texto("HintDownloadOncePerRun", QStringLiteral(
-                                             "One download per run: start Dornavel again for another download.")));
+        MostrarAvisoConexion();
         BloquearDuranteDescarga(true);
         PageControlConexion->setTabVisible(PaginaNovedades, false);
         for (int i = 0; i < PageControlNovedades->count(); ++i)

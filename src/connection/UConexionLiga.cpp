@@ -99,6 +99,30 @@ void ArchivarTemporadaSerie(const QString& detalles, const QString& calendario, 
     }
 }
 
+QStringList FechasNuevaTemporada(const QStringList& fechas, const QDate& hoy)
+{
+    constexpr qint64 kDiasTemporada = DiasTemporada;
+    QDate ultima;
+    for (const QString& fecha : fechas)
+        if (EsFechaValida(fecha.left(10)))
+            ultima = std::max(ultima, LeerFecha(fecha));
+    QStringList movidas;
+    if (!ultima.isValid()) {
+        for (qsizetype i = 0; i < fechas.size(); ++i)
+            movidas << QString();
+        return movidas;
+    }
+    qint64 temporadas = 1;
+    if (hoy.isValid() && ultima.daysTo(hoy) > kDiasTemporada)
+        temporadas = (ultima.daysTo(hoy) + kDiasTemporada - 1) / kDiasTemporada;
+    for (const QString& fecha : fechas)
+        movidas << (EsFechaValida(fecha.left(10))
+                        ? LeerFecha(fecha).addDays(temporadas * kDiasTemporada).toString(QStringLiteral("yyyy-MM-dd"))
+                              + fecha.mid(10)
+                        : QString());
+    return movidas;
+}
+
 void TFConexion::DescargarLiga()
 {
     QString nueva;
@@ -225,10 +249,20 @@ void TFConexion::CrearLigaFixtures(const QString& calendario, const QString& det
         if (raiz.ChildCount() < kPrimerPartido + 56)
             return;
         Asegurar(raiz, "FileName").SetText(QStringLiteral("leagueFixtures.dnv"));
+        // The new season's rounds lie on the same days of its weeks as the
+        // last season's: each date moves by whole seasons, to the first
+        // season whose last round is not over. Last season's results do not
+        // belong to the new pairings.
+        QStringList fechas;
+        for (int n = 0; n < 56; ++n)
+            fechas << raiz.Child(kPrimerPartido + n).Child(QStringLiteral("MatchDate")).Text();
+        fechas = FechasNuevaTemporada(fechas, Hoy());
         for (int n = 0; n < 56; ++n) {
             const XmlNode partido = raiz.Child(kPrimerPartido + n);
             Asegurar(partido, "MatchID").SetText(QString());
-            Asegurar(partido, "MatchDate").SetText(QString());
+            Asegurar(partido, "MatchDate").SetText(fechas[n]);
+            Asegurar(partido, "HomeGoals").SetText(QString());
+            Asegurar(partido, "AwayGoals").SetText(QString());
         }
         for (int n = 0; n < 56; ++n) {
             const XmlNode partido = raiz.Child(kPrimerPartido + n);

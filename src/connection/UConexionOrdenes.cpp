@@ -1,6 +1,6 @@
 // Orders of the single-instance socket that walk the Connection tab's road
 // the way a user does, so the whole program can be driven without a screen:
-// the authorisation, the club choice and the download. The socket is open to
+// the authorisation, the club choice, Tarsimo's box and the download. The socket is open to
 // the user's own processes only, and each order does nothing a click on the
 // tab could not do.
 
@@ -8,6 +8,7 @@
 
 #include "foundation/UGlobal.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ namespace {
 constexpr char kAutorizar[] = "autorizar";
 constexpr char kVerificar[] = "verificar ";
 constexpr char kDescargar[] = "descargar";
+constexpr char kTarsimo[] = "tarsimo";
 // A verifier is a short code of digits and letters.
 constexpr qsizetype kLargoVerificador = 64;
 
@@ -61,6 +63,16 @@ std::optional<QByteArray> TFConexion::OrdenRemota(const QByteArray& orden)
             return QByteArray();
         BitBtnElegirTeamIDClick();
         return IdEquipo.toUtf8();
+    }
+    if (orden == kTarsimo) {
+        // Tarsimo's box ticked for this run's download, its advice read; the
+        // answer is "ok", or "no" when the box cannot be ticked now.
+        if (!descarga || !CheckBoxTarsimo->isEnabled() || DescargaRealizada())
+            return QByteArray("no");
+        cargandoAjustes_ = true;
+        CheckBoxTarsimo->setChecked(true);
+        cargandoAjustes_ = false;
+        return QByteArray("ok");
     }
     if (orden == kDescargar) {
         // The download button; the answer is "ok" and the error log's lines,

@@ -10,6 +10,9 @@ QString TraducirResultadoTarsimo(const QString& linea)
         QString texto;
     } frases[] = {
         {Mensaje::Ok, TextoIdioma(seccion, QStringLiteral("MessageTarsimoOk"))},
+        {Mensaje::Enviadas, TextoIdioma(seccion, QStringLiteral("MessageTarsimoSent"))},
+        {Mensaje::YaEnviadas, TextoIdioma(seccion, QStringLiteral("MessageTarsimoAlreadySent"))},
+        {Mensaje::NadaQueEnviar, TextoIdioma(seccion, QStringLiteral("MessageTarsimoNothingToSend"))},
         {Mensaje::ProblemaConexion, TextoIdioma(seccion, QStringLiteral("MessageTarsimoConnectionProblem"))},
         {Mensaje::ErrorConexion, TextoIdioma(seccion, QStringLiteral("MessageTarsimoConnectionError"))},
         {Mensaje::ServidorNoDisponible, TextoIdioma(seccion, QStringLiteral("MessageTarsimoUnavailable"))},

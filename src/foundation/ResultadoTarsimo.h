@@ -8,6 +8,11 @@
 
 namespace Mensaje {
 inline constexpr QLatin1StringView Ok{"Tarsimo, download ok"};
+// What an upload sent, after Ok: "Transfers sent: " and their count, then
+// the ones the statistics held already; or that there was nothing new.
+inline constexpr QLatin1StringView Enviadas{"Transfers sent: "};
+inline constexpr QLatin1StringView YaEnviadas{"Already in the statistics: "};
+inline constexpr QLatin1StringView NadaQueEnviar{"No new transfers to send."};
 inline constexpr QLatin1StringView ProblemaConexion{"Tarsimo connection problem."};
 inline constexpr QLatin1StringView ErrorConexion{"Tarsimo connection error."};
 inline constexpr QLatin1StringView ServidorNoDisponible{"Tarsimo server unavailable."};

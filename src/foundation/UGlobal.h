@@ -115,6 +115,8 @@ QString TextoIdioma(const QString& seccion, const QString& clave, const QString&
 // ---------------------------------------------------------------------------
 // Game calendar, dates and ages
 
+// Days of a season of the game: sixteen weeks.
+inline constexpr int DiasTemporada = 112;
 // Season-week of a date (characters 1-10 of a date text are read) in the
 // calendar of a country. Raises EConvertError for a text that is no date.
 QString TemporadaSemanaHattrick(const QString& pais, const QString& fecha);

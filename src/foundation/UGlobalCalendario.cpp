@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDiasTemporada = 112;
+constexpr int kDiasTemporada = DiasTemporada;
 constexpr int kDiasSemana = 7;
 constexpr int kSemanasTemporada = 16;
 

@@ -402,6 +402,13 @@ int RondaPorDefecto(const QString& semanaHoy)
     return x > 13 || x < 1 ? 1 : x + 1;
 }
 
+int RondaInicialMejor(const QString& semanaHoy, int ultimaJugada)
+{
+    if (ultimaJugada < 1)
+        return 1;
+    return std::min(RondaPorDefecto(semanaHoy), ultimaJugada);
+}
+
 QString ArchivoAlineacionMejor(const TPartidoMejor& partido, const QString& lado)
 {
     if (!EsIdNumerico(partido.Id) || !EsIdNumerico(lado))

@@ -196,6 +196,10 @@ int RondaPorDefecto(const QString& semanaHoy);
 // The last round of the fixtures with a result (0 when none, or when the
 // document cannot be read).
 int UltimaRondaJugada(const QString& fixtures);
+// The round the best team opens on: the default round of today's week, but
+// never one after the last round played (its line-ups are not there yet),
+// and round 1 while no round of the season has been played.
+int RondaInicialMejor(const QString& semanaHoy, int ultimaJugada);
 
 // The line-up file of one side of a match: the home club's folder first,
 // then the away club's; empty when neither holds it. Ids must be digits.

@@ -353,12 +353,7 @@ void TFLiga::CompletarMejoresComboTemporadas()
     ComboBoxTemporada->clear();
     ComboBoxTemporada->addItems(TemporadasMejor(CarpetaPrograma));
     ComboBoxTemporada->setCurrentIndex(ComboBoxTemporada->count() - 1);
-    // The round before today's week, but never one after the last round
-    // played: its line-ups are not there yet.
-    int ronda = RondaPorDefecto(Ajustes().Semana);
-    const int jugada = UltimaRondaJugada(CarpetaPrograma + Ruta::LeagueFixtures);
-    if (jugada > 0 && ronda > jugada)
-        ronda = jugada;
+    const int ronda = RondaInicialMejor(Ajustes().Semana, UltimaRondaJugada(CarpetaPrograma + Ruta::LeagueFixtures));
     ComboBoxSemana->setCurrentIndex(ronda - 1);
 }
 
@@ -439,6 +434,14 @@ QString TextoEncontradas(int encontradas, int total)
 QString TextoAvisoEncontradas(int encontradas, const char* claveNinguna, const char* ninguna,
                               const QStringList& problemas);
 
+// A season of which no match has been played yet has no line-up to choose
+// from; both halves say so.
+QString TextoTemporadaSinJugar()
+{
+    return TextoIdioma(QStringLiteral("League"), QStringLiteral("NoMatchesSeasonYet"),
+                       QStringLiteral("No match of this season is stored yet."));
+}
+
 QString TextoAviso(const QStringList& problemas)
 {
     return problemas.isEmpty() ? QString()
@@ -491,8 +494,10 @@ void TFLiga::CompletarMejoresSemana()
         }
     }
     Semana.Encontrados->setText(TextoEncontradas(ronda.Encontradas, 8));
-    Semana.Aviso->setText(TextoAvisoEncontradas(ronda.Encontradas, "NoLineupsRound",
-                                                "No line-up of this round is stored.", ronda.Problemas));
+    Semana.Aviso->setText(UltimaRondaJugada(docs.Fixtures) == 0
+                              ? TextoTemporadaSinJugar()
+                              : TextoAvisoEncontradas(ronda.Encontradas, "NoLineupsRound",
+                                                      "No line-up of this round is stored.", ronda.Problemas));
     entradasSemana_ = ronda.Entradas;
     LlenarGridMejoresPosicion(false);
     SumaEstrellasSemana();
@@ -502,7 +507,13 @@ void TFLiga::CompletarMejoresTemporada()
 {
     LimpiarMejoresTemporada();
     Temporada.Etiqueta->setText(ComboBoxTemporada->currentText());
-    if (LabelFecha->text().isEmpty() || FicheroFixturesMejores.isEmpty())
+    if (FicheroFixturesMejores.isEmpty())
+        return;
+    if (UltimaRondaJugada(FicheroFixturesMejores) == 0) {
+        Temporada.Aviso->setText(TextoTemporadaSinJugar());
+        return;
+    }
+    if (LabelFecha->text().isEmpty())
         return;
     const TTemporadaMejor t = LeerTemporadaMejor(FicheroFixturesMejores, FicheroDetallesMejores);
     LabelSerie->setText(t.Serie);

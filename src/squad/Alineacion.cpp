@@ -117,6 +117,13 @@ QString TFormacion::Texto() const
     return QStringLiteral("%1-%2-%3").arg(defensas).arg(medios).arg(delanteros);
 }
 
+EstadoAlineacion EstadoDeAlineacion(const TFormacion& formacion)
+{
+    if (!formacion.portero && formacion.Campo() == 0)
+        return EstadoAlineacion::Vacia;
+    return formacion.portero && formacion.Campo() >= 10 ? EstadoAlineacion::Completa : EstadoAlineacion::Incompleta;
+}
+
 TFormacion ContarFormacion(const QStringList& textosCampo)
 {
     TFormacion f;

@@ -83,6 +83,10 @@ struct TFormacion {
     QString Texto() const;
 };
 TFormacion ContarFormacion(const QStringList& textosCampo);
+// What a stored line-up of the next match holds: nobody, part of the eleven
+// starters (a keeper and ten field players), or all of them.
+enum class EstadoAlineacion { Vacia, Incompleta, Completa };
+EstadoAlineacion EstadoDeAlineacion(const TFormacion& formacion);
 // Font size and $BBGGRR colour of the formation label: ten field players
 // and a keeper 8 points lime; eleven or more 25 points red; anything else
 // (fewer, or ten without keeper) 18 points yellow.

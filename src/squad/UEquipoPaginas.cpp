@@ -447,7 +447,7 @@ void TFEquipo::CrearHojaProximoPartido()
     LabelSinOrdenes->setGeometry(24, 30, 5 * kColumna - 40, 110); // over the empty attack and midfield
     LabelSinOrdenes->setAlignment(Qt::AlignCenter);
     LabelSinOrdenes->setWordWrap(true);
-    LabelSinOrdenes->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14pt;"));
+    LabelSinOrdenes->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14pt; background: rgba(0, 0, 0, 110);"));
     LabelSinOrdenes->hide();
     auto* ordenes = new QVBoxLayout(TabSheetPartido2);
     IxoStringGridMatchOrders2 = new TIxoStringGridView(25, 2, 0, 1, TabSheetPartido2);

@@ -222,7 +222,7 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
 
 void TFEquipo::MostrarProximaAlineacion()
 {
-    bool jugadoresDeCampo = false;
+    QStringList textosCampo;
     for (int fila = 0; fila < Alineacion::FilasCampo; ++fila) {
         const bool lleno = !PanelesPartido[size_t(fila)]->text().isEmpty();
         LabelsPartido[size_t(fila)]->setVisible(lleno);
@@ -231,17 +231,28 @@ void TFEquipo::MostrarProximaAlineacion()
             OrdenesPartido[size_t(fila)]->setVisible(lleno);
         // An empty slot shows no empty box on the pitch.
         PanelesPartido[size_t(fila)]->parentWidget()->setVisible(lleno);
-        jugadoresDeCampo = jugadoresDeCampo || (fila > 0 && lleno);
+        textosCampo << PanelesPartido[size_t(fila)]->text();
     }
-    // Without a single field player the manager has not set the line-up
-    // yet: the pitch says so instead of showing a formation of nobody.
-    const bool sinOrdenes = !jugadoresDeCampo && !IxoStringGridProximoPartido->Grid().Cells(4, 1).isEmpty();
-    if (!jugadoresDeCampo)
+    // Without a single field player there is no formation to show.
+    const Alineacion::TFormacion formacion = Alineacion::ContarFormacion(textosCampo);
+    if (formacion.Campo() == 0)
         LabelFormacion->clear();
-    LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
-                                         QStringLiteral("No line-up is stored for this match: its orders have "
-                                                        "not been given yet.")));
-    LabelSinOrdenes->setVisible(sinOrdenes);
+    // Orders that name nobody, or only part of the eleven, say so in words
+    // on the pitch.
+    const bool hayPartido = !IxoStringGridProximoPartido->Grid().Cells(4, 1).isEmpty();
+    const Alineacion::EstadoAlineacion estado = Alineacion::EstadoDeAlineacion(formacion);
+    if (estado == Alineacion::EstadoAlineacion::Incompleta)
+        LabelSinOrdenes->setText(
+            TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageLineupIncomplete"),
+                        QStringLiteral("The stored line-up is incomplete: its orders name %1 of the eleven "
+                                       "starting players."))
+                .arg(formacion.Campo() + (formacion.portero ? 1 : 0)));
+    else
+        LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
+                                             QStringLiteral("No line-up is stored for this match: its orders have "
+                                                            "not been given yet.")));
+    LabelSinOrdenes->setVisible(hayPartido && estado != Alineacion::EstadoAlineacion::Completa);
+    LabelSinOrdenes->raise();
 }
 
 void TFEquipo::PartidoJugadoEstaSemana()

@@ -69,22 +69,22 @@ TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
 
     Tablas t;
     ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));
-    // Krona divided by ten: income 1 131 500, costs 786 800, total 344 700.
-    EXPECT_EQ(Fila(t.semanas, 0), (std::vector<QString>{"83-09", "113150", "78680", "34470", "425000"}));
+    // Krona divided by ten: income 1 131 500, costs 906 800, total 224 700.
+    EXPECT_EQ(Fila(t.semanas, 0), (std::vector<QString>{"83-09", "113150", "90680", "22470", "425000"}));
     EXPECT_EQ(t.semanas.Cells(ColEconomia::Caja, 0), QStringLiteral("425000"));
     EXPECT_EQ(t.semanas.RowCount(), 2);
     // Spectators 59 800 + sponsors 38 350 + financial 0; the sale of
     // 15 000 is temporary.
     EXPECT_EQ(Fila(t.ingresos, 1), (std::vector<QString>{"83-09", "59800", "38350", "0", "98150", "15000", "113150"}));
-    // Arena 12 100, wages 40 980, financial 0, staff 17 600, youth 8 000.
+    // Arena 12 100, wages 40 980, financial 0, staff 17 600, youth 20 000.
     EXPECT_EQ(Fila(t.gastos, 1),
-              (std::vector<QString>{"83-09", "12100", "40980", "0", "17600", "8000", "78680", "0", "78680"}));
+              (std::vector<QString>{"83-09", "12100", "40980", "0", "17600", "20000", "90680", "0", "90680"}));
     EXPECT_EQ(t.ingresos.RowCount(), 3);
     EXPECT_EQ(t.gastos.RowCount(), 3);
 
     const TBalanceEconomia balance = BalanceSemanas(t.ingresos, t.gastos, 1);
-    EXPECT_EQ(balance.conTemporales, 113150 - 78680);
-    EXPECT_EQ(balance.sinTemporales, 98150 - 78680);
+    EXPECT_EQ(balance.conTemporales, 113150 - 90680);
+    EXPECT_EQ(balance.sinTemporales, 98150 - 90680);
 
     // The same week again, or another week with the same total, adds nothing.
     EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));

@@ -103,7 +103,7 @@ public: // the table of failure cases prepares each case through the fixture
 
 TEST_F(SubidaTarsimo, PrimeraSubidaPuertaSemanalYSemanaSiguiente)
 {
-    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Transfers sent: 4."));
     EXPECT_EQ(db_->Consultar(kSeleccion), (std::vector<QStringList>{kFilaP2, kFilaS1, kFilaP1, kFilaS2}));
     EXPECT_EQ(Opcion("LastUpdatedTransfer"), QStringLiteral("2010-05-08"));
     EXPECT_EQ(Opcion("LastUpload"), QStringLiteral("2010-05-12"));
@@ -119,7 +119,7 @@ TEST_F(SubidaTarsimo, PrimeraSubidaPuertaSemanalYSemanaSiguiente)
     // is sent again and refused as a duplicate).
     carpeta_.EscribirCompras({kP6, kP1, kSinPrecio, kP2, kSinClase, kViejo});
     apoyo::FijarDia(2010, 5, 19);
-    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Transfers sent: 1. Already in the statistics: 1."));
     EXPECT_EQ(db_->Consultar(kSeleccion), (std::vector<QStringList>{kFilaP2, kFilaS1, kFilaP1, kFilaS2, kFilaP6}));
     EXPECT_EQ(Opcion("LastUpdatedTransfer"), QStringLiteral("2010-05-15"));
     EXPECT_EQ(Opcion("LastUpload"), QStringLiteral("2010-05-19"));
@@ -189,10 +189,33 @@ TEST_F(SubidaTarsimo, LasMarcasSoloPasanFilasAceptadas)
     // price file fails this time, and the line says so after the upload's.
     db_->Ejecutar(QStringLiteral("DROP TRIGGER rechazar_precio"));
     standin_.Tarsimo(QStringLiteral("prices=missing"));
-    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Price file not downloaded: HTTP status 404."));
+    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Transfers sent: 1. Already in the statistics: 2. "
+                                         "Price file not downloaded: HTTP status 404."));
     EXPECT_EQ(db_->Consultar(kSeleccion), (std::vector<QStringList>{kFilaP2, kFilaS1, kFilaP1, kFilaS2}));
     EXPECT_EQ(Opcion("LastUpdatedTransfer"), QStringLiteral("2010-05-08"));
     EXPECT_EQ(Opcion("LastUpload"), QStringLiteral("2010-05-12"));
+}
+
+// A complete upload that found nothing to send says so; the gate closes
+// for a week all the same.
+TEST_F(SubidaTarsimo, SinNadaNuevoLaLineaLoDice)
+{
+    const struct {
+        const char* caso;
+        std::vector<apoyo::Traspaso> compras;
+    } casos[] = {
+        {"no transfers at all", {}},
+        {"only a free one and one older than sixteen weeks", {kSinPrecio, kViejo}},
+    };
+    for (const auto& c : casos) {
+        db_->Reiniciar();
+        carpeta_.EscribirIni({{"Opciones/LastUpdatedTransfer", ""}, {"Opciones/LastUpload", ""}});
+        carpeta_.EscribirCompras(c.compras);
+        carpeta_.EscribirVentas({});
+        EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. No new transfers to send.")) << c.caso;
+        EXPECT_TRUE(db_->Consultar(kSeleccion).empty()) << c.caso;
+        EXPECT_EQ(Opcion("LastUpload"), QStringLiteral("2010-05-12")) << c.caso;
+    }
 }
 
 TEST_F(SubidaTarsimo, ValoresQueRompenSqlSonSoloDatos)
@@ -216,7 +239,7 @@ TEST_F(SubidaTarsimo, ValoresQueRompenSqlSonSoloDatos)
     carpeta_.EscribirCompras({nombre, forma, edad, precio, id, fecha});
     carpeta_.EscribirVentas({});
 
-    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Transfers sent: 1."));
     EXPECT_EQ(db_->Consultar(kSeleccion), (std::vector<QStringList>{kFilaP1}));
     EXPECT_EQ(db_->Consultar(QStringLiteral("SELECT id, message FROM version")),
               (std::vector<QStringList>{{db_->version, QStringLiteral("Tarsimo")}}));
@@ -238,7 +261,7 @@ TEST_F(SubidaTarsimo, TlsCuandoLosAjustesLoPiden)
     ASSERT_TRUE(conCA.ConexionInicial());
     EXPECT_FALSE(conCA.ZConnection1.CifradoTLS().isEmpty());
 
-    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(Ejecutar(), QStringLiteral("Tarsimo, download ok. Transfers sent: 4."));
     EXPECT_EQ(db_->Consultar(kSeleccion).size(), 4u);
 }
 

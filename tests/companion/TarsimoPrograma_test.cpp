@@ -78,7 +78,7 @@ TEST_F(ProgramaTarsimo, SubeAlaBaseDeDatosDePrueba)
     compra.id = QStringLiteral("123456789");
     carpeta_.EscribirCompras({compra});
 
-    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok. Transfers sent: 1."));
     EXPECT_EQ(db->Consultar(QStringLiteral("SELECT price, age, type FROM transfersIn")),
               (std::vector<QStringList>{{QStringLiteral("1234560"), QStringLiteral("27"), QStringLiteral("5, , , , , ,11")}}));
 }

@@ -21,6 +21,7 @@
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "support/BaseDatosCliente.h"
 #include "support/FormulariosDescarga.h"
 #include "support/ProcesoStandIn.h"
 #include "support/PruebaStandIn.h"
@@ -34,12 +35,10 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
-#include <QLockFile>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -125,47 +124,6 @@ protected:
     }
 };
 
-// The statistics database of scripts/with-mariadb.sh, through its command
-// line client; the test holds the lock the other database tests take.
-class BaseDatos {
-public:
-    bool Disponible() const { return !puerto_.isEmpty() && !cliente_.isEmpty(); }
-    explicit BaseDatos()
-        : puerto_(qEnvironmentVariable("DORNAVEL_TEST_DB_PORT")),
-          cliente_(QStandardPaths::findExecutable(QStringLiteral("mariadb")))
-    {
-        if (cliente_.isEmpty())
-            cliente_ = QStandardPaths::findExecutable(QStringLiteral("mysql"));
-        if (!Disponible())
-            return;
-        cerrojo_ = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/dornavel-test-db-") + puerto_
-                                               + QStringLiteral(".lock"));
-        cerrojo_->setStaleLockTime(0);
-        EXPECT_TRUE(cerrojo_->tryLock(10 * 60 * 1000));
-    }
-    // The output of one statement run as the administrator (the password
-    // goes through the environment, never the command line).
-    QString Sql(const QString& sentencia) const
-    {
-        QProcess p;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("MYSQL_PWD"), qEnvironmentVariable("DORNAVEL_TEST_DB_ADMIN_PASSWORD"));
-        p.setProcessEnvironment(entorno);
-        p.start(cliente_, {QStringLiteral("--no-defaults"), QStringLiteral("--skip-ssl"), QStringLiteral("-h"), qEnvironmentVariable("DORNAVEL_TEST_DB_HOST"),
-                           QStringLiteral("-P"), puerto_, QStringLiteral("-u"),
-                           qEnvironmentVariable("DORNAVEL_TEST_DB_ADMIN_USER"), QStringLiteral("-N"), QStringLiteral("-B"),
-                           qEnvironmentVariable("DORNAVEL_TEST_DB_NAME"), QStringLiteral("-e"), sentencia});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-private:
-    QString puerto_;
-    QString cliente_;
-    std::unique_ptr<QLockFile> cerrojo_;
-};
-
 TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
 {
     // Each download records the finance week before its document's week:
@@ -186,22 +144,22 @@ TEST_F(DescargaClubTest, DosSemanasLlenanEconomiaEstadioYCantera)
         ASSERT_EQ(resumen.RowCount(), 4);
         EXPECT_EQ(resumen.Cells(0, 1), semana);
         EXPECT_EQ(resumen.Cells(0, 2), anterior);
-        // Week 1 of the stand-in: 1 131 500 in, 786 800 out, cash 4 250 000
-        // krona; a tenth in the demo's currency.
+        // Week 1 of the stand-in: 1 131 500 in, 906 800 out (200 000 of it
+        // the academy), cash 4 250 000 krona; a tenth in the demo's currency.
         EXPECT_EQ(BorrarEspacios(resumen.Cells(1, 2)), QStringLiteral("113150"));
-        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 2)), QStringLiteral("34470"));
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 2)), QStringLiteral("22470"));
         EXPECT_EQ(BorrarEspacios(resumen.Cells(4, 2)), QStringLiteral("425000"));
         // Week 2: the youngster sold for 455 000 and Hugo bought for 640 000:
-        // 1 452 000 in, 1 429 500 out.
-        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 1)), QStringLiteral("2250"));
+        // 1 452 000 in, 1 549 500 out.
+        EXPECT_EQ(BorrarEspacios(resumen.Cells(3, 1)), QStringLiteral("-9750"));
         const TIxoStringGrid& ingresos = economia.IxoStringGridEconomiaIngresos->Grid();
         EXPECT_EQ(BorrarEspacios(ingresos.Cells(5, 1)), QStringLiteral("45500"));
         const TIxoStringGrid& gastos = economia.IxoStringGridEconomiaGastos->Grid();
         EXPECT_EQ(BorrarEspacios(gastos.Cells(7, 1)), QStringLiteral("64000"));
-        // Balances: 2 250 + 34 470 over two weeks; without the transfers
-        // 99 700 - 78 950 and 98 150 - 78 680.
-        EXPECT_EQ(BorrarEspacios(economia.LabelB[1]->text()), QStringLiteral("36720"));
-        EXPECT_EQ(BorrarEspacios(economia.LabelBs[1]->text()), QStringLiteral("40220"));
+        // Balances: -9 750 + 22 470 over two weeks; without the transfers
+        // 99 700 - 90 950 and 98 150 - 90 680.
+        EXPECT_EQ(BorrarEspacios(economia.LabelB[1]->text()), QStringLiteral("12720"));
+        EXPECT_EQ(BorrarEspacios(economia.LabelBs[1]->text()), QStringLiteral("16220"));
         EXPECT_FALSE(economia.Series[0]->points().isEmpty());
 
         // The Arena tab: each week's home league match.
@@ -308,6 +266,13 @@ TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
     {
         TFCanteranos canteranos;
         EXPECT_EQ(canteranos.LabelTemporada->text() + QLatin1Char('-') + canteranos.LabelSemana->text(), hoy);
+        // The academy's weekly investment is the youth costs of the Economy
+        // tab: 200 000 krona, 20 000 in the demo's currency, also in every
+        // week the page fills by default.
+        EXPECT_EQ(BorrarEspacios(canteranos.EditInversion->text()), QStringLiteral("20000"));
+        const TIxoStringGrid& costes = canteranos.IxoStringGridCanteranosGastos2->Grid();
+        for (int fila = 1; fila < costes.RowCount() - 1; ++fila)
+            EXPECT_EQ(BorrarEspacios(costes.Cells(1, fila)), QStringLiteral("20000")) << costes.Cells(0, fila).toStdString();
     }
     // Team › Club: the newest row of the club's weekly tables.
     {
@@ -331,16 +296,12 @@ TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
 
     // Tarsimo uploads the purchases of the last sixteen weeks: this week's
     // purchase of the demo club among them.
-    BaseDatos base;
+    BaseDatosCliente base;
     if (!base.Disponible())
         GTEST_SKIP() << "no statistics database (run under scripts/with-mariadb.sh)";
     if (!QFile::exists(kPrograma + QStringLiteral("/Tarsimo/Tarsimo")))
         GTEST_SKIP() << "Tarsimo is not built";
-    base.Sql(QStringLiteral("DELETE FROM transfersIn"));
-    base.Sql(QStringLiteral("DROP TRIGGER IF EXISTS rechazar_precio"));
-    base.Sql(QStringLiteral("DELETE FROM version"));
-    base.Sql(QStringLiteral("INSERT INTO version (id, message) VALUES ('%1', 'Tarsimo')")
-                 .arg(qEnvironmentVariable("DORNAVEL_TEST_DB_VERSION")));
+    base.Reiniciar();
     // Tarsimo laid out beside the downloaded folder as the demo lays it out,
     // reaching the program site's stand-in for its prices.
     ProcesoStandIn sitio;
@@ -357,10 +318,13 @@ TEST_F(DescargaClubTest, ElMundoDeLaDemoEstaEnElPresente)
     tarsimo.setWorkingDirectory(raiz + QStringLiteral("Tarsimo"));
     tarsimo.start(raiz + QStringLiteral("Tarsimo/Tarsimo"), QStringList());
     ASSERT_TRUE(tarsimo.waitForFinished(120000));
+    // At least Diego Medio's purchase seven weeks ago and Hugo Fichaje's of
+    // this week; the line names the rows the table received.
+    const QString filas = base.Sql(QStringLiteral("SELECT COUNT(*) FROM transfersIn"));
+    EXPECT_GE(filas.toInt(), 2);
     EXPECT_EQ(IniFile(raiz + QStringLiteral("Tarsimo/Tarsimo.ini"))
                   .ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString()),
-              QStringLiteral("Tarsimo, download ok"));
-    EXPECT_GE(base.Sql(QStringLiteral("SELECT COUNT(*) FROM transfersIn")).toInt(), 1);
+              QStringLiteral("Tarsimo, download ok. Transfers sent: %1.").arg(filas));
 }
 
 } // namespace

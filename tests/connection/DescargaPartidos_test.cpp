@@ -382,13 +382,14 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     EXPECT_EQ(Texto(archivada + QStringLiteral("Fixtures.xml"), {"Season"}), QString::number(standIn_->Temporada(75)));
     {
         // The game still lists last season's teams: the download makes
-        // provisional fixtures of the new table, which keep last season's
-        // results, so the Serie tab writes its own pairing of the new table
-        // in their place.
+        // provisional fixtures of the new table in the league's fixed
+        // pairing, without last season's ids and results, each round one
+        // season (112 days) after last season's same round; the Serie tab
+        // keeps them.
         XmlDocument calendario;
         calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
         const XmlNode raiz = calendario.DocumentElement();
-        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leaguefixtures.dnv"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
         EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QString::number(standIn_->Temporada(76)));
         const auto partido = [&](int n) {
             const XmlNode p = raiz.Child(7 + n);
@@ -396,10 +397,18 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
                    + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text()
                    + p.Child(QStringLiteral("MatchID")).Text() + p.Child(QStringLiteral("MatchDate")).Text();
         };
-        EXPECT_EQ(partido(1), QStringLiteral("900101-900150"));
-        EXPECT_EQ(partido(5), QStringLiteral("900152-900101"));
-        EXPECT_EQ(partido(56), QStringLiteral("900157-900155"));
-        EXPECT_TRUE(raiz.Child(8).Child(QStringLiteral("HomeGoals")).IsNull());
+        const auto temporadaDespues = [&](const char* fecha) {
+            const QString movida = standIn_->Fecha(QLatin1String(fecha));
+            return LeerFecha(movida).addDays(112).toString(QStringLiteral("yyyy-MM-dd")) + movida.mid(10);
+        };
+        // Rounds 1, 2 and 14 of last season: 2024-02-10, 2024-02-17 and
+        // 2024-05-11 in the stand-in's files. Slots 1, 2 and 6 of the new
+        // table: 900101, 900150 and 900154.
+        EXPECT_EQ(partido(1), QStringLiteral("900101-900150") + temporadaDespues("2024-02-10 18:00:00"));
+        EXPECT_EQ(partido(5), QStringLiteral("900154-900101") + temporadaDespues("2024-02-17 18:00:00"));
+        EXPECT_EQ(partido(56), QStringLiteral("900150-900101") + temporadaDespues("2024-05-11 18:00:00"));
+        EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("HomeGoals")).Text(), QString());
+        EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("AwayGoals")).Text(), QString());
     }
     // The promoted club is followed now.
     const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);

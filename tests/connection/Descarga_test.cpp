@@ -321,7 +321,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     {
         const auto compras = Tabla(QStringLiteral("data/Purchases.dat"), 23);
         ASSERT_EQ(compras->RowCount(), 7);
-        const QString fechas[] = {"2023-10-09", "2023-09-01", "2023-08-02", "2023-07-14", "2022-11-20"};
+        const QString fechas[] = {"2024-01-17", "2023-09-01", "2023-08-02", "2023-07-14", "2022-11-20"};
         const QString ids[] = {"500000004", "500000005", "500000002", "500000001", "500000003"};
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(compras->Cells(0, i + 1), standIn_->Fecha(fechas[i]));

@@ -118,6 +118,7 @@ TEST_F(LigaTest, CalendarioProvisionalEnElEmparejamientoFijo)
 {
     carpeta.Escribir(QStringLiteral("d.xml"), Detalles());
     carpeta.Escribir(QStringLiteral("f.xml"), Calendario(56, "2024-02-03 18:00:00"));
+    FijarReloj(QDateTime(QDate(2024, 5, 25), QTime(12, 0)));
     FConexion->CrearLigaFixtures(Archivo("f.xml"), Archivo("d.xml"));
 
     XmlDocument calendario;
@@ -143,12 +144,42 @@ TEST_F(LigaTest, CalendarioProvisionalEnElEmparejamientoFijo)
         EXPECT_EQ(local.Child(QStringLiteral("HomeTeamID")).Text(),
                   QString::number(101 + (esperado[0].unicode() - 'A')))
             << "match " << n;
-        // Ids and dates emptied; round and goals kept.
+        // Ids and last season's results emptied, the round kept, the date
+        // one season (112 days) later: 2024-02-03 becomes 2024-05-25.
         EXPECT_EQ(partido.Child(QStringLiteral("MatchID")).Text(), QString()) << n;
-        EXPECT_EQ(partido.Child(QStringLiteral("MatchDate")).Text(), QString()) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("MatchDate")).Text(), QStringLiteral("2024-05-25 18:00:00")) << n;
         EXPECT_EQ(partido.Child(QStringLiteral("MatchRound")).Text(), QString::number((n + 3) / 4)) << n;
-        EXPECT_EQ(partido.Child(QStringLiteral("HomeGoals")).Text(), QString::number(n % 5)) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("HomeGoals")).Text(), QString()) << n;
+        EXPECT_EQ(partido.Child(QStringLiteral("AwayGoals")).Text(), QString()) << n;
     }
+}
+
+// The new season's rounds fall on the same days of its weeks as last
+// season's: every date moves by the same whole number of seasons, the
+// fewest that leave the last round on or after today.
+TEST(FechasNuevaTemporada, CadaJornadaUnaTemporadaDespuesOMasSiSeSaltoUna)
+{
+    // Last season: round 1 on 2024-02-10, round 14 on 2024-05-11.
+    const QStringList pasadas{"2024-02-10 18:00:00", "2024-02-17 18:00:00", "2024-05-11 18:00:00"};
+    const struct {
+        const char* hoy;
+        QStringList esperadas;
+    } casos[] = {
+        // The new season's first week: one season on.
+        {"2024-05-25", {"2024-06-01 18:00:00", "2024-06-08 18:00:00", "2024-08-31 18:00:00"}},
+        // Its last round's day still counts as not over.
+        {"2024-08-31", {"2024-06-01 18:00:00", "2024-06-08 18:00:00", "2024-08-31 18:00:00"}},
+        // A season without a download in between: two seasons on.
+        {"2024-09-14", {"2024-09-21 18:00:00", "2024-09-28 18:00:00", "2024-12-21 18:00:00"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FechasNuevaTemporada(pasadas, QDate::fromString(QLatin1String(c.hoy), Qt::ISODate)), c.esperadas)
+            << c.hoy;
+    // A match without a date stays without one; with no date at all there
+    // is nothing to move.
+    EXPECT_EQ(FechasNuevaTemporada({"2024-02-10 18:00:00", "", "no date"}, QDate(2024, 5, 25)),
+              (QStringList{"2024-06-01 18:00:00", "", ""}));
+    EXPECT_EQ(FechasNuevaTemporada({"", ""}, QDate(2024, 5, 25)), (QStringList{"", ""}));
 }
 
 TEST_F(LigaTest, CalendarioQueNoSePuedeReconstruir)

@@ -179,17 +179,18 @@ TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
               TextoIdioma(QStringLiteral("Connection"), QStringLiteral("HintDownloadOncePerRun")));
     EXPECT_FALSE(FConexion->BitBtnConexion->toolTip().isEmpty());
 
-    // Team > Next match: the demo's orders name the keeper alone, so no
-    // line-up is stored; the pitch says so in words, with no formation of
-    // nobody.
+    // Team > Next match: the demo's orders name the keeper alone, so the
+    // stored line-up is incomplete; the pitch says so in words beside his
+    // card, with no formation of nobody.
     Mostrar(FEquipo);
     FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetAlineacion);
     FEquipo->PageControlPartidoOrdenes->setCurrentWidget(FEquipo->TabSheetPartido1);
     QApplication::processEvents();
     ASSERT_FALSE(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1).isEmpty()) << "a coming match is listed";
     EXPECT_TRUE(FEquipo->LabelSinOrdenes->isVisible());
-    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
-              TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored")));
+    EXPECT_TRUE(FEquipo->PanelesPartido[0]->isVisible()) << "the keeper's card";
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), QStringLiteral("The stored line-up is incomplete: its orders name 1 "
+                                                               "of the eleven starting players."));
     EXPECT_FALSE(FEquipo->LabelSinOrdenes->text().isEmpty());
     EXPECT_LE(FEquipo->LabelSinOrdenes->heightForWidth(FEquipo->LabelSinOrdenes->width()),
               FEquipo->LabelSinOrdenes->height())

@@ -11,6 +11,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Messages.h"
+#include "platform/IniFile.h"
 #include "squad/UEquipo.h"
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
@@ -129,6 +130,18 @@ TEST_F(SeguridadDescargaTest, UnaParadaDuranteUnaPeticionEstancadaTerminaEnSegun
         EXPECT_TRUE(despues.value(it.key()) == it.value()) << qPrintable(it.key());
     // Requests are possible again once the download has ended.
     EXPECT_FALSE(PeticionesDetenidas());
+    // Connect stays off for this run, and its hint says why and what the
+    // next start does, in the program's language.
+    EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+    EXPECT_EQ(FConexion->BitBtnConexion->toolTip(), QStringLiteral("The download was stopped. Dornavel downloads once "
+                                                                   "per run: the next start of the program downloads "
+                                                                   "again."));
+    IniIdioma = std::make_unique<IniFile>(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    FConexion->LeerIdioma();
+    EXPECT_EQ(FConexion->BitBtnConexion->toolTip(),
+              QStringLiteral("La descarga se detuvo. Dornavel descarga una vez por sesión: el próximo inicio del "
+                             "programa volverá a descargar."));
+    IniIdioma = std::make_unique<IniFile>(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/English.lng"));
 }
 
 // A stop while the players document stalls, after the club's first steps

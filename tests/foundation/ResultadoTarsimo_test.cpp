@@ -20,6 +20,10 @@ TEST(ResultadoTarsimo, LasFrasesDeTarsimoSeLeenEnElIdiomaDelPrograma)
     };
     const Caso casos[] = {
         {"Tarsimo, download ok", "Tarsimo, descarga correcta"},
+        {"Tarsimo, download ok. Transfers sent: 3. Already in the statistics: 1.",
+         "Tarsimo, descarga correcta. Transferencias enviadas: 3. Ya estaban en las estadísticas: 1."},
+        {"Tarsimo, download ok. No new transfers to send.",
+         "Tarsimo, descarga correcta. No hay transferencias nuevas que enviar."},
         {"Tarsimo. Only once a week. Try on 2026-12-21.", "Tarsimo: solo una vez por semana. Inténtelo el 2026-12-21."},
         // The failure's own words after the phrase stay.
         {"Tarsimo connection problem. Access denied for user.", "Tarsimo: problema de conexión. Access denied for user."},

@@ -324,6 +324,19 @@ TEST_F(LecturaMejor, TemporadasYDocumentosArchivados)
     const std::pair<const char*, int> semanas[] = {{"16", 1}, {"1", 1}, {"2", 1}, {"9", 8}, {"15", 14}, {"x", 1}};
     for (const auto& [semana, ronda] : semanas)
         EXPECT_EQ(RondaPorDefecto(QString::fromUtf8(semana)), ronda) << semana;
+
+    // The round the page opens on: never after the last round played, and
+    // round 1 while nothing of the season has been played (a new season's
+    // first weeks, whatever the week).
+    const struct {
+        const char* semana;
+        int jugada;
+        int ronda;
+    } iniciales[] = {
+        {"6", 0, 1}, {"1", 0, 1}, {"15", 0, 1}, {"6", 5, 5}, {"6", 3, 3}, {"9", 14, 8}, {"16", 14, 1}, {"2", 1, 1},
+    };
+    for (const auto& c : iniciales)
+        EXPECT_EQ(RondaInicialMejor(QString::fromUtf8(c.semana), c.jugada), c.ronda) << c.semana << " " << c.jugada;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/FileNames.h"
 #include "platform/Http.h"
 #include "platform/IniFile.h"
+#include "support/BaseDatosCliente.h"
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramFolder.h"
 #include "support/ProgramaReal.h"
@@ -322,13 +323,21 @@ TEST_F(RecorridoDemo, ElTarsimoDeLaDemoConectaConLaBaseDeDatosDePrueba)
     ASSERT_TRUE(EjecutarTarsimo());
     const IniFile ini(demo + QStringLiteral("Tarsimo/Tarsimo.ini"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString()),
-              QStringLiteral("Tarsimo, download ok"));
+              QStringLiteral("Tarsimo, download ok. No new transfers to send."))
+        << "nothing downloaded yet: the program's tables hold no transfer";
 }
 
 // Authorise, restart, download, restart, download: the program and the
-// stand-in both restarted between the runs, as with the run command.
+// stand-in both restarted between the runs, as with the run command, on
+// today's date. Beside the run command's statistics database the user ticks
+// Tarsimo's box: the first download uploads the demo club's recent
+// purchases, the second is refused by the once-a-week rule.
 TEST_F(RecorridoDemo, AutorizarReiniciarDescargarReiniciarDescargar)
 {
+    BaseDatosCliente base;
+    const bool conTarsimo = base.Disponible() && QFile::exists(kPrograma + QStringLiteral("/Tarsimo/Tarsimo"));
+    if (conTarsimo)
+        base.Reiniciar();
     StandInConTokens standIn(temporal.filePath(QStringLiteral("tokens.json")));
     ASSERT_TRUE(standIn.Arrancar());
     const int puerto = standIn.Puerto();
@@ -362,9 +371,26 @@ TEST_F(RecorridoDemo, AutorizarReiniciarDescargarReiniciarDescargar)
         QFile::remove(demo + QStringLiteral("data/Xml/players.xml"));
         QProcess& proceso = programa->Lanzar();
         EXPECT_EQ(programa->Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
+        if (conTarsimo) {
+            EXPECT_EQ(programa->Orden("tarsimo"), QStringLiteral("ok"));
+        }
         EXPECT_EQ(programa->Orden("descargar"), QStringLiteral("ok")) << "no error line";
         EXPECT_EQ(programa->Orden("descargar"), QStringLiteral("no")) << "one download per run";
+        EXPECT_EQ(programa->Orden("tarsimo"), QStringLiteral("no")) << "nothing left to upload in this run";
         programa->Cerrar(proceso);
+        if (conTarsimo) {
+            const QString linea = IniFile(demo + QStringLiteral("Tarsimo/Tarsimo.ini"))
+                                      .ReadString(QStringLiteral("Opciones"), QStringLiteral("MensajeConexion"), QString());
+            const QString filas = base.Sql(QStringLiteral("SELECT COUNT(*) FROM transfersIn"));
+            if (descarga == 1) {
+                // Week 1's purchase of Diego Medio, seven weeks before this
+                // week, at least.
+                EXPECT_GE(filas.toInt(), 1);
+                EXPECT_EQ(linea, QStringLiteral("Tarsimo, download ok. Transfers sent: %1.").arg(filas));
+            } else {
+                EXPECT_TRUE(linea.startsWith(QStringLiteral("Tarsimo. Only once a week. Try on "))) << linea.toStdString();
+            }
+        }
         EXPECT_TRUE(LeerBytes(demo + QStringLiteral("data/Xml/players.xml")).contains("<TeamID>900101</TeamID>"));
         EXPECT_TRUE(LeerBytes(demo + QStringLiteral("data/Players.dat")).contains("Zaguero"))
             << "the demo club's players reached their table";

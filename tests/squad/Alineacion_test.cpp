@@ -74,6 +74,30 @@ TEST_F(AlineacionTest, FormationLabelAndColourByFieldPlayersAndKeeper)
     }
 }
 
+TEST_F(AlineacionTest, StoredLineUpIsEmptyIncompleteOrComplete)
+{
+    const struct {
+        std::initializer_list<int> llenas;
+        EstadoAlineacion estado;
+    } casos[] = {
+        {{}, EstadoAlineacion::Vacia},
+        // the keeper alone, as orders not yet given name him
+        {{0}, EstadoAlineacion::Incompleta},
+        // ten field players without a keeper
+        {{1, 2, 4, 5, 6, 7, 9, 10, 11, 13}, EstadoAlineacion::Incompleta},
+        // a keeper and nine
+        {{0, 2, 4, 5, 6, 7, 9, 10, 11, 13}, EstadoAlineacion::Incompleta},
+        // a keeper and a forward only
+        {{0, 12}, EstadoAlineacion::Incompleta},
+        // a keeper and 4-4-2
+        {{0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 13}, EstadoAlineacion::Completa},
+        // a keeper and 3-5-2
+        {{0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 13}, EstadoAlineacion::Completa},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(EstadoDeAlineacion(ContarFormacion(Campo(c.llenas))), c.estado) << c.llenas.size() << " filled";
+}
+
 TEST_F(AlineacionTest, RolesPickTheirRowsWithForwardSubstituteBeforeWinger)
 {
     const std::pair<int, int> casos[] = {{100, 0},  {101, 1},  {105, 5}, {113, 13}, {114, 14}, {115, 15},
