@@ -49,7 +49,10 @@ TFEconomia::TFEconomia(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFEconomia::~TFEconomia() = default;
+TFEconomia::~TFEconomia()
+{
+    SoltarManejadores(this);
+}
 
 void TFEconomia::CrearControles()
 {

@@ -94,6 +94,7 @@ TFTransferencias::TFTransferencias(QWidget* parent) : QWidget(parent)
 
 TFTransferencias::~TFTransferencias()
 {
+    SoltarManejadores(this);
     if (FTransferencias == this)
         FTransferencias = nullptr;
 }

@@ -87,7 +87,10 @@ TFCanteranos::TFCanteranos(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFCanteranos::~TFCanteranos() = default;
+TFCanteranos::~TFCanteranos()
+{
+    SoltarManejadores(this);
+}
 
 void TFCanteranos::CrearControles()
 {

@@ -30,6 +30,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFile>
 #include <QPointer>
 #include <QScrollArea>
@@ -373,6 +376,58 @@ TEST_F(VentanaPrincipal, LaLineaDeEstadoDiceQueHayUnaDescargaEnCurso)
     Q_EMIT FConexion->DescargaEnCurso(false);
     EXPECT_FALSE(FMain->LabelEstado->isVisibleTo(FMain));
     EXPECT_TRUE(FMain->TabControl1->isEnabled());
+}
+
+
+// Every page of every tab shown, the Youth squad's Statistics page last,
+// then the program ends as main ends it: the window closes and the start-up
+// forms go. No page or selection handler runs while a form's children are
+// being destroyed (the sanitizer build reports any read of freed memory),
+// so nothing is saved on the way out and no message is shown.
+TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingunManejador)
+{
+    carpeta.CopiarDatosPristinos();
+    carpeta.UsarIdiomaDistribuido();
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\n");
+    Arrancar();
+    FMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+
+    for (const TDatosPestana& datos : TablaPestanas) {
+        SCOPED_TRACE(datos.Clave);
+        Elegir(datos.Pestana);
+        QWidget* formulario = datos.BajoDemanda ? FMain->FormularioBajoDemanda() : FMain->FormularioActual.data();
+        ASSERT_NE(formulario, nullptr);
+        // Each page as the user picks it, and back to the first.
+        for (QTabWidget* paginas : formulario->findChildren<QTabWidget*>()) {
+            for (int i = 1; i < paginas->count(); ++i)
+                paginas->setCurrentIndex(i);
+            paginas->setCurrentIndex(0);
+        }
+    }
+
+    // A promoted player in the squad table, so the statistics have rows.
+    Elegir(TPestana::Canteranos);
+    ASSERT_NE(FCanteranos, nullptr);
+    FCanteranos->EditNombre->setText(QStringLiteral("Iker Juvenil"));
+    FCanteranos->EditPlayerID->setText(QStringLiteral("500000009"));
+    FCanteranos->EditPromocion->setText(QStringLiteral("9-3"));
+    FCanteranos->EditPrecioVenta->setText(QStringLiteral("45 500"));
+    ASSERT_TRUE(FCanteranos->ButtonAnadir->isEnabled());
+    FCanteranos->ButtonAnadir->click();
+    FCanteranos->PageControlCanteranos->setCurrentIndex(1);
+    ASSERT_EQ(FCanteranos->PageControlCanteranos->currentIndex(), 1);
+    QCoreApplication::processEvents();
+
+    const QByteArray squad = Leer(QStringLiteral("data/YouthSquad.dat"));
+    ASSERT_TRUE(squad.size() > 0);
+    mensajes.textos.clear();
+    FMain->close();
+    DestruirFormulariosInicio();
+    EXPECT_EQ(FMain, nullptr);
+    EXPECT_EQ(FCanteranos, nullptr);
+    EXPECT_EQ(Leer(QStringLiteral("data/YouthSquad.dat")), squad);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
