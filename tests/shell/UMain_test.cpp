@@ -41,6 +41,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class VentanaPrincipal : public testing::Test {
@@ -386,6 +388,10 @@ TEST_F(VentanaPrincipal, LaLineaDeEstadoDiceQueHayUnaDescargaEnCurso)
 // so nothing is saved on the way out and no message is shown.
 TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingunManejador)
 {
+    // Some pages hold the embedded browser, whose sandbox cannot run for the
+    // superuser: turned off then, as main does.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     carpeta.CopiarDatosPristinos();
     carpeta.UsarIdiomaDistribuido();
     EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\n");
