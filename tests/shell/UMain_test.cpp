@@ -41,6 +41,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -394,7 +395,10 @@ TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingun
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     carpeta.CopiarDatosPristinos();
     carpeta.UsarIdiomaDistribuido();
-    EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\n");
+    // The club's start is known: the Statistics page brings the weekly
+    // costs up to date and saves the youth tables.
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\nLabelInicioTemporada=80\r\n"
+                "LabelInicioSemana=1\r\n");
     Arrancar();
     FMain->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
@@ -404,12 +408,12 @@ TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingun
         Elegir(datos.Pestana);
         QWidget* formulario = datos.BajoDemanda ? FMain->FormularioBajoDemanda() : FMain->FormularioActual.data();
         ASSERT_NE(formulario, nullptr);
-        // Each page as the user picks it, and back to the first.
-        for (QTabWidget* paginas : formulario->findChildren<QTabWidget*>()) {
+        // Each page as the user picks it, the last one left shown: when the
+        // pages go, the pages before it leave and the page control's index
+        // moves, which is what ran handlers on destroyed forms.
+        for (QTabWidget* paginas : formulario->findChildren<QTabWidget*>())
             for (int i = 1; i < paginas->count(); ++i)
                 paginas->setCurrentIndex(i);
-            paginas->setCurrentIndex(0);
-        }
     }
 
     // A promoted player in the squad table, so the statistics have rows.
@@ -423,16 +427,29 @@ TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingun
     FCanteranos->ButtonAnadir->click();
     FCanteranos->PageControlCanteranos->setCurrentIndex(1);
     ASSERT_EQ(FCanteranos->PageControlCanteranos->currentIndex(), 1);
+    FCanteranos->PageControlCanteranos->setCurrentIndex(2);
     QCoreApplication::processEvents();
 
+    // A save replaces a file by another (a new inode), even with the same
+    // bytes.
+    const auto inodo = [&](const char* relativo) {
+        struct stat datos {};
+        return ::stat(carpeta.Archivo(QLatin1String(relativo)).toLocal8Bit().constData(), &datos) == 0 ? datos.st_ino
+                                                                                                           : ino_t(0);
+    };
     const QByteArray squad = Leer(QStringLiteral("data/YouthSquad.dat"));
     ASSERT_TRUE(squad.size() > 0);
+    const ino_t squadAntes = inodo("data/YouthSquad.dat");
+    const ino_t costesAntes = inodo("data/YouthCosts.dat");
+    ASSERT_NE(costesAntes, ino_t(0)) << "the page saved the weekly costs";
     mensajes.textos.clear();
     FMain->close();
     DestruirFormulariosInicio();
     EXPECT_EQ(FMain, nullptr);
     EXPECT_EQ(FCanteranos, nullptr);
     EXPECT_EQ(Leer(QStringLiteral("data/YouthSquad.dat")), squad);
+    EXPECT_EQ(inodo("data/YouthSquad.dat"), squadAntes) << "no save on the way out";
+    EXPECT_EQ(inodo("data/YouthCosts.dat"), costesAntes) << "no save on the way out";
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
 }
 
