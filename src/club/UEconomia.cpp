@@ -50,7 +50,10 @@ TFEconomia::TFEconomia(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFEconomia::~TFEconomia() = default;
+TFEconomia::~TFEconomia()
+{
+    SoltarManejadores(this);
+}
 
 void TFEconomia::CrearControles()
 {

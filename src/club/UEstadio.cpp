@@ -44,7 +44,10 @@ TFEstadio::TFEstadio(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFEstadio::~TFEstadio() = default;
+TFEstadio::~TFEstadio()
+{
+    SoltarManejadores(this);
+}
 
 void TFEstadio::CrearControles()
 {

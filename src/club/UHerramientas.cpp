@@ -38,6 +38,7 @@ TFHerramientas::TFHerramientas(QWidget* parent) : QWidget(parent)
 
 TFHerramientas::~TFHerramientas()
 {
+    SoltarManejadores(this);
     if (FHerramientas == this)
         FHerramientas = nullptr;
 }

@@ -95,6 +95,7 @@ TFTransferencias::TFTransferencias(QWidget* parent) : QWidget(parent)
 
 TFTransferencias::~TFTransferencias()
 {
+    SoltarManejadores(this);
     if (FTransferencias == this)
         FTransferencias = nullptr;
 }

@@ -181,7 +181,10 @@ TFConexion::TFConexion(QWidget* parent) : QWidget(parent), IxoStringGridProxy(1,
     }
 }
 
-TFConexion::~TFConexion() = default;
+TFConexion::~TFConexion()
+{
+    SoltarManejadores(this);
+}
 
 void TFConexion::CrearControles()
 {

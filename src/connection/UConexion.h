@@ -372,6 +372,18 @@ public:
     // Removes the players snapshot of a download that did not finish (one
     // stopped, or cut off by a crash or a kill), named by the pending mark.
     static void QuitarInstantaneaPendiente();
+    // The documents the download compares the new ones with (the club's
+    // news, the home match's fan mood, the injuries, the youth news) are
+    // kept as the last complete download left them: at the start of a
+    // download they are copied aside, unless a download stopped or cut off
+    // left its copies, which then still hold the week before it; a complete
+    // download drops them. A stopped download followed by another of the
+    // same week thus compares with the same documents as one clean download.
+    static void GuardarDocumentosAnteriores();
+    static void OlvidarDocumentosAnteriores();
+    // The path of a document (relative to the program folder) as the last
+    // complete download left it.
+    static QString DocumentoAnterior(const QString& relativo);
 
     // An order of the single-instance socket for this tab ("autorizar",
     // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;

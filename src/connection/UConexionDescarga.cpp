@@ -26,7 +26,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,7 +71,7 @@ void LeerAnterior(const QString& relativo, Lectura lectura)
 {
     try {
         XmlDocument documento;
-        documento.LoadFromFile(CarpetaPrograma + relativo);
+        documento.LoadFromFile(TFConexion::DocumentoAnterior(relativo));
         lectura(documento.DocumentElement());
     } catch (...) {
     }
@@ -126,6 +128,83 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 } // namespace
 
 // ---------------------------------------------------------------------------
+// The documents before the download
+
+namespace {
+
+QStringList DocumentosComparados()
+{
+    QStringList documentos{QString(Ruta::Club),     QString(Ruta::Economy), QString(Ruta::Fans),
+                           QString(Ruta::Training), QString(Ruta::Arena),   RutaEquipo::PlayersXml};
+    const QString juveniles = Ajustes().JuvenilesTeamID;
+    if (EsIdNumerico(juveniles))
+        documentos << QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth;
+    return documentos;
+}
+
+// A document's place inside the folder of the kept documents.
+QString CopiaAnterior(const QString& relativo)
+{
+    const QString dentro = relativo.startsWith(Ruta::Xml) ? relativo.mid(Ruta::Xml.size()) : QFileInfo(relativo).fileName();
+    return CarpetaPrograma + Ruta::XmlAnteriores + dentro;
+}
+
+// True when every kept document is still as it was (none replaced yet).
+bool DocumentosComoAntes()
+{
+    for (const QString& relativo : DocumentosComparados()) {
+        QFile copia(CopiaAnterior(relativo));
+        QFile actual(CarpetaPrograma + relativo);
+        if (copia.exists() != actual.exists())
+            return false;
+        if (!copia.exists())
+            continue;
+        if (!copia.open(QIODevice::ReadOnly) || !actual.open(QIODevice::ReadOnly) || copia.readAll() != actual.readAll())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TFConexion::GuardarDocumentosAnteriores()
+{
+    const QString carpeta = CarpetaPrograma + Ruta::XmlAnteriores;
+    if (QFileInfo(carpeta).isDir())
+        return;
+    // Copied into a folder of their own first, which becomes the kept one
+    // whole: a kill while copying leaves no half set.
+    const QString temporal = carpeta.chopped(1) + QStringLiteral(".tmp/");
+    QDir(temporal).removeRecursively();
+    QDir().mkpath(temporal);
+    for (const QString& relativo : DocumentosComparados()) {
+        if (!QFile::exists(CarpetaPrograma + relativo))
+            continue;
+        const QString destino = temporal + QString(CopiaAnterior(relativo)).mid(carpeta.size());
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        if (!QFile::copy(CarpetaPrograma + relativo, destino)) {
+            // Without the copies the documents on disk are compared with, as before.
+            QDir(temporal).removeRecursively();
+            return;
+        }
+    }
+    if (!QDir().rename(temporal.chopped(1), carpeta.chopped(1)))
+        QDir(temporal).removeRecursively();
+}
+
+void TFConexion::OlvidarDocumentosAnteriores()
+{
+    QDir(CarpetaPrograma + Ruta::XmlAnteriores).removeRecursively();
+}
+
+QString TFConexion::DocumentoAnterior(const QString& relativo)
+{
+    if (QFileInfo(CarpetaPrograma + Ruta::XmlAnteriores).isDir())
+        return CopiaAnterior(relativo);
+    return CarpetaPrograma + relativo;
+}
+
+// ---------------------------------------------------------------------------
 // The sequence
 
 void TFConexion::BitBtnConexionClick()
@@ -151,17 +230,26 @@ void TFConexion::BitBtnConexionClick()
     } fallos(this);
     // A snapshot left by a download that was cut off goes first.
     QuitarInstantaneaPendiente();
+    GuardarDocumentosAnteriores();
     ConexionInicio();
     ConexionDnv();
+    bool completa = false;
     if (ConexionPrueba()) {
         ConexionDatosAntiguos();
         ConexionDescarga();
-        if (!detenerDescarga_)
+        if (!detenerDescarga_) {
             ConexionUltimosAjustes();
+            completa = !detenerDescarga_;
+        }
     }
+    if (completa)
+        OlvidarDocumentosAnteriores();
     BitBtnDetenerDescarga->hide();
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
+        // Stopped before any compared document was replaced: nothing to keep.
+        if (QFileInfo(CarpetaPrograma + Ruta::XmlAnteriores).isDir() && DocumentosComoAntes())
+            OlvidarDocumentosAnteriores();
         // What the stopped steps put into the Team tab's tables in memory
         // never reached their files: the tab shows its files again, so no
         // half week is saved later.
@@ -281,6 +369,9 @@ bool TFConexion::ConexionPrueba()
         Error(QStringLiteral("Error. BajarWorldDetails. ") + MensajeDe(std::current_exception()));
     }
     Indicador(7);
+    // Figures of before the download come from its documents only: none
+    // is left over from an earlier download of this run.
+    DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     try {
         if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), CarpetaPrograma + Ruta::Club,
@@ -327,6 +418,8 @@ void TFConexion::ConexionDatosAntiguos()
         animo = NombrePopularidad(d.AnimoAficionados) + QStringLiteral(" (") + d.AnimoAficionados + QLatin1Char(')');
     });
     AnimoAficionados = animo;
+    MoralEquipo.clear();
+    ConfianzaEquipo.clear();
     LeerAnterior(Ruta::Training, [&](const XmlNode& raiz) {
         const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
         MoralEquipo = TextoDe(equipo, {"Morale"});
@@ -487,8 +580,9 @@ void TFConexion::PasoJugadores()
     const std::optional<QByteArray> previo = leer(jugadores);
     const std::optional<QByteArray> previoAnterior = leer(anteriores);
     try {
-        if (QFile::exists(jugadores))
-            CopiarArchivo(jugadores, anteriores);
+        const QString antesDeLaDescarga = DocumentoAnterior(RutaEquipo::PlayersXml);
+        if (QFile::exists(antesDeLaDescarga))
+            CopiarArchivo(antesDeLaDescarga, anteriores);
     } catch (...) {
     }
     if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
@@ -520,8 +614,9 @@ void TFConexion::PasoJuveniles()
     }
     if (CheckBoxJuvenilesJugadores->isChecked()) {
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
-        if (QFile::exists(carpeta + Ruta::PlayersYouth))
-            CopiarArchivo(carpeta + Ruta::PlayersYouth, carpeta + Ruta::PlayersYouthOld);
+        const QString antesDeLaDescarga = DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth);
+        if (QFile::exists(antesDeLaDescarga))
+            CopiarArchivo(antesDeLaDescarga, carpeta + Ruta::PlayersYouthOld);
         DescargarJugadoresJuveniles();
     }
 }

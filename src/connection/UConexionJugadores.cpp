@@ -10,6 +10,7 @@
 
 #include "UConexion.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "foundation/DatosEntrenador.h"
 #include "foundation/UGlobal.h"
@@ -138,8 +139,14 @@ QString TFConexion::MotivoRechazoJugadores(const QString& archivo) const
         if (id != IdClub())
             return QStringLiteral("The players document is of another team (%1).").arg(id);
         const bool hayJugadores = FEquipo && FEquipo->IxoStringGridJugadores.RowCount() > 2;
-        if (equipo.Child(QStringLiteral("PlayerList")).ChildCount() == 0 && hayJugadores)
+        const XmlNode lista = equipo.Child(QStringLiteral("PlayerList"));
+        if (lista.ChildCount() == 0 && hayJugadores)
             return QStringLiteral("The players document lists no player.");
+        const QStringList fuera = CifrasFueraDeRangoJugadores(lista);
+        if (!fuera.isEmpty())
+            return TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessagePlayersFiguresRefused"),
+                               QStringLiteral("The players document holds figures no player has (%1)."))
+                .replace(QStringLiteral("%1"), fuera.join(QStringLiteral(", ")));
     } catch (...) {
         return QStringLiteral("The players document cannot be read.");
     }

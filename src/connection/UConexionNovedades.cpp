@@ -94,7 +94,7 @@ void TFConexion::NovedadesInicioJugadores()
 {
     try {
         XmlDocument documento;
-        documento.LoadFromFile(CarpetaPrograma + RutaEquipo::PlayersXml);
+        documento.LoadFromFile(DocumentoAnterior(RutaEquipo::PlayersXml));
         const XmlNode jugadores = Jugadores(documento);
         for (int i = 0; i < jugadores.ChildCount(); ++i) {
             const XmlNode jugador = jugadores.Child(i);
@@ -170,6 +170,21 @@ void AnadirLesion(TIxoStringGrid& historial, const XmlDocument& documento, const
     historial.SetRowCount(fila + 2);
 }
 
+// The injury level of the player's latest row in the injuries history (the
+// latest fetch date; of two rows of one date, the later one); empty when he
+// has none.
+QString UltimaLesion(const TIxoStringGrid& historial, const QString& id)
+{
+    QString fecha;
+    QString nivel;
+    for (int r = 0; r < historial.RowCount(); ++r)
+        if (historial.Cells(0, r) == id && historial.Cells(4, r) >= fecha) {
+            fecha = historial.Cells(4, r);
+            nivel = historial.Cells(5, r);
+        }
+    return nivel;
+}
+
 } // namespace
 
 void TFConexion::NovedadesLesiones1()
@@ -213,9 +228,13 @@ void TFConexion::NovedadesLesiones2()
             for (int fila = 0; fila < novedades.RowCount(); ++fila) {
                 if (!novedades.Cells(5, fila).contains(kSinLesion))
                     continue;
-                // Healed since the previous download.
+                // Healed since the previous download, recorded once: a
+                // download of the same week run again finds his healed row.
+                const QString id = novedades.Cells(0, fila);
+                if (UltimaLesion(FEquipo->IxoStringGridLesiones, id) == kSinLesion)
+                    continue;
                 for (int i = 0; i < jugadores.ChildCount(); ++i) {
-                    if (Hijo(jugadores.Child(i), "PlayerID") == novedades.Cells(0, fila)) {
+                    if (Hijo(jugadores.Child(i), "PlayerID") == id) {
                         AnadirLesion(FEquipo->IxoStringGridLesiones, documento, jugadores.Child(i));
                         break;
                     }

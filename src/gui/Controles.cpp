@@ -46,6 +46,14 @@ bool EjecutarManejador(const TManejador& manejador) noexcept
     return false;
 }
 
+void SoltarManejadores(QWidget* formulario)
+{
+    if (!formulario)
+        return;
+    for (QObject* hijo : formulario->findChildren<QObject*>())
+        hijo->blockSignals(true);
+}
+
 QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
 {
     auto* etiqueta = new QLabel(texto, padre);

@@ -41,6 +41,13 @@ using TManejador = std::function<void()>;
 // when the handler ended normally.
 bool EjecutarManejador(const TManejador& manejador) noexcept;
 
+// Called first in a form's destructor: its children then go without running
+// any of its handlers. A page control losing its pages changes its page, a
+// list losing its rows changes its selection; a handler run then would read
+// members and widgets already destroyed. Every signal of the form's children
+// is blocked (a child's `destroyed` still reaches whoever watches it).
+void SoltarManejadores(QWidget* formulario);
+
 // A label that shows its text as it stands, never as markup (names and
 // texts of the game's documents reach labels).
 QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());

@@ -67,7 +67,10 @@ TFEntrenamiento::TFEntrenamiento(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFEntrenamiento::~TFEntrenamiento() = default;
+TFEntrenamiento::~TFEntrenamiento()
+{
+    SoltarManejadores(this);
+}
 
 TIxoStringGrid& TFEntrenamiento::Entrenados() { return IxoStringGridEntrenamiento; }
 TIxoStringGrid& TFEntrenamiento::Semanal() { return IxoStringGridEntrenamientoSemanal; }

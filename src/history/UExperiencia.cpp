@@ -232,7 +232,10 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFExperiencia::~TFExperiencia() = default;
+TFExperiencia::~TFExperiencia()
+{
+    SoltarManejadores(this);
+}
 
 void TFExperiencia::FormCreate()
 {

@@ -170,15 +170,17 @@ int NumeroDeCelda(const QString& celda)
 
 FilaLiga FilaDetalles(const EquipoSerie& equipo)
 {
+    // The league table is stored: a figure of the document that is no whole
+    // number is written as 0, never as its text.
     FilaLiga fila;
-    fila[0] = QStringLiteral("  ") + equipo.Position + QLatin1Char('.');
+    fila[0] = QStringLiteral("  ") + QString::number(NumeroDeCelda(equipo.Position)) + QLatin1Char('.');
     fila[1] = equipo.TeamName;
-    fila[2] = NumeroLiga(equipo.Matches, 10);
+    fila[2] = NumeroLiga(NumeroDeCelda(equipo.Matches), 10);
     fila[3] = fila[4] = fila[5] = NumeroLiga(0, 12);
-    fila[6] = NumeroLiga(equipo.GoalsFor, 12);
-    fila[7] = NumeroLiga(equipo.GoalsAgainst, 12);
+    fila[6] = NumeroLiga(NumeroDeCelda(equipo.GoalsFor), 12);
+    fila[7] = NumeroLiga(NumeroDeCelda(equipo.GoalsAgainst), 12);
     fila[8] = DiferenciaLiga(NumeroDeCelda(equipo.GoalsFor) - NumeroDeCelda(equipo.GoalsAgainst));
-    fila[9] = NumeroLiga(equipo.Points, 10);
+    fila[9] = NumeroLiga(NumeroDeCelda(equipo.Points), 10);
     fila[10] = equipo.TeamID;
     return fila;
 }

@@ -52,7 +52,10 @@ TFLiga::TFLiga(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFLiga::~TFLiga() = default;
+TFLiga::~TFLiga()
+{
+    SoltarManejadores(this);
+}
 
 void TFLiga::CrearControles()
 {

@@ -60,7 +60,10 @@ TFPartidos::TFPartidos(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFPartidos::~TFPartidos() = default;
+TFPartidos::~TFPartidos()
+{
+    SoltarManejadores(this);
+}
 
 void TFPartidos::CrearControles()
 {

@@ -168,7 +168,10 @@ TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
     LimpiarDetalles();
 }
 
-TPartidoVisor::~TPartidoVisor() = default;
+TPartidoVisor::~TPartidoVisor()
+{
+    SoltarManejadores(this);
+}
 
 void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
 {

@@ -12,6 +12,10 @@ inline constexpr QLatin1StringView Data{"data/"};
 inline constexpr QLatin1StringView Xml{"data/Xml/"};
 inline constexpr QLatin1StringView XmlPlayers{"data/Xml/Players/"};
 inline constexpr QLatin1StringView XmlLineUp{"data/Xml/LineUp/"};
+// While a download runs, the documents it replaces as the last complete
+// download left them; the folder goes when a download completes, so one left
+// behind says the last download was stopped or cut off.
+inline constexpr QLatin1StringView XmlAnteriores{"data/Xml/Previous/"};
 inline constexpr QLatin1StringView Export{"data/Export/"};
 inline constexpr QLatin1StringView Idiomas{"language/"};
 inline constexpr QLatin1StringView Sonidos{"sounds/"};

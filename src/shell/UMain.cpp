@@ -190,6 +190,7 @@ TFMain::~TFMain()
             formulario->setParent(nullptr);
         }
     }
+    SoltarManejadores(this);
     if (FMain == this)
         FMain = nullptr;
 }

@@ -155,6 +155,7 @@ TFOptions::TFOptions(QWidget* parent) : QWidget(parent)
 
 TFOptions::~TFOptions()
 {
+    SoltarManejadores(this);
     if (FOptions == this)
         FOptions = nullptr;
 }

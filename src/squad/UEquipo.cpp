@@ -141,7 +141,10 @@ TFEquipo::TFEquipo(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFEquipo::~TFEquipo() = default;
+TFEquipo::~TFEquipo()
+{
+    SoltarManejadores(this);
+}
 
 void TFEquipo::CrearControles()
 {

@@ -90,6 +90,7 @@ TFSeleccion::TFSeleccion(QWidget* parent) : QWidget(parent)
 
 TFSeleccion::~TFSeleccion()
 {
+    SoltarManejadores(this);
     if (temporizador_ != nullptr)
         temporizador_->stop();
 }

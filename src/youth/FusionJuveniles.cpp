@@ -2,6 +2,7 @@
 
 #include "ColumnasAcademia.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -50,6 +51,9 @@ QString Rechazo(const XmlNode& raiz, const XmlNode& lista, const QString& idJuve
         if (!equipo.isEmpty() && equipo != idJuveniles)
             return otro;
     }
+    const QStringList fuera = CifrasFueraDeRangoJuveniles(lista);
+    if (!fuera.isEmpty())
+        return QStringLiteral("The document holds figures no youth player has (%1).").arg(fuera.join(QStringLiteral(", ")));
     return QString();
 }
 

@@ -208,6 +208,7 @@ TFAcademia::TFAcademia(QWidget* parent) : QWidget(parent)
 
 TFAcademia::~TFAcademia()
 {
+    SoltarManejadores(this);
     if (FAcademia == this)
         FAcademia = nullptr;
 }

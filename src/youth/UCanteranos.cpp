@@ -89,7 +89,10 @@ TFCanteranos::TFCanteranos(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TFCanteranos::~TFCanteranos() = default;
+TFCanteranos::~TFCanteranos()
+{
+    SoltarManejadores(this);
+}
 
 void TFCanteranos::CrearControles()
 {
@@ -426,7 +429,9 @@ void TFCanteranos::NuevoCanterano(const QString& idJugador)
     for (int fila = 1; fila < jugadores.RowCount() && origen < 0; ++fila)
         if (jugadores.Cells(ColJugadores::PlayerID, fila) == idJugador)
             origen = fila;
-    if (origen < 0)
+    // Listed already (a download cut off after this row was saved finds him
+    // new again): he stays listed once.
+    if (origen < 0 || FilaJugador(idJugador) >= 1)
         return;
     const auto jugador = [&](int col) { return jugadores.Cells(col, origen); };
     TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();

@@ -279,3 +279,42 @@ TEST_F(SeguridadDescargaTest, CifrasAbsurdasDejanElDocumentoGuardadoYLoDicen)
     EXPECT_EQ(FilasTabla(semanas, ColEconomia::Columnas), filasEconomia + 1);
     EXPECT_EQ(FilasTabla(arena1, ColEstadio::Columnas), filasEstadio + 1);
 }
+
+// A download stopped at the economy step, then the same week downloaded
+// again, leaves every file of the data folder as one clean download of that
+// week does: the injury healed that week is recorded once, the home-grown
+// player promoted that week is listed once, and the home match keeps the
+// fans' mood of before the week.
+TEST_F(SeguridadDescargaTest, UnaParadaYLaMismaSemanaOtraVezDejanLoQueUnaDescargaLimpia)
+{
+    const auto descargar = [&](int semana) {
+        const auto formularios = NuevaEjecucion(semana);
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+    };
+    descargar(1);
+    descargar(2);
+    const QMap<QString, QByteArray> limpia = Archivos();
+    ASSERT_TRUE(limpia.contains(QStringLiteral("Injuries.dat")));
+    ASSERT_TRUE(limpia.contains(QStringLiteral("YouthSquad.dat")));
+
+    // A new installation: the first week, the second stopped while the
+    // economy document stalls, and the second again.
+    QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
+    carpeta.CopiarDatosPristinos();
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+    descargar(1);
+    {
+        const auto formularios = NuevaEjecucion(2, {{"economy", "stall"}});
+        const QString linea = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloading"))
+                              + QLatin1Char(' ') + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageEconomy"));
+        ASSERT_GE(DetenerCuandoSePida(linea), 0);
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("arenadetails")), 0) << "stopped before the arena";
+    }
+    descargar(2);
+    const QMap<QString, QByteArray> repetida = Archivos();
+
+    EXPECT_EQ(repetida.keys(), limpia.keys());
+    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
+        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
+}

@@ -77,6 +77,17 @@ TEST(ClasificacionLiga, FilaDeLosDetalles)
     EXPECT_EQ(fila[8], QStringLiteral(" +12"));
     EXPECT_EQ(fila[9], QStringLiteral("    25"));
     EXPECT_EQ(fila[10], QStringLiteral("900151"));
+
+    // Figures that are no whole number reach the stored table as 0.
+    const EquipoSerie raro{QStringLiteral("x"), QStringLiteral("Raro"), QStringLiteral("900152"), QStringLiteral("catorce"),
+                           QStringLiteral("30"), QStringLiteral("900000000000000000"), QString()};
+    const FilaLiga otra = FilaDetalles(raro);
+    EXPECT_EQ(otra[0], QStringLiteral("  0."));
+    EXPECT_EQ(otra[2], QStringLiteral("      0"));
+    EXPECT_EQ(otra[6], QStringLiteral("  30"));
+    EXPECT_EQ(otra[7], QStringLiteral("    0"));
+    EXPECT_EQ(otra[8], QStringLiteral(" +30"));
+    EXPECT_EQ(otra[9], QStringLiteral("      0"));
 }
 
 TEST(ClasificacionLiga, GanadosEmpatadosYPerdidosDeLosResultados)

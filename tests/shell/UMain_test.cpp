@@ -30,6 +30,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QFile>
 #include <QPointer>
 #include <QScrollArea>
@@ -37,6 +40,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -373,6 +379,78 @@ TEST_F(VentanaPrincipal, LaLineaDeEstadoDiceQueHayUnaDescargaEnCurso)
     Q_EMIT FConexion->DescargaEnCurso(false);
     EXPECT_FALSE(FMain->LabelEstado->isVisibleTo(FMain));
     EXPECT_TRUE(FMain->TabControl1->isEnabled());
+}
+
+
+// Every page of every tab shown, the Youth squad's Statistics page last,
+// then the program ends as main ends it: the window closes and the start-up
+// forms go. No page or selection handler runs while a form's children are
+// being destroyed (the sanitizer build reports any read of freed memory),
+// so nothing is saved on the way out and no message is shown.
+TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingunManejador)
+{
+    // Some pages hold the embedded browser, whose sandbox cannot run for the
+    // superuser: turned off then, as main does.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    carpeta.CopiarDatosPristinos();
+    carpeta.UsarIdiomaDistribuido();
+    // The club's start is known: the Statistics page brings the weekly
+    // costs up to date and saves the youth tables.
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\nLabelInicioTemporada=80\r\n"
+                "LabelInicioSemana=1\r\n");
+    Arrancar();
+    FMain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+
+    for (const TDatosPestana& datos : TablaPestanas) {
+        SCOPED_TRACE(datos.Clave);
+        Elegir(datos.Pestana);
+        QWidget* formulario = datos.BajoDemanda ? FMain->FormularioBajoDemanda() : FMain->FormularioActual.data();
+        ASSERT_NE(formulario, nullptr);
+        // Each page as the user picks it, the last one left shown: when the
+        // pages go, the pages before it leave and the page control's index
+        // moves, which is what ran handlers on destroyed forms.
+        for (QTabWidget* paginas : formulario->findChildren<QTabWidget*>())
+            for (int i = 1; i < paginas->count(); ++i)
+                paginas->setCurrentIndex(i);
+    }
+
+    // A promoted player in the squad table, so the statistics have rows.
+    Elegir(TPestana::Canteranos);
+    ASSERT_NE(FCanteranos, nullptr);
+    FCanteranos->EditNombre->setText(QStringLiteral("Iker Juvenil"));
+    FCanteranos->EditPlayerID->setText(QStringLiteral("500000009"));
+    FCanteranos->EditPromocion->setText(QStringLiteral("9-3"));
+    FCanteranos->EditPrecioVenta->setText(QStringLiteral("45 500"));
+    ASSERT_TRUE(FCanteranos->ButtonAnadir->isEnabled());
+    FCanteranos->ButtonAnadir->click();
+    FCanteranos->PageControlCanteranos->setCurrentIndex(1);
+    ASSERT_EQ(FCanteranos->PageControlCanteranos->currentIndex(), 1);
+    FCanteranos->PageControlCanteranos->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+
+    // A save replaces a file by another (a new inode), even with the same
+    // bytes.
+    const auto inodo = [&](const char* relativo) {
+        struct stat datos {};
+        return ::stat(carpeta.Archivo(QLatin1String(relativo)).toLocal8Bit().constData(), &datos) == 0 ? datos.st_ino
+                                                                                                           : ino_t(0);
+    };
+    const QByteArray squad = Leer(QStringLiteral("data/YouthSquad.dat"));
+    ASSERT_TRUE(squad.size() > 0);
+    const ino_t squadAntes = inodo("data/YouthSquad.dat");
+    const ino_t costesAntes = inodo("data/YouthCosts.dat");
+    ASSERT_NE(costesAntes, ino_t(0)) << "the page saved the weekly costs";
+    mensajes.textos.clear();
+    FMain->close();
+    DestruirFormulariosInicio();
+    EXPECT_EQ(FMain, nullptr);
+    EXPECT_EQ(FCanteranos, nullptr);
+    EXPECT_EQ(Leer(QStringLiteral("data/YouthSquad.dat")), squad);
+    EXPECT_EQ(inodo("data/YouthSquad.dat"), squadAntes) << "no save on the way out";
+    EXPECT_EQ(inodo("data/YouthCosts.dat"), costesAntes) << "no save on the way out";
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The figures of a downloaded document, checked before anything is kept: a
+// number no player, match or team of the game can have (an age of
+// 900000000000000000, a negative skill, a word where a count goes) refuses
+// the document, so one bad answer never lands in the weekly tables, where a
+// bad week would stay in the history.
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+class XmlNode;
+
+// The bounds of a whole number held by a child element. `otro`, when given,
+// is one more text the element may hold instead of a number (a player of
+// another club has "NOTAVAILABLE" for his injury).
+struct TLimiteCifra {
+    const char* elemento;
+    qint64 minimo;
+    qint64 maximo;
+    const char* otro = nullptr;
+};
+
+// The names of the child elements of `nodo` whose text is neither blank nor
+// a whole number within its bounds (nor its other text); an element that is
+// missing or blank is left to the reader, as before.
+QStringList CifrasFueraDeRango(const XmlNode& nodo, std::initializer_list<TLimiteCifra> limites);
+
+// The same for every child of `lista` (the players of a list, the players
+// of a line-up), each name once, in the order of the bounds.
+QStringList CifrasFueraDeRangoEnLista(const XmlNode& lista, std::initializer_list<TLimiteCifra> limites);
+
+// The figures of the players of a players document (its PlayerList) and of
+// a youth players document (its PlayerList, the skills included): far beyond
+// any player of the game, yet every figure a player can have passes.
+QStringList CifrasFueraDeRangoJugadores(const XmlNode& lista);
+QStringList CifrasFueraDeRangoJuveniles(const XmlNode& lista);
