@@ -48,6 +48,13 @@ QString Media(qint64 total, qint64 n, int decimales)
     return FormatoFijo(double(total) / double(n), decimales, 15);
 }
 
+// A role average with no player yet: zero with one decimal, written with the
+// system's decimal separator like the averages beside it.
+QString MediaCero()
+{
+    return FormatoFijo(0.0, 1);
+}
+
 } // namespace
 
 QWidget* TFCanteranos::CrearPaginaEstadisticas()
@@ -76,7 +83,7 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     totales->addWidget(LabelMediaIngresos, 0, 3);
     for (size_t k = 0; k < 5; ++k) {
         LabelTotalRoles[k] = Etiqueta(ingresos, QStringLiteral("0"));
-        LabelMediaRoles[k] = Etiqueta(ingresos, QStringLiteral("0,0"));
+        LabelMediaRoles[k] = Etiqueta(ingresos, MediaCero());
         totales->addWidget(nuevoCaption(), 1 + int(k), 0);
         totales->addWidget(LabelTotalRoles[k], 1 + int(k), 1);
         totales->addWidget(nuevoCaption(), 1 + int(k), 2);
@@ -234,7 +241,7 @@ void TFCanteranos::CalcularEstadisticas()
     LabelMediaIngresos->setText(SepararMiles(Media(totalVentas, temporadas, 0)).trimmed());
     for (size_t k = 0; k < 5; ++k) {
         LabelTotalRoles[k]->setText(QString::number(totalRoles[k]));
-        LabelMediaRoles[k]->setText(totalRoles[k] == 0 ? QStringLiteral("0,0") : Media(totalRoles[k], temporadas, 1));
+        LabelMediaRoles[k]->setText(totalRoles[k] == 0 ? MediaCero() : Media(totalRoles[k], temporadas, 1));
     }
 
     // The weekly costs up to this week; the newest week costs the current

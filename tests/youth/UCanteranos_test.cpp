@@ -6,6 +6,7 @@
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
 #include "platform/Clock.h"
+#include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "shell/UOptions.h"
@@ -399,6 +400,22 @@ TEST_F(CostesCanteraTest, UnaTablaNoLeidaSeAnunciaYNoSeCambia)
     g.EditPlayerID->setText(QStringLiteral("500000009"));
     EXPECT_FALSE(g.ButtonAnadir->isEnabled());
     EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthSquad.dat"))), danada);
+}
+
+TEST_F(CostesCanteraTest, LasMediasSinJugadoresUsanElSeparadorDelSistema)
+{
+    // No player promoted yet: every role average is zero with one decimal,
+    // in the same form as an average that has players.
+    Ini("LabelInicioTemporada=3\r\nLabelInicioSemana=1\r\n");
+    for (const QChar separador : {QLatin1Char('.'), QLatin1Char(',')}) {
+        FijarSeparadorDecimal(separador);
+        TFCanteranos f;
+        f.CalcularEstadisticas();
+        const QString cero = QStringLiteral("0") + separador + QStringLiteral("0");
+        for (QLabel* media : f.LabelMediaRoles)
+            EXPECT_EQ(media->text(), cero);
+    }
+    FijarSeparadorDecimal(QChar());
 }
 
 } // namespace
