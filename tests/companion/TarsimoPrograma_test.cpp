@@ -144,7 +144,7 @@ TEST_F(ProgramaTarsimo, UnaSubidaDetenidaNoDejaNingunaFila)
     // Once the database has let go of the stopped upload, the next run sends
     // every row.
     db->Ejecutar(QStringLiteral("DROP TRIGGER subida_lenta"));
-    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok"));
+    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok. Transfers sent: 4."));
     EXPECT_EQ(db->Consultar(QStringLiteral("SELECT COUNT(*) FROM transfersIn")),
               (std::vector<QStringList>{{QStringLiteral("4")}}));
 }
