@@ -2,6 +2,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "foundation/UTraduccion.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -52,6 +53,8 @@ TFEstadio::~TFEstadio()
 void TFEstadio::CrearControles()
 {
     auto* exterior = new QVBoxLayout(this);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    exterior->addWidget(AvisoTablas);
     AvisoDocumento = AvisoTablasNoLeidas(this);
     AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
     exterior->addWidget(AvisoDocumento);
@@ -180,9 +183,16 @@ void TFEstadio::CrearControles()
 
 void TFEstadio::FormCreate()
 {
+    QStringList noLeidas;
+    QList<QWidget*> apagadas;
     for (TIxoStringGridView* vista : {IxoStringGridArena1, IxoStringGridArena2}) {
         // A table that cannot be read is reported once and never saved.
-        tablas_.CargarInformando(vista->Grid(), vista == IxoStringGridArena1 ? RutaEstadio::Oficiales : RutaEstadio::Otros);
+        const QString& ruta = vista == IxoStringGridArena1 ? RutaEstadio::Oficiales : RutaEstadio::Otros;
+        tablas_.CargarInformando(vista->Grid(), ruta);
+        if (TFTablas::TablaNoLeida(vista->Grid(), ruta)) {
+            noLeidas << ruta;
+            apagadas << vista;
+        }
         for (int c : {ColEstadio::Semana, ColEstadio::Tipo, ColEstadio::Clima})
             vista->SetColWidths(c, 0);
         const std::pair<int, int> anchos[] = {{3, 165}, {7, 55}, {8, 75}, {9, 50}, {10, 50}, {11, 25}, {12, 50}, {13, 50},
@@ -191,6 +201,9 @@ void TFEstadio::FormCreate()
         for (const auto& [col, ancho] : anchos)
             vista->SetColWidths(col, ancho);
     }
+    // Said lastingly; the unread table's view is turned off, so it is not
+    // sorted either (only the download adds matches, and never to it).
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas, apagadas);
     try {
         LeerIdioma();
         SetItemClima(0);

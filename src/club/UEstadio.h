@@ -34,6 +34,9 @@ public:
     // The lasting notice of an arena document that is there but could not
     // be read (hidden otherwise).
     QLabel* AvisoDocumento;
+    // The lasting notice of an attendance table that is there but could not
+    // be read (hidden otherwise); that table's view is then turned off.
+    QLabel* AvisoTablas;
     // Captions and counts of terraces, basic, roof, VIP and the total, and
     // each seat type's share.
     std::array<QLabel*, 5> CaptionAsientos{};

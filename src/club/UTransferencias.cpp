@@ -144,6 +144,7 @@ void TFTransferencias::CrearControles()
     auto* editor = new QGroupBox(detalles);
     auto* rejilla = new QGridLayout(editor);
     rejilla->setVerticalSpacing(2);
+    rejilla->setHorizontalSpacing(4);
     auto anadir = [&](int fila, int columna, QLabel*& etiqueta, QWidget* control) {
         etiqueta = new QLabel(editor);
         rejilla->addWidget(etiqueta, fila, columna * 2);
@@ -155,7 +156,7 @@ void TFTransferencias::CrearControles()
     ComboBoxNacionalidad = new QComboBox(editor);
     ComboBoxNacionalidad->setEditable(true);
     ComboBoxNacionalidad->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxRol = new QComboBox(editor);
+    ComboBoxRol = ComboNivel(editor);
     ComboBoxRol->setPlaceholderText(kSinRol);
     EditFecha = new QLineEdit(editor);
     EditFecha->setMaxLength(16);
@@ -165,15 +166,12 @@ void TFTransferencias::CrearControles()
     EditFecha->setMinimumWidth(EditFecha->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00")) + 16);
     EditValor = new QLineEdit(editor);
     EditSalario = new QLineEdit(editor);
-    ComboBoxEspecialidad = new QComboBox(editor);
+    ComboBoxEspecialidad = ComboNivel(editor);
     EditTarjetas = new QLineEdit(editor);
     EditLesiones = new QLineEdit(editor);
     EditNotas = new QLineEdit(editor);
     ComboBoxLiderazgo = ComboNivel(editor);
     ComboBoxCaracter = ComboNivel(editor);
-    // Character texts are long phrases: they do not set the editor's width.
-    ComboBoxCaracter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBoxCaracter->setMinimumContentsLength(10);
     ComboBoxExperiencia = ComboNivel(editor);
     ComboBoxFormaReal = ComboNivel(editor);
     ComboBoxCondicion = ComboNivel(editor);
@@ -239,7 +237,9 @@ void TFTransferencias::CrearControles()
     for (int i = 0; i < 9; ++i) {
         auto* boton = new QRadioButton(grupoRol_);
         RadioGroupRol->addButton(boton, i);
-        capaRol->addWidget(boton, i % 3, i / 3);
+        // Two columns, so that the editor beside keeps the room of its
+        // longest items in every language.
+        capaRol->addWidget(boton, i % 5, i / 5);
     }
     capaPegar->addWidget(grupoRol_);
     etiquetaCopiar_ = new QLabel(GroupBox2);
@@ -956,12 +956,13 @@ void TFTransferencias::LeerIdioma()
     Rellenar(ComboBoxColor41, kGeneral, QStringLiteral("Skill"), 1, 7);
     ComboBoxColor41->insertItem(0, QStringLiteral(" "));
 
-    // Level names and the helps' kinds are shown whole: the other fields
-    // give way.
+    // Level names, characters, roles, specialities and the helps' kinds are
+    // shown whole: the other fields give way.
     QList<QComboBox*> niveles{ComboBoxLiderazgo, ComboBoxExperiencia, ComboBoxFormaReal, ComboBoxCondicion,
                               ComboBoxJugadas,   ComboBoxLateral,     ComboBoxAnotacion, ComboBoxPorteria,
                               ComboBoxPases,     ComboBoxDefensa,     ComboBoxBalonParado, ComboBoxFormaNoReal,
-                              ComboBoxColor31,   ComboBoxColor41};
+                              ComboBoxColor31,   ComboBoxColor41,     ComboBoxCaracter,  ComboBoxRol,
+                              ComboBoxEspecialidad};
     for (const auto& ayuda : ComboBoxColorNivel)
         niveles << ayuda[0] << ayuda[1] << ayuda[2];
     for (QComboBox* combo : niveles)

@@ -160,6 +160,7 @@ protected:
 private:
     void CrearControles();
     void ConectarHandlers();
+    // A list of the editor: as wide as its longest item in every language.
     QComboBox* ComboNivel(QWidget* padre);
     void RellenarNacionalidades();
     void TraducirTabla();

@@ -26,15 +26,18 @@ QString SinMarca(const QString& celda)
     return ValorSinMarca(celda);
 }
 
+// A change of an amount as people read it: its sign beside the grouped
+// digits, no padding ("+420", "-8 200"); "0" for none.
+QString MilesConSigno(qint64 diferencia)
+{
+    const QString agrupado = SepararMiles(QString::number(diferencia)).trimmed();
+    return diferencia > 0 ? QLatin1Char('+') + agrupado : agrupado;
+}
+
 // A level held in a cell's first two characters.
 int NivelCelda(const QString& celda)
 {
     return int(Numero(celda.left(2)));
-}
-
-QString Signo(qint64 d)
-{
-    return d > 0 ? QStringLiteral("+") + QString::number(d) : QString::number(d);
 }
 
 QString NombreNivelTexto(const QString& texto)
@@ -246,7 +249,7 @@ bool AnadirValorSemanal(TIxoStringGrid& tabla, const QString& fecha, const QStri
     tabla.SetCells(1, ultima, ultima == 1 || fecha == tabla.Cells(1, 1) ? fecha + QLatin1Char('_') : fecha);
     tabla.SetCells(0, ultima, semanaDe(tabla.Cells(1, ultima)));
     tabla.SetCells(2, ultima, miembros ? SepararMiles(valor).mid(4) : valor);
-    tabla.SetCells(3, ultima, Signo(Numero(tabla.Cells(2, ultima)) - Numero(tabla.Cells(2, 1))));
+    tabla.SetCells(3, ultima, MilesConSigno(Numero(tabla.Cells(2, ultima)) - Numero(tabla.Cells(2, 1))));
     NuevaFilaAlFinal(tabla);
     tabla.SortByColumn(1, false);
     return true;
@@ -856,8 +859,7 @@ void LlenarCambiosTSI(const TIxoStringGrid& jugadores, const QString& nombre,
     for (int r = 1; r <= vista.RowCount() - 3; ++r) {
         const qint64 dTSI = Numero(vista.Cells(3, r)) - Numero(vista.Cells(3, r + 1));
         if (dTSI != 0)
-            vista.SetCells(3, r, vista.Cells(3, r) + (dTSI > 0 ? QStringLiteral("  +") : QStringLiteral("  "))
-                                     + QString::number(dTSI));
+            vista.SetCells(3, r, vista.Cells(3, r) + QLatin1Char(' ') + MilesConSigno(dTSI));
         const auto marca = [&](int valor, int destino) {
             const qint64 d = Numero(vista.Cells(valor, r)) - Numero(vista.Cells(valor, r + 1));
             if (d != 0)

@@ -456,7 +456,8 @@ TEST_F(TransferenciasTest, TheTabFitsTheDefaultWindow)
                   forma->EditFecha->fontMetrics().horizontalAdvance(forma->EditFecha->text()) + 8)
             << idioma;
         QList<QComboBox*> niveles{forma->ComboBoxExperiencia, forma->ComboBoxJugadas, forma->ComboBoxBalonParado,
-                                  forma->ComboBoxFormaNoReal, forma->ComboBoxLiderazgo, forma->ComboBoxColor41};
+                                  forma->ComboBoxFormaNoReal, forma->ComboBoxLiderazgo, forma->ComboBoxColor41,
+                                  forma->ComboBoxCaracter,    forma->ComboBoxRol,       forma->ComboBoxEspecialidad};
         for (const auto& ayuda : forma->ComboBoxColorNivel)
             niveles << ayuda[0] << ayuda[1] << ayuda[2];
         for (QComboBox* combo : niveles) {

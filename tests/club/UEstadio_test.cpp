@@ -5,6 +5,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "gui/GridView.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
@@ -244,5 +245,62 @@ TEST_F(UEstadioTest, UnDocumentoIlegibleDuranteLaDescargaDaUnaLineaDeError)
         QFile f(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), antes);
+    }
+}
+
+// An attendance table that is there but cannot be read is said so lastingly
+// on the tab, naming each such file in the program folder with the shipped
+// text, and its view is turned off (no sorting by a heading); the other
+// table stays usable. Whole tables, or a table not there yet, show no
+// notice. A damaged file stays as it is on disk, also after the weather
+// choice (which translates and saves the tables that were read).
+TEST_F(UEstadioTest, UnaTablaIlegibleLoDiceYApagaSuVista)
+{
+    enum class Tabla { Entera, Danada, Ausente };
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    const struct {
+        const char* caso;
+        Tabla oficiales; // data/Arena1.dat
+        Tabla otros;     // data/Arena2.dat
+        const char* nombradas; // what the notice names; none: hidden
+    } casos[] = {
+        {"whole tables", Tabla::Entera, Tabla::Entera, nullptr},
+        {"competition matches damaged", Tabla::Danada, Tabla::Entera, "data/Arena1.dat"},
+        {"other matches damaged", Tabla::Entera, Tabla::Danada, "data/Arena2.dat"},
+        {"both damaged", Tabla::Danada, Tabla::Danada, "data/Arena1.dat, data/Arena2.dat"},
+        {"competition damaged, others not there yet", Tabla::Danada, Tabla::Ausente, "data/Arena1.dat"},
+        {"others not there yet", Tabla::Entera, Tabla::Ausente, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFTablas::ReiniciarFallosTablas();
+        carpeta.CopiarDatosPristinos();
+        for (const auto& [ruta, estado] : {std::pair{QStringLiteral("data/Arena1.dat"), c.oficiales},
+                                           std::pair{QStringLiteral("data/Arena2.dat"), c.otros}}) {
+            if (estado == Tabla::Danada)
+                carpeta.Escribir(ruta, danada);
+            else if (estado == Tabla::Ausente)
+                QFile::remove(carpeta.Archivo(ruta));
+        }
+        TFEstadio estadio;
+        const QLabel* aviso = estadio.AvisoTablas;
+        EXPECT_EQ(aviso->isHidden(), c.nombradas == nullptr);
+        EXPECT_EQ(aviso->text(), c.nombradas ? QStringLiteral("This table could not be read: ")
+                                                   + QLatin1String(c.nombradas)
+                                                   + QStringLiteral(". It is left as it is on disk and this tab's "
+                                                                    "changes are turned off until the file is "
+                                                                    "repaired and the program started again.")
+                                             : QString());
+        EXPECT_EQ(estadio.IxoStringGridArena1->isEnabled(), c.oficiales != Tabla::Danada);
+        EXPECT_EQ(estadio.IxoStringGridArena2->isEnabled(), c.otros != Tabla::Danada);
+        estadio.SetItemClima(2);
+        for (const auto& [ruta, estado] : {std::pair{QStringLiteral("data/Arena1.dat"), c.oficiales},
+                                           std::pair{QStringLiteral("data/Arena2.dat"), c.otros}}) {
+            if (estado != Tabla::Danada)
+                continue;
+            QFile f(carpeta.Archivo(ruta));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+            EXPECT_EQ(f.readAll(), danada) << ruta.toStdString();
+        }
     }
 }

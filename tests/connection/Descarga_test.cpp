@@ -626,7 +626,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         FEquipo->ComboBoxJugadorCambios2Change();
         const TIxoStringGrid& cambiosTSI = FEquipo->IxoStringGridCambiosTSI->Grid();
         EXPECT_EQ(Columna(cambiosTSI, 0), (QStringList{standIn_->Fecha(QStringLiteral("2024-03-09")), standIn_->Fecha(QStringLiteral("2024-03-02")), QString()}));
-        EXPECT_EQ(cambiosTSI.Cells(3, 1).trimmed(), QStringLiteral("4 630  +420"));
+        EXPECT_EQ(cambiosTSI.Cells(3, 1).trimmed(), QStringLiteral("4 630 +420"));
     }
 
     // --- a third download in the same run is refused

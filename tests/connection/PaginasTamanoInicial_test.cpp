@@ -8,6 +8,7 @@
 
 #include "ApoyoConexion.h"
 
+#include "club/UTransferencias.h"
 #include "connection/UConexion.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
@@ -323,7 +324,10 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Dornavel Demo FC"));
              EXPECT_GE(pestanas->tabRect(0).width(), pestanas->fontMetrics().horizontalAdvance(pestanas->tabText(0)));
          }},
-        {"transferencias", TPestana::Transferencias, {}, {}, {}},
+        {"transferencias", TPestana::Transferencias, {},
+         // The editor's lists show their longest items whole ("beloved team
+         // member").
+         [] { return FTransferencias->ComboBoxCaracter->parentWidget(); }, {}},
         {"info", TPestana::Info, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); }, {}},
     };
     for (const char* idioma : {"English", "Espa\xc3\xb1ol"}) {

@@ -85,6 +85,9 @@ TEST(TablasSemanales, RellenoDeSemanaYNuevosValores)
         {"members are kept grouped and compared without blanks",
          {{"100-01", "2027-12-15", "     1 200", "0"}}, "2027-12-22", "1234", true,
          {{"100-02", "2027-12-22", "     1 234", "+34"}, {"100-01", "2027-12-15", "     1 200", "0"}, kBlanca4}},
+        {"a fall of members is grouped with its sign beside the digits",
+         {{"100-01", "2027-12-15", "   12 500", "0"}}, "2027-12-22", "10300", true,
+         {{"100-02", "2027-12-22", "   10 300", "-2 200"}, {"100-01", "2027-12-15", "   12 500", "0"}, kBlanca4}},
         {"a value that is no number adds nothing",
          {{"100-01", "2027-12-15", "3", "0"}}, "2027-12-22", "abc", false,
          {{"100-01", "2027-12-15", "3", "0"}, kBlanca4}},
@@ -472,13 +475,41 @@ TEST_F(Instantaneas, PaginaDeTSIConCambiosYFiltroDeLunesYMartes)
     QStringList tsi;
     for (const QString& texto : Columna(vista, 3))
         tsi << texto.trimmed();
-    EXPECT_EQ(tsi, (QStringList{"1 300  +100", "1 200  +201", "999  +99", "900", ""}));
+    // Each change follows its TSI after one blank, its sign beside it.
+    EXPECT_EQ(tsi, (QStringList{"1 300 +100", "1 200 +201", "999 +99", "900", ""}));
     EXPECT_EQ(Columna(vista, 4), (QStringList{" +1", " +1", "", "", ""}));
     EXPECT_EQ(Columna(vista, 2).first(), QStringLiteral("Wednesday"));
 
     LlenarCambiosTSI(jugadores, QStringLiteral("Ana Sol"), historial.Lista(), QDate(2027, 12, 15), true, Semana, vista);
     // The newest and the oldest rows stay whatever their weekday.
     EXPECT_EQ(Columna(vista, 0), (QStringList{"2027-12-15", "2027-12-06", "2027-12-01", ""}));
+}
+
+} // namespace
+
+namespace {
+
+// Amounts of a million and falls: each TSI grouped, its change after one
+// blank with the sign beside its grouped digits. 2027-11-17 1 000 000,
+// 2027-11-24 1 020 500 (+20 500), today 2027-12-15 1 012 300 (-8 200).
+TEST_F(Instantaneas, PaginaDeTSIAgrupaLasSubidasYLasBajadas)
+{
+    carpeta.Escribir("data/Xml/Millones/players_202711170900.xml",
+                     DocumentoJugadores("2027-11-17", {{"Fermín Gol", "1000000", "50000", "5", "3", "6"}}));
+    carpeta.Escribir("data/Xml/Millones/players_202711240900.xml",
+                     DocumentoJugadores("2027-11-24", {{"Fermín Gol", "1020500", "50000", "5", "3", "6"}}));
+    const TIxoStringGrid fermin = GridJugadores({{{1, "Fermín Gol"}, {16, "5"}, {17, "3"}, {18, "6"},
+                                                  {26, "1 012 300 -8 200"}, {27, "  5 000"}, {46, "1"}}});
+    TInstantaneasHistorial historial;
+    historial.Actualizar(carpeta.Archivo("data/Xml/Millones"));
+    TIxoStringGrid vista(10, 2, 0, 1);
+    vista.SetCells(3, 0, QStringLiteral("TSI"));
+    LlenarCambiosTSI(fermin, QStringLiteral("Fermín Gol"), historial.Lista(), QDate(2027, 12, 15), false, Semana,
+                     vista);
+    QStringList tsi;
+    for (const QString& texto : Columna(vista, 3))
+        tsi << texto.trimmed();
+    EXPECT_EQ(tsi, (QStringList{"1 012 300 -8 200", "1 020 500 +20 500", "1 000 000", ""}));
 }
 
 } // namespace
