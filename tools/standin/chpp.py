@@ -85,7 +85,8 @@ Control (tests), each parameter optional; answers "ok":
                                                    club's details when
                                                    those were asked for)
                                         absurd     (arenadetails, economy,
-                                                   matches, matchdetails,
+                                                   matches, matchesarchive,
+                                                   matchdetails,
                                                    matchlineup)
                                                    the document with a
                                                    count no club holds:
@@ -154,7 +155,7 @@ YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
 # The figure an "absurd" answer puts out of every bound, by the document.
-ABSURD_FIGURES = {"matches": b"HomeGoals", "matchdetails": b"Minute", "matchlineup": b"RatingStars"}
+ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matchdetails": b"Minute", "matchlineup": b"RatingStars"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 WEEKS = (1, 2, 3)
 
