@@ -12,14 +12,19 @@
 
 class XmlNode;
 
-// The bounds of a whole number held by a child element. `otro`, when given,
-// is one more text the element may hold instead of a number (a player of
-// another club has "NOTAVAILABLE" for his injury).
+class XmlDocument;
+
+// The bounds of a whole number held by a child element (or by a descendant:
+// "HomeTeam/HomeGoals"; the figure is named by its last element). `otro`,
+// when given, is one more text the element may hold instead of a number (a
+// player of another club has "NOTAVAILABLE" for his injury). `decimal`
+// lets the figure have a fraction ("3.5" stars).
 struct TLimiteCifra {
     const char* elemento;
     qint64 minimo;
     qint64 maximo;
     const char* otro = nullptr;
+    bool decimal = false;
 };
 
 // The names of the child elements of `nodo` whose text is neither blank nor
@@ -36,3 +41,18 @@ QStringList CifrasFueraDeRangoEnLista(const XmlNode& lista, std::initializer_lis
 // any player of the game, yet every figure a player can have passes.
 QStringList CifrasFueraDeRangoJugadores(const XmlNode& lista);
 QStringList CifrasFueraDeRangoJuveniles(const XmlNode& lista);
+
+// The figures of a matches (or matches archive) document, of a match's
+// details with their events, and of a team's line-up in a match, from the
+// document's root: far beyond any match of the game (a minute of
+// 100000000000000000, a negative crowd, a word for an id), yet every
+// figure a match can have passes.
+QStringList CifrasFueraDeRangoPartidos(const XmlNode& raiz);
+QStringList CifrasFueraDeRangoDetallesPartido(const XmlNode& raiz);
+QStringList CifrasFueraDeRangoAlineacion(const XmlNode& raiz);
+
+// The same as the cause in words of a refusal, for the download's check of
+// a document before it is kept; empty to accept.
+QString MotivoRechazoPartidos(const XmlDocument& documento);
+QString MotivoRechazoDetallesPartido(const XmlDocument& documento);
+QString MotivoRechazoAlineacion(const XmlDocument& documento);

@@ -8,6 +8,7 @@
 
 #include "UConexion.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "club/Banderas.h"
 #include "club/UEstadio.h"
@@ -140,8 +141,10 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         CrearCarpetasEquipo(equipo);
         const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
         DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
-                                 carpeta + Ruta::MatchesEquipo, equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"));
-        // A failed request processes the list of the previous download.
+                                 carpeta + Ruta::MatchesEquipo, equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"),
+                                 MotivoRechazoPartidos);
+        // A failed or refused request processes the list of the previous
+        // download.
         XmlDocument lista;
         lista.LoadFromFile(carpeta + Ruta::MatchesEquipo);
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
@@ -175,12 +178,14 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
 
     // Each document that is missing is requested; one that arrives without
-    // its players or events is not kept, so the match stays incomplete.
+    // its players or events, or with figures no match has, is not kept, so
+    // the match stays incomplete and reaches no table.
     bool nuevo = false;
     const auto documento = [&](const QString& ruta, const QString& peticion, const QString& texto, bool alineacion) {
         if (QFile::exists(ruta))
             return true;
-        if (!DescargarFicheroConexion(peticion, ruta, texto))
+        if (!DescargarFicheroConexion(peticion, ruta, texto,
+                                      alineacion ? MotivoRechazoAlineacion : MotivoRechazoDetallesPartido))
             return false;
         if (!DocumentoCompleto(ruta, alineacion)) {
             QFile::remove(ruta);

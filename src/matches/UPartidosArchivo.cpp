@@ -6,6 +6,7 @@
 
 #include "UPartidosAlineacion.h"
 #include "UPartidosVisor.h"
+#include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -705,7 +707,7 @@ bool TFPartidos::DescargarPartido(const QString& idPartido, const QString& siste
                                  ? Peticion::MatchDetails + idPartido + (juvenil ? Peticion::EsJuvenil : QString())
                                        + Peticion::EventosPartido
                                  : Peticion::MatchDetails23 + idPartido + sufijo + Peticion::EventosPartido;
-    const QString resultado = DescargarFicheroXML(peticion, RutaXml(kTempMatchDetails));
+    const QString resultado = DescargarFicheroXML(peticion, RutaXml(kTempMatchDetails), MotivoRechazoDetallesPartido);
     if (resultado != QLatin1String("OK")) {
         ShowMessage(Texto("Connection", "MessageNoDownload", QStringLiteral("No download. ")) + resultado);
         return false;
@@ -715,11 +717,22 @@ bool TFPartidos::DescargarPartido(const QString& idPartido, const QString& siste
     const XmlNode partido = documento.DocumentElement().Child(QStringLiteral("Match"));
     const QString idLocal = partido.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text();
     const QString idVisitante = partido.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text();
-    if (EsIdNumerico(idLocal))
-        DescargarFicheroXML(Peticion::MatchLineup18 + idPartido + Peticion::EquipoID + idLocal + sufijo, RutaXml(kTempLineup1));
-    if (EsIdNumerico(idVisitante))
-        DescargarFicheroXML(Peticion::MatchLineup18 + idPartido + Peticion::EquipoID + idVisitante + sufijo,
-                            RutaXml(kTempLineup2));
+    // A line-up that cannot be had leaves the match without it; one with
+    // figures no match has leaves the whole match out.
+    for (const auto& [lado, temporal] : {std::pair{idLocal, kTempLineup1}, std::pair{idVisitante, kTempLineup2}}) {
+        if (!EsIdNumerico(lado))
+            continue;
+        QString rechazo;
+        const QString respuesta = DescargarFicheroXML(
+            Peticion::MatchLineup18 + idPartido + Peticion::EquipoID + lado + sufijo, RutaXml(temporal),
+            [&rechazo](const XmlDocument& alineacion) { return rechazo = MotivoRechazoAlineacion(alineacion); });
+        if (!rechazo.isEmpty()) {
+            for (const QString& descargado : {kTempMatchDetails, kTempLineup1, kTempLineup2})
+                QFile::remove(RutaXml(descargado));
+            ShowMessage(Texto("Connection", "MessageNoDownload", QStringLiteral("No download. ")) + respuesta);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -791,7 +804,7 @@ void TFPartidos::AnadirPartidoUltimo(const QString& idEquipo, TIxoStringGrid& gr
         return;
     const bool juvenil = idEquipo == IdJuveniles();
     const QString resultado = DescargarFicheroXML(Peticion::Matches26 + idEquipo + (juvenil ? Peticion::EsJuvenil : QString()),
-                                                  RutaXml(kTempMatches));
+                                                  RutaXml(kTempMatches), MotivoRechazoPartidos);
     if (resultado != QLatin1String("OK")) {
         ShowMessage(Texto("Connection", "MessageNoDownload", QStringLiteral("No download. ")) + resultado);
         return;
@@ -836,7 +849,7 @@ void TFPartidos::AnadirPartidoMuchos(const QString& idEquipo, const QString& pri
     const QString resultado = DescargarFicheroXML(Peticion::MatchesArchive + idEquipo + QLatin1String(";FirstMatchDate=")
                                                       + primera + QLatin1String(";LastMatchDate=") + ultima
                                                       + (juvenil ? Peticion::EsJuvenil : QString()),
-                                                  RutaXml(kTempMatchesArchive));
+                                                  RutaXml(kTempMatchesArchive), MotivoRechazoPartidos);
     if (resultado != QLatin1String("OK")) {
         ShowMessage(Texto("Connection", "MessageNoDownload", QStringLiteral("No download. ")) + resultado);
         return;

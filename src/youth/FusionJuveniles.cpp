@@ -53,7 +53,9 @@ QString Rechazo(const XmlNode& raiz, const XmlNode& lista, const QString& idJuve
     }
     const QStringList fuera = CifrasFueraDeRangoJuveniles(lista);
     if (!fuera.isEmpty())
-        return QStringLiteral("The document holds figures no youth player has (%1).").arg(fuera.join(QStringLiteral(", ")));
+        return TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthFiguresRefused"),
+                           QStringLiteral("The document holds figures no youth player has (%1)."))
+            .replace(QStringLiteral("%1"), fuera.join(QStringLiteral(", ")));
     return QString();
 }
 

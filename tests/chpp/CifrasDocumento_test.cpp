@@ -102,3 +102,150 @@ TEST(CifrasDocumento, LasCifrasDeLosJuvenilesYSusHabilidadesSeNombranUnaVez)
 }
 
 } // namespace
+
+namespace {
+
+const QString kPychpp = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/pychpp/");
+const QString kModelos = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/scoreboard/models/");
+
+using TCifrasDe = QStringList (*)(const XmlNode&);
+
+// A match document by its kind: the check of its figures.
+struct TClaseDocumento {
+    const char* nombre;
+    TCifrasDe cifras;
+};
+const TClaseDocumento kPartidos{"matches", CifrasFueraDeRangoPartidos};
+const TClaseDocumento kDetalles{"matchdetails", CifrasFueraDeRangoDetallesPartido};
+const TClaseDocumento kAlineacion{"matchlineup", CifrasFueraDeRangoAlineacion};
+
+// Today's real match documents (a league match with its events, a match of
+// the integrated leagues, one not yet played, youth matches and line-ups
+// with half stars and substitutions) and the older shapes pass whole.
+TEST(CifrasDocumento, LosDocumentosDePartidosRealesYAntiguosPasanEnteros)
+{
+    const std::pair<QString, TClaseDocumento> documentos[] = {
+        {kPychpp + "matches_version-2.9.xml", kPartidos},
+        {kReal + "matches.xml", kPartidos},
+        {kReal + "matchesarchive.xml", kPartidos},
+        {kReal + "youth-matches.xml", kPartidos},
+        {kReal + "youth-matchesarchive.xml", kPartidos},
+        {kModelos + "matches/matchesarchive.xml", kPartidos},
+        {kStandIn + "matches-900101.xml", kPartidos},
+        {kStandIn + "matches-youth.xml", kPartidos},
+        {kStandIn + "week2/matches-900101.xml", kPartidos},
+        {kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-547513790.xml", kDetalles},
+        {kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml", kDetalles},
+        {kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-36370661_sourceSystem-htointegrated.xml", kDetalles},
+        {kPychpp + "matchdetails_version-3.1_matchID-744337584.xml", kDetalles},
+        {kModelos + "match/matchdetails.xml", kDetalles},
+        {kPychpp + "matchlineup_version-2.1_matchID-136016609_sourceSystem-Youth_teamID-499165.xml", kAlineacion},
+        {kPychpp + "matchlineup_version-2.1_matchID-660688698_teamID-86324.xml", kAlineacion},
+        {kPychpp + "matchlineup_version-2.1_matchID-685860616_teamID-113143.xml", kAlineacion},
+        {kModelos + "match/matchlineup.xml", kAlineacion},
+    };
+    for (const auto& [ruta, clase] : documentos) {
+        SCOPED_TRACE(ruta.toStdString());
+        XmlDocument documento;
+        documento.LoadFromFile(ruta);
+        EXPECT_EQ(clase.cifras(documento.DocumentElement()).join(QStringLiteral(", ")).toStdString(), "");
+    }
+}
+
+// One figure of a real document changed (the first element of that name in
+// the document, found anywhere under the root): a figure no match has is
+// named, a figure the game gives passes.
+TEST(CifrasDocumento, UnaCifraQueNingunPartidoTieneSeNombra)
+{
+    struct Caso {
+        QString ruta;
+        TClaseDocumento clase;
+        const char* elemento;
+        const char* texto;
+        QStringList fuera;
+    };
+    const QString detalles = kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml";
+    const QString alineacion = kPychpp + "matchlineup_version-2.1_matchID-660688698_teamID-86324.xml";
+    const QString partidos = kPychpp + "matches_version-2.9.xml";
+    const QStringList ninguna;
+    const Caso casos[] = {
+        {partidos, kPartidos, "MatchID", "7393x8986", {"MatchID"}},
+        {partidos, kPartidos, "MatchID", "0", {"MatchID"}},
+        {partidos, kPartidos, "HomeGoals", "-1", {"HomeGoals"}},
+        {partidos, kPartidos, "AwayGoals", "900000000000000000", {"AwayGoals"}},
+        {partidos, kPartidos, "AwayGoals", "200", ninguna},
+        {partidos, kPartidos, "HomeTeamID", "12e5", {"HomeTeamID"}},
+        {partidos, kPartidos, "HomeTeamID", "-65012030", ninguna}, // the game's own opponent of a friendly
+        {detalles, kDetalles, "Minute", "100000000000000000", {"Minute"}},
+        {detalles, kDetalles, "Minute", "120", ninguna}, // extra time
+        {detalles, kDetalles, "ScorerMinute", "-3", {"ScorerMinute"}},
+        {detalles, kDetalles, "SoldTotal", "-1", {"SoldTotal"}},
+        {detalles, kDetalles, "SoldTotal", "83000", ninguna},
+        {detalles, kDetalles, "SoldVIP", "900000000000000000", {"SoldVIP"}},
+        {detalles, kDetalles, "RatingMidfield", "1001", {"RatingMidfield"}},
+        {detalles, kDetalles, "AwayGoals", "siete", {"AwayGoals"}},
+        {detalles, kDetalles, "PossessionFirstHalfHome", "101", {"PossessionFirstHalfHome"}},
+        {detalles, kDetalles, "SubjectPlayerID", "-452065348", {"SubjectPlayerID"}},
+        {detalles, kDetalles, "InjuryPlayerID", "abc", {"InjuryPlayerID"}},
+        {alineacion, kAlineacion, "RatingStars", "3.5", ninguna},
+        {alineacion, kAlineacion, "RatingStars", "3,5", ninguna},
+        {alineacion, kAlineacion, "RatingStars", "-1.5", {"RatingStars"}},
+        {alineacion, kAlineacion, "RatingStars", "1e300", {"RatingStars"}},
+        {alineacion, kAlineacion, "RatingStars", "nan", {"RatingStars"}},
+        {alineacion, kAlineacion, "RatingStarsEndOfMatch", "100.5", {"RatingStarsEndOfMatch"}},
+        {alineacion, kAlineacion, "PlayerID", "45206-5348", {"PlayerID"}},
+        {alineacion, kAlineacion, "MatchMinute", "100000000000000000", {"MatchMinute"}},
+        {alineacion, kAlineacion, "MatchID", "", ninguna}, // left to the reader, as before
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.clase.nombre) + " " + caso.elemento + "=" + caso.texto);
+        XmlDocument documento;
+        documento.LoadFromFile(caso.ruta);
+        // The first element of that name, depth first.
+        const auto buscar = [&](const auto& self, const XmlNode& nodo) -> XmlNode {
+            for (int i = 0; i < nodo.ChildCount(); ++i) {
+                const XmlNode hijo = nodo.Child(i);
+                if (hijo.NodeName() == QLatin1String(caso.elemento))
+                    return hijo;
+                const XmlNode dentro = self(self, hijo);
+                if (!dentro.IsNull())
+                    return dentro;
+            }
+            return XmlNode();
+        };
+        XmlNode elemento = buscar(buscar, documento.DocumentElement());
+        ASSERT_FALSE(elemento.IsNull());
+        elemento.SetText(QString::fromUtf8(caso.texto));
+        EXPECT_EQ(caso.clase.cifras(documento.DocumentElement()).join(QStringLiteral(", ")).toStdString(),
+                  caso.fuera.join(QStringLiteral(", ")).toStdString());
+    }
+}
+
+// The refusal says which document and which figures, in the chosen
+// language's words; a document that passes gives no cause.
+TEST(CifrasDocumento, ElMotivoDelRechazoNombraElDocumentoYLasCifras)
+{
+    XmlDocument detalles;
+    detalles.LoadFromFile(kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-547513790.xml");
+    EXPECT_EQ(MotivoRechazoDetallesPartido(detalles), QString());
+    const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
+    partido.Child(QStringLiteral("Arena")).Child(QStringLiteral("SoldTotal")).SetText(QStringLiteral("-29750"));
+    partido.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayGoals")).SetText(QStringLiteral("x"));
+    EXPECT_EQ(MotivoRechazoDetallesPartido(detalles),
+              QStringLiteral("The match details document holds figures no match has (SoldTotal, AwayGoals)."));
+
+    XmlDocument partidos;
+    partidos.LoadFromFile(kPychpp + "matches_version-2.9.xml");
+    EXPECT_EQ(MotivoRechazoPartidos(partidos), QString());
+    partidos.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TeamID")).SetText(QStringLiteral("1165592x"));
+    EXPECT_EQ(MotivoRechazoPartidos(partidos), QStringLiteral("The matches document holds figures no match has (TeamID)."));
+
+    XmlDocument alineacion;
+    alineacion.LoadFromFile(kPychpp + "matchlineup_version-2.1_matchID-685860616_teamID-113143.xml");
+    EXPECT_EQ(MotivoRechazoAlineacion(alineacion), QString());
+    alineacion.DocumentElement().Child(QStringLiteral("MatchID")).SetText(QStringLiteral("685860616685860616"));
+    EXPECT_EQ(MotivoRechazoAlineacion(alineacion),
+              QStringLiteral("The match line-up document holds figures no match has (MatchID)."));
+}
+
+} // namespace

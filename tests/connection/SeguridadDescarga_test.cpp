@@ -318,3 +318,81 @@ TEST_F(SeguridadDescargaTest, UnaParadaYLaMismaSemanaOtraVezDejanLoQueUnaDescarg
     for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
         EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
 }
+
+// A matches list, a match's details or a line-up with a figure no match has
+// (home goals, an event's minute or a player's stars of 900000000000000000)
+// is refused as it comes: its line names the document and the figure, no
+// document of that kind is stored, and the week's matches reach none of
+// the tables only the matches step writes (the club's and the academy's
+// match lists, the arena's attendance). The same week downloaded again,
+// answered well, lists its matches and stores their documents as one clean
+// download of that week does.
+TEST_F(SeguridadDescargaTest, UnPartidoConCifrasAbsurdasNoLlegaANingunaTabla)
+{
+    const auto descargar = [&](int semana, const QList<QPair<QString, QString>>& fallos = {}) {
+        const auto formularios = NuevaEjecucion(semana, fallos);
+        FConexion->BitBtnConexionClick();
+        return FConexion->MemoErrores->toPlainText();
+    };
+    const auto instalar = [&] {
+        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+    };
+    const QStringList delPaso{QStringLiteral("MyMatches.dat"), QStringLiteral("MyMatchesYouth.dat"),
+                              QStringLiteral("Arena1.dat")};
+    const auto deLosPartidos = [](const QMap<QString, QByteArray>& archivos) {
+        QMap<QString, QByteArray> partidos;
+        for (auto it = archivos.cbegin(); it != archivos.cend(); ++it)
+            if (it.key().contains(QLatin1String("/Matches/")) || it.key().endsWith(QLatin1String("/matches.xml")))
+                partidos.insert(it.key(), it.value());
+        return partidos;
+    };
+
+    instalar();
+    ASSERT_EQ(descargar(1), QString());
+    const QMap<QString, QByteArray> primera = Archivos();
+    ASSERT_EQ(descargar(2), QString());
+    const QMap<QString, QByteArray> limpia = Archivos();
+    ASSERT_TRUE(limpia.value(QStringLiteral("MyMatches.dat")) != primera.value(QStringLiteral("MyMatches.dat")))
+        << "the second week holds a new match";
+
+    struct Caso {
+        const char* documento;
+        const char* linea;
+        const char* guardados; // where the refused kind of document is stored
+    };
+    const Caso casos[] = {
+        {"matches", "The matches document holds figures no match has (HomeGoals).", "/matches.xml"},
+        {"matchdetails", "The match details document holds figures no match has (Minute).", "/Matches/Details/"},
+        {"matchlineup", "The match line-up document holds figures no match has (RatingStars).", "/Matches/Lineup/"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        instalar();
+        ASSERT_EQ(descargar(1), QString());
+        const QMap<QString, QByteArray> antes = Archivos();
+        const QString errores = descargar(2, {{QLatin1String(caso.documento), QStringLiteral("absurd")}});
+        EXPECT_TRUE(errores.contains(QLatin1String(caso.linea))) << errores.toStdString();
+        EXPECT_TRUE(errores.contains(QLatin1String("Error downloading data/Xml/"))) << errores.toStdString();
+        EXPECT_FALSE(errores.contains(CarpetaPrograma)) << "no absolute path";
+        const QMap<QString, QByteArray> rechazada = Archivos();
+        for (const QString& tabla : delPaso)
+            EXPECT_TRUE(rechazada.value(tabla) == antes.value(tabla)) << qPrintable(tabla);
+        for (auto it = rechazada.cbegin(); it != rechazada.cend(); ++it) {
+            if (it.key().contains(QLatin1String(caso.guardados))) {
+                EXPECT_TRUE(antes.value(it.key()) == it.value()) << qPrintable(it.key());
+            }
+        }
+
+        ASSERT_EQ(descargar(2), QString());
+        const QMap<QString, QByteArray> repetida = Archivos();
+        for (const QString& lista : {QStringLiteral("MyMatches.dat"), QStringLiteral("MyMatchesYouth.dat")})
+            EXPECT_TRUE(repetida.value(lista) == limpia.value(lista)) << qPrintable(lista);
+        const QMap<QString, QByteArray> partidosLimpia = deLosPartidos(limpia);
+        const QMap<QString, QByteArray> partidosRepetida = deLosPartidos(repetida);
+        EXPECT_EQ(partidosRepetida.keys(), partidosLimpia.keys());
+        for (auto it = partidosLimpia.cbegin(); it != partidosLimpia.cend(); ++it)
+            EXPECT_TRUE(partidosRepetida.value(it.key()) == it.value()) << qPrintable(it.key());
+    }
+}

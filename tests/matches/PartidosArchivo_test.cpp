@@ -369,3 +369,49 @@ TEST_F(ArchivoTest, StoredMatchTypesFollowALanguageChange)
 }
 
 } // namespace
+
+namespace {
+
+// A match added by hand (by its id, the last one, those of a period) whose
+// list, details or line-up holds a figure no match has is refused whole:
+// the message names the document and the figure, no document of the match
+// is stored and no list gains a row.
+TEST_F(ArchivoTest, AMatchWithFiguresNoMatchHasIsRefusedWhole)
+{
+    struct Caso {
+        const char* documento;
+        const char* motivo;
+        int como; // 0 by its id, 1 the last match, 2 the matches of a period
+    };
+    const Caso casos[] = {
+        {"matchdetails", "The match details document holds figures no match has (Minute).", 0},
+        {"matchlineup", "The match line-up document holds figures no match has (RatingStars).", 0},
+        {"matches", "The matches document holds figures no match has (HomeGoals).", 1},
+        {"matchesarchive", "The matches document holds figures no match has (HomeGoals).", 2},
+    };
+    TFPartidos& f = Crear();
+    const TIxoStringGrid& lista = f.IxoStringGridMisPartidos->Grid();
+    const int filas = lista.RowCount();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        mensajes.textos.clear();
+        standIn_->Fallos({{QLatin1String(caso.documento), QStringLiteral("absurd")}});
+        if (caso.como == 0)
+            f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+        else if (caso.como == 1)
+            f.AnadirPartidoUltimo(kClub, f.IxoStringGridMisPartidos->Grid());
+        else
+            f.AnadirPartidoMuchos(kClub, standIn_->Fecha(QStringLiteral("2024-02-20")),
+                                  standIn_->Fecha(QStringLiteral("2024-02-29")), f.IxoStringGridMisPartidos->Grid());
+        standIn_->Modo(QStringLiteral("fail="));
+        EXPECT_TRUE(mensajes.textos.join(QLatin1Char('\n')).contains(QLatin1String(caso.motivo)))
+            << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(lista.RowCount(), filas);
+        for (const char* partido : {"700000100", "700000101", "700000102", "700000103"}) {
+            EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Details/%1.xml").arg(QLatin1String(partido))));
+            EXPECT_FALSE(Existe(QStringLiteral("data/Xml/900101/Matches/Lineup/%1_900101.xml").arg(QLatin1String(partido))));
+        }
+    }
+}
+
+} // namespace

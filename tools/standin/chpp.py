@@ -84,13 +84,19 @@ Control (tests), each parameter optional; answers "ok":
                                                    world's details (the
                                                    club's details when
                                                    those were asked for)
-                                        absurd     (arenadetails, economy)
+                                        absurd     (arenadetails, economy,
+                                                   matches, matchesarchive,
+                                                   matchdetails,
+                                                   matchlineup)
                                                    the document with a
                                                    count no club holds:
                                                    900000000000000000
-                                                   terraces, or as the
-                                                   last week's spectators'
-                                                   income
+                                                   terraces, as the last
+                                                   week's spectators'
+                                                   income, as the home
+                                                   goals, as an event's
+                                                   minute or as a
+                                                   player's stars
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -148,6 +154,8 @@ USER_TEAMS = ("900101", "900102")
 YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
+# The figure an "absurd" answer puts out of every bound, by the document.
+ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matchdetails": b"Minute", "matchlineup": b"RatingStars"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 WEEKS = (1, 2, 3)
 
@@ -455,7 +463,8 @@ class ChppService:
             document.body = re.sub(rb"<CurrencyRate>[^<]*</CurrencyRate>", b"<CurrencyRate>0</CurrencyRate>",
                                    document.body)
         if answer == "absurd" and document.status == 200:
-            document.body = re.sub(rb"<(Terraces|LastIncomeSpectators)>[^<]*</\1>",
+            element = ABSURD_FIGURES.get(file_name.lower(), b"Terraces|LastIncomeSpectators")
+            document.body = re.sub(rb"<(" + element + rb")>[^<]*</\1>",
                                    rb"<\1>900000000000000000</\1>", document.body)
         if answer == "truncated" and document.status == 200:
             document.truncate_at = len(document.body) // 2
