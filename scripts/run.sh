@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 
 demo=build/demo
-port=8470
+port="${DNV_DEMO_PORT:-8470}"
 
 # The demo runs beside a throw-away statistics database on loopback, the one
 # the tests use (scripts/with-mariadb.sh), so the demo's Tarsimo really
