@@ -50,8 +50,16 @@ public:
         QTimer::singleShot(TiempoMaximoCargaMs, &bucle, &QEventLoop::quit);
         vista_->setUrl(QUrl(url));
         if (!*terminado)
-            bucle.exec();
+            Esperar(bucle);
         disconnect(conexion);
+    }
+
+    void Detener() override
+    {
+        if (!espera_)
+            return;
+        vista_->stop();
+        espera_->quit();
     }
 
     void MostrarHtml(const QString& html, const QString& direccion) override
@@ -79,7 +87,7 @@ public:
         });
         QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
         if (!estado->listo)
-            bucle.exec();
+            Esperar(bucle);
         estado->bucle = nullptr;
         if (!estado->listo)
             return false;
@@ -90,7 +98,17 @@ public:
     QString Direccion() const override { return vista_->url().toString(); }
 
 private:
+    // Runs a wait that Detener can end.
+    void Esperar(QEventLoop& bucle)
+    {
+        QEventLoop* antes = espera_;
+        espera_ = &bucle;
+        bucle.exec();
+        espera_ = antes;
+    }
+
     QWebEngineView* vista_;
+    QEventLoop* espera_ = nullptr;
 };
 
 #endif

@@ -34,6 +34,10 @@ public:
     virtual bool TextoHtml(QStringList& lineas) = 0;
     // The address of the page shown.
     virtual QString Direccion() const = 0;
+    // Ends a wait of Navegar or TextoHtml at once (the user gave up on the
+    // page): the page stops loading and the call returns. Nothing happens
+    // when no wait is under way.
+    virtual void Detener() {}
 
     static constexpr int TiempoMaximoCargaMs = 120 * 1000;
 

@@ -350,9 +350,11 @@ void TFConexion::CrearPaginaOAuth()
     BitBtnRequestToken = new QPushButton(QStringLiteral("Token"), Panel5);
     BitBtnRequestToken->setMinimumWidth(110);
     LabelEsperando1 = Etiqueta(Panel5);
+    BitBtnCancelarEspera = new QPushButton(Panel5);
     auto* token = new QHBoxLayout;
     token->addWidget(BitBtnRequestToken);
     token->addWidget(LabelEsperando1);
+    token->addWidget(BitBtnCancelarEspera);
     token->addStretch(1);
     LabelOAuth3 = Etiqueta(Panel5);
     LabelOAuth3->setWordWrap(true);
@@ -445,7 +447,8 @@ void TFConexion::CrearPaginaOAuth()
 
     // The page starts at its first step.
     for (QWidget* w : std::initializer_list<QWidget*>{LabelOAuth3, LabelOAuth4, LabelVerifier, EditVerifier,
-                                                       BitBtnDoneInWeb, LabelEsperando1, LabelEsperando2})
+                                                       BitBtnDoneInWeb, LabelEsperando1, BitBtnCancelarEspera,
+                                                       LabelEsperando2})
         w->hide();
     PonerNegrita(LabelOAuth1, true);
     PonerNegrita(LabelOAuth3, true);
@@ -499,6 +502,7 @@ void TFConexion::ConectarHandlers()
     AlPulsar(BitBtnDetenerDescarga, [this] { DetenerDescarga(); });
     AlPulsar(BitBtnOAuthBorrarClaves, [this] { BitBtnOAuthBorrarClavesClick(); });
     AlPulsar(BitBtnRequestToken, [this] { BitBtnRequestTokenClick(); });
+    AlPulsar(BitBtnCancelarEspera, [this] { BitBtnCancelarEsperaClick(); });
     AlPulsar(BitBtnDoneInWeb, [this] { BitBtnDoneInWebClick(); });
     AlPulsar(BitBtnElegirTeamID, [this] { BitBtnElegirTeamIDClick(); });
     AlPulsar(BitBtnOAuthCerrar, [this] { BitBtnOAuthCerrarClick(); });
@@ -813,6 +817,7 @@ void TFConexion::LeerIdioma()
     const QString cargando = Idioma(kTeam, QStringLiteral("LabelLoading"), QStringLiteral("Please, wait. Loading..."));
     LabelEsperando1->setText(cargando);
     LabelEsperando2->setText(cargando);
+    BitBtnCancelarEspera->setText(Idioma(kGeneral, QStringLiteral("LabelCancel"), QStringLiteral("Cancel")));
     LabelOAuth3->setText(Idioma(kConnection, QStringLiteral("OAuthInst3"),
                                 QStringLiteral("2. Now you are connected to Hattrick. Read the web page at the bottom and allow "
                                                "Dornavel to connect with Hattrick pressing the correct button in that web.")));
@@ -862,15 +867,33 @@ bool TFConexion::WB_GetHTMLCode(TNavegadorWeb& navegador, QStringList& lineas)
     }
 }
 
+void TFConexion::MostrarEsperaToken(bool esperando)
+{
+    LabelEsperando1->setVisible(esperando);
+    BitBtnCancelarEspera->setVisible(esperando);
+    BitBtnCancelarEspera->setEnabled(esperando);
+    BitBtnRequestToken->setEnabled(!esperando);
+}
+
+void TFConexion::BitBtnCancelarEsperaClick()
+{
+    if (BitBtnCancelarEspera->isHidden())
+        return;
+    esperaCancelada_ = true;
+    BitBtnCancelarEspera->setEnabled(false);
+    WebBrowserOAuth->Detener();
+}
+
 void TFConexion::BitBtnRequestTokenClick()
 {
     try {
         PonerNegrita(LabelOAuth1, false);
-        LabelEsperando1->show();
+        esperaCancelada_ = false;
+        MostrarEsperaToken(true);
         ProcesarMensajes();
         EditOAuthAlternativa->clear();
         QString errores;
-        for (int intento = 0; intento < 5; ++intento) {
+        for (int intento = 0; intento < 5 && !esperaCancelada_; ++intento) {
             TAuthParameters solicitud(QStringLiteral("request_token"), URLRequestToken(), ConsumerKey(), QString(),
                                       QString(), {});
             solicitud.Firmar(QStringLiteral("GET"), ConsumerSecret(), QString());
@@ -878,6 +901,8 @@ void TFConexion::BitBtnRequestTokenClick()
             if (!LeerTokenSolicitud(respuesta, TokenSolicitud, TokenSolicitudSecreto)) {
                 Esperar(PausaReintentoTokenMs);
                 errores += QStringLiteral("/\r") + respuesta;
+                // A Cancel pressed meanwhile counts before the next attempt.
+                ProcesarMensajes();
                 continue;
             }
             if (TokenSolicitud.contains(QLatin1Char('+'))) {
@@ -889,14 +914,30 @@ void TFConexion::BitBtnRequestTokenClick()
             EditOAuthAlternativa->setText(direccion);
             try {
                 WebBrowserOAuth->Navegar(QStringLiteral("about:blank"));
-                WebBrowserOAuth->Navegar(direccion);
+                if (!esperaCancelada_)
+                    WebBrowserOAuth->Navegar(direccion);
             } catch (...) {
             }
             break;
         }
-        if (!EditOAuthAlternativa->text().isEmpty()) {
-            QStringList lineas;
+        QStringList lineas;
+        if (!esperaCancelada_ && !EditOAuthAlternativa->text().isEmpty())
             WB_GetHTMLCode(*WebBrowserOAuth, lineas);
+        if (esperaCancelada_) {
+            // Given up by the user: the request token is dropped and the page
+            // is back at its first step, nothing stored.
+            TokenSolicitud.clear();
+            TokenSolicitudSecreto.clear();
+            EditOAuthAlternativa->clear();
+            PanelTaparWeb->show();
+            PonerNegrita(LabelOAuth1, true);
+            MostrarEsperaToken(false);
+            ShowMessage(Idioma(kConnection, QStringLiteral("MessageAuthorizationWaitCancelled"),
+                               QStringLiteral("The wait for Hattrick's authorization page was cancelled. Nothing was "
+                                              "stored: press 'Token' to start again.")));
+            return;
+        }
+        if (!EditOAuthAlternativa->text().isEmpty()) {
             MemoWebText->setPlainText(lineas.join(QLatin1Char('\n')));
             if (MemoWebText->toPlainText().contains(QLatin1String("CHPP Authorize"))) {
                 PonerNegrita(LabelOAuth1, false);
@@ -916,11 +957,11 @@ void TFConexion::BitBtnRequestTokenClick()
             PanelTaparWeb->show();
             PonerNegrita(LabelOAuth1, true);
         }
-        LabelEsperando1->hide();
+        MostrarEsperaToken(false);
     } catch (...) {
         ShowMessage(QStringLiteral("Error. ") + MensajeExcepcionActual());
         PonerNegrita(LabelOAuth1, true);
-        LabelEsperando1->hide();
+        MostrarEsperaToken(false);
         PanelTaparWeb->show();
     }
 }

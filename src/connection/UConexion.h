@@ -287,6 +287,9 @@ public:
     QLabel* LabelEsperando1;
     QLabel* LabelEsperando2;
     QPushButton* BitBtnRequestToken;
+    // Beside the first waiting label: gives up the wait for the service's
+    // authorisation page.
+    QPushButton* BitBtnCancelarEspera;
     QPushButton* BitBtnDoneInWeb;
     QLabel* LabelVerifier;
     QLineEdit* EditVerifier;
@@ -327,6 +330,9 @@ public:
 
     // --- authorisation
     void BitBtnRequestTokenClick();
+    // Ends the wait of BitBtnRequestTokenClick for the service's page; the
+    // page returns to its first step and says so.
+    void BitBtnCancelarEsperaClick();
     // The HTML of the page the browser shows; false when it cannot be read.
     bool WB_GetHTMLCode(TNavegadorWeb& navegador, QStringList& lineas);
     void BitBtnDoneInWebClick();
@@ -584,6 +590,11 @@ private:
     bool paginaVersionSegura_ = false;
     bool descargandoInstalador_ = false;
     bool cancelarDescarga_ = false;
+    // The user gave up the wait for the service's authorisation page.
+    bool esperaCancelada_ = false;
+    // Shows or hides the first waiting label with its Cancel button; the
+    // token button is idle while the wait lasts.
+    void MostrarEsperaToken(bool esperando);
     std::atomic<bool> cancelarCopia_{false};
     // Matches handed on to the other tabs in this run.
     int partidosNuevos_ = 0;

@@ -832,6 +832,17 @@ void TIxoStringGridView::SetRow(int row)
         MoverA(Col(), row);
 }
 
+void TIxoStringGridView::ElegirCelda(int col, int row)
+{
+    MoverA(col, row);
+}
+
+void TIxoStringGridView::OcultarActual()
+{
+    actualOculto_ = true;
+    Invalidar();
+}
+
 void TIxoStringGridView::MoverA(int col, int row)
 {
     if (col < 0 || row < 0 || col >= grid_->ColCount() || row >= grid_->RowCount())
@@ -861,6 +872,7 @@ bool TIxoStringGridView::PermitirCelda(int col, int row)
 
 void TIxoStringGridView::CeldaElegida(int col, int row)
 {
+    actualOculto_ = false;
     grid_->SetCurrentCell(col, row);
     Invalidar();
     EjecutarManejador(OnClick);
@@ -947,7 +959,7 @@ void TIxoStringGridView::PintarCelda(QPainter& pintor, int col, int row, const Q
     const bool actual = row == grid_->Row() && col == grid_->Col();
     if (fija) {
         estado |= gdFixed;
-    } else if (!soloLectura_) {
+    } else if (!soloLectura_ && !actualOculto_) {
         if (actual || (filaEntera_ && row == grid_->Row()))
             estado |= gdSelected;
         if (actual && hasFocus())

@@ -128,6 +128,14 @@ public:
     int Row() const { return grid_->Row(); }
     void SetCol(int col);
     void SetRow(int row);
+    // Chooses a cell as a click on it does: asks OnSelectCell and runs
+    // OnClick even when it is the current cell already.
+    void ElegirCelda(int col, int row);
+    // No cell looks current until the next move of the current cell (a
+    // click, a key, ElegirCelda, SetRow or SetCol): for a table whose
+    // current row is shown elsewhere only after the user chose it.
+    void OcultarActual();
+    bool ActualOculto() const { return actualOculto_; }
     // The first data row shown below the fixed rows.
     int TopRow() const;
     void SetTopRow(int row);
@@ -228,6 +236,7 @@ private:
     bool editando_ = false;
     bool filaEntera_ = false;
     bool soloLectura_ = false;
+    bool actualOculto_ = false;
     bool errorPintura_ = false;
     QMargins margenes_{-1, -1, -1, -1}; // the room of the fixed margins; none yet
     QString hint_;

@@ -142,6 +142,10 @@ QString CeldaTSI(const QString& tsi);
 // The injury weeks a players grid shows: the stored text without its
 // leading blanks, nothing for a player who is not injured ("-1").
 QString SemanasLesion(const QString& celda);
+// Draws the injury mark of a players grid's icon column (10) from the injury
+// cell (11): the plaster for a bruise ("0"), the cross for an injury of one
+// week or more, "?" when the game did not say; nothing for a healthy "-1".
+void PintarIconoLesion(QPainter& canvas, const QRect& rect, const QString& lesion);
 // Design width of a level column of the players grids: wide enough for a
 // two-digit level with its change mark ("12 +1").
 inline constexpr int kAnchoNivel = 38;

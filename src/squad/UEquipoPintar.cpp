@@ -144,13 +144,7 @@ void PintarCelda(const TIxoStringGrid& grid, const Disposicion& d, bool grupos, 
         if (imagen >= 0)
             opciones->ImageListPartido.Draw(canvas, x, y, imagen);
     } else if (col == 10) {
-        const QString lesion = BorrarEspacios(celda(11));
-        if (lesion == QLatin1String("0"))
-            opciones->ImageListLesiones.Draw(canvas, x, y, 0);
-        else if (lesion.isEmpty() || lesion.toUpper() == QLatin1String("NOTAVAILABLE"))
-            canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
-        else if (lesion != QLatin1String("-1"))
-            opciones->ImageListLesiones.Draw(canvas, x, y, 1);
+        PintarIconoLesion(canvas, rect, celda(11));
     } else if (col == 13) {
         const QString tarjetas = BorrarEspacios(celda(12));
         if (tarjetas == QLatin1String("1") || tarjetas == QLatin1String("2") || tarjetas == QLatin1String("3"))
@@ -180,6 +174,17 @@ void PintarCelda(const TIxoStringGrid& grid, const Disposicion& d, bool grupos, 
 }
 
 } // namespace
+
+void PintarIconoLesion(QPainter& canvas, const QRect& rect, const QString& celda)
+{
+    const QString lesion = BorrarEspacios(celda);
+    if (lesion == QLatin1String("0"))
+        Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 0);
+    else if (lesion.isEmpty() || lesion.toUpper() == QLatin1String("NOTAVAILABLE"))
+        canvas.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("?"));
+    else if (lesion != QLatin1String("-1"))
+        Imagenes().ImageListLesiones.Draw(canvas, rect.left(), rect.top(), 1);
+}
 
 void TFEquipo::IxoStringGridJugadoresDrawCell(TIxoStringGridView* vista, QPainter& canvas, int col, int row,
                                               const QRect& rect, QStyle::State)

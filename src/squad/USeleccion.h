@@ -177,6 +177,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The player id of the player the rating panel shows; empty before a
+    // click.
+    QString jugadorPanel_;
     void CrearControles();
     QWidget* CrearPanelDetalles(TPanelDetalles& panel);
     QWidget* CrearPanelTotales(TPanelTotales& panel);

@@ -23,10 +23,15 @@
 
 namespace {
 
-// Draws the country flag of column 2 into column 3 of a players grid.
-void PintarBandera(const TIxoStringGrid& grid, QPainter& canvas, int col, int row, const QRect& rect)
+// Draws the icons of a players grid as the Team tab does: the injury mark
+// in column 10, the country flag of column 2 in column 3.
+void PintarIconos(const TIxoStringGrid& grid, QPainter& canvas, int col, int row, const QRect& rect)
 {
-    if (col != ColSeleccion::Bandera || row < 1)
+    if (row < 1 || grid.Cells(ColJugadores::Nombre, row).isEmpty())
+        return;
+    if (col == 10)
+        PintarIconoLesion(canvas, rect, grid.Cells(ColJugadores::Lesion, row));
+    if (col != ColSeleccion::Bandera)
         return;
     int indice = 0;
     if (!TextoAEntero(grid.Cells(ColJugadores::Pais, row), indice) || indice < 0
@@ -48,7 +53,7 @@ void TFSeleccion::ConfigurarGridJugadores(TIxoStringGridView* grid)
     grid->SetColWidths(ColJugadores::Nombre, 150);
     grid->SetColWidths(ColSeleccion::Bandera, 28);
     grid->OnDrawCell = [grid](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
-        PintarBandera(grid->Grid(), canvas, col, row, rect);
+        PintarIconos(grid->Grid(), canvas, col, row, rect);
     };
     // The injury weeks as the Team tab shows them: a healthy player's -1
     // shows nothing.
@@ -84,9 +89,23 @@ void TFSeleccion::IxoStringGridSeleccionJugadoresMouseUp(TIxoStringGridView* vis
         else
             grid.SortByColumn(col, OrdenAscendente);
         OrdenAscendente = !OrdenAscendente;
+        // The coach's players grid keeps the player of the rating panel
+        // selected wherever the sort put him.
+        if (vista == IxoStringGridJugadores && !vista->ActualOculto()) {
+            int fila = 0;
+            for (int r = 1; r < grid.RowCount() && fila == 0; ++r)
+                if (!jugadorPanel_.isEmpty() && grid.Cells(ColJugadores::PlayerID, r) == jugadorPanel_)
+                    fila = r;
+            if (fila > 0)
+                vista->SetRow(fila);
+            else
+                vista->OcultarActual();
+        }
         vista->Invalidar();
-    } else if (col <= ColJugadores::Nombre) {
-        vista->SetCol(ColSeleccion::Bandera);
+    } else if (col <= ColJugadores::Nombre && !grid.Cells(ColJugadores::Nombre, row).isEmpty()) {
+        // His number or name chooses the player as a click on his row does,
+        // the row already selected included.
+        vista->ElegirCelda(ColSeleccion::Bandera, row);
     }
 }
 
@@ -113,8 +132,11 @@ void TFSeleccion::IxoStringGridJugadoresClick()
 {
     const TIxoStringGrid& grid = IxoStringGridJugadores->Grid();
     const int fila = grid.Row();
-    if (fila <= 0 || grid.Cells(ColJugadores::Nombre, fila).isEmpty())
+    if (fila <= 0 || grid.Cells(ColJugadores::Nombre, fila).isEmpty()) {
+        // A row without a player is not what the panel shows.
+        IxoStringGridJugadores->OcultarActual();
         return;
+    }
     // Experience, form, stamina, then the seven skills in the combos' order.
     const int columnas[] = {17, 16, 18, 19, 20, 21, 22, 23, 24, 25};
     for (size_t k = 0; k < ComboNiveles.size(); ++k) {
@@ -126,6 +148,7 @@ void TFSeleccion::IxoStringGridJugadoresClick()
         ComboNiveles[k]->setCurrentIndex(nivel <= ComboNiveles[k]->count() ? nivel - 1 : -1);
     }
     HallarFormulas();
+    jugadorPanel_ = grid.Cells(ColJugadores::PlayerID, fila);
     IxoStringGridJugadores->Invalidar();
 }
 
@@ -168,6 +191,9 @@ void TFSeleccion::IxoStringGridDiferenciasClick()
 void TFSeleccion::IniciarSeccionTablaJugadores()
 {
     TIxoStringGrid& grid = IxoStringGridJugadores->Grid();
+    // The rating panel shows a player only once the user chose one: until
+    // then no row looks chosen.
+    IxoStringGridJugadores->OcultarActual();
     try {
         const QString carpeta = CarpetaCoach();
         const QString jugadores = carpeta + RutaSeleccionador::NationalPlayers;

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -46,9 +47,13 @@ public:
     void Navegar(const QString& url) override
     {
         direccion_ = url;
-        html_ = url.startsWith(QLatin1String("http")) ? PeticionGET(ClienteHttpPrograma(), url) : QString();
         visitadas << url;
+        // The user acts while the page loads.
+        if (mientrasCarga && mientrasCarga(visitadas.size()))
+            return;
+        html_ = url.startsWith(QLatin1String("http")) ? PeticionGET(ClienteHttpPrograma(), url) : QString();
     }
+    void Detener() override { ++detenidas; }
     bool TextoHtml(QStringList& lineas) override
     {
         lineas = html_.split(QLatin1Char('\n'));
@@ -65,6 +70,9 @@ public:
         return conexion::VerificadorDePagina(html_);
     }
     QStringList visitadas;
+    // Runs while the n-th page (from 1) loads; true: the load was given up.
+    std::function<bool(int n)> mientrasCarga;
+    int detenidas = 0;
 
 private:
     QString direccion_;
@@ -532,6 +540,63 @@ TEST_F(ConexionTest, AutorizacionCompletaYEleccionDeClub)
     const QString visibles = TextosVisibles();
     for (const QString& secreto : {TokenAcceso, TokenAccesoSecreto, TokenSolicitudSecreto, conexion::kConsumerSecret})
         EXPECT_FALSE(visibles.contains(secreto));
+}
+
+// The wait for the service's page can be given up, while the blank page
+// loads or while the service's page does: the page returns to its first
+// step, says what happened, keeps nothing, and a new Token press works.
+TEST_F(ConexionTest, LaEsperaDeLaPaginaDeAutorizacionSeCancela)
+{
+    if (!StandIn())
+        GTEST_SKIP() << "python3 and openssl are needed for the stand-in";
+    standIn_->Modo(QStringLiteral("reset=1"));
+    standIn_->Configurar(carpeta);
+    TFConexion& f = Crear();
+    const struct {
+        const char* caso;
+        int pagina;
+    } casos[] = {{"while the blank page loads", 1}, {"while the service's page loads", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        NavegadorPrueba& navegador = NavegadorOAuth();
+        navegador.visitadas.clear();
+        navegador.detenidas = 0;
+        mensajes.textos.clear();
+        bool esperaVista = false;
+        navegador.mientrasCarga = [&](int n) {
+            if (n != c.pagina)
+                return false;
+            esperaVista = !f.LabelEsperando1->isHidden() && !f.BitBtnCancelarEspera->isHidden()
+                          && !f.BitBtnRequestToken->isEnabled();
+            f.BitBtnCancelarEspera->click();
+            return true;
+        };
+        f.BitBtnRequestTokenClick();
+        EXPECT_TRUE(esperaVista) << "the Cancel button shows beside the waiting label";
+        EXPECT_EQ(navegador.detenidas, 1);
+        EXPECT_EQ(navegador.visitadas.size(), c.pagina) << "no page is asked for after the Cancel";
+        EXPECT_EQ(mensajes.textos, QStringList{QStringLiteral("The wait for Hattrick's authorization page was cancelled. "
+                                                              "Nothing was stored: press 'Token' to start again.")});
+        // Back at the first step.
+        EXPECT_TRUE(f.LabelEsperando1->isHidden());
+        EXPECT_TRUE(f.BitBtnCancelarEspera->isHidden());
+        EXPECT_FALSE(f.BitBtnRequestToken->isHidden());
+        EXPECT_TRUE(f.BitBtnRequestToken->isEnabled());
+        EXPECT_FALSE(f.PanelTaparWeb->isHidden());
+        EXPECT_TRUE(f.EditVerifier->isHidden());
+        EXPECT_TRUE(f.EditOAuthAlternativa->text().isEmpty());
+        EXPECT_TRUE(TokenSolicitud.isEmpty() && TokenSolicitudSecreto.isEmpty());
+        EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/ProxyConfig.dat"))));
+    }
+
+    // The next press waits for the page to the end.
+    NavegadorOAuth().mientrasCarga = nullptr;
+    mensajes.textos.clear();
+    f.BitBtnRequestTokenClick();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join('\n').toStdString();
+    EXPECT_FALSE(f.EditVerifier->isHidden());
+    EXPECT_TRUE(f.PanelTaparWeb->isHidden());
+    EXPECT_TRUE(f.BitBtnCancelarEspera->isHidden());
 }
 
 TEST_F(ConexionTest, ClubSinDocumentosNoSeDaPorConfigurado)

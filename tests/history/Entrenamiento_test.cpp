@@ -283,6 +283,31 @@ TEST_F(EntrenamientoTest, TheCoachLevelReadsAlikeFromTodaysAndOlderDocuments)
     }
 }
 
+
+// The tracked players' level column shows the player's own level of the
+// trained skill: its heading says so in either language, and is not the
+// coach table's "coach level" heading.
+TEST_F(EntrenamientoTest, TheTrackedPlayersLevelColumnIsHeadedAsTheSkillsLevel)
+{
+    const struct {
+        const char* idioma;
+        const char* jugador;
+        const char* entrenador;
+    } casos[] = {
+        {"English", "Skill level", "Coach level"},
+        {"Español", "Nivel de la habilidad", "Nivel del entrenador"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QString::fromUtf8(c.idioma));
+        IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QString::fromUtf8(c.idioma));
+        IniPrograma->UpdateFile();
+        carpeta.Reabrir();
+        TFEntrenamiento f;
+        EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::Nivel, 0), QString::fromUtf8(c.jugador));
+        EXPECT_EQ(f.IxoStringGridEntrenador->Grid().Cells(3, 0), QString::fromUtf8(c.entrenador));
+    }
+}
 TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)
 {
     const QByteArray danado = "not a table\r\n";

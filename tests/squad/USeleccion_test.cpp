@@ -8,6 +8,7 @@
 #include "connection/ApoyoConexion.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
+#include "gui/Imagenes.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "squad/SeleccionDatos.h"
@@ -15,6 +16,8 @@
 #include "squad/USeleccion.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -26,6 +29,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -298,6 +303,120 @@ TEST_F(SeleccionFormTest, AHealthyPlayerShowsNoInjury)
             EXPECT_EQ(vista->TextoCelda(ColJugadores::Lesion, k + 1), QLatin1String(casos[k].second)) << casos[k].first;
         }
     }
+}
+
+// The coach's players grid shows a row chosen only while the rating panel
+// shows that player: nothing before the first click; a click, on another
+// row or on the row already chosen, or on a player's name, fills the panel;
+// a click on the empty last row shows no row chosen; a sort keeps the
+// panel's player chosen.
+TEST_F(SeleccionFormTest, TheCoachGridShowsAChosenRowOnlyForThePanelsPlayer)
+{
+    Escribir(QStringLiteral("data/Xml/teamDetails.xml"),
+             Documento("<User><NationalTeamCoach><NationalTeam><NationalTeamID>3186</NationalTeamID>"
+                       "<NationalTeamName>Andorra</NationalTeamName></NationalTeam></NationalTeamCoach></User>"));
+    Escribir(kNacional + "3186/nationalPlayers.xml", Jugadores({{"1", "Ana"}, {"2", "Bea"}}));
+    TFSeleccion form;
+    form.resize(1000, 700);
+    TIxoStringGridView* vista = form.IxoStringGridJugadores;
+    TIxoStringGrid& grid = vista->Grid();
+    ASSERT_EQ(grid.RowCount(), 4);
+    const int ana = grid.Cells(ColJugadores::Nombre, 1) == QLatin1String("Ana") ? 1 : 2;
+    const int bea = 3 - ana;
+    grid.SetCells(ColJugadores::Jugadas, bea, QStringLiteral("5"));
+    QComboBox* jugadas = form.ComboNiveles[3];
+    EXPECT_TRUE(vista->ActualOculto()) << "no row looks chosen before a click";
+    EXPECT_EQ(jugadas->currentIndex(), -1);
+
+    const auto clicNombre = [&](int fila) {
+        const QRect celda = vista->CellRect(ColJugadores::Nombre, fila);
+        ASSERT_FALSE(celda.isEmpty());
+        form.IxoStringGridSeleccionJugadoresMouseUp(vista, celda.center().x(), celda.center().y());
+    };
+    const struct {
+        const char* paso;
+        std::function<void()> clic;
+        bool oculto;
+        int jugadas; // item of the playmaking box: level - 1
+    } pasos[] = {
+        {"Ana's row", [&] { vista->ElegirCelda(ColSeleccion::Bandera, ana); }, false, 11},
+        {"Bea's row", [&] { vista->ElegirCelda(ColSeleccion::Bandera, bea); }, false, 4},
+        {"the box changed by hand, then Bea's row again",
+         [&] {
+             jugadas->setCurrentIndex(0);
+             vista->ElegirCelda(ColSeleccion::Bandera, bea);
+         },
+         false, 4},
+        {"Ana's name", [&] { clicNombre(ana); }, false, 11},
+        {"the box changed by hand, then Ana's name again",
+         [&] {
+             jugadas->setCurrentIndex(0);
+             clicNombre(ana);
+         },
+         false, 11},
+        {"the empty last row", [&] { vista->ElegirCelda(ColSeleccion::Bandera, 3); }, true, 11},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.paso);
+        p.clic();
+        EXPECT_EQ(vista->ActualOculto(), p.oculto);
+        EXPECT_EQ(jugadas->currentIndex(), p.jugadas);
+    }
+
+    // Ana chosen, then a sort by name each way: her row stays the chosen one.
+    vista->ElegirCelda(ColSeleccion::Bandera, ana);
+    for (int vez = 0; vez < 2; ++vez) {
+        const QRect cabecera = vista->CellRect(ColJugadores::Nombre, 0);
+        ASSERT_FALSE(cabecera.isEmpty());
+        form.IxoStringGridSeleccionJugadoresMouseUp(vista, cabecera.center().x(), cabecera.center().y());
+        ASSERT_FALSE(vista->ActualOculto());
+        EXPECT_EQ(grid.Cells(ColJugadores::Nombre, grid.Row()), QStringLiteral("Ana")) << vez;
+        EXPECT_EQ(jugadas->currentIndex(), 11);
+    }
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join('\n').toStdString();
+}
+
+// An injured player of a national grid has the Team tab's injury mark: the
+// plaster for a bruise, the cross for an injury, nothing when healthy.
+TEST_F(SeleccionFormTest, AnInjuredPlayerShowsTheTeamTabsInjuryMark)
+{
+    Escribir(QStringLiteral("data/Xml/teamDetails.xml"),
+             Documento("<User><NationalTeamCoach><NationalTeam><NationalTeamID>3186</NationalTeamID>"
+                       "<NationalTeamName>Andorra</NationalTeamName></NationalTeam></NationalTeamCoach></User>"));
+    Escribir(kNacional + "3186/nationalPlayers.xml", Jugadores({{"1", "Ana"}}));
+    Escribir(kNacional + "NTPlayers.xml", Jugadores({{"1", "Ana"}}));
+    TFSeleccion form;
+    const QRect rect(0, 0, 24, 18);
+    // The cell as the grid paints it, on white.
+    const auto pintada = [&](TIxoStringGridView* vista, const char* lesion) {
+        vista->Grid().SetCells(ColJugadores::Lesion, 1, QString::fromLatin1(lesion));
+        QImage imagen(rect.size(), QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        QPainter pintor(&imagen);
+        vista->OnDrawCell(pintor, 10, 1, rect, {});
+        return imagen;
+    };
+    // The picture of the injury list on white.
+    const auto dibujo = [&](int indice) {
+        QImage imagen(rect.size(), QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        if (indice >= 0) {
+            QPainter pintor(&imagen);
+            Imagenes().ImageListLesiones.Draw(pintor, 0, 0, indice);
+        }
+        return imagen;
+    };
+    const struct {
+        const char* lesion;
+        int dibujo;
+    } casos[] = {{"      -1", -1}, {"      0", 0}, {"      1", 1}, {"      3", 1}};
+    for (TIxoStringGridView* vista : {form.IxoStringGridJugadores, form.IxoStringGridSeleccionJugadores}) {
+        ASSERT_EQ(vista->Grid().Cells(ColJugadores::Nombre, 1), QStringLiteral("Ana"));
+        for (const auto& c : casos)
+            EXPECT_EQ(pintada(vista, c.lesion), dibujo(c.dibujo)) << c.lesion;
+    }
+    EXPECT_NE(dibujo(0), dibujo(-1));
+    EXPECT_NE(dibujo(1), dibujo(0));
 }
 
 TEST_F(SeleccionFormTest, ChoosingASnapshotMarksTheChangesOfTheCoachPlayers)

@@ -100,6 +100,10 @@ Control (tests), each parameter optional; answers "ok":
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
+    GET /_standin/chpp?authorize_stall=S
+                                        the next authorisation page sends its
+                                        headers, then waits S seconds before
+                                        its body (a page that keeps loading)
     GET /_standin/chpp/stats            "requests=R nonces=n1,n2,..." of the
                                         resource endpoint since the reset
     GET /_standin/chpp/last             the request items (no OAuth parameter)
@@ -304,6 +308,7 @@ class ChppService:
         self.nonces = set()
         self.answer = "normal"
         self.plus_tokens = 0
+        self.authorize_stall = 0.0
         self.resource_requests = 0
         self.resource_nonces = []
         self.last_query = ""
@@ -383,6 +388,7 @@ class ChppService:
                 entry["approved"] = True
                 entry["verifier"] = "%07d" % secrets.randbelow(10 ** 7)
             approved, verifier = entry["approved"], entry["verifier"]
+            stall, self.authorize_stall = self.authorize_stall, 0.0
         if approved:
             body = ("<p>You have granted Dornavel access to your data.</p>"
                     "<p>Verifier: <b id=\"verifier\">%s</b></p>"
@@ -393,7 +399,7 @@ class ChppService:
                     % (AUTHORIZE_PATH, encode(token)))
         page = ("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>CHPP Authorize</title></head>"
                 "<body><h1>CHPP Authorize</h1>%s</body></html>\r\n" % body)
-        return Response(body=page, content_type="text/html; charset=utf-8")
+        return Response(body=page, content_type="text/html; charset=utf-8", stall=stall)
 
     def access_token(self, request):
         q = request.query
@@ -584,6 +590,8 @@ class ChppService:
                 self._keep_tokens()
             if "plus_token" in q:
                 self.plus_tokens = int(q["plus_token"] or 0)
+            if "authorize_stall" in q:
+                self.authorize_stall = float(q["authorize_stall"] or 0)
         return Response(body="ok\r\n")
 
     def files(self, request):
