@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
 
@@ -246,6 +247,9 @@ void TFConexion::CrearPaginaConexion()
     IxoStringGridHorario->SetColWidths(1, 50);
     IxoStringGridHorario->SetColWidths(2, 150);
     IxoStringGridHorario->Grid().Encryption = false;
+    // Its three columns whole, whatever the language's column widths beside.
+    IxoStringGridHorario->setMinimumWidth(IxoStringGridHorario->TamanoCompleto().width()
+                                          + IxoStringGridHorario->verticalScrollBar()->sizeHint().width());
     izquierda->addWidget(IxoStringGridHorario, 1);
     columnas->addLayout(izquierda, 3);
 

@@ -135,7 +135,11 @@ void TEtiquetasValores::Colocar()
     for (QXYSeries* serie : series_) {
         if (!serie->isVisible())
             continue;
-        for (const QPointF& punto : serie->points()) {
+        // The newest points first: where labels crowd, the latest values
+        // keep theirs.
+        const QList<QPointF> puntos = serie->points();
+        for (auto p = puntos.crbegin(); p != puntos.crend(); ++p) {
+            const QPointF& punto = *p;
             if (punto.x() == 0)
                 continue;
             const QPointF sitio = grafico_->mapToPosition(punto, serie);
@@ -153,17 +157,23 @@ void TEtiquetasValores::Colocar()
                 return std::none_of(ocupados.begin(), ocupados.end(), [&](const QRectF& o) { return o.intersects(r); });
             };
             // Above, below, then further up and down a label's height at a
-            // time, until a free place is found.
+            // time, until a free place inside the plot area is found; a
+            // point with no free place near it goes without its label
+            // rather than write over another one.
             const double arriba = -tamano.height() - 3;
             const double abajo = 3;
-            QRectF elegido = rectangulo(arriba);
-            for (int paso = 0; paso < 20; ++paso) {
+            QRectF elegido;
+            for (int paso = 0; paso < 8; ++paso) {
                 const double dy = (paso % 2 == 0 ? arriba : abajo) + (paso % 2 == 0 ? -1 : 1) * (paso / 2) * tamano.height();
                 const QRectF r = rectangulo(dy);
-                if (libre(r)) {
+                if (r.top() >= area.top() && r.bottom() <= area.bottom() && libre(r.adjusted(-2, 0, 2, 0))) {
                     elegido = r;
                     break;
                 }
+            }
+            if (elegido.isNull()) {
+                delete etiqueta;
+                continue;
             }
             ocupados.push_back(elegido);
             etiqueta->setPos(elegido.topLeft());

@@ -35,14 +35,15 @@ void EjeDeImportes(QCategoryAxis* eje, double minimo, double maximo);
 // The value labels of some series of a chart, written with ImporteAgrupado
 // in the series' colours: each above its point, or below it, or further off
 // where it would overlap a label already placed, and kept inside the plot
-// area. They are placed again whenever the plot area or the points change.
-// The starting points at x = 0 get no label.
+// area; a point with no free place near it gets none, newer points before
+// older ones. They are placed again whenever the plot area or the points
+// change. The starting points at x = 0 get no label.
 class TEtiquetasValores : public QObject {
 public:
     TEtiquetasValores(QChart* grafico, std::vector<QXYSeries*> series);
     // Places the labels for the points the series hold now.
     void Colocar();
-    // The labels placed, in series and point order (for tests).
+    // The labels placed, series by series, newest point first (for tests).
     const std::vector<QGraphicsSimpleTextItem*>& Etiquetas() const { return etiquetas_; }
 
 private:

@@ -205,12 +205,6 @@ void TFMain::CrearControles()
     // every form fits, the scroll bars take over.
     ScrollBox->setWidgetResizable(true);
     disposicion->addWidget(ScrollBox);
-    LabelEstado = new QLabel(this);
-    LabelEstado->setTextFormat(Qt::PlainText);
-    LabelEstado->setContentsMargins(6, 2, 6, 2);
-    LabelEstado->setFrameShape(QFrame::StyledPanel);
-    LabelEstado->hide();
-    disposicion->addWidget(LabelEstado);
 
     auto* cliente = new QWidget;
     cliente->setMinimumSize(AnchoCliente, AltoCliente);
@@ -227,6 +221,14 @@ void TFMain::CrearControles()
     AreaPestanas = new PaginaPestanas(cliente);
     AreaPestanas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     columna->addWidget(AreaPestanas, 1);
+    // The download's status line takes its room from the tab pages, inside
+    // the client area: showing it never brings up the window's scroll bars.
+    LabelEstado = new QLabel(cliente);
+    LabelEstado->setTextFormat(Qt::PlainText);
+    LabelEstado->setContentsMargins(6, 2, 6, 2);
+    LabelEstado->setFrameShape(QFrame::StyledPanel);
+    LabelEstado->hide();
+    columna->addWidget(LabelEstado);
     ScrollBox->setWidget(cliente);
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TFMain::PestanaCambiada);

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -98,6 +99,10 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     columnaGastos->addWidget(vista(3, IxoStringGridCanteranosGastos1), 1, 0);
     columnaGastos->addWidget(nuevoCaption(), 0, 1);
     columnaGastos->addWidget(vista(2, IxoStringGridCanteranosGastos2), 1, 1);
+    // Each table shows all its columns whole ("per week" too), beside its
+    // vertical scroll bar.
+    for (TIxoStringGridView* v : {IxoStringGridCanteranosGastos1, IxoStringGridCanteranosGastos2})
+        v->setMinimumWidth(v->TamanoCompleto().width() + v->verticalScrollBar()->sizeHint().width());
     LabelGastosTotales = Etiqueta(gastos, QStringLiteral("0"));
     LabelGastoMedioTemporada = Etiqueta(gastos, QStringLiteral("0"));
     LabelGastoMedioSemanal = Etiqueta(gastos, QStringLiteral("0"));

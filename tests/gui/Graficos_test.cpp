@@ -86,6 +86,54 @@ TEST(Graficos, LasEtiquetasDeValoresNoSeSolapan)
     }
 }
 
+// Fourteen seasons on a small chart: a flat season balance and a falling
+// running balance, as a youth academy's. Where labels crowd some points go
+// without, but none is written over another or outside the plot, and each
+// series' newest value keeps its label.
+TEST(Graficos, DondeLasEtiquetasNoCabenFaltanSinSolaparse)
+{
+    auto* grafico = new QChart;
+    QChartView vista(grafico);
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    grafico->addAxis(x, Qt::AlignBottom);
+    grafico->addAxis(y, Qt::AlignLeft);
+    std::vector<QXYSeries*> series;
+    for (int s = 0; s < 2; ++s) {
+        auto* serie = new QLineSeries;
+        grafico->addSeries(serie);
+        serie->attachAxis(x);
+        serie->attachAxis(y);
+        for (int p = 0; p <= 14; ++p)
+            serie->append(p, p == 0 ? 0 : (s == 0 ? -320000.0 : -320000.0 * p));
+        series.push_back(serie);
+    }
+    x->setRange(0, 14);
+    y->setRange(-5000000, 1000000);
+    TEtiquetasValores etiquetas(grafico, series);
+    vista.resize(360, 260);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QCoreApplication::processEvents();
+    etiquetas.Colocar();
+    const std::vector<QGraphicsSimpleTextItem*>& puestas = etiquetas.Etiquetas();
+    ASSERT_FALSE(puestas.empty());
+    const QRectF area = grafico->plotArea();
+    for (size_t i = 0; i < puestas.size(); ++i) {
+        const QRectF a = puestas[i]->sceneBoundingRect();
+        EXPECT_TRUE(area.contains(a)) << puestas[i]->text().toStdString();
+        for (size_t j = i + 1; j < puestas.size(); ++j)
+            EXPECT_FALSE(a.intersects(puestas[j]->sceneBoundingRect()))
+                << puestas[i]->text().toStdString() << " / " << puestas[j]->text().toStdString();
+    }
+    // Each series starts with its newest point: -320 000, then 14 x -320 000.
+    QStringList textos;
+    for (const QGraphicsSimpleTextItem* e : puestas)
+        textos << e->text();
+    EXPECT_EQ(textos.first(), QStringLiteral("-320 000"));
+    EXPECT_TRUE(textos.contains(QStringLiteral("-4 480 000"))) << textos.join(QLatin1Char('|')).toStdString();
+}
+
 // The labels of a whole-number axis, as the chart draws them: its numbers
 // are grouped in thousands, negative ones with the sign beside the digits.
 TEST(Graficos, EjeDeEnterosAgrupaMiles)

@@ -278,6 +278,13 @@ TEST_F(Ventana, DuranteUnaDescargaLosRegistrosSiguenLegiblesYElRestoEspera)
     EXPECT_FALSE(f.GroupBoxMiEquipo->isEnabled());
     EXPECT_FALSE(f.GroupBoxProxy->isEnabled());
     EXPECT_FALSE(f.PageControlConexion->tabBar()->isEnabled());
+    // The status line takes its room from the pages: at the default size
+    // the window gets no scroll bars while it shows.
+    FMain->resize(TFMain::AnchoCliente, TFMain::AltoCliente);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FMain->LabelEstado->isVisible());
+    EXPECT_EQ(FMain->ScrollBox->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
 
     f.ConexionFin();
     EXPECT_TRUE(f.GroupBoxMiEquipo->isEnabled());
