@@ -15,7 +15,30 @@
 #include <QValueAxis>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+// Two line series on value axes, x from 0 to n: series s holds (p, valor(s, p)).
+std::vector<QXYSeries*> DosSeries(QChart* grafico, int n, const std::function<double(int, int)>& valor)
+{
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    grafico->addAxis(x, Qt::AlignBottom);
+    grafico->addAxis(y, Qt::AlignLeft);
+    std::vector<QXYSeries*> series;
+    for (int s = 0; s < 2; ++s) {
+        auto* serie = new QLineSeries;
+        grafico->addSeries(serie);
+        serie->attachAxis(x);
+        serie->attachAxis(y);
+        for (int p = 0; p <= n; ++p)
+            serie->append(p, valor(s, p));
+        series.push_back(serie);
+    }
+    x->setRange(0, n);
+    return series;
+}
 
 TEST(Graficos, ImportesAgrupadosEnMiles)
 {
@@ -51,22 +74,9 @@ TEST(Graficos, LasEtiquetasDeValoresNoSeSolapan)
     // labels would sit on one another.
     auto* grafico = new QChart;
     QChartView vista(grafico);
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    grafico->addAxis(x, Qt::AlignBottom);
-    grafico->addAxis(y, Qt::AlignLeft);
-    std::vector<QXYSeries*> series;
-    for (int s = 0; s < 2; ++s) {
-        auto* serie = new QLineSeries;
-        grafico->addSeries(serie);
-        serie->attachAxis(x);
-        serie->attachAxis(y);
-        for (int p = 0; p <= 6; ++p)
-            serie->append(p, p == 0 ? 0 : -2500000.0 + s * 1000 + p * 10);
-        series.push_back(serie);
-    }
-    x->setRange(0, 6);
-    y->setRange(-3000000, 500000);
+    const std::vector<QXYSeries*> series =
+        DosSeries(grafico, 6, [](int s, int p) { return p == 0 ? 0 : -2500000.0 + s * 1000 + p * 10; });
+    grafico->axes(Qt::Vertical).value(0)->setRange(-3000000, 500000);
     TEtiquetasValores etiquetas(grafico, series);
     vista.resize(480, 300);
     vista.show();
@@ -94,22 +104,9 @@ TEST(Graficos, DondeLasEtiquetasNoCabenFaltanSinSolaparse)
 {
     auto* grafico = new QChart;
     QChartView vista(grafico);
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    grafico->addAxis(x, Qt::AlignBottom);
-    grafico->addAxis(y, Qt::AlignLeft);
-    std::vector<QXYSeries*> series;
-    for (int s = 0; s < 2; ++s) {
-        auto* serie = new QLineSeries;
-        grafico->addSeries(serie);
-        serie->attachAxis(x);
-        serie->attachAxis(y);
-        for (int p = 0; p <= 14; ++p)
-            serie->append(p, p == 0 ? 0 : (s == 0 ? -320000.0 : -320000.0 * p));
-        series.push_back(serie);
-    }
-    x->setRange(0, 14);
-    y->setRange(-5000000, 1000000);
+    const std::vector<QXYSeries*> series =
+        DosSeries(grafico, 14, [](int s, int p) { return p == 0 ? 0 : (s == 0 ? -320000.0 : -320000.0 * p); });
+    grafico->axes(Qt::Vertical).value(0)->setRange(-5000000, 1000000);
     TEtiquetasValores etiquetas(grafico, series);
     vista.resize(360, 260);
     vista.show();
