@@ -202,7 +202,7 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     QPalette rojo = LabelAvisoEditor->palette();
     rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     LabelAvisoEditor->setPalette(rojo);
-    LabelAvisoEditor->setVisible(false);
+    // Always in its place, so the buttons never move while a box is typed in.
     botones->addWidget(LabelAvisoEditor, 1);
     editor->addWidget(filaBotones, 11, 0, 1, 6);
     fila->addLayout(editor, 2);
@@ -549,8 +549,9 @@ void TFCanteranos::EditPrecioVentaChange()
 QString TFCanteranos::AvisoCaja(const QLineEdit* edit) const
 {
     const QString texto = EntradaCanterano::SinBlancos(edit->text());
+    // The text is quoted as typed, without the blanks around it.
     const auto aviso = [&](bool valido, const QString& frase) {
-        return valido ? QString() : QLatin1Char('"') + texto + frase;
+        return valido ? QString() : QLatin1Char('"') + edit->text().trimmed() + frase;
     };
     // Age, TSI, wage and promotion may stay empty (not known, or this week);
     // a sale price is always a number, 0 while the player is not sold.
@@ -577,7 +578,6 @@ void TFCanteranos::RevisarEditor()
             avisos << aviso;
     }
     LabelAvisoEditor->setText(avisos.join(QLatin1Char('\n')));
-    LabelAvisoEditor->setVisible(!avisos.isEmpty());
 }
 
 void TFCanteranos::CompletarGrid(int fila)

@@ -113,7 +113,7 @@ public:
     QPushButton* ButtonBorrar;
     // Beside the buttons, while a typed box (age, TSI, wage, promotion, sale
     // price) holds what the table cannot take: one line per such box, the
-    // text and what the box expects. Hidden while every box is usable.
+    // text and what the box expects. Empty while every box is usable.
     QLabel* LabelAvisoEditor;
 
     // --- statistics page

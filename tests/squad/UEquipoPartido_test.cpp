@@ -279,12 +279,14 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     FEquipo->IxoStringGridProximoPartidoClick();
     EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QStringLiteral("Ana Uno"));
 
+    // The list opens on the next-match entry, selected and in the name box,
+    // so Load is offered without a click.
     const TIxoStringGrid& lista = FEquipo->IxoStringGridLineUp->Grid();
     ASSERT_EQ(lista.Cells(0, 0), QStringLiteral("\"Next match\""));
-    FEquipo->IxoStringGridLineUp->SetRow(0);
-    FEquipo->IxoStringGridLineUpClick();
+    EXPECT_EQ(FEquipo->IxoStringGridLineUp->Row(), 0);
     EXPECT_EQ(FEquipo->EditLineUp->text(), QStringLiteral("\"Next match\""));
     EXPECT_TRUE(FEquipo->Button12->isEnabled());
+    EXPECT_FALSE(FEquipo->Button10->isEnabled());
     mensajes.textos.clear();
     FEquipo->Button12Click();
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
