@@ -321,6 +321,11 @@ private:
     QLabel* AvisoNumero(QLineEdit* edit, bool decimal = false);
     // Whether the edit holds a number or nothing; shows or hides its notice.
     bool ComprobarNumero(QLineEdit* edit);
+    // The notice of a box of whole numbers from 0 to `maximo` typed as digits
+    // only (years and days of an age): a pasted sign, currency mark or prefix
+    // ("-5", "$10", "0x10") is refused as letters are, and so is a number
+    // above the maximum. Checked by ComprobarNumero.
+    QLabel* AvisoDigitos(QLineEdit* edit, int maximo);
     void CompletarJugadoresTarsimo();
     // The Team tab's squad table, or the one on disk read into `respaldo`
     // when the Team tab is not there; null when neither can be had.
@@ -333,6 +338,7 @@ private:
     struct TAvisoNumero {
         QLabel* aviso;
         bool decimal;
+        int maximo = -1; // digits only, up to this value; -1: any whole number
     };
     std::map<const QLineEdit*, TAvisoNumero> avisosNumero_;
     // The spreadsheet file the chosen table is exported to; empty: none.

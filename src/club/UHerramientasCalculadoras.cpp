@@ -99,13 +99,33 @@ QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
     return aviso;
 }
 
+QLabel* TFHerramientas::AvisoDigitos(QLineEdit* edit, int maximo)
+{
+    QLabel* aviso = Rotulo(edit->parentWidget(), [maximo] {
+        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to"))
+               + QLatin1Char(' ') + QString::number(maximo);
+    });
+    QPalette paleta = aviso->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    aviso->setPalette(paleta);
+    aviso->setVisible(false);
+    avisosNumero_[edit] = {aviso, false, maximo};
+    return aviso;
+}
+
 bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
 {
     QString texto = BorrarEspacios(edit->text());
     bool numero = texto.isEmpty();
     const auto aviso = avisosNumero_.find(edit);
     const bool decimal = aviso != avisosNumero_.end() && aviso->second.decimal;
-    if (!numero && decimal) {
+    const int maximo = aviso != avisosNumero_.end() ? aviso->second.maximo : -1;
+    if (!numero && maximo >= 0) {
+        numero = texto.size() <= 3;
+        for (const QChar c : texto)
+            numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        numero = numero && texto.toInt() <= maximo;
+    } else if (!numero && decimal) {
         // As the shares are read: the system's separator, also typed last.
         if (texto.endsWith(SeparadorDecimal()))
             texto += QLatin1Char('0');
@@ -697,6 +717,13 @@ void TFHerramientas::EditCapacidadChange()
 // ---------------------------------------------------------------------------
 // Ages
 
+namespace {
+// The largest years and days the age boxes take (a day count of 112 is one
+// more year, which the key filter lets through as well).
+constexpr int kMaximoAnos = 99;
+constexpr int kMaximoDias = 112;
+} // namespace
+
 QWidget* TFHerramientas::CrearPaginaEdad()
 {
     auto* pagina = new QWidget;
@@ -737,10 +764,11 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r1->addWidget(BitBtn2, 2, 2);
     r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 3);
     r1->addWidget(EditNacimiento, 1, 4);
-    // A pasted text passes the key filter: letters are named, as on the
-    // other calculators, and leave the button off.
-    r1->addWidget(AvisoNumero(EditAnos), 1, 5);
-    r1->addWidget(AvisoNumero(EditDias), 2, 5);
+    // A pasted text passes the key filter: what the box cannot take (letters,
+    // a sign, a currency mark, more than the filter's maximum) is named
+    // beside it and leaves the button off.
+    r1->addWidget(AvisoDigitos(EditAnos, kMaximoAnos), 1, 5);
+    r1->addWidget(AvisoDigitos(EditDias, kMaximoDias), 2, 5);
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -765,8 +793,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(EditAnos3, 1, 4);
     r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
     r2->addWidget(EditDias3, 2, 4);
-    r2->addWidget(AvisoNumero(EditAnos2), 1, 5);
-    r2->addWidget(AvisoNumero(EditDias2), 2, 5);
+    r2->addWidget(AvisoDigitos(EditAnos2, kMaximoAnos), 1, 5);
+    r2->addWidget(AvisoDigitos(EditDias2, kMaximoDias), 2, 5);
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);
@@ -811,22 +839,22 @@ void TFHerramientas::CompletarDatosEdad()
 
 QChar TFHerramientas::EditAnosKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, 99);
+    return FiltrarTeclaNumero(sender->text(), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditAnos2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, 99);
+    return FiltrarTeclaNumero(sender->text(), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditDiasKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, 112);
+    return FiltrarTeclaNumero(sender->text(), key, kMaximoDias);
 }
 
 QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, 112);
+    return FiltrarTeclaNumero(sender->text(), key, kMaximoDias);
 }
 
 void TFHerramientas::EditAnosChange()
@@ -857,7 +885,8 @@ void TFHerramientas::BitBtn1Click()
 {
     if (!ComprobarNumero(EditAnos) || !ComprobarNumero(EditDias))
         return;
-    EditNacimiento->setText(FechaDesdeEdad(EditAnos->text(), EditDias->text()));
+    // A pasted number may carry blanks around it.
+    EditNacimiento->setText(FechaDesdeEdad(BorrarEspacios(EditAnos->text()), BorrarEspacios(EditDias->text())));
 }
 
 void TFHerramientas::BitBtn2Click()
@@ -875,7 +904,8 @@ void TFHerramientas::BitBtn3Click()
     QString nacimiento;
     QString anos;
     QString dias;
-    const bool leida = EdadEnFecha(EditAnos2->text(), EditDias2->text(), EditFechaACalcular->text(), nacimiento, anos, dias);
+    const bool leida = EdadEnFecha(BorrarEspacios(EditAnos2->text()), BorrarEspacios(EditDias2->text()),
+                                   EditFechaACalcular->text(), nacimiento, anos, dias);
     EditNacimiento2->setText(nacimiento);
     if (leida) {
         EditAnos3->setText(anos);

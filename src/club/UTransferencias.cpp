@@ -566,6 +566,10 @@ void TFTransferencias::HallarFormulas()
 
 void TFTransferencias::CompletarGrid(int fila)
 {
+    // The best position stored is the one of the levels stored with it, also
+    // for a player typed by hand whose boxes were set before any of them
+    // was changed (no rating had been worked out for him yet).
+    HallarFormulas();
     TIxoStringGrid& lista = IxoStringGrid1->Grid();
     auto poner = [&](int col, const QString& texto) { lista.SetCells(col, fila, texto); };
     const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, lista.Cells(col, fila)); };
@@ -667,6 +671,8 @@ void TFTransferencias::IxoStringGrid1Click()
     if (fila < 1 || lista.Cells(ColTransfer::Rol, fila).isEmpty()) {
         ButtonBorrar->setEnabled(false);
         BorrarDetalles();
+        // The ratings panel shows the emptied editor's, never a blank.
+        HallarFormulas();
         return;
     }
     ButtonBorrar->setEnabled(ListaLeida());

@@ -262,7 +262,8 @@ void TFConexion::BitBtnConexionClick()
         }
         Progreso(Texto("MessageDownloadStopped",
                        QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
-                                      "keep what they had.")));
+                                      "keep what they had. Dornavel downloads once per run: the next start of the program "
+                                      "downloads again.")));
         DetenerPeticiones(false);
     } else {
         // The download is complete: its snapshot stays.

@@ -12,7 +12,7 @@ QString HabilidadDeNivel(const QString& nivel)
     bool ok = false;
     const int valor = nivel.trimmed().toInt(&ok);
     if (!ok || valor < 1 || valor > 5)
-        return nivel;
+        return QString();
     return QString::number(valor + kDesplazamientoNivel);
 }
 
@@ -28,5 +28,7 @@ TDatosEntrenador LeerDatosEntrenador(const XmlNode& jugador)
     if (d.Habilidad.isEmpty())
         d.Habilidad = HabilidadDeNivel(datos.Child(QStringLiteral("TrainerSkillLevel")).Text());
     d.Tipo = datos.Child(QStringLiteral("TrainerType")).Text();
+    d.EsEntrenador = !d.Tipo.trimmed().isEmpty() || !d.Habilidad.isEmpty()
+                     || !datos.Child(QStringLiteral("TrainerSkillLevel")).Text().trimmed().isEmpty();
     return d;
 }

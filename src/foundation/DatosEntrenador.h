@@ -11,12 +11,18 @@
 class XmlNode;
 
 struct TDatosEntrenador {
-    QString Habilidad; // on the skill scale; empty for a player who is no trainer
+    // On the skill scale; empty for a player who is no trainer, and for a
+    // trainer whose level is none the game gives.
+    QString Habilidad;
     QString Tipo;
+    // The player is a trainer (his TrainerData names a type or a level),
+    // whether or not his level could be read.
+    bool EsEntrenador = false;
 };
 
 // `jugador`: the player's element. Empty texts when he has no trainer data.
 // An older TrainerSkill wins over TrainerSkillLevel when both are there; a
-// TrainerSkillLevel of 1 to 5 is moved up to the skill scale (+3), any other
-// text of it is passed on as it stands.
+// TrainerSkillLevel of 1 to 5 is moved up to the skill scale (+3); any other
+// text of it is no level of today's scale and gives none (never the word of
+// another level).
 TDatosEntrenador LeerDatosEntrenador(const XmlNode& jugador);

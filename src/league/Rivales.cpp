@@ -311,8 +311,9 @@ std::array<QString, ColRival::Columnas> CeldasJugadorRival(const XmlNode& j)
     c[ColRival::Honestidad] = NombreCaracter(Hijo(j, {"Honesty"}), "Honesty");
     c[ColRival::Liderazgo] = NombreNivel(quint8(EnteroDeTexto(Hijo(j, {"Leadership"}), 0)));
     const TDatosEntrenador entrenador = LeerDatosEntrenador(j);
-    if (!entrenador.Habilidad.isEmpty()) {
-        c[ColRival::Entrenador] = NombreNivel(quint8(EnteroDeTexto(entrenador.Habilidad, 0)));
+    if (entrenador.EsEntrenador) {
+        if (!entrenador.Habilidad.isEmpty())
+            c[ColRival::Entrenador] = NombreNivel(quint8(EnteroDeTexto(entrenador.Habilidad, 0)));
         try {
             c[ColRival::TipoEntrenador] = NombreTipoEntrenador(entrenador.Tipo);
         } catch (...) {
@@ -624,7 +625,7 @@ QStringList CompletarResumenEquiposLiga(TIxoStringGrid& grid, const QString& car
                    lesionados = 0, sancionados = 0;
             for (int i = 0; i < lista.ChildCount(); ++i) {
                 const XmlNode j = lista.Child(i);
-                if (excluirEntrenadores && !LeerDatosEntrenador(j).Habilidad.isEmpty())
+                if (excluirEntrenadores && LeerDatosEntrenador(j).EsEntrenador)
                     continue;
                 ++jugadores;
                 tsi += EnteroDeTexto(Hijo(j, {"TSI"}), 0);

@@ -103,7 +103,7 @@ void EscribirJugador(TIxoStringGrid& grid, int fila, const XmlNode& jugador)
     const QString& habilidad = entrenador.Habilidad;
     poner(38, habilidad.isEmpty() ? QString() : Nivel(habilidad));
     QString tipo;
-    if (!habilidad.isEmpty()) {
+    if (entrenador.EsEntrenador) {
         const int valor = EnteroOCero(entrenador.Tipo);
         tipo = NombreTipoEntrenador(QString::number(valor));
     }

@@ -122,7 +122,7 @@ void EscribirJugador(TIxoStringGrid& grid, int fila, const XmlNode& jugador)
     const TDatosEntrenador entrenador = LeerDatosEntrenador(jugador);
     const QString& habilidad = entrenador.Habilidad;
     QString tipo;
-    if (!habilidad.isEmpty()) {
+    if (entrenador.EsEntrenador) {
         try {
             tipo = NombreTipoEntrenador(entrenador.Tipo);
         } catch (...) {
@@ -206,7 +206,7 @@ TDatosSeleccion LeerDatosSeleccion(const QString& detalles, const QString& entre
                 datos.EntrenadorNombre = (Hijo(jugador, "FirstName") + QLatin1Char(' ') + Hijo(jugador, "LastName")).trimmed();
             datos.EntrenadorLiderazgo = NivelDeTexto(Hijo(jugador, "Leadership"), 0);
             const TDatosEntrenador datosEntrenador = LeerDatosEntrenador(jugador);
-            datos.EntrenadorNivel = NivelDeTexto(datosEntrenador.Habilidad, 0);
+            datos.EntrenadorNivel = NivelDeTexto(datosEntrenador.Habilidad, -1);
             try {
                 datos.EntrenadorTipo = NombreTipoEntrenador(datosEntrenador.Tipo);
             } catch (...) {

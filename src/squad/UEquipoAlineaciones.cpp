@@ -433,10 +433,17 @@ void TFEquipo::Button12Click()
             // The next match: its orders, when they are that match's.
             const QString matchId = IxoStringGridProximoPartido->Grid().Cells(4, 1);
             try {
-                if (!matchId.isEmpty())
-                    cargada = AlineacionDeOrdenes(
-                        LeerOrdenesPartido(CarpetaPrograma + RutaPartido::PrefijoMatchOrders + QStringLiteral("1.xml"), matchId),
-                        nueva);
+                if (!matchId.isEmpty()) {
+                    TOrdenesPartido ordenes = LeerOrdenesPartido(
+                        CarpetaPrograma + RutaPartido::PrefijoMatchOrders + QStringLiteral("1.xml"), matchId);
+                    // An answer that names a player by his id alone gives the
+                    // builder his name from the squad, as the Next match page
+                    // shows him.
+                    for (TEntradaOrden& e : ordenes.alineacion)
+                        if (e.nombre.trimmed().isEmpty())
+                            e.nombre = JugadorNombre(e.playerId);
+                    cargada = AlineacionDeOrdenes(ordenes, nueva);
+                }
             } catch (const Exception& e) {
                 MostrarError(e.Message());
             }

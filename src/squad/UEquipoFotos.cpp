@@ -221,6 +221,9 @@ void TFEquipo::CompletarListaAlineaciones()
         lista.BlanksDown = true;
         lista.SortByColumn(0, true);
         IxoStringGridLineUp->SetRow(0);
+        // The entry shown selected is the one the buttons act on: the name
+        // box holds it (Load is offered for the next match at once).
+        IxoStringGridLineUpClick();
     } catch (...) {
     }
 }

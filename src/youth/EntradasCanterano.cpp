@@ -65,6 +65,21 @@ std::optional<QString> SemanaPromocion(const QString& texto)
     return CompletarTemporadaSemana(QString::number(t) + QLatin1Char('-') + QString::number(s));
 }
 
+std::optional<QString> Edad(const QString& texto)
+{
+    const QString limpio = SinBlancos(texto);
+    const qsizetype punto = limpio.indexOf(QLatin1Char(';'));
+    const QString anos = punto < 0 ? limpio : limpio.left(punto);
+    if (!SoloDigitos(anos) || anos.size() > 2)
+        return std::nullopt;
+    if (punto < 0)
+        return QString::number(anos.toInt());
+    const QString dias = limpio.mid(punto + 1);
+    if (!SoloDigitos(dias) || dias.size() > 3 || dias.toInt() > 111)
+        return std::nullopt;
+    return QString::number(anos.toInt()) + QLatin1Char(';') + RellenarCeros(QString::number(dias.toInt()), 3);
+}
+
 int FilaDeJugador(const TIxoStringGrid& squad, int columnaId, const QString& id)
 {
     const QString buscado = Id(id);

@@ -27,6 +27,12 @@ std::optional<qint64> Cantidad(const QString& texto);
 // no such season-week.
 std::optional<QString> SemanaPromocion(const QString& texto);
 
+// An age at promotion in game years of 112 days: the years (0 to 99) alone,
+// or the years, ";" and the days (0 to 111), the days then written with three
+// digits as the squad table holds them ("17;5" gives "17;005"); nothing when
+// the text is no such age.
+std::optional<QString> Edad(const QString& texto);
+
 // The row (from 1, the header left out) whose id column names the same
 // player as `id`, the blanks of either side ignored; -1 when none does or
 // the id is no id.

@@ -197,6 +197,13 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     ButtonReemplazar->setEnabled(false);
     for (QPushButton* b : {ButtonAnadir, ButtonReemplazar, ButtonBorrar})
         botones->addWidget(b);
+    LabelAvisoEditor = Etiqueta(filaBotones);
+    LabelAvisoEditor->setWordWrap(true);
+    QPalette rojo = LabelAvisoEditor->palette();
+    rojo.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    LabelAvisoEditor->setPalette(rojo);
+    // Always in its place, so the buttons never move while a box is typed in.
+    botones->addWidget(LabelAvisoEditor, 1);
     editor->addWidget(filaBotones, 11, 0, 1, 6);
     fila->addLayout(editor, 2);
 
@@ -248,6 +255,8 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
         AlCambiarCombo(c, [this] { HallarFormulas(); });
     AlCambiarCombo(ComboBoxExperiencia, [this] { HallarFormulas(); });
     AlCambiarEdit(EditPrecioVenta, [this] { EditPrecioVentaChange(); });
+    for (QLineEdit* e : {EditEdad, EditValor, EditSalario, EditPromocion})
+        AlCambiarEdit(e, [this] { RevisarEditor(); });
     AlCambiarEdit(EditNombre, [this] { EditNombreChange(); });
     AlCambiarEdit(EditPlayerID, [this] { EditNombreChange(); });
     AlPulsar(ButtonAnadir, [this] { ButtonAnadirClick(); });
@@ -529,13 +538,46 @@ void TFCanteranos::HallarFormulas()
 
 void TFCanteranos::EditPrecioVentaChange()
 {
-    const QString texto = EntradaCanterano::SinBlancos(EditPrecioVenta->text());
-    const std::optional<qint64> precio = EntradaCanterano::Cantidad(texto);
-    if (!precio) {
-        if (!cargando_)
-            ShowMessage(QLatin1Char('"') + EditPrecioVenta->text() + Texto(kGeneral, "MessageNoValid", QStringLiteral("No valid value")));
-    }
+    // A price being typed may be empty or half typed: what is wrong is said
+    // beside the buttons and refused at Add or Update, never in a message
+    // box that would take the keys still being typed.
+    const std::optional<qint64> precio = EntradaCanterano::Cantidad(EditPrecioVenta->text());
     ComboBoxRol->setCurrentIndex(precio ? NivelImporte(QString::number(*precio)) : 0);
+    RevisarEditor();
+}
+
+QString TFCanteranos::AvisoCaja(const QLineEdit* edit) const
+{
+    const QString texto = EntradaCanterano::SinBlancos(edit->text());
+    // The text is quoted as typed, without the blanks around it.
+    const auto aviso = [&](bool valido, const QString& frase) {
+        return valido ? QString() : QLatin1Char('"') + edit->text().trimmed() + frase;
+    };
+    // Age, TSI, wage and promotion may stay empty (not known, or this week);
+    // a sale price is always a number, 0 while the player is not sold.
+    if (edit == EditEdad)
+        return aviso(texto.isEmpty() || EntradaCanterano::Edad(texto), Texto(kYouth, "MessageNoValidAge"));
+    if (edit == EditValor)
+        return aviso(texto.isEmpty() || EntradaCanterano::Cantidad(texto), Texto(kYouth, "MessageNoValidTSI"));
+    if (edit == EditSalario)
+        return aviso(texto.isEmpty() || EntradaCanterano::Cantidad(texto), Texto(kYouth, "MessageNoValidWage"));
+    if (edit == EditPromocion)
+        return aviso(texto.isEmpty() || EntradaCanterano::SemanaPromocion(texto),
+                     Texto(kYouth, "MessageNoValidPromotion"));
+    if (edit == EditPrecioVenta)
+        return aviso(EntradaCanterano::Cantidad(texto).has_value(), Texto(kYouth, "MessageNoValidSalePrice"));
+    return QString();
+}
+
+void TFCanteranos::RevisarEditor()
+{
+    QStringList avisos;
+    for (const QLineEdit* e : {EditEdad, EditValor, EditSalario, EditPromocion, EditPrecioVenta}) {
+        const QString aviso = AvisoCaja(e);
+        if (!aviso.isEmpty())
+            avisos << aviso;
+    }
+    LabelAvisoEditor->setText(avisos.join(QLatin1Char('\n')));
 }
 
 void TFCanteranos::CompletarGrid(int fila)
@@ -545,11 +587,12 @@ void TFCanteranos::CompletarGrid(int fila)
     const auto palabra = [&](const QComboBox* combo, int col) { return ElegidoOGuardado(combo, squad.Cells(col, fila)); };
     poner(ColCanteranos::Rol, palabra(ComboBoxRol, ColCanteranos::Rol));
     poner(ColCanteranos::Nombre, EditNombre->text());
-    poner(ColCanteranos::Edad, EditEdad->text());
+    poner(ColCanteranos::Edad, EntradaCanterano::Edad(EditEdad->text()).value_or(QString()));
     // The editor was checked (EditorValido) before a row is written.
     const std::optional<qint64> tsi = EntradaCanterano::Cantidad(EditValor->text());
     poner(ColCanteranos::TSI, tsi ? SepararMiles(QString::number(*tsi)) : QString());
-    poner(ColCanteranos::Salario, SepararMiles(EditSalario->text()));
+    const std::optional<qint64> salario = EntradaCanterano::Cantidad(EditSalario->text());
+    poner(ColCanteranos::Salario, salario ? SepararMiles(QString::number(*salario)) : QString());
     poner(ColCanteranos::Promocion, EntradaCanterano::SinBlancos(EditPromocion->text()).isEmpty()
                                         ? SemanaHoy()
                                         : EntradaCanterano::SemanaPromocion(EditPromocion->text()).value_or(SemanaHoy()));
@@ -570,19 +613,14 @@ void TFCanteranos::CompletarGrid(int fila)
 
 bool TFCanteranos::EditorValido()
 {
-    const auto rechazar = [this](QLineEdit* edit, const char* clave) {
-        ShowMessage(QLatin1Char('"') + EntradaCanterano::SinBlancos(edit->text()) + Texto(kYouth, clave));
-        edit->setFocus();
+    for (QLineEdit* e : {EditEdad, EditValor, EditSalario, EditPromocion, EditPrecioVenta}) {
+        const QString aviso = AvisoCaja(e);
+        if (aviso.isEmpty())
+            continue;
+        ShowMessage(aviso + QLatin1Char(' ') + Texto(kYouth, "MessageNothingStored"));
+        e->setFocus();
         return false;
-    };
-    // An empty TSI is left empty, as the player's value may not be known.
-    if (!EntradaCanterano::SinBlancos(EditValor->text()).isEmpty() && !EntradaCanterano::Cantidad(EditValor->text()))
-        return rechazar(EditValor, "MessageNoValidTSI");
-    if (!EntradaCanterano::SinBlancos(EditPromocion->text()).isEmpty()
-        && !EntradaCanterano::SemanaPromocion(EditPromocion->text()))
-        return rechazar(EditPromocion, "MessageNoValidPromotion");
-    if (!EntradaCanterano::Cantidad(EditPrecioVenta->text()))
-        return rechazar(EditPrecioVenta, "MessageNoValidSalePrice");
+    }
     return true;
 }
 

@@ -111,6 +111,10 @@ public:
     QPushButton* ButtonAnadir;
     QPushButton* ButtonReemplazar;
     QPushButton* ButtonBorrar;
+    // Beside the buttons, while a typed box (age, TSI, wage, promotion, sale
+    // price) holds what the table cannot take: one line per such box, the
+    // text and what the box expects. Empty while every box is usable.
+    QLabel* LabelAvisoEditor;
 
     // --- statistics page
     TIxoStringGridView* IxoStringGridCanteranosIngresos;
@@ -204,9 +208,16 @@ private:
     void TraducirTextosGuardados();
     void PintarCanterano(TIxoStringGridView* vista, QPainter& canvas, int col, int row, const QRect& rect);
     QString SemanaHoy() const;
-    // Whether the editor's TSI, promotion week and sale price are usable;
-    // otherwise says which is not, puts the cursor there and answers false.
+    // Whether the editor's age, TSI, wage, promotion week and sale price are
+    // usable; otherwise says which is not, puts the cursor there and answers
+    // false.
     bool EditorValido();
+    // What is wrong with the text of one of those boxes (the text, quoted,
+    // and what the box expects); empty while the box is usable.
+    QString AvisoCaja(const QLineEdit* edit) const;
+    // Shows beside the buttons what is wrong with each typed box, after any
+    // change of one of them; no message box opens while a box is edited.
+    void RevisarEditor();
     // Column 7 of a player row, computed from the row's own levels (a
     // position fixed by hand keeps its position, with today's rating).
     void MejorPosicionFila(int fila);

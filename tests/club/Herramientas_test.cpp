@@ -80,7 +80,8 @@ protected:
     {
         int n = 0;
         for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
-            if (!etiqueta->isHidden() && etiqueta->text() == QLatin1String("Not a number"))
+            if (!etiqueta->isHidden()
+                && (etiqueta->text() == QLatin1String("Not a number") || etiqueta->text().startsWith(QLatin1String("Digits only"))))
                 ++n;
         return n;
     }
@@ -339,6 +340,57 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
         (forma->*h.dias)->clear();
     }
     EXPECT_EQ(AvisosNoNumero(), 0);
+}
+
+TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnly)
+{
+    // Typed keys are filtered; a pasted text is not. What each age tool
+    // makes of a pasted or typed years and days text, today 2026-12-14: a
+    // birth date (17 x 112 = 1904 days back is 2021-09-27; 112 more days is
+    // 2021-06-07), or the notice beside the box and the button off.
+    Abrir();
+    const struct {
+        const char* anos;
+        const char* dias;
+        const char* nacimiento; // nullptr: refused
+        const char* aviso;      // the notice shown, when refused
+    } casos[] = {
+        {"17", "0", "2021-09-27", nullptr},
+        {" 17 ", "0", "2021-09-27", nullptr},
+        {"17", "112", "2021-06-07", nullptr},
+        {"18", "000", "2021-06-07", nullptr},
+        {"-5", "0", nullptr, "Digits only, up to 99"},
+        {"$10", "0", nullptr, "Digits only, up to 99"},
+        {"+5", "0", nullptr, "Digits only, up to 99"},
+        {"0x10", "0", nullptr, "Digits only, up to 99"},
+        {"100", "0", nullptr, "Digits only, up to 99"},
+        {"17.", "0", nullptr, "Digits only, up to 99"},
+        {"17", "113", nullptr, "Digits only, up to 112"},
+        {"17", "-1", nullptr, "Digits only, up to 112"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.anos) + " / " + c.dias);
+        forma->EditNacimiento->setText(QStringLiteral("before"));
+        forma->EditAnos->setText(QLatin1String(c.anos));
+        forma->EditDias->setText(QLatin1String(c.dias));
+        forma->EditAnos2->setText(QLatin1String(c.anos));
+        forma->EditDias2->setText(QLatin1String(c.dias));
+        EXPECT_EQ(forma->BitBtn1->isEnabled(), c.nacimiento != nullptr);
+        EXPECT_EQ(forma->BitBtn3->isEnabled(), c.nacimiento != nullptr);
+        forma->BitBtn1Click();
+        forma->BitBtn3Click();
+        EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
+        if (c.nacimiento) {
+            EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento));
+            EXPECT_EQ(AvisosNoNumero(), 0);
+        } else {
+            // One notice per tool, each naming what its box takes.
+            int avisos = 0;
+            for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
+                avisos += !etiqueta->isHidden() && etiqueta->text() == QLatin1String(c.aviso);
+            EXPECT_EQ(avisos, 2);
+        }
+    }
 }
 
 TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)

@@ -235,6 +235,25 @@ TEST_F(TransferenciasTest, GarbledPasteAndBadIdsChangeNothing)
     EXPECT_EQ(Lista().RowCount(), 3);
 }
 
+TEST_F(TransferenciasTest, APlayerTypedByHandIntoAnEmptyListGetsHisBestPosition)
+{
+    // The first player of the list, typed rather than pasted: his levels are
+    // set before any box is changed by a choice, so no rating was worked out
+    // when Add is pressed. A keeper of level 15 with nothing else is a keeper.
+    Abrir();
+    ASSERT_EQ(Lista().RowCount(), 2);
+    forma->EditNombre->setText(QStringLiteral("Iker Tecleado"));
+    forma->EditPlayerID->setText(QStringLiteral("555"));
+    forma->EditFecha->setText(QStringLiteral("2026-12-20 10:00"));
+    forma->ComboBoxNacionalidad->setCurrentIndex(2);
+    forma->ComboBoxPorteria->setCurrentIndex(15);
+    ASSERT_TRUE(forma->ButtonAnadir->isEnabled());
+    forma->ButtonAnadirClick();
+    ASSERT_EQ(Lista().RowCount(), 3);
+    const QString mejor = Lista().Cells(ColTransfer::MejorPosicion, 1);
+    EXPECT_TRUE(mejor.startsWith(QStringLiteral("Keeper  "))) << mejor.toStdString();
+}
+
 TEST_F(TransferenciasTest, AddingSortsByDeadlineReplacingAndDeleting)
 {
     Abrir();

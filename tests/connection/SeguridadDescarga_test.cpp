@@ -120,6 +120,13 @@ TEST_F(SeguridadDescargaTest, UnaParadaDuranteUnaPeticionEstancadaTerminaEnSegun
     EXPECT_TRUE(Lineas(FConexion->MemoConexion)
                     .contains(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloadStopped"))))
         << FConexion->MemoConexion->toPlainText().toStdString();
+    // The log itself says what the next start does, not only the greyed
+    // button's hint.
+    EXPECT_TRUE(Lineas(FConexion->MemoConexion)
+                    .contains(QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
+                                             "keep what they had. Dornavel downloads once per run: the next start of "
+                                             "the program downloads again.")))
+        << FConexion->MemoConexion->toPlainText().toStdString();
     // No line per document the stop kept from being asked for.
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("worlddetails")), 1) << "no further attempt after the stop";

@@ -51,6 +51,7 @@ TEST(DatosEntrenador, AmbasFormasEnLosDocumentosDelJuego)
         const TDatosEntrenador d = LeerDatosEntrenador(jugador);
         EXPECT_EQ(d.Habilidad, QLatin1String(c.habilidad));
         EXPECT_EQ(d.Tipo, QLatin1String(c.tipo));
+        EXPECT_EQ(d.EsEntrenador, *c.tipo != '\0');
     }
 }
 
@@ -72,14 +73,14 @@ TEST(DatosEntrenador, ElNivelDeHoyPasaALaEscalaDeHabilidades)
 {
     // Today's five words (weak, inadequate, passable, solid, excellent) are
     // skills 4 to 8 of the older scale. A text outside 1 to 5 is no level of
-    // today's scale: it is passed on unchanged, so the player still counts
-    // as a trainer wherever that is what matters.
+    // today's scale: it gives no level at all (a 7 is no "solid"), while the
+    // player still counts as a trainer wherever that is what matters.
     const struct {
         const char* nivel;
         const char* habilidad;
     } casos[] = {
-        {"1", "4"}, {"2", "5"}, {"3", "6"}, {"4", "7"}, {"5", "8"},
-        {" 4 ", "7"}, {"0", "0"}, {"6", "6"}, {"-1", "-1"}, {"abc", "abc"}, {"", ""},
+        {"1", "4"}, {"2", "5"}, {"3", "6"}, {"4", "7"}, {"5", "8"}, {" 4 ", "7"},
+        {"0", ""},  {"6", ""},  {"7", ""},  {"8", ""},  {"-1", ""}, {"abc", ""}, {"", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nivel);
@@ -90,7 +91,16 @@ TEST(DatosEntrenador, ElNivelDeHoyPasaALaEscalaDeHabilidades)
         const TDatosEntrenador d = LeerDatosEntrenador(documento.DocumentElement());
         EXPECT_EQ(d.Habilidad, QLatin1String(c.habilidad));
         EXPECT_EQ(d.Tipo, QStringLiteral("2"));
+        EXPECT_TRUE(d.EsEntrenador);
     }
+    // A level out of scale with no type is still a trainer's entry; an empty
+    // TrainerData is none.
+    XmlDocument documento;
+    documento.LoadFromText(QStringLiteral("<Player><TrainerData><TrainerSkillLevel>7</TrainerSkillLevel></TrainerData></Player>"));
+    EXPECT_TRUE(LeerDatosEntrenador(documento.DocumentElement()).EsEntrenador);
+    EXPECT_EQ(LeerDatosEntrenador(documento.DocumentElement()).Habilidad, QString());
+    documento.LoadFromText(QStringLiteral("<Player><TrainerData /></Player>"));
+    EXPECT_FALSE(LeerDatosEntrenador(documento.DocumentElement()).EsEntrenador);
 }
 
 } // namespace

@@ -261,6 +261,41 @@ TEST_F(PartidoTest, OrdersOfAnotherMatchAreIgnoredAndTheNextMatchLoadsIntoTheBui
     EXPECT_TRUE(FEquipo->TextoRanura(17).endsWith(QLatin1String("  Cai Tres")));
 }
 
+TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
+{
+    // Orders whose entries carry the player's id without his names: the Next
+    // match page names them from the squad, and so does the line-up list's
+    // next-match entry when it loads them into the builder.
+    Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}});
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
+                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
+                     "<MatchType>1</MatchType><Lineup><Positions>"
+                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
+                     "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
+                     "</Positions></Lineup></MatchData></HattrickData>");
+    Abrir();
+    FEquipo->IxoStringGridProximoPartido->SetRow(1);
+    FEquipo->IxoStringGridProximoPartidoClick();
+    EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QStringLiteral("Ana Uno"));
+
+    // The list opens on the next-match entry, selected and in the name box,
+    // so Load is offered without a click.
+    const TIxoStringGrid& lista = FEquipo->IxoStringGridLineUp->Grid();
+    ASSERT_EQ(lista.Cells(0, 0), QStringLiteral("\"Next match\""));
+    EXPECT_EQ(FEquipo->IxoStringGridLineUp->Row(), 0);
+    EXPECT_EQ(FEquipo->EditLineUp->text(), QStringLiteral("\"Next match\""));
+    EXPECT_TRUE(FEquipo->Button12->isEnabled());
+    EXPECT_FALSE(FEquipo->Button10->isEnabled());
+    mensajes.textos.clear();
+    FEquipo->Button12Click();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FEquipo->TextoRanura(0).endsWith(QLatin1String("  Ana Uno"))) << FEquipo->TextoRanura(0).toStdString();
+    EXPECT_TRUE(FEquipo->TextoRanura(3).endsWith(QLatin1String("  Bo Dos"))) << FEquipo->TextoRanura(3).toStdString();
+    EXPECT_EQ(FEquipo->EntradaComportamiento(3), 1); // offensive
+    EXPECT_EQ(FEquipo->EditLineUp->text(), QString());
+}
+
 TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
 {
     Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});

@@ -528,12 +528,17 @@ TEST_F(SeleccionDescargaDemoTest, DownloadRevealsTheCoachPagesAndKeepsTheWindowR
     form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccProximoRival);
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelEquipo->text(), "Portugal");
     EXPECT_EQ(form.PanelSeleccionDetalles.EditSeleccionadorNombre->text(), "Paulo Treinador");
+    // His details give today's level 5, excellent (skill 8).
+    EXPECT_EQ(form.PanelSeleccionDetalles.EditSeleccionadorNivel->text(), "excellent");
     EXPECT_EQ(form.PanelTotalesSeleccion.Valores[0]->text(), "3");
     EXPECT_FALSE(form.PageControlSubSelecciones->isTabVisible(1));
     // The club page shows Andorra.
     form.PageControlSeleccionador->setCurrentWidget(form.TabSheetSeleccClub);
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelEquipo->text(), "Andorra");
     EXPECT_EQ(form.PanelSeleccionDetalles.LabelSeleccionador->text(), "DemoManager");
+    // Andorra's trainer: today's level 4, solid (skill 7).
+    EXPECT_EQ(form.PanelSeleccionDetalles.EditSeleccionadorNombre->text(), "Joan Entrenador");
+    EXPECT_EQ(form.PanelSeleccionDetalles.EditSeleccionadorNivel->text(), "solid");
 }
 
 // In Spanish the coach's pages speak Spanish: the download button and the

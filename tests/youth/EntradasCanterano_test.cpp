@@ -82,6 +82,28 @@ TEST(EntradasCanterano, SemanasDePromocion)
     }
 }
 
+TEST(EntradasCanterano, EdadesEnAnosYDiasDelJuego)
+{
+    // Game years of 112 days: days 0 to 111, written with three digits.
+    const struct {
+        const char* tecleado;
+        const char* edad; // nullptr: refused
+    } casos[] = {
+        {"17;005", "17;005"}, {"17;5", "17;005"},   {" 17 ; 45 ", "17;045"}, {"17", "17"},
+        {"017", nullptr},     {"17;111", "17;111"}, {"17;112", nullptr},     {"17;0111", nullptr},
+        {"99;0", "99;000"},   {"100", nullptr},     {"-17", nullptr},        {"17;-5", nullptr},
+        {"17.5", nullptr},    {"17,5", nullptr},    {"17;", nullptr},        {";5", nullptr},
+        {"17;5;3", nullptr},  {"$10", nullptr},     {"diecisiete", nullptr}, {"", nullptr},
+    };
+    for (const auto& c : casos) {
+        const std::optional<QString> edad = Edad(QString::fromUtf8(c.tecleado));
+        if (c.edad)
+            EXPECT_EQ(edad, std::optional<QString>(QLatin1String(c.edad))) << c.tecleado;
+        else
+            EXPECT_EQ(edad, std::nullopt) << c.tecleado;
+    }
+}
+
 TEST(EntradasCanterano, UnJugadorListadoSeEncuentraConOSinBlancos)
 {
     // A header, a row stored with a leading blank by an earlier version,

@@ -165,6 +165,99 @@ TEST_F(UCanteranosTest, LoTecleadoOPegadoSeGuardaLimpioOSeRechazaSinGuardarNada)
     EXPECT_GT(otra.FilaJugador(QStringLiteral("500000104")), 0);
 }
 
+TEST_F(UCanteranosTest, UnaCajaAMedioTeclearSeExplicaJuntoALosBotonesSinVentanas)
+{
+    TFCanteranos f;
+    // The sale price as the user empties it and types a new one, key by key:
+    // no message box ever opens (it would take the next keys), the notice
+    // beside the buttons says what the box expects, and the role follows
+    // what the box holds (0, plumber, while it is no number). At a currency
+    // factor of 10, 20 000 is 200 000 krona: acceptable.
+    const struct {
+        const char* texto;
+        const char* aviso; // nullptr: no notice
+        int rol;
+    } pasos[] = {
+        {"45 500", nullptr, 2},
+        {"", "\"\" is no valid sale price: type a whole number of 0 or more.", 0},
+        {"2", nullptr, 0},
+        {"2-", "\"2-\" is no valid sale price: type a whole number of 0 or more.", 0},
+        {"20", nullptr, 0},
+        {"20 000", nullptr, 2},
+        {"$10", "\"$10\" is no valid sale price: type a whole number of 0 or more.", 0},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.texto);
+        f.EditPrecioVenta->setText(QString::fromUtf8(p.texto));
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(f.LabelAvisoEditor->text(), p.aviso ? QString::fromUtf8(p.aviso) : QString());
+        EXPECT_EQ(f.ComboBoxRol->currentIndex(), p.rol);
+    }
+    // Two boxes wrong at once: one line each, in the editor's order.
+    f.EditSalario->setText(QStringLiteral("9 600 €"));
+    f.EditEdad->setText(QStringLiteral("17 años"));
+    EXPECT_EQ(f.LabelAvisoEditor->text(),
+              QStringLiteral("\"17 años\" is no valid age: type the years, or years;days such as 17;45, with days from 0 "
+                             "to 111, or leave it empty.\n\"9 600 €\" is no valid wage: type a whole number of 0 or more, "
+                             "or leave it empty.\n\"$10\" is no valid sale price: type a whole number of 0 or more."));
+    // Emptying the editor leaves nothing to point at.
+    f.BorrarDetalles();
+    EXPECT_EQ(f.LabelAvisoEditor->text(), QString());
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+}
+
+TEST_F(UCanteranosTest, EdadYSalarioSeGuardanLimpiosOSeRechazanAlAnadir)
+{
+    TFCanteranos f;
+    const TIxoStringGrid& squad = f.IxoStringGridCanteranos->Grid();
+    // Typed or pasted, added in turn under a new id each: a refused box is
+    // named at Add with what it expects, and nothing is stored.
+    const struct {
+        const char* edad;
+        const char* salario;
+        const char* edadGuardada; // as stored when added
+        const char* salarioGuardado;
+        const char* aviso; // nullptr: added
+    } casos[] = {
+        {"17;5", "12 000", "17;005", "12000", nullptr},
+        {" 18 ; 45 ", "9600", "18;045", "9600", nullptr},
+        {"17", "", "17", "", nullptr},
+        {"", "", "", "", nullptr},
+        {"diecisiete", "", nullptr, nullptr, "\"diecisiete\" is no valid age: type the years, or years;days"},
+        {"17;112", "", nullptr, nullptr, "\"17;112\" is no valid age"},
+        {"-17", "", nullptr, nullptr, "\"-17\" is no valid age"},
+        {"17;45", "-500", nullptr, nullptr, "\"-500\" is no valid wage: type a whole number of 0 or more"},
+        {"17;45", "$10", nullptr, nullptr, "\"$10\" is no valid wage"},
+        {"17;45", "12,5", nullptr, nullptr, "\"12,5\" is no valid wage"},
+    };
+    int id = 500000200;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.edad) + " / " + c.salario);
+        const int filas = squad.RowCount();
+        const QString jugador = QString::number(++id);
+        f.EditNombre->setText(QStringLiteral("Iker Juvenil"));
+        f.EditPlayerID->setText(jugador);
+        f.EditPrecioVenta->setText(QStringLiteral("0"));
+        f.EditEdad->setText(QString::fromUtf8(c.edad));
+        f.EditSalario->setText(QString::fromUtf8(c.salario));
+        mensajes.textos.clear();
+        f.ButtonAnadirClick();
+        if (c.aviso) {
+            ASSERT_EQ(mensajes.textos.size(), 1);
+            EXPECT_TRUE(mensajes.textos.last().startsWith(QString::fromUtf8(c.aviso))) << mensajes.textos.last().toStdString();
+            EXPECT_TRUE(mensajes.textos.last().endsWith(QStringLiteral(" Nothing was stored.")));
+            EXPECT_EQ(squad.RowCount(), filas);
+            EXPECT_EQ(f.FilaJugador(jugador), -1);
+        } else {
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            const int fila = f.FilaJugador(jugador);
+            ASSERT_GT(fila, 0);
+            EXPECT_EQ(squad.Cells(ColCanteranos::Edad, fila), QLatin1String(c.edadGuardada));
+            EXPECT_EQ(BorrarEspacios(squad.Cells(ColCanteranos::Salario, fila)), QLatin1String(c.salarioGuardado));
+        }
+    }
+}
+
 TEST_F(UCanteranosTest, UnPromocionadoLlevaSuMejorPosicionCalculada)
 {
     // The Team tab's row of a just promoted forward: his levels carry the
