@@ -384,11 +384,13 @@ public:
     // The path of a document (relative to the program folder) as the last
     // complete download left it.
     static QString DocumentoAnterior(const QString& relativo);
-    // The check a download of that document passes before its save: the
-    // document as the last complete download left it becomes the previous
-    // week's (`anterior`) when the new one is of another game week. A week
-    // downloaded again keeps the week before to compare with.
-    static TComprobacionDocumento GuardarDocumentoSemanaAnterior(const QString& relativo, const QString& anterior);
+    // The check a download of a document passes before its save: the stored
+    // document (`guardado`: the file, or its copy as the last complete
+    // download left it) becomes the previous week's (`anterior`) when the
+    // new one is of another game week; a week downloaded again keeps the week
+    // before to compare with. Written before the new one, so a download cut
+    // off in between loses neither.
+    static TComprobacionDocumento GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior);
 
     // An order of the single-instance socket for this tab ("autorizar",
     // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;

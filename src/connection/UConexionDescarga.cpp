@@ -192,15 +192,13 @@ void TFConexion::GuardarDocumentosAnteriores()
         QDir(temporal).removeRecursively();
 }
 
-TComprobacionDocumento TFConexion::GuardarDocumentoSemanaAnterior(const QString& relativo, const QString& anterior)
+TComprobacionDocumento TFConexion::GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior)
 {
-    return [relativo, anterior](const XmlDocument& nuevo) {
+    return [guardado, anterior](const XmlDocument& nuevo) {
         try {
-            const QString antesDeLaDescarga = DocumentoAnterior(relativo);
-            if (QFile::exists(antesDeLaDescarga)
-                && !MismaSemanaDeJuego(antesDeLaDescarga,
-                                       nuevo.DocumentElement().Child(QStringLiteral("FetchedDate")).Text()))
-                CopiarArchivo(antesDeLaDescarga, anterior);
+            if (QFile::exists(guardado)
+                && !MismaSemanaDeJuego(guardado, nuevo.DocumentElement().Child(QStringLiteral("FetchedDate")).Text()))
+                CopiarArchivo(guardado, anterior);
         } catch (...) {
             // A copy that fails leaves the previous one.
         }
@@ -596,7 +594,7 @@ void TFConexion::PasoJugadores()
     const std::optional<QByteArray> previo = leer(jugadores);
     const std::optional<QByteArray> previoAnterior = leer(anteriores);
     if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"),
-                                  GuardarDocumentoSemanaAnterior(RutaEquipo::PlayersXml, anteriores)))
+                                  GuardarDocumentoSemanaAnterior(DocumentoAnterior(RutaEquipo::PlayersXml), anteriores)))
         return;
     const QString motivo = MotivoRechazoJugadores(jugadores);
     if (!motivo.isEmpty()) {

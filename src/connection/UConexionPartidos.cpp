@@ -385,7 +385,7 @@ void TFConexion::DescargarJugadoresJuveniles()
         QDir().mkpath(carpeta);
         DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
                                  TextoConexion("MessagePlayersYouth"),
-                                 GuardarDocumentoSemanaAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth,
+                                 GuardarDocumentoSemanaAnterior(DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
                                                                 carpeta + Ruta::PlayersYouthOld));
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());

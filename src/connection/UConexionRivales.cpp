@@ -146,23 +146,11 @@ void TFConexion::BajarJugadoresRivales()
             const QString carpeta = CarpetaEquipo(IdDescarga(id));
             const QString jugadores = carpeta + QStringLiteral("/players.xml");
             const QString anteriores = carpeta + QStringLiteral("/playersOld.xml");
-            // The stored document becomes the previous one only when the new
-            // one is of a later week, and before the new one is saved: a week
-            // downloaded again, or after a download cut off, keeps the
-            // previous week's document to compare with.
-            const auto guardarAnterior = [&](const XmlDocument& nuevo) {
-                try {
-                    if (QFile::exists(jugadores)
-                        && !MismaSemanaDeJuego(jugadores,
-                                                  nuevo.DocumentElement().Child(QStringLiteral("FetchedDate")).Text()))
-                        CopiarArchivo(jugadores, anteriores);
-                } catch (...) {
-                    // A copy that fails leaves the previous one, as before.
-                }
-                return QString();
-            };
+            // The stored squad becomes last week's only when the new one is
+            // of a later week: a week downloaded again keeps last week's.
             if (!DescargarFicheroConexion(Peticion::PlayersEquipo + id, jugadores,
-                                          id + QLatin1Char(' ') + TextoConexion("MessagePlayers"), guardarAnterior))
+                                          id + QLatin1Char(' ') + TextoConexion("MessagePlayers"),
+                                          GuardarDocumentoSemanaAnterior(jugadores, anteriores)))
                 continue;
             if (CambioFormaRivales(anteriores, jugadores))
                 CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));
