@@ -15,6 +15,7 @@
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
@@ -58,9 +59,23 @@ protected:
 
     void Descargar(int semana)
     {
-        const auto formularios = NuevaEjecucion(semana);
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+        {
+            const auto formularios = NuevaEjecucion(semana);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+        }
+        // The stand-in serves its weeks within a minute, which would give two
+        // weeks' snapshots one name: the snapshots so far move a week back, as
+        // if that download had been a week ago.
+        const QDir fotos(carpeta.Archivo(QStringLiteral("data/Xml/Players")));
+        for (const QString& foto : fotos.entryList({QStringLiteral("players_*.xml")}, QDir::Files, QDir::Name)) {
+            const QDateTime momento = QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm"));
+            ASSERT_TRUE(momento.isValid()) << foto.toStdString();
+            ASSERT_TRUE(QFile::rename(fotos.filePath(foto),
+                                      fotos.filePath(QStringLiteral("players_")
+                                                     + momento.addDays(-7).toString(QStringLiteral("yyyyMMddHHmm"))
+                                                     + QStringLiteral(".xml"))));
+        }
     }
 
     // A download of that week whose request for `documento` hangs; once the
