@@ -108,33 +108,40 @@ qint64 ImporteCelda(const QString& celda)
 bool AnadirSemanaEconomia(TIxoStringGrid& semanas, TIxoStringGrid& ingresos, TIxoStringGrid& gastos,
                           const QString& semana, const TFigurasEconomia& figuras, qint64 caja)
 {
-    OrdenarFilasPorSemana(semanas, ColEconomia::Semana, false);
-    const int ultima = semanas.FixedRows();
-    if (semanas.RowCount() > ultima) {
-        if (semanas.Cells(ColEconomia::Semana, ultima) == semana)
-            return false;
-        const QString total = BorrarEspacios(semanas.Cells(ColEconomia::Total, ultima));
-        if (!total.isEmpty() && total == QString::number(figuras.total))
-            return false;
-    }
-    const auto anadir = [](TIxoStringGrid& grid, const std::vector<QString>& celdas) {
+    // Each table gets the week once: a week listed in one of them already
+    // (a download stopped between their saves) is not listed again there.
+    const auto listada = [&semana](const TIxoStringGrid& grid, int columna) {
+        for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+            const QString celda = BorrarEspacios(grid.Cells(columna, r));
+            if (!celda.isEmpty() && CompararTemporadaSemana(celda, semana) == 0)
+                return true;
+        }
+        return false;
+    };
+    bool anadida = false;
+    const auto anadir = [&](TIxoStringGrid& grid, int columna, const std::vector<QString>& celdas) {
+        if (listada(grid, columna))
+            return;
         if (grid.RowCount() <= grid.FixedRows())
             grid.SetRowCount(grid.FixedRows() + 1);
         const int fila = grid.RowCount() - 1;
         for (size_t c = 0; c < celdas.size(); ++c)
             grid.SetCells(int(c), fila, celdas[c]);
         grid.SetRowCount(fila + 2);
-        OrdenarFilasPorSemana(grid, 0, false);
+        OrdenarFilasPorSemana(grid, columna, false);
+        anadida = true;
     };
     const auto t = [](qint64 v) { return TextoImporte(v); };
     const auto& i = figuras.ingresos;
     const auto& g = figuras.gastos;
-    anadir(semanas, {semana, t(figuras.sumaIngresos), t(figuras.sumaGastos), t(figuras.total), QString::number(caja)});
-    anadir(ingresos, {semana, t(i[0]), t(i[1]), t(i[2]), t(figuras.IngresosOrdinarios()), t(figuras.IngresosTemporales()),
-                      t(figuras.sumaIngresos)});
-    anadir(gastos, {semana, t(g[0]), t(g[1]), t(g[2]), t(g[4]), t(g[5]), t(figuras.GastosOrdinarios()),
-                    t(figuras.GastosTemporales()), t(figuras.sumaGastos)});
-    return true;
+    OrdenarFilasPorSemana(semanas, ColEconomia::Semana, false);
+    anadir(semanas, ColEconomia::Semana,
+           {semana, t(figuras.sumaIngresos), t(figuras.sumaGastos), t(figuras.total), QString::number(caja)});
+    anadir(ingresos, 0, {semana, t(i[0]), t(i[1]), t(i[2]), t(figuras.IngresosOrdinarios()),
+                         t(figuras.IngresosTemporales()), t(figuras.sumaIngresos)});
+    anadir(gastos, 0, {semana, t(g[0]), t(g[1]), t(g[2]), t(g[4]), t(g[5]), t(figuras.GastosOrdinarios()),
+                       t(figuras.GastosTemporales()), t(figuras.sumaGastos)});
+    return anadida;
 }
 
 void TotalesPorTemporada(const TIxoStringGrid& detalle, TIxoStringGrid& totales)

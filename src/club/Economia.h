@@ -105,9 +105,8 @@ qint64 ImporteCelda(const QString& celda);
 
 // Appends the finished week to the three tables, newest first: a summary
 // row with the week's income, costs and total and the cash, an income row
-// and a cost row. Nothing is written, and false returned, when the newest
-// recorded week is that week or its total equals the week's total (the
-// week is recorded already).
+// and a cost row. A table that lists that week already gets nothing (any
+// row, whatever its total); false when none of the three got a row.
 bool AnadirSemanaEconomia(TIxoStringGrid& semanas, TIxoStringGrid& ingresos, TIxoStringGrid& gastos,
                           const QString& semana, const TFigurasEconomia& figuras, qint64 caja);
 

@@ -390,6 +390,13 @@ public:
     // The path of a document (relative to the program folder) as the last
     // complete download left it.
     static QString DocumentoAnterior(const QString& relativo);
+    // The check a download of a document passes before its save: the stored
+    // document (`guardado`: the file, or its copy as the last complete
+    // download left it) becomes the previous week's (`anterior`) when the
+    // new one is of another game week; a week downloaded again keeps the week
+    // before to compare with. Written before the new one, so a download cut
+    // off in between loses neither.
+    static TComprobacionDocumento GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior);
 
     // An order of the single-instance socket for this tab ("autorizar",
     // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;
@@ -618,6 +625,10 @@ QString TextoConexion(const char* clave, const QString& porDefecto = QString());
 // must be one to three digits and the name is cleaned of separators,
 // control characters and ".."; empty when no safe name can be made.
 QString NombreArchivoSerie(const QString& temporada, const QString& serie);
+// Whether a stored document was fetched in the game week of a fetch date
+// (the club's country's calendar): false when either date is not one or the
+// document cannot be read.
+bool MismaSemanaDeJuego(const QString& guardado, const QString& fecha);
 // The dates of a new season's fixtures from last season's (date texts
 // "YYYY-MM-DD..." of the 56 matches, in order): each moved by the same whole
 // number of seasons, the fewest (one at least) that put the last round on

@@ -192,6 +192,20 @@ void TFConexion::GuardarDocumentosAnteriores()
         QDir(temporal).removeRecursively();
 }
 
+TComprobacionDocumento TFConexion::GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior)
+{
+    return [guardado, anterior](const XmlDocument& nuevo) {
+        try {
+            if (QFile::exists(guardado)
+                && !MismaSemanaDeJuego(guardado, nuevo.DocumentElement().Child(QStringLiteral("FetchedDate")).Text()))
+                CopiarArchivo(guardado, anterior);
+        } catch (...) {
+            // A copy that fails leaves the previous one.
+        }
+        return QString();
+    };
+}
+
 void TFConexion::OlvidarDocumentosAnteriores()
 {
     QDir(CarpetaPrograma + Ruta::XmlAnteriores).removeRecursively();
@@ -580,13 +594,8 @@ void TFConexion::PasoJugadores()
     };
     const std::optional<QByteArray> previo = leer(jugadores);
     const std::optional<QByteArray> previoAnterior = leer(anteriores);
-    try {
-        const QString antesDeLaDescarga = DocumentoAnterior(RutaEquipo::PlayersXml);
-        if (QFile::exists(antesDeLaDescarga))
-            CopiarArchivo(antesDeLaDescarga, anteriores);
-    } catch (...) {
-    }
-    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
+    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"),
+                                  GuardarDocumentoSemanaAnterior(DocumentoAnterior(RutaEquipo::PlayersXml), anteriores)))
         return;
     const QString motivo = MotivoRechazoJugadores(jugadores);
     if (!motivo.isEmpty()) {
@@ -613,13 +622,8 @@ void TFConexion::PasoJuveniles()
         BajarPartidos(juveniles, true);
         AlineacionPartidoJuveniles();
     }
-    if (CheckBoxJuvenilesJugadores->isChecked()) {
-        const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
-        const QString antesDeLaDescarga = DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth);
-        if (QFile::exists(antesDeLaDescarga))
-            CopiarArchivo(antesDeLaDescarga, carpeta + Ruta::PlayersYouthOld);
+    if (CheckBoxJuvenilesJugadores->isChecked())
         DescargarJugadoresJuveniles();
-    }
 }
 
 void TFConexion::ConexionUltimosAjustes()

@@ -111,6 +111,38 @@ void EscribirTraspaso(TIxoStringGrid& tabla, int destino, const TIxoStringGrid& 
     tabla.SetCells(ColTraspasos::PlayerID, destino, jugador(ColJugadores::PlayerID));
 }
 
+// The stored snapshot of the game week of a players document, the newest
+// first; empty when the newest snapshots are of earlier weeks. A snapshot
+// still marked as pending (of a download cut off) is not one.
+QString InstantaneaDeLaSemana(const QString& carpeta, const QString& jugadores)
+{
+    QString fecha;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(jugadores);
+        fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text();
+    } catch (...) {
+        return QString();
+    }
+    QString pendiente;
+    try {
+        if (QFile::exists(CarpetaPrograma + RutaEquipo::InstantaneaPendiente))
+            pendiente = QString::fromUtf8(LeerArchivo(CarpetaPrograma + RutaEquipo::InstantaneaPendiente)).trimmed();
+    } catch (...) {
+    }
+    static const QRegularExpression kNombre(QStringLiteral("^players_[0-9]{12}\\.xml$"));
+    QStringList nombres = QDir(carpeta).entryList(QDir::Files, QDir::Name | QDir::Reversed);
+    for (const QString& nombre : nombres) {
+        if (!kNombre.match(nombre).hasMatch() || nombre == pendiente)
+            continue;
+        // Snapshots are named by their download's time: the first of an
+        // earlier week ends the search.
+        return MismaSemanaDeJuego(carpeta + QLatin1Char('/') + nombre, fecha) ? carpeta + QLatin1Char('/') + nombre
+                                                                               : QString();
+    }
+    return QString();
+}
+
 bool ContienePlayerID(const TIxoStringGrid& tabla, const QString& id)
 {
     for (int fila = 1; fila < tabla.RowCount(); ++fila)
@@ -341,7 +373,9 @@ void TFConexion::SituacionNuevo(int fila)
         tabla.SetCells(ColJugadores::PrecioCompra, fila, SepararMiles(QStringLiteral("0")));
     }
 
-    // The purchase row and his transfers, once per player.
+    // The purchase row and his transfers, each once per player and each
+    // decided by its own table: the transfers are saved first, and a
+    // download cut off between the two saves adds what is missing next time.
     try {
         XmlDocument historia;
         historia.LoadFromFile(archivo);
@@ -349,33 +383,38 @@ void TFConexion::SituacionNuevo(int fila)
         const XmlNode ultimo = traspasos.Child(QStringLiteral("Transfer"));
         TIxoStringGrid& compras = FEquipo->IxoStringGridCompras->Grid();
         if (!ultimo.Child(QStringLiteral("Price")).Text().isEmpty() && !ContienePlayerID(compras, id)) {
+            if (FTablas) {
+                TIxoStringGrid& detalle = FTablas->TablaTransferenciasCompras;
+                const QString idHistoria = traspasos.Child(QStringLiteral("Player")).Child(QStringLiteral("PlayerID")).Text();
+                bool listados = false;
+                for (int r = 0; r < detalle.RowCount() && !listados; ++r)
+                    listados = !idHistoria.isEmpty() && detalle.Cells(0, r) == idHistoria;
+                if (!listados) {
+                    const QString pais = Ajustes().Pais;
+                    for (int i = 0; i < traspasos.ChildCount(); ++i) {
+                        const XmlNode traspaso = traspasos.Child(i);
+                        if (traspaso.NodeName() != QLatin1String("Transfer"))
+                            continue;
+                        const int r = detalle.RowCount() - 1;
+                        const QString fecha = Hijo(traspaso, "Deadline").left(10);
+                        detalle.SetCells(0, r, idHistoria);
+                        detalle.SetCells(1, r, fecha);
+                        detalle.SetCells(2, r, TemporadaSemanaHattrick(pais, fecha));
+                        detalle.SetCells(3, r, Hijo(traspaso.Child(QStringLiteral("Seller")), "SellerTeamName"));
+                        detalle.SetCells(4, r, Hijo(traspaso.Child(QStringLiteral("Buyer")), "BuyerTeamName"));
+                        detalle.SetCells(5, r, SepararMiles(MonedaUsuario(Hijo(traspaso, "Price"))));
+                        detalle.SetCells(6, r, SepararMiles(Hijo(traspaso, "TSI")));
+                        detalle.SetRowCount(r + 2);
+                    }
+                    TFTablas::SalvarTabla(detalle, CarpetaPrograma + QString(Ruta::PurchasesTransfers));
+                }
+            }
             const int destino = compras.RowCount() - 1;
             EscribirTraspaso(compras, destino, tabla, fila, ultimo.Child(QStringLiteral("Deadline")).Text().left(10));
             compras.SetRowCount(destino + 2);
             compras.SortByColumn(ColTraspasos::Fecha, false);
             if (FEquipo->TablaCargada(compras))
                 compras.SaveToFile();
-            if (FTablas) {
-                TIxoStringGrid& detalle = FTablas->TablaTransferenciasCompras;
-                const QString idHistoria = traspasos.Child(QStringLiteral("Player")).Child(QStringLiteral("PlayerID")).Text();
-                const QString pais = Ajustes().Pais;
-                for (int i = 0; i < traspasos.ChildCount(); ++i) {
-                    const XmlNode traspaso = traspasos.Child(i);
-                    if (traspaso.NodeName() != QLatin1String("Transfer"))
-                        continue;
-                    const int r = detalle.RowCount() - 1;
-                    const QString fecha = Hijo(traspaso, "Deadline").left(10);
-                    detalle.SetCells(0, r, idHistoria);
-                    detalle.SetCells(1, r, fecha);
-                    detalle.SetCells(2, r, TemporadaSemanaHattrick(pais, fecha));
-                    detalle.SetCells(3, r, Hijo(traspaso.Child(QStringLiteral("Seller")), "SellerTeamName"));
-                    detalle.SetCells(4, r, Hijo(traspaso.Child(QStringLiteral("Buyer")), "BuyerTeamName"));
-                    detalle.SetCells(5, r, SepararMiles(MonedaUsuario(Hijo(traspaso, "Price"))));
-                    detalle.SetCells(6, r, SepararMiles(Hijo(traspaso, "TSI")));
-                    detalle.SetRowCount(r + 2);
-                }
-                TFTablas::SalvarTabla(detalle, CarpetaPrograma + QString(Ruta::PurchasesTransfers));
-            }
         }
     } catch (...) {
     }
@@ -503,6 +542,9 @@ void TFConexion::SituacionBaja(int fila)
                                 SepararMiles(QString::number(
                                     EnteroOCero(venta) - EnteroOCero(tabla.Cells(ColJugadores::PrecioCompra, fila)))));
                 ventas.SetRowCount(destino + 2);
+                // Rated as every later download rates the sales table (its
+                // levels alone), so a week downloaded again keeps the cell.
+                FEquipo->CeldaMejorPosicionVentas();
                 ventas.SortByColumn(ColTraspasos::Fecha, false);
                 FEquipo->CompletarSumaVentas();
                 FEquipo->CompletarGraficoVentas();
@@ -558,12 +600,21 @@ void TFConexion::CopiarFicheroPlayers()
         const QString carpeta = CarpetaPrograma + RutaEquipo::Instantaneas;
         if (QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            const QString nombre = RutaEquipo::PrefijoInstantanea
-                                   + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
-            // The mark first: a download cut off after the copy leaves a
-            // snapshot that the next start of a download removes.
-            GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());
-            CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + nombre);
+            // One snapshot per game week: a week downloaded again replaces
+            // the snapshot of its complete download in one step (no mark:
+            // what it holds is that week's document either way), so the
+            // week before stays the one the changes are marked against.
+            const QString semana = InstantaneaDeLaSemana(carpeta, jugadores);
+            if (!semana.isEmpty()) {
+                CopiarArchivo(jugadores, semana);
+            } else {
+                const QString nombre = RutaEquipo::PrefijoInstantanea
+                                       + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
+                // The mark first: a download cut off after the copy leaves a
+                // snapshot that the next start of a download removes.
+                GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());
+                CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + nombre);
+            }
         }
         FEquipo->FicheroListaDiferencias();
         FEquipo->CompletarListaDiferencias(carpeta, FEquipo->IxoStringGridDiferencias);

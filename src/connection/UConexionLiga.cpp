@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "squad/UEquipo.h"
 
@@ -180,18 +181,29 @@ void TFConexion::DescargarLiga()
                 }
             }
         }
+        // The copy below hides the change of season from later downloads:
+        // the new series' teams still to be followed are recorded first.
+        if (nueva != anterior)
+            GuardarArchivoSeguro(Archivo(Ruta::NuevaTemporadaPendiente), nueva.toUtf8());
         CopiarArchivo(Archivo(Ruta::LeagueFixturesTemp), Archivo(Ruta::LeagueFixtures));
     } catch (...) {
     }
+    bool detalles = false;
     try {
-        DescargarFicheroConexion(Peticion::LeagueDetails + IdDescarga(SerieEquipo(IdEquipo)),
-                                 Archivo(Ruta::LeagueDetails), TextoConexion("MessageLeagueDetails"));
+        detalles = DescargarFicheroConexion(Peticion::LeagueDetails + IdDescarga(SerieEquipo(IdEquipo)),
+                                            Archivo(Ruta::LeagueDetails), TextoConexion("MessageLeagueDetails"));
     } catch (...) {
         Error(QStringLiteral("Error. BajarLiga. ") + MensajeExcepcionActual());
     }
     try {
-        if (nueva != anterior && FPartidos)
+        // The new series' teams are taken from its own details only, and the
+        // record goes once they are saved among the followed opponents.
+        const QString pendiente = Archivo(Ruta::NuevaTemporadaPendiente);
+        if ((nueva != anterior || QFile::exists(pendiente)) && detalles && FPartidos) {
             FPartidos->NuevosRivales();
+            if (FPartidos->GuardarRivales())
+                QFile::remove(pendiente);
+        }
         if (ComprobarPartidosNuevaTemporada(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails)))
             CrearLigaFixtures(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails));
     } catch (...) {

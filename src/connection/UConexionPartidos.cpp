@@ -384,7 +384,9 @@ void TFConexion::DescargarJugadoresJuveniles()
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         QDir().mkpath(carpeta);
         DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
-                                 TextoConexion("MessagePlayersYouth"));
+                                 TextoConexion("MessagePlayersYouth"),
+                                 GuardarDocumentoSemanaAnterior(DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
+                                                                carpeta + Ruta::PlayersYouthOld));
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }

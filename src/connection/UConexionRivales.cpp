@@ -65,6 +65,23 @@ bool SeDescarga(const TIxoStringGrid& rivales, int fila)
 
 } // namespace
 
+bool MismaSemanaDeJuego(const QString& guardado, const QString& fecha)
+{
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(guardado);
+        const QString anterior = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
+        if (!EsFechaValida(anterior) || !EsFechaValida(fecha.left(10)))
+            return false;
+        const QString pais = Ajustes().Pais;
+        return CompararTemporadaSemana(TemporadaSemanaHattrick(pais, anterior),
+                                       TemporadaSemanaHattrick(pais, fecha.left(10)))
+               == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 void TFConexion::DescargarRivDatosGenerales()
 {
     if (!QFile::exists(CarpetaPrograma + Ruta::LeagueDetails))
@@ -129,10 +146,12 @@ void TFConexion::BajarJugadoresRivales()
             const QString carpeta = CarpetaEquipo(IdDescarga(id));
             const QString jugadores = carpeta + QStringLiteral("/players.xml");
             const QString anteriores = carpeta + QStringLiteral("/playersOld.xml");
-            if (QFile::exists(jugadores))
-                CopiarArchivo(jugadores, anteriores);
-            DescargarFicheroConexion(Peticion::PlayersEquipo + id, jugadores,
-                                     id + QLatin1Char(' ') + TextoConexion("MessagePlayers"));
+            // The stored squad becomes last week's only when the new one is
+            // of a later week: a week downloaded again keeps last week's.
+            if (!DescargarFicheroConexion(Peticion::PlayersEquipo + id, jugadores,
+                                          id + QLatin1Char(' ') + TextoConexion("MessagePlayers"),
+                                          GuardarDocumentoSemanaAnterior(jugadores, anteriores)))
+                continue;
             if (CambioFormaRivales(anteriores, jugadores))
                 CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));
         }

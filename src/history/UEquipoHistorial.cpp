@@ -125,14 +125,24 @@ void TFEquipo::RegistrarCambiosColumna(TIxoStringGrid& registro, int columna, bo
         const QString digito = celda.mid(celda.indexOf(signo) + 1, 1);
         const int cambio = EnteroDeTexto(digito, 0);
         const int viejo = signo == QLatin1Char('+') ? nivel - cambio : nivel + cambio;
+        // One row per player, week and kind: a week downloaded again (after
+        // a stop, or twice) finds its rows logged already.
+        const QString nombre = tabla.Cells(ColJugadores::Nombre, fila);
+        const QString habilidad = QString::number(columna - 17);
+        bool registrado = false;
+        for (int r = registro.FixedRows(); r < registro.RowCount() - 1 && !registrado; ++r)
+            registrado = registro.Cells(0, r) == semana && registro.Cells(1, r) == nombre
+                         && (!habilidades || registro.Cells(5, r) == habilidad);
+        if (registrado)
+            continue;
         const int r = registro.RowCount() - 1;
         registro.SetCells(0, r, semana);
-        registro.SetCells(1, r, tabla.Cells(ColJugadores::Nombre, fila));
+        registro.SetCells(1, r, nombre);
         registro.SetCells(2, r, nombreNivel(viejo));
         registro.SetCells(3, r, QString(signo) + digito);
         registro.SetCells(4, r, nombreNivel(nivel));
         if (habilidades)
-            registro.SetCells(5, r, QString::number(columna - 17));
+            registro.SetCells(5, r, habilidad);
         registro.SetRowCount(r + 2);
     }
     OrdenarPorTemporadaSemana(registro, 0, false);

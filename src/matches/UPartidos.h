@@ -219,6 +219,9 @@ public:
     // Adds every team of the stored league details that is neither followed
     // nor the club itself to the opponents (in memory; saved with the tab).
     void NuevosRivales();
+    // Saves the opponents table now; false when it was not read at start or
+    // the save failed.
+    bool GuardarRivales();
     // The table a match of that team (or category, with a comment) goes to.
     TIxoStringGrid& TablaPartidos(const QString& idEquipo, bool categoria);
 

@@ -177,6 +177,11 @@ void TFPartidos::NombreRival(const QString& idEquipo)
     }
 }
 
+bool TFPartidos::GuardarRivales()
+{
+    return TablaCargada(IxoStringGridRivales) && TFTablas::SalvarTabla(IxoStringGridRivales, QString(Ruta::Rivals));
+}
+
 void TFPartidos::NuevosRivales()
 {
     try {

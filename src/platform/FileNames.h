@@ -133,6 +133,10 @@ inline constexpr QLatin1StringView PlayersOldies{"data/Xml/playersOldies.xml"};
 inline constexpr QLatin1StringView LeagueFixturesTemp{"data/Xml/leagueFixturesTemp.xml"};
 inline constexpr QLatin1StringView LeagueDetails{"data/Xml/leagueDetails.xml"};
 inline constexpr QLatin1StringView LeagueFixtures{"data/Xml/leagueFixtures.xml"};
+// Written when the league step meets a new season and removed once the new
+// series' teams are among the followed opponents: one left behind says a
+// download stopped before that, so the next one does it.
+inline constexpr QLatin1StringView NuevaTemporadaPendiente{"data/Xml/newSeasonPending.txt"};
 // The Serie tab's own files: the league table last shown, the forecast's
 // choices, the fixtures with the forecast results, and a damaged fixtures
 // document kept when the program replaced it with its own.

@@ -86,11 +86,60 @@ TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
     EXPECT_EQ(balance.conTemporales, 113150 - 90680);
     EXPECT_EQ(balance.sinTemporales, 98150 - 90680);
 
-    // The same week again, or another week with the same total, adds nothing.
+    // The same week again adds nothing.
     EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));
-    EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-10"), ultima, caja));
     EXPECT_EQ(t.semanas.RowCount(), 2);
     EXPECT_EQ(t.ingresos.RowCount(), 3);
+}
+
+// A week is skipped only where it is listed: a club whose weekly total
+// repeats keeps both weeks, a week listed below a newer one is not listed
+// again, and a week that reached the summary but not the income and cost
+// tables (a stop between their saves) reaches those two once.
+TEST_F(EconomiaTest, SoloSeSaltaUnaSemanaYaGuardada)
+{
+    TFigurasEconomia figuras;
+    figuras.ingresos = {{1000, 200, 0, 0, 0, 0}};
+    figuras.sumaIngresos = 1200;
+    figuras.gastos = {{100, 300, 0, 0, 50, 250, 0, 0}};
+    figuras.sumaGastos = 700;
+    figuras.total = 500;
+    const auto semanasDe = [](const TIxoStringGrid& grid, int primera) {
+        QStringList listadas;
+        for (int r = primera; r < grid.RowCount(); ++r)
+            listadas << grid.Cells(0, r);
+        return listadas;
+    };
+
+    Tablas t;
+    ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-15"), figuras, 9000));
+    // The next week with the same total of 500 is a week of its own.
+    EXPECT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-16"), figuras, 9500));
+    EXPECT_EQ(semanasDe(t.semanas, 0), (QStringList{"99-16", "99-15", ""}));
+    EXPECT_EQ(semanasDe(t.ingresos, 1), (QStringList{"99-16", "99-15", ""}));
+    EXPECT_EQ(semanasDe(t.gastos, 1), (QStringList{"99-16", "99-15", ""}));
+    EXPECT_EQ(BorrarEspacios(t.semanas.Cells(ColEconomia::Total, 1)), QStringLiteral("500"));
+    EXPECT_EQ(t.semanas.Cells(ColEconomia::Caja, 0), QStringLiteral("9500"));
+
+    // The older week again, with another total: listed already.
+    TFigurasEconomia otras = figuras;
+    otras.total = 777;
+    EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-15"), otras, 1));
+    EXPECT_EQ(semanasDe(t.semanas, 0), (QStringList{"99-16", "99-15", ""}));
+
+    // Week 100-01 in the summary only: the income and cost tables get it,
+    // the summary keeps its one row of it.
+    t.semanas.SetCells(ColEconomia::Semana, 2, QStringLiteral("100-01"));
+    t.semanas.SetCells(ColEconomia::Total, 2, QStringLiteral("500"));
+    t.semanas.SetRowCount(4);
+    EXPECT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("100-01"), figuras, 9900));
+    EXPECT_EQ(semanasDe(t.semanas, 0), (QStringList{"100-01", "99-16", "99-15", ""}));
+    EXPECT_EQ(semanasDe(t.ingresos, 1), (QStringList{"100-01", "99-16", "99-15", ""}));
+    EXPECT_EQ(semanasDe(t.gastos, 1), (QStringList{"100-01", "99-16", "99-15", ""}));
+    // Income 1 000 + 200, of which none temporary; costs 100 + 300 + 50 +
+    // 250 ordinary.
+    EXPECT_EQ(Fila(t.ingresos, 1), (std::vector<QString>{"100-01", "1000", "200", "0", "1200", "0", "1200"}));
+    EXPECT_EQ(Fila(t.gastos, 1), (std::vector<QString>{"100-01", "100", "300", "0", "50", "250", "700", "0", "700"}));
 }
 
 TEST_F(EconomiaTest, UnaCifraQueFaltaNoDaSemana)
