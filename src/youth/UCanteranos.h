@@ -128,6 +128,10 @@ public:
     // Shown while the club's start is not recorded and no week is stored:
     // no week is filled in then.
     QLabel* LabelInicioDesconocido;
+    // Shown once the weeks since the club's start were filled in with the
+    // default investment; a notice on the page, never a box, since the page
+    // is computed from its page-change handler.
+    QLabel* LabelCostesPorDefecto;
     QComboBox* ComboBoxCanteranosGastoSemanal;
     QLabel* LabelCanteranosGastoSemanal;
     std::array<QLabel*, 21> CaptionEstadisticas{};

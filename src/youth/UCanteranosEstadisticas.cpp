@@ -128,6 +128,10 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     LabelInicioDesconocido->setWordWrap(true);
     LabelInicioDesconocido->setVisible(false);
     filaInicio->addWidget(LabelInicioDesconocido, 2, 0, 1, 2);
+    LabelCostesPorDefecto = Etiqueta(inicio);
+    LabelCostesPorDefecto->setWordWrap(true);
+    LabelCostesPorDefecto->setVisible(false);
+    filaInicio->addWidget(LabelCostesPorDefecto, 3, 0, 1, 2);
     columnaGastos->addWidget(inicio, fila, 0, 1, 2);
     rejilla->addWidget(gastos, 1, 1);
 
@@ -184,6 +188,7 @@ void TFCanteranos::LeerIdiomaEstadisticas()
     qobject_cast<QGroupBox*>(LabelInicioTemporada->parentWidget())->setTitle(t(kGeneral, "LabelTeamStart"));
     LabelInicioDesconocido->setText(t(kYouth, "LabelStartUnknown",
                                       "The start of the club's data is not recorded, so no week of cost is filled in."));
+    LabelCostesPorDefecto->setText(t(kYouth, "MessageCostsDefault"));
     LabelCanteranosGastoSemanal->setText(t(kYouth, "LabelWeeklyInvestment"));
     for (int c = 0; c < 8; ++c)
         IxoStringGridCanteranosIngresos->Grid().SetCells(c, 0, TextoIdioma(kYouth, QStringLiteral("StringGrid2") + QString::number(c)));
@@ -264,8 +269,7 @@ void TFCanteranos::CalcularEstadisticas()
         if (sinSemanas) {
             ultima = LabelInicioTemporada->text() + QLatin1Char('-') + LabelInicioSemana->text();
             relleno = SepararMiles(ComboBoxCanteranosGastoSemanal->itemText(3));
-            if (!cargando_)
-                Mensajes().Mostrar(TextoIdioma(kYouth, QStringLiteral("MessageCostsDefault")), TipoMensaje::Informacion);
+            LabelCostesPorDefecto->setVisible(true);
         } else {
             ultima = costes.Cells(0, 1);
             relleno = conInversion ? SepararMiles(QString::number(inversion)) : costes.Cells(1, 1);

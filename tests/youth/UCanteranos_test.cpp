@@ -262,8 +262,17 @@ TEST_F(CostesCanteraTest, LaTemporadaDeInicioPromediaLasSemanasQueTiene)
     // default 200 000 krona a week, 20 000 at a factor of 10.
     Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
     TFCanteranos f;
-    f.CalcularEstadisticas();
-    EXPECT_EQ(mensajes.textos.last(), TextoIdioma(QStringLiteral("Youth"), QStringLiteral("MessageCostsDefault")));
+    EXPECT_TRUE(f.LabelCostesPorDefecto->isHidden());
+    // The page is computed when the user opens it. The weeks filled in
+    // with the default are told on the page, in the shipped English text:
+    // a box opened from the page change would outlive the page if the
+    // program were closed while it was up.
+    const int avisos = int(mensajes.textos.size());
+    f.PageControlCanteranos->setCurrentIndex(1);
+    EXPECT_EQ(int(mensajes.textos.size()), avisos);
+    EXPECT_FALSE(f.LabelCostesPorDefecto->isHidden());
+    EXPECT_EQ(f.LabelCostesPorDefecto->text(),
+              "The weeks since the start of the data are filled with the default weekly investment.");
     EXPECT_TRUE(f.LabelInicioDesconocido->isHidden());
     const TIxoStringGridView* semanas = f.IxoStringGridCanteranosGastos2;
     ASSERT_EQ(semanas->Grid().RowCount(), 6 + 16 + 3 + 2);
@@ -298,6 +307,7 @@ TEST_F(CostesCanteraTest, SinInicioDelClubNoSeInventaNingunaSemana)
         EXPECT_FALSE(f.LabelInicioDesconocido->isHidden());
         EXPECT_EQ(f.LabelInicioDesconocido->text(),
                   "The start of the club's data is not recorded, so no week of cost is filled in.");
+        EXPECT_TRUE(f.LabelCostesPorDefecto->isHidden());
         EXPECT_EQ(int(mensajes.textos.size()), avisos);
         EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthCosts.dat"))), antes);
     }
