@@ -134,6 +134,10 @@ public:
     QLabel* LabelCostesPorDefecto;
     QComboBox* ComboBoxCanteranosGastoSemanal;
     QLabel* LabelCanteranosGastoSemanal;
+    // Names a typed cost that is no whole number. A notice, not a box: the
+    // cost is also taken when the box loses the focus, which a change of
+    // page does.
+    QLabel* LabelCosteNoValido;
     std::array<QLabel*, 21> CaptionEstadisticas{};
     QChartView* Chart1;
     std::array<QLineSeries*, 5> Series{}; // income, cost, balance, zero, running balance

@@ -9,7 +9,6 @@
 #include "gui/Graficos.h"
 #include "gui/GridView.h"
 #include "history/GraficosHistorial.h"
-#include "platform/Messages.h"
 #include "youth/EstadisticasCantera.h"
 
 #include <QCategoryAxis>
@@ -116,6 +115,8 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     ComboBoxCanteranosGastoSemanal->setEnabled(false);
     columnaGastos->addWidget(LabelCanteranosGastoSemanal, fila, 0);
     columnaGastos->addWidget(ComboBoxCanteranosGastoSemanal, fila++, 1);
+    LabelCosteNoValido = AvisoPagina(gastos);
+    columnaGastos->addWidget(LabelCosteNoValido, fila++, 0, 1, 2);
     auto* inicio = new QGroupBox(gastos);
     auto* filaInicio = new QGridLayout(inicio);
     LabelInicioTemporada = Etiqueta(inicio);
@@ -398,9 +399,11 @@ void TFCanteranos::ComboBoxCanteranosGastoSemanalChange()
     // week's cost, and nothing is stored.
     const std::optional<qint64> leido = EntradaCanterano::Cantidad(texto);
     if (!leido) {
-        ShowMessage(QLatin1Char('"') + texto + TextoIdioma(kYouth, QStringLiteral("MessageNoValidCost")));
+        LabelCosteNoValido->setText(QLatin1Char('"') + texto + TextoIdioma(kYouth, QStringLiteral("MessageNoValidCost")));
+        LabelCosteNoValido->setVisible(true);
         return;
     }
+    LabelCosteNoValido->setVisible(false);
     const qint64 coste = *leido;
     TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
     const int fila = costes.Row();

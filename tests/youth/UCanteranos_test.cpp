@@ -346,7 +346,8 @@ TEST_F(CostesCanteraTest, UnCosteTecleadoSeGuardaAlSalirYEntraEnLaListaUnaVez)
         Q_EMIT caja->lineEdit()->editingFinished();
         EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 4), "20000");
         EXPECT_EQ(caja->count(), items + 1);
-        EXPECT_TRUE(mensajes.textos.last().startsWith(QStringLiteral("\"mucho")));
+        EXPECT_TRUE(mensajes.textos.isEmpty());
+        EXPECT_TRUE(f.LabelCosteNoValido->text().startsWith(QStringLiteral("\"mucho"))) << f.LabelCosteNoValido->text().toStdString();
     }
     // Saved: season 3 now costs 20 000 + 15 000 + 15 000.
     TFCanteranos g;
@@ -376,11 +377,20 @@ TEST_F(CostesCanteraTest, UnCosteNegativoOConLetrasNoSeGuarda)
         SCOPED_TRACE(c.tecleado);
         caja->setEditText(QString::fromUtf8(c.tecleado));
         f.ComboBoxCanteranosGastoSemanalChange();
-        ASSERT_FALSE(mensajes.textos.isEmpty());
-        EXPECT_TRUE(mensajes.textos.last().startsWith(QString::fromUtf8(c.aviso))) << mensajes.textos.last().toStdString();
+        // Told beside the box, not in a box: leaving the box (a change of
+        // page does) takes the cost too.
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(f.LabelCosteNoValido->isHidden());
+        const QString aviso = f.LabelCosteNoValido->text();
+        EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << aviso.toStdString();
         EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), antes);
         EXPECT_EQ(caja->count(), items);
     }
+    // A whole number is stored and the notice goes.
+    caja->setEditText(QStringLiteral("7 500"));
+    f.ComboBoxCanteranosGastoSemanalChange();
+    EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), "7500");
+    EXPECT_TRUE(f.LabelCosteNoValido->isHidden());
 }
 
 TEST_F(CostesCanteraTest, UnaTablaNoLeidaSeAnunciaYNoSeCambia)
