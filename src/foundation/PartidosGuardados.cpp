@@ -4,7 +4,6 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
-#include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 
@@ -398,13 +397,6 @@ QStringList TPartidosGuardados::FallosNuevos()
     QStringList fallos;
     fallos.swap(fallos_);
     return fallos;
-}
-
-void TPartidosGuardados::AvisarFallos(const QString& encabezado)
-{
-    const QStringList fallos = FallosNuevos();
-    if (!fallos.isEmpty())
-        MostrarError(encabezado + QLatin1Char('\n') + fallos.join(QLatin1Char('\n')));
 }
 
 void TPartidosGuardados::Vaciar()

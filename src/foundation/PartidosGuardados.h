@@ -150,8 +150,6 @@ public:
 
     // The files found unreadable since the last call, each named once.
     QStringList FallosNuevos();
-    // Names those files, if any, in one message under the heading.
-    void AvisarFallos(const QString& encabezado);
 
     // Forgets everything (tests, and a changed program folder).
     void Vaciar();

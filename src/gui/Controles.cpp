@@ -61,14 +61,37 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
     return etiqueta;
 }
 
-QLabel* AvisoTablasNoLeidas(QWidget* padre)
+QLabel* AvisoPagina(QWidget* padre)
 {
     auto* aviso = EtiquetaPlana(padre);
-    aviso->setObjectName(QStringLiteral("AvisoTablasNoLeidas"));
     aviso->setWordWrap(true);
     aviso->setMargin(4);
     aviso->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #5c3c00; border: 1px solid #d9a400; }"));
     aviso->setVisible(false);
+    return aviso;
+}
+
+void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringList& lineas)
+{
+    if (!aviso || lineas.isEmpty())
+        return;
+    // The lines told before are kept in a property, the label's text being
+    // the heading and the lines.
+    const char* const kLineas = "lineasAviso";
+    QStringList todas = aviso->property(kLineas).toStringList();
+    for (const QString& linea : lineas)
+        if (!todas.contains(linea))
+            todas << linea;
+    aviso->setProperty(kLineas, todas);
+    const QString cuerpo = todas.join(QLatin1Char('\n'));
+    aviso->setText(encabezado.isEmpty() ? cuerpo : encabezado + QLatin1Char('\n') + cuerpo);
+    aviso->setVisible(true);
+}
+
+QLabel* AvisoTablasNoLeidas(QWidget* padre)
+{
+    auto* aviso = AvisoPagina(padre);
+    aviso->setObjectName(QStringLiteral("AvisoTablasNoLeidas"));
     return aviso;
 }
 

@@ -62,6 +62,14 @@ QLabel* AvisoTablasNoLeidas(QWidget* padre);
 void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas,
                                 const QList<QWidget*>& controles = {});
 
+// A notice on a page for what a page change or a selection found: page
+// change and selection handlers open no box (a box opened there can outlive
+// its page when the program is closed while it is up). Hidden until lines
+// are added; every line added stays, each once, under the heading last given
+// (none when empty).
+QLabel* AvisoPagina(QWidget* padre);
+void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringList& lineas);
+
 // A combo box's change handler: runs when the user picks an item (also the
 // same item again), never when code changes the selection or the items.
 void AlCambiarCombo(QComboBox* combo, TManejador manejador);

@@ -88,6 +88,8 @@ void TFEquipo::CrearPaginaEstadisticas()
     arriba->addLayout(records);
     arriba->addStretch(1);
     caja->addLayout(arriba);
+    AvisoEstadisticasIlegibles = AvisoPagina(hoja);
+    caja->addWidget(AvisoEstadisticasIlegibles);
 
     IxoStringGridHistoricoEstadisticas = TablaHistorial(ColEstadisticas::Columnas, 1, hoja);
     IxoStringGridHistoricoEstadisticas->Grid().BlanksDown = true;
@@ -245,8 +247,10 @@ void TFEquipo::CompletarHistoricoEstadisticas(const QString& temporada)
         ValoresEstadisticas[i]->setText(tenido ? filas[i]->Valor : kSinRecord);
         NombresEstadisticas[i]->setText(tenido ? filas[i]->Nombre : kSinRecord);
     }
-    TPartidosGuardados::Instancia().AvisarFallos(TextoHistorial(
-        "Team", "MessageMatchesNotRead", "These stored matches could not be read; the statistics leave them out:"));
+    AnadirAvisoPagina(AvisoEstadisticasIlegibles,
+                      TextoHistorial("Team", "MessageMatchesNotRead",
+                                     "These stored matches could not be read; the statistics leave them out:"),
+                      TPartidosGuardados::Instancia().FallosNuevos());
 }
 
 void TFEquipo::IxoStringGridHistoricoEstadisticasDrawCell(QPainter& canvas, int col, int row, const QRect& rect)

@@ -254,8 +254,11 @@ public:
     // Colours a date-filter edit by its text: window colour when empty,
     // light green for a valid date, light red otherwise.
     static void ColorEdit(QLineEdit* edit);
-    // Names, once, the stored matches that could not be read.
+    // Names, once, the stored matches that could not be read, in the
+    // notice above the tab's pages (the pages compute from their page
+    // change and the lists' selection, which open no box).
     void AvisarPartidosIlegibles();
+    QLabel* AvisoPartidosIlegibles = nullptr;
 
     // The captions that tell which summary filter applies, one per
     // analysis page (chart, statistics, positions, events summary); the

@@ -104,7 +104,8 @@ void TFPartidos::ColorEdit(QLineEdit* edit)
 
 void TFPartidos::AvisarPartidosIlegibles()
 {
-    TPartidosGuardados::Instancia().AvisarFallos(
-        TextoIdioma(QStringLiteral("Matches"), QStringLiteral("MessageMatchesNotRead"),
-                    QStringLiteral("These stored matches could not be read and are left out:")));
+    AnadirAvisoPagina(AvisoPartidosIlegibles,
+                      TextoIdioma(QStringLiteral("Matches"), QStringLiteral("MessageMatchesNotRead"),
+                                  QStringLiteral("These stored matches could not be read and are left out:")),
+                      TPartidosGuardados::Instancia().FallosNuevos());
 }

@@ -504,9 +504,11 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     division->setStretchFactor(0, 1);
     division->setStretchFactor(1, 2);
     division->setSizes({300, 720});
-    auto* marco = new QHBoxLayout(this);
+    auto* marco = new QVBoxLayout(this);
     marco->setContentsMargins(2, 2, 2, 2);
-    marco->addWidget(division);
+    AvisoPartidosIlegibles = AvisoPagina(this);
+    marco->addWidget(AvisoPartidosIlegibles);
+    marco->addWidget(division, 1);
 }
 
 void TFPartidos::PrepararArchivo()

@@ -358,6 +358,8 @@ void TFEquipo::CrearHojasHistorial()
         IxoStringGridJugadoresDrawCell(IxoStringGridJugadoresHistorico, canvas, col, row, rect, state);
     };
     derecha->addWidget(PanelWeek);
+    AvisoInstantaneasIlegibles = AvisoPagina(TabSheetHistoricoSubEquipo);
+    derecha->addWidget(AvisoInstantaneasIlegibles);
     derecha->addWidget(IxoStringGridJugadoresHistorico, 1);
     equipo->addLayout(derecha, 1);
 

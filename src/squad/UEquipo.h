@@ -278,6 +278,9 @@ public:
     // History sheet: the snapshot shown and its totals.
     QLabel* LabelDiferencias2;
     QLabel* PanelWeek;
+    // Names the snapshots that could not be read when chosen (a notice on
+    // the sheet: choosing one in the list opens no box).
+    QLabel* AvisoInstantaneasIlegibles;
     std::array<QLabel*, 8> LabelTotalesHistorico{}; // Label105 to Label112
     std::array<QLabel*, 8> TitulosTotalesHistorico{}; // their captions
 
@@ -561,6 +564,9 @@ public:
     TIxoStringGridView* IxoStringGridHistoricoEstadisticas = nullptr;
     QLabel* LabelTemporadaEstadisticas = nullptr;
     QLabel* Label161 = nullptr; // loading text
+    // Names the stored matches the statistics could not read (a notice on
+    // the page, which computes from its page change).
+    QLabel* AvisoEstadisticasIlegibles = nullptr;
     QLabel* Label162 = nullptr; // percentage
     // Record holders: goals, minutes, cards, injuries; caption, value, name.
     std::array<QLabel*, 4> TitulosEstadisticas{};

@@ -8,6 +8,7 @@
 #include "InstantaneasJugadores.h"
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
+#include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "foundation/Ajustes.h"
 
@@ -180,7 +181,8 @@ void TFEquipo::TablaJugadoresDeFicheroXml(TIxoStringGrid& grid, const QString& r
 {
     const QString error = LeerDocumentoJugadores(ruta, grid);
     if (!error.isEmpty())
-        ShowMessage(QStringLiteral("Error. TablaJugadoresDeFicheroXml. ") + error);
+        AnadirAvisoPagina(AvisoInstantaneasIlegibles, QString(),
+                          {QStringLiteral("Error. TablaJugadoresDeFicheroXml. ") + error});
 }
 
 void TFEquipo::MostrarHistorico()

@@ -132,8 +132,16 @@ public:
     // Shown while the club's start is not recorded and no week is stored:
     // no week is filled in then.
     QLabel* LabelInicioDesconocido;
+    // Shown once the weeks since the club's start were filled in with the
+    // default investment; a notice on the page, never a box, since the page
+    // is computed from its page-change handler.
+    QLabel* LabelCostesPorDefecto;
     QComboBox* ComboBoxCanteranosGastoSemanal;
     QLabel* LabelCanteranosGastoSemanal;
+    // Names a typed cost that is no whole number. A notice, not a box: the
+    // cost is also taken when the box loses the focus, which a change of
+    // page does.
+    QLabel* LabelCosteNoValido;
     std::array<QLabel*, 21> CaptionEstadisticas{};
     QChartView* Chart1;
     std::array<QLineSeries*, 5> Series{}; // income, cost, balance, zero, running balance

@@ -9,7 +9,6 @@
 #include "gui/Graficos.h"
 #include "gui/GridView.h"
 #include "history/GraficosHistorial.h"
-#include "platform/Messages.h"
 #include "youth/EstadisticasCantera.h"
 
 #include <QCategoryAxis>
@@ -121,6 +120,8 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     ComboBoxCanteranosGastoSemanal->setEnabled(false);
     columnaGastos->addWidget(LabelCanteranosGastoSemanal, fila, 0);
     columnaGastos->addWidget(ComboBoxCanteranosGastoSemanal, fila++, 1);
+    LabelCosteNoValido = AvisoPagina(gastos);
+    columnaGastos->addWidget(LabelCosteNoValido, fila++, 0, 1, 2);
     auto* inicio = new QGroupBox(gastos);
     auto* filaInicio = new QGridLayout(inicio);
     LabelInicioTemporada = Etiqueta(inicio);
@@ -133,6 +134,10 @@ QWidget* TFCanteranos::CrearPaginaEstadisticas()
     LabelInicioDesconocido->setWordWrap(true);
     LabelInicioDesconocido->setVisible(false);
     filaInicio->addWidget(LabelInicioDesconocido, 2, 0, 1, 2);
+    LabelCostesPorDefecto = Etiqueta(inicio);
+    LabelCostesPorDefecto->setWordWrap(true);
+    LabelCostesPorDefecto->setVisible(false);
+    filaInicio->addWidget(LabelCostesPorDefecto, 3, 0, 1, 2);
     columnaGastos->addWidget(inicio, fila, 0, 1, 2);
     rejilla->addWidget(gastos, 1, 1);
 
@@ -189,6 +194,7 @@ void TFCanteranos::LeerIdiomaEstadisticas()
     qobject_cast<QGroupBox*>(LabelInicioTemporada->parentWidget())->setTitle(t(kGeneral, "LabelTeamStart"));
     LabelInicioDesconocido->setText(t(kYouth, "LabelStartUnknown",
                                       "The start of the club's data is not recorded, so no week of cost is filled in."));
+    LabelCostesPorDefecto->setText(t(kYouth, "MessageCostsDefault"));
     LabelCanteranosGastoSemanal->setText(t(kYouth, "LabelWeeklyInvestment"));
     for (int c = 0; c < 8; ++c)
         IxoStringGridCanteranosIngresos->Grid().SetCells(c, 0, TextoIdioma(kYouth, QStringLiteral("StringGrid2") + QString::number(c)));
@@ -269,8 +275,7 @@ void TFCanteranos::CalcularEstadisticas()
         if (sinSemanas) {
             ultima = LabelInicioTemporada->text() + QLatin1Char('-') + LabelInicioSemana->text();
             relleno = SepararMiles(ComboBoxCanteranosGastoSemanal->itemText(3));
-            if (!cargando_)
-                Mensajes().Mostrar(TextoIdioma(kYouth, QStringLiteral("MessageCostsDefault")), TipoMensaje::Informacion);
+            LabelCostesPorDefecto->setVisible(true);
         } else {
             ultima = costes.Cells(0, 1);
             relleno = conInversion ? SepararMiles(QString::number(inversion)) : costes.Cells(1, 1);
@@ -399,9 +404,11 @@ void TFCanteranos::ComboBoxCanteranosGastoSemanalChange()
     // week's cost, and nothing is stored.
     const std::optional<qint64> leido = EntradaCanterano::Cantidad(texto);
     if (!leido) {
-        ShowMessage(QLatin1Char('"') + texto + TextoIdioma(kYouth, QStringLiteral("MessageNoValidCost")));
+        LabelCosteNoValido->setText(QLatin1Char('"') + texto + TextoIdioma(kYouth, QStringLiteral("MessageNoValidCost")));
+        LabelCosteNoValido->setVisible(true);
         return;
     }
+    LabelCosteNoValido->setVisible(false);
     const qint64 coste = *leido;
     TIxoStringGrid& costes = IxoStringGridCanteranosGastos2->Grid();
     const int fila = costes.Row();

@@ -238,3 +238,36 @@ TEST_F(ComparacionTest, EstadisticasDeLaTemporadaEnLaPaginaDelHistorial)
     EXPECT_EQ(FEquipo->NombresEstadisticas[1]->text(), QStringLiteral("Bo  Test"));
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(ComparacionTest, UnPartidoIlegibleSeNombraEnLaPaginaDeEstadisticasSinCaja)
+{
+    // Match 2011 is stored whole; 2012's line-up is cut short.
+    const QByteArray alineacion =
+        "<HattrickData><MatchType>1</MatchType><Team><Lineup><Player><PlayerID>12</PlayerID><FirstName>Bo</FirstName>"
+        "<LastName>Test</LastName><RoleID>106</RoleID><Behaviour>0</Behaviour><RatingStars>3.5</RatingStars></Player>"
+        "</Lineup></Team></HattrickData>";
+    Archivo("Lineup/2011_900101.xml", alineacion);
+    Archivo("Lineup/2012_900101.xml", "<HattrickData><MatchType>1</MatchType><Team><Lineup>");
+    TIxoStringGrid lista(ColPartidos::Columnas, 4, 0, 1);
+    lista.Encryption = false;
+    for (int r = 0; r < 2; ++r) {
+        lista.SetCells(ColPartidos::Partido, r + 1, QString::number(2011 + r));
+        lista.SetCells(ColPartidos::Fecha, r + 1, QStringLiteral("2028-09-10"));
+        lista.SetCells(ColPartidos::Tipo, r + 1, QStringLiteral("1"));
+    }
+    lista.Filename = carpeta.Archivo(QStringLiteral("data/MyMatches.dat"));
+    lista.SaveToFile();
+
+    FEquipo = new TFEquipo();
+    ASSERT_TRUE(FEquipo->AvisoEstadisticasIlegibles->isHidden());
+    // The page computes from its page change: the unreadable line-up is
+    // named on the page, under the shipped English heading, never in a box.
+    FEquipo->PageControlHistoricoSub->setCurrentWidget(FEquipo->TabSheetHistoricoSubEstadisticas);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(FEquipo->AvisoEstadisticasIlegibles->isHidden());
+    const QStringList lineas = FEquipo->AvisoEstadisticasIlegibles->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << FEquipo->AvisoEstadisticasIlegibles->text().toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("These stored matches could not be read; the statistics leave them out:"));
+    EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("2012_900101.xml"))) << lineas[1].toStdString();
+    EXPECT_EQ(FEquipo->IxoStringGridHistoricoEstadisticas->Grid().Cells(0, 1), QStringLiteral("Bo  Test"));
+}

@@ -126,11 +126,16 @@ TEST_F(PaginasEventosTest, OcasionesConSusCincoGraficos)
               QStringLiteral("Chances - Normal: 0.0%\nChances - Special event: 33.3%\n"
                              "Chances - Counter-attack: 66.7%"));
 
-    // The unreadable match is named once, not again at the next run.
-    ASSERT_EQ(mensajes.textos.size(), 1);
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("706.xml")));
+    // The unreadable match is named once in the notice above the pages,
+    // not again at the next run, and never in a box.
+    const auto lineas = [&] { return f().AvisoPartidosIlegibles->text().split(QLatin1Char('\n')); };
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    EXPECT_FALSE(f().AvisoPartidosIlegibles->isHidden());
+    ASSERT_EQ(lineas().size(), 2);
+    EXPECT_TRUE(lineas()[1].contains(QStringLiteral("706.xml")));
     f().RadioGroupClaseEvento2Click();
-    EXPECT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+    EXPECT_EQ(lineas().size(), 2);
     EXPECT_EQ(f().Label2REquipo[OcTotal]->text(), QStringLiteral("4 (3)"));
 }
 

@@ -667,6 +667,28 @@ TEST_F(ResumenPartidosTest, PagesShowTheClubsMatchesAndOpenTheOneClicked)
 
 }
 
+TEST_F(ResumenPartidosTest, AnUnreadableMatchIsNamedAboveThePagesNotInABox)
+{
+    Partido bueno{"411", "1", "2024-07-13", true, 1, 0};
+    Partido roto{"412", "1", "2024-07-20", true, 0, 0};
+    for (const Partido* p : {&bueno, &roto})
+        Guardar(*p);
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Details/412.xml"), "<HattrickData><Match>");
+    TFPartidos& f = CrearConLista();
+    ASSERT_TRUE(f.AvisoPartidosIlegibles->isHidden());
+    const int avisos = int(mensajes.textos.size());
+    // The pages compute from their page change: the summary, then the
+    // positions page, which reads the same documents again.
+    f.PageControlPartido->setCurrentWidget(f.TabSheetResumen);
+    f.PageControlPartido->setCurrentWidget(f.TabSheetPosiciones);
+    EXPECT_EQ(int(mensajes.textos.size()), avisos);
+    EXPECT_FALSE(f.AvisoPartidosIlegibles->isHidden());
+    const QStringList lineas = f.AvisoPartidosIlegibles->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lineas.size(), 2) << f.AvisoPartidosIlegibles->text().toStdString();
+    EXPECT_EQ(lineas[0], QStringLiteral("These stored matches could not be read and are left out:"));
+    EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("Details/412.xml"))) << lineas[1].toStdString();
+}
+
 TEST_F(ResumenPartidosTest, HeaderClicksSortDescendingFirstAndAlwaysFlip)
 {
     Partido a{"501", "1", "2024-08-03", true, 1, 0};

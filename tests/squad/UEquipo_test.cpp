@@ -294,13 +294,22 @@ TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
     EXPECT_EQ(BorrarEspacios(totales[2]->text()), QStringLiteral("128085"));
     EXPECT_EQ(totales[5]->text(), QStringLiteral("5,9"));
     EXPECT_EQ(totales[7]->text(), QStringLiteral("30,9"));
-    // A snapshot that cannot be read leaves the panel empty.
+    // A snapshot that cannot be read leaves the panel empty and is named
+    // on the sheet, not in a box (choosing it in the list is a selection),
+    // once however often it is chosen.
+    EXPECT_TRUE(FEquipo->AvisoInstantaneasIlegibles->isHidden());
     carpeta.Escribir(QStringLiteral("data/Xml/Players/players_201410251200.xml"), "not a players document");
+    const int avisos = int(mensajes.textos.size());
     FEquipo->IxoStringGridDiferencias2->SetRow(1);
     FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
     EXPECT_EQ(historico.RowCount(), 2);
     for (QLabel* total : totales)
         EXPECT_EQ(total->text(), QString());
+    EXPECT_EQ(int(mensajes.textos.size()), avisos);
+    EXPECT_FALSE(FEquipo->AvisoInstantaneasIlegibles->isHidden());
+    const QString aviso = FEquipo->AvisoInstantaneasIlegibles->text();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error. TablaJugadoresDeFicheroXml. "))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QLatin1Char('\n'))) << aviso.toStdString();
 
     // Deleting the chosen older snapshot, after the user confirms.
     mensajes.respuestas = {Respuesta::Ok};

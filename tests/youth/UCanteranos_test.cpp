@@ -355,8 +355,17 @@ TEST_F(CostesCanteraTest, LaTemporadaDeInicioPromediaLasSemanasQueTiene)
     // default 200 000 krona a week, 20 000 at a factor of 10.
     Ini("LabelInicioTemporada=1\r\nLabelInicioSemana=10\r\n");
     TFCanteranos f;
-    f.CalcularEstadisticas();
-    EXPECT_EQ(mensajes.textos.last(), TextoIdioma(QStringLiteral("Youth"), QStringLiteral("MessageCostsDefault")));
+    EXPECT_TRUE(f.LabelCostesPorDefecto->isHidden());
+    // The page is computed when the user opens it. The weeks filled in
+    // with the default are told on the page, in the shipped English text:
+    // a box opened from the page change would outlive the page if the
+    // program were closed while it was up.
+    const int avisos = int(mensajes.textos.size());
+    f.PageControlCanteranos->setCurrentIndex(1);
+    EXPECT_EQ(int(mensajes.textos.size()), avisos);
+    EXPECT_FALSE(f.LabelCostesPorDefecto->isHidden());
+    EXPECT_EQ(f.LabelCostesPorDefecto->text(),
+              "The weeks since the start of the data are filled with the default weekly investment.");
     EXPECT_TRUE(f.LabelInicioDesconocido->isHidden());
     const TIxoStringGridView* semanas = f.IxoStringGridCanteranosGastos2;
     ASSERT_EQ(semanas->Grid().RowCount(), 6 + 16 + 3 + 2);
@@ -391,6 +400,7 @@ TEST_F(CostesCanteraTest, SinInicioDelClubNoSeInventaNingunaSemana)
         EXPECT_FALSE(f.LabelInicioDesconocido->isHidden());
         EXPECT_EQ(f.LabelInicioDesconocido->text(),
                   "The start of the club's data is not recorded, so no week of cost is filled in.");
+        EXPECT_TRUE(f.LabelCostesPorDefecto->isHidden());
         EXPECT_EQ(int(mensajes.textos.size()), avisos);
         EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/YouthCosts.dat"))), antes);
     }
@@ -429,7 +439,8 @@ TEST_F(CostesCanteraTest, UnCosteTecleadoSeGuardaAlSalirYEntraEnLaListaUnaVez)
         Q_EMIT caja->lineEdit()->editingFinished();
         EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 4), "20000");
         EXPECT_EQ(caja->count(), items + 1);
-        EXPECT_TRUE(mensajes.textos.last().startsWith(QStringLiteral("\"mucho")));
+        EXPECT_TRUE(mensajes.textos.isEmpty());
+        EXPECT_TRUE(f.LabelCosteNoValido->text().startsWith(QStringLiteral("\"mucho"))) << f.LabelCosteNoValido->text().toStdString();
     }
     // Saved: season 3 now costs 20 000 + 15 000 + 15 000.
     TFCanteranos g;
@@ -459,11 +470,20 @@ TEST_F(CostesCanteraTest, UnCosteNegativoOConLetrasNoSeGuarda)
         SCOPED_TRACE(c.tecleado);
         caja->setEditText(QString::fromUtf8(c.tecleado));
         f.ComboBoxCanteranosGastoSemanalChange();
-        ASSERT_FALSE(mensajes.textos.isEmpty());
-        EXPECT_TRUE(mensajes.textos.last().startsWith(QString::fromUtf8(c.aviso))) << mensajes.textos.last().toStdString();
+        // Told beside the box, not in a box: leaving the box (a change of
+        // page does) takes the cost too.
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(f.LabelCosteNoValido->isHidden());
+        const QString aviso = f.LabelCosteNoValido->text();
+        EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(c.aviso))) << aviso.toStdString();
         EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), antes);
         EXPECT_EQ(caja->count(), items);
     }
+    // A whole number is stored and the notice goes.
+    caja->setEditText(QStringLiteral("7 500"));
+    f.ComboBoxCanteranosGastoSemanalChange();
+    EXPECT_EQ(Celda(f.IxoStringGridCanteranosGastos2, 1, 3), "7500");
+    EXPECT_TRUE(f.LabelCosteNoValido->isHidden());
 }
 
 TEST_F(CostesCanteraTest, UnaTablaNoLeidaSeAnunciaYNoSeCambia)
