@@ -383,8 +383,9 @@ void TFConexion::DescargarJugadoresJuveniles()
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         QDir().mkpath(carpeta);
+        // A document with figures no youth player has keeps the stored one.
         DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
-                                 TextoConexion("MessagePlayersYouth"));
+                                 TextoConexion("MessagePlayersYouth"), MotivoRechazoJuveniles);
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }
