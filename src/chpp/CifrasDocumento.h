@@ -18,8 +18,8 @@ class XmlDocument;
 // "HomeTeam/HomeGoals"; the figure is named by its last element). `otro`,
 // when given, is one more text the element may hold instead of a number (a
 // player of another club has "NOTAVAILABLE" for his injury, a youth player
-// "Not available" for his cards), compared without letter case or blanks. `decimal`
-// lets the figure have a fraction ("3.5" stars).
+// "Not available" for his cards), compared without letter case or blanks.
+// `decimal` lets the figure have a fraction ("3.5" stars).
 struct TLimiteCifra {
     const char* elemento;
     qint64 minimo;

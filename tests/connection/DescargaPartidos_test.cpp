@@ -530,6 +530,9 @@ TEST_F(DescargaPartidosTest, UnaSerieOUnaCanteraConCifrasAbsurdasNoSeGuardaNiSeA
         return temporadas;
     };
     ASSERT_TRUE(antes.contains(QStringLiteral("data/Xml/MatchesLeague/3621_Details.xml")));
+    // A series no followed club plays in any more goes at the next step.
+    carpeta.Escribir(QStringLiteral("data/Xml/MatchesLeague/3999_Details.xml"),
+                     antes.value(QStringLiteral("data/Xml/MatchesLeague/3621_Details.xml")));
     struct Caso {
         const char* documento;
         const char* linea;
@@ -558,6 +561,7 @@ TEST_F(DescargaPartidosTest, UnaSerieOUnaCanteraConCifrasAbsurdasNoSeGuardaNiSeA
         for (const QString& guardado : caso.guardados)
             EXPECT_TRUE(despues.value(guardado) == antes.value(guardado)) << guardado.toStdString();
         EXPECT_EQ(archivo(despues), archivo(antes)) << "no season archived";
+        EXPECT_FALSE(despues.contains(QStringLiteral("data/Xml/MatchesLeague/3999_Details.xml")));
     }
 }
 
