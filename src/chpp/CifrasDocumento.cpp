@@ -49,6 +49,12 @@ constexpr qint64 kMinuto = 300;
 constexpr qint64 kGoles = 200;
 // A crowd: far above the largest arena.
 constexpr qint64 kPublico = 10'000'000;
+// A season of the game: the first was played in 1997, the hundredth
+// begins in 2028; an archive of past seasons is named by three digits.
+constexpr qint64 kTemporada = 999;
+// A count of one series' season (rounds, matches, wins) and its goals.
+constexpr qint64 kRondas = 100;
+constexpr qint64 kGolesSerie = 100'000;
 
 void Anadir(QStringList& fuera, const QStringList& mas)
 {
@@ -107,7 +113,8 @@ QStringList CifrasFueraDeRangoJuveniles(const XmlNode& lista)
 {
     QStringList fuera = CifrasFueraDeRangoEnLista(
         lista, {{"YouthPlayerID", 1, 9'999'999'999}, {"Age", 0, 150},   {"AgeDays", 0, 1000},
-                {"CanBePromotedIn", -100'000, 100'000}, {"Cards", 0, 10}, {"InjuryLevel", -1, 100},
+                {"CanBePromotedIn", -100'000, 100'000}, {"Cards", 0, 10, "NOTAVAILABLE"},
+                {"InjuryLevel", -1, 100, "NOTAVAILABLE"},
                 {"Specialty", 0, 20}, {"CareerGoals", 0, 1'000'000}, {"LeagueGoals", 0, 1'000'000}});
     // A skill is checked when it is a number: a text that is none (blank,
     // a word) is a skill the game does not reveal, as the merge reads it.
@@ -232,7 +239,9 @@ QStringList CifrasFueraDeRangoAlineacion(const XmlNode& raiz)
                                                   {"AwayTeam/AwayTeamID", kMenorIdEquipo, kId},
                                                   {"Arena/ArenaID", 0, kId}});
     const XmlNode equipo = raiz.Child(QStringLiteral("Team"));
-    Anadir(fuera, CifrasFueraDeRango(equipo, {{"TeamID", kMenorIdEquipo, kId}, {"ExperienceLevel", -1, 100}, {"StyleOfPlay", -1000, 1000}}));
+    Anadir(fuera, CifrasFueraDeRango(equipo, {{"TeamID", kMenorIdEquipo, kId}, {"ExperienceLevel", -1, 100},
+                                                  // -1000 where the game tells none
+                                                  {"StyleOfPlay", -100'000, 100'000}}));
     // The stars are halves ("3.5"); -1 where the game gives none.
     for (const QString& lista : {QStringLiteral("StartingLineup"), QStringLiteral("Lineup")})
         Anadir(fuera, CifrasFueraDeRangoEnLista(equipo.Child(lista), {{"PlayerID", 0, kId},
@@ -251,6 +260,64 @@ QStringList CifrasFueraDeRangoAlineacion(const XmlNode& raiz)
                                              {"MatchMinute", 0, kMinuto},
                                              {"MatchPart", 0, 100}}));
     return fuera;
+}
+
+QStringList CifrasFueraDeRangoDetallesLiga(const XmlNode& raiz)
+{
+    QStringList fuera = CifrasFueraDeRango(raiz, {{"LeagueID", 0, kId},
+                                                  {"LeagueLevel", 0, kRondas},
+                                                  {"MaxLevel", 0, kRondas},
+                                                  {"LeagueLevelUnitID", 1, kId},
+                                                  {"Season", 1, kTemporada},
+                                                  {"CurrentMatchRound", 0, kRondas}});
+    // The teams are children of the root, beside the series' own figures.
+    Anadir(fuera, CifrasFueraDeRangoEnLista(raiz, {{"TeamID", 0, kId},
+                                                   {"Position", 0, kRondas},
+                                                   {"PositionChange", -kRondas, kRondas},
+                                                   {"Matches", 0, kRondas},
+                                                   {"GoalsFor", 0, kGolesSerie},
+                                                   {"GoalsAgainst", 0, kGolesSerie},
+                                                   {"Points", -kGolesSerie, kGolesSerie},
+                                                   {"Won", 0, kRondas},
+                                                   {"Draws", 0, kRondas},
+                                                   {"Lost", 0, kRondas}}));
+    return fuera;
+}
+
+QStringList CifrasFueraDeRangoCalendarioLiga(const XmlNode& raiz)
+{
+    // The season decides whether the stored one is archived: fixtures that
+    // do not say theirs cannot serve.
+    QStringList fuera;
+    if (BorrarEspacios(raiz.Child(QStringLiteral("Season")).Text()).isEmpty())
+        fuera << QStringLiteral("Season");
+    Anadir(fuera, CifrasFueraDeRango(raiz, {{"LeagueLevelUnitID", 1, kId}, {"Season", 1, kTemporada}}));
+    Anadir(fuera, CifrasFueraDeRangoEnLista(raiz, {{"MatchID", 1, kId},
+                                                   {"MatchRound", 0, kRondas},
+                                                   {"HomeTeam/HomeTeamID", 0, kId},
+                                                   {"AwayTeam/AwayTeamID", 0, kId},
+                                                   {"HomeGoals", 0, kGoles},
+                                                   {"AwayGoals", 0, kGoles}}));
+    return fuera;
+}
+
+QString MotivoRechazoDetallesLiga(const XmlDocument& documento)
+{
+    return Motivo(CifrasFueraDeRangoDetallesLiga(documento.DocumentElement()), "MessageLeagueDetailsFiguresRefused",
+                  QStringLiteral("The league details document holds figures no series has (%1)."));
+}
+
+QString MotivoRechazoCalendarioLiga(const XmlDocument& documento)
+{
+    return Motivo(CifrasFueraDeRangoCalendarioLiga(documento.DocumentElement()), "MessageLeagueFixturesFiguresRefused",
+                  QStringLiteral("The league fixtures document holds figures no series has (%1)."));
+}
+
+QString MotivoRechazoJuveniles(const XmlDocument& documento)
+{
+    return Motivo(CifrasFueraDeRangoJuveniles(documento.DocumentElement().Child(QStringLiteral("PlayerList"))),
+                  "CauseYouthFiguresRefused",
+                  QStringLiteral("The youth players document holds figures no youth player has (%1)."));
 }
 
 QString MotivoRechazoPartidos(const XmlDocument& documento)

@@ -17,8 +17,9 @@ class XmlDocument;
 // The bounds of a whole number held by a child element (or by a descendant:
 // "HomeTeam/HomeGoals"; the figure is named by its last element). `otro`,
 // when given, is one more text the element may hold instead of a number (a
-// player of another club has "NOTAVAILABLE" for his injury). `decimal`
-// lets the figure have a fraction ("3.5" stars).
+// player of another club has "NOTAVAILABLE" for his injury, a youth player
+// "Not available" for his cards), compared without letter case or blanks.
+// `decimal` lets the figure have a fraction ("3.5" stars).
 struct TLimiteCifra {
     const char* elemento;
     qint64 minimo;
@@ -51,8 +52,18 @@ QStringList CifrasFueraDeRangoPartidos(const XmlNode& raiz);
 QStringList CifrasFueraDeRangoDetallesPartido(const XmlNode& raiz);
 QStringList CifrasFueraDeRangoAlineacion(const XmlNode& raiz);
 
+// The figures of a series' league details (its table) and of its fixtures,
+// from the document's root: a season that is none (-1, a word, one far in
+// the future), an id or a count no series has. Fixtures must say their
+// season.
+QStringList CifrasFueraDeRangoDetallesLiga(const XmlNode& raiz);
+QStringList CifrasFueraDeRangoCalendarioLiga(const XmlNode& raiz);
+
 // The same as the cause in words of a refusal, for the download's check of
 // a document before it is kept; empty to accept.
 QString MotivoRechazoPartidos(const XmlDocument& documento);
 QString MotivoRechazoDetallesPartido(const XmlDocument& documento);
 QString MotivoRechazoAlineacion(const XmlDocument& documento);
+QString MotivoRechazoDetallesLiga(const XmlDocument& documento);
+QString MotivoRechazoCalendarioLiga(const XmlDocument& documento);
+QString MotivoRechazoJuveniles(const XmlDocument& documento);

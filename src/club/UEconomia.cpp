@@ -228,14 +228,14 @@ void TFEconomia::CrearControles()
 void TFEconomia::FormCreate()
 {
     SeleccionarPestana(PageControl1, 0);
-    // A table that cannot be read is reported once and stays out of every
-    // save; the others are still shown.
+    // A table that cannot be read is named by the tab's lasting notice and
+    // stays out of every save; the others are still shown.
     QStringList noLeidas;
     for (const auto& [grid, ruta] : {std::pair<TIxoStringGrid*, const QString*>{&IxoStringGridSemanasEconomia,
                                                                                &RutaEconomia::Semanas},
                                      {&IxoStringGridEconomiaIngresos->Grid(), &RutaEconomia::Ingresos},
                                      {&IxoStringGridEconomiaGastos->Grid(), &RutaEconomia::Gastos}}) {
-        tablas_.CargarInformando(*grid, *ruta);
+        tablas_.CargarConAvisoEnPestana(*grid, *ruta);
         if (TFTablas::TablaNoLeida(*grid, *ruta))
             noLeidas << *ruta;
     }

@@ -186,9 +186,9 @@ void TFEstadio::FormCreate()
     QStringList noLeidas;
     QList<QWidget*> apagadas;
     for (TIxoStringGridView* vista : {IxoStringGridArena1, IxoStringGridArena2}) {
-        // A table that cannot be read is reported once and never saved.
+        // A table that cannot be read is named by the tab's notice and never saved.
         const QString& ruta = vista == IxoStringGridArena1 ? RutaEstadio::Oficiales : RutaEstadio::Otros;
-        tablas_.CargarInformando(vista->Grid(), ruta);
+        tablas_.CargarConAvisoEnPestana(vista->Grid(), ruta);
         if (TFTablas::TablaNoLeida(vista->Grid(), ruta)) {
             noLeidas << ruta;
             apagadas << vista;

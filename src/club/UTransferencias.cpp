@@ -362,11 +362,11 @@ void TFTransferencias::FormCreate()
         alturaGrid_ = std::max(PanelGrid->minimumHeight(),
                                IniPrograma->ReadInteger(kSeccion, QStringLiteral("GridAltura"), 290));
         Splitter1->setSizes({alturaGrid_, std::max(100, 718 - alturaGrid_)});
-        // A list whose file cannot be read is reported (once, by the table
-        // store), left as it is on disk and offered for nothing that would
+        // A list whose file cannot be read is named by the tab's lasting
+        // notice, left as it is on disk and offered for nothing that would
         // change it; the tab still opens with its texts and lists.
         TIxoStringGrid& lista = IxoStringGrid1->Grid();
-        tablas_.CargarInformando(lista, RutaTransferencias::Tabla);
+        tablas_.CargarConAvisoEnPestana(lista, RutaTransferencias::Tabla);
         for (int col : {ColTransfer::Nacionalidad, ColTransfer::Especialidad, ColTransfer::Lesiones,
                         ColTransfer::Tarjetas})
             IxoStringGrid1->SetColWidths(col, 0);

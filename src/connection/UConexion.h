@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <QDateTime>
@@ -507,8 +508,9 @@ public:
     // empty, the dates those of the new season (FechasNuevaTemporada).
     void CrearLigaFixtures(const QString& calendario, const QString& detalles);
     // Downloads the details and fixtures of the series a followed team plays
-    // in, once per series and download.
-    void BajarLigaRiv(const QString& idEquipo);
+    // in, unless `series` (the series of this step so far) holds it already;
+    // adds it there. A failed answer leaves the stored file as it was.
+    void BajarLigaRiv(const QString& idEquipo, QSet<QString>& series);
     // True when some player of both documents has another form.
     bool CambioFormaRivales(const QString& anteriores, const QString& nuevos);
     // Matches handed on to the other tabs in this run.

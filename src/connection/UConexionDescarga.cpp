@@ -5,6 +5,7 @@
 
 #include "UConexion.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "club/Economia.h"
 #include "club/Estadio.h"
@@ -699,7 +700,14 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         return false;
     try {
         Progreso(Texto("MessageDownloading") + QLatin1Char(' ') + descripcion);
-        const QString resultado = DescargarFicheroXML(peticion, archivo, comprobar);
+        // Every series document is checked, the club's and an opponent's: a
+        // season or an id that is none never replaces the stored one.
+        TComprobacionDocumento comprobacion = comprobar;
+        if (!comprobacion && peticion.contains(QLatin1String("file=leaguedetails;leagueLevelUnitID=")))
+            comprobacion = MotivoRechazoDetallesLiga;
+        else if (!comprobacion && peticion.contains(QLatin1String("file=leaguefixtures;leagueLevelUnitID=")))
+            comprobacion = MotivoRechazoCalendarioLiga;
+        const QString resultado = DescargarFicheroXML(peticion, archivo, comprobacion);
         descargado = resultado == QLatin1String("OK");
         // The orders of a match exist only when the user gave them. Told by
         // the request, never by the path: a program folder whose name holds

@@ -293,7 +293,7 @@ void TFConexion::CrearLigaFixtures(const QString& calendario, const QString& det
     }
 }
 
-void TFConexion::BajarLigaRiv(const QString& idEquipo)
+void TFConexion::BajarLigaRiv(const QString& idEquipo, QSet<QString>& series)
 {
     try {
         const QString detalles = CarpetaPrograma + Ruta::Xml + IdDescarga(idEquipo) + Ruta::TeamDetailsEquipo;
@@ -309,8 +309,11 @@ void TFConexion::BajarLigaRiv(const QString& idEquipo)
         const QString pais = Texto(raiz, {"Team", "League", "LeagueName"});
         const QString fecha = Texto(raiz, {"FetchedDate"}).left(10);
         const QString carpeta = CarpetaPrograma + Ruta::XmlMatchesLeague + serie;
-        if (QFile::exists(carpeta + QStringLiteral("_Details.xml")))
+        // Each series is asked for once per step, whatever its answer: the
+        // files of an earlier step stay until a new answer replaces them.
+        if (series.contains(serie))
             return;
+        series.insert(serie);
         DescargarFicheroConexion(Peticion::LeagueDetails + serie, carpeta + QStringLiteral("_Details.xml"),
                                  serie + QLatin1Char(' ') + TextoConexion("MessageLeagueDetails"));
         int temporada = 0;

@@ -383,10 +383,16 @@ void TFConexion::DescargarJugadoresJuveniles()
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         QDir().mkpath(carpeta);
+        // A document with figures no youth player has keeps the stored one;
+        // an accepted one of another game week first turns it into last week's.
         DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
                                  TextoConexion("MessagePlayersYouth"),
-                                 GuardarDocumentoSemanaAnterior(DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
-                                                                carpeta + Ruta::PlayersYouthOld));
+                                 [semanaAnterior = GuardarDocumentoSemanaAnterior(
+                                      DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
+                                      carpeta + Ruta::PlayersYouthOld)](const XmlDocument& nuevo) {
+                                     const QString motivo = MotivoRechazoJuveniles(nuevo);
+                                     return motivo.isEmpty() ? semanaAnterior(nuevo) : motivo;
+                                 });
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }

@@ -230,21 +230,25 @@ void TFConexion::BajarPartidosRivales()
 void TFConexion::BajarLigaRivales()
 {
     const QString carpeta = CarpetaPrograma + Ruta::XmlMatchesLeague;
-    try {
-        QDir dir(carpeta);
-        if (dir.exists()) {
-            for (const QString& archivo : dir.entryList(QDir::Files | QDir::Hidden))
-                dir.remove(archivo);
-        } else {
-            QDir().mkpath(carpeta);
-        }
-    } catch (...) {
-    }
+    QDir().mkpath(carpeta);
     if (!FPartidos)
         return;
     const TIxoStringGrid& rivales = FPartidos->IxoStringGridRivales;
+    QSet<QString> series;
     // The last row is the spare row.
     for (int fila = 0; fila < rivales.RowCount() - 1; ++fila)
         if (!rivales.Cells(ColRivales::Equipo, fila).isEmpty() && SeDescarga(rivales, fila))
-            BajarLigaRiv(rivales.Cells(ColRivales::Equipo, fila));
+            BajarLigaRiv(rivales.Cells(ColRivales::Equipo, fila), series);
+    // The folder keeps the series of the followed opponents only: a series
+    // none of them plays in any more goes, one whose answer failed stays as
+    // stored. A stopped step has not met every opponent and removes nothing.
+    if (detenerDescarga_)
+        return;
+    try {
+        QDir dir(carpeta);
+        for (const QString& archivo : dir.entryList(QDir::Files | QDir::Hidden))
+            if (!series.contains(archivo.section(QLatin1Char('_'), 0, 0)))
+                dir.remove(archivo);
+    } catch (...) {
+    }
 }

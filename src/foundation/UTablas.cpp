@@ -39,7 +39,9 @@ RegistroFallos& Registro()
     return registro;
 }
 
-void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo)
+// `enPestana`: the table's tab says it lastingly, so no message box does
+// (a download's errors box still gets its line).
+void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
 {
     RegistroFallos& registro = Registro();
     const QString clave = operacion + QLatin1Char('|') + ruta;
@@ -51,6 +53,8 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
             QStringLiteral("Error. %1 %2. %3").arg(operacion, QDir(CarpetaPrograma).relativeFilePath(ruta), motivo));
         return;
     }
+    if (enPestana)
+        return;
     const QString texto = QStringLiteral("Error. %1 %2. %3").arg(operacion, ruta, motivo);
     if (registro.inmediato)
         MostrarError(texto);
@@ -183,6 +187,11 @@ void TFTablas::CargarMemos()
 void TFTablas::InformarFalloCarga(const QString& ruta, const QString& motivo)
 {
     AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo);
+}
+
+void TFTablas::InformarFalloCargaEnPestana(const QString& ruta, const QString& motivo)
+{
+    AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo, true);
 }
 
 void TFTablas::OlvidarFalloTabla(const QString& ruta)

@@ -105,6 +105,10 @@ public:
     // Reports a table file that could not be read (once until it loads
     // again), and forgets that report after a load that succeeded.
     static void InformarFalloCarga(const QString& ruta, const QString& motivo);
+    // The same for a table whose tab shows a lasting notice naming the file
+    // while it cannot be read: no message box (a download's errors box
+    // still gets the line), and its refused saves are not told either.
+    static void InformarFalloCargaEnPestana(const QString& ruta, const QString& motivo);
     static void OlvidarFalloTabla(const QString& ruta);
     // Reports a save refused because the table was not read from its file;
     // nothing more is told when that file's failed load was told already.

@@ -7,7 +7,9 @@
 
 #include <QFile>
 
-void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
+namespace {
+
+void CargarTabla(TIxoStringGrid& grid, const QString& relativo, bool dimensionado, bool enPestana)
 {
     const QString ruta = CarpetaPrograma + relativo;
     try {
@@ -19,9 +21,19 @@ void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bo
         }
         TFTablas::OlvidarFalloTabla(ruta);
     } catch (const Exception& e) {
-        TFTablas::InformarFalloCarga(ruta, e.Message());
+        if (enPestana)
+            TFTablas::InformarFalloCargaEnPestana(ruta, e.Message());
+        else
+            TFTablas::InformarFalloCarga(ruta, e.Message());
         throw;
     }
+}
+
+} // namespace
+
+void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
+{
+    CargarTabla(grid, relativo, dimensionado, false);
 }
 
 bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
@@ -29,6 +41,16 @@ bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& re
     // Cargar reports a failure itself.
     try {
         Cargar(grid, relativo, dimensionado);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TTablasFormulario::CargarConAvisoEnPestana(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
+{
+    try {
+        CargarTabla(grid, relativo, dimensionado, true);
         return true;
     } catch (const std::exception&) {
         return false;

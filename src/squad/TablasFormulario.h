@@ -21,6 +21,10 @@ public:
     // once through the table store and stays out of every save. True when
     // it was read.
     bool CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
+    // As CargarInformando, for a table whose tab names it in a lasting
+    // notice while it cannot be read: that notice is the report, no message
+    // box comes before it.
+    bool CargarConAvisoEnPestana(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // Whether the table's file was read.
     bool Cargada(const TIxoStringGrid& grid) const { return grid.Cargado(); }
     // Saves a table to the file it was read from; a table not read is left

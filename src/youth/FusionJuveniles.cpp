@@ -35,14 +35,15 @@ QString Nivel(const QString& texto)
     return QString::number(EnteroDeTexto(texto, -1));
 }
 
-QString Rechazo(const XmlNode& raiz, const XmlNode& lista, const QString& idJuveniles)
+QString Rechazo(const XmlDocument& documento, const XmlNode& lista, const QString& idJuveniles)
 {
+    const XmlNode raiz = documento.DocumentElement();
     if (Texto(raiz, "FileName").compare(QLatin1String("chpperror.xml"), Qt::CaseInsensitive) == 0
         || raiz.HasChild(QStringLiteral("Error")) || raiz.HasChild(QStringLiteral("ErrorCode")))
         return TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthErrorAnswer"),
-                           QStringLiteral("The document is an error answer of the game."));
+                           QStringLiteral("The youth players document is an error answer of the game."));
     const QString otro = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthOtherTeam"),
-                                     QStringLiteral("The document lists the players of another youth team."));
+                                     QStringLiteral("The youth players document lists the players of another youth team."));
     const QString propio = Texto(raiz, "YouthTeamID");
     if (!propio.isEmpty() && propio != idJuveniles)
         return otro;
@@ -51,12 +52,7 @@ QString Rechazo(const XmlNode& raiz, const XmlNode& lista, const QString& idJuve
         if (!equipo.isEmpty() && equipo != idJuveniles)
             return otro;
     }
-    const QStringList fuera = CifrasFueraDeRangoJuveniles(lista);
-    if (!fuera.isEmpty())
-        return TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseYouthFiguresRefused"),
-                           QStringLiteral("The document holds figures no youth player has (%1)."))
-            .replace(QStringLiteral("%1"), fuera.join(QStringLiteral(", ")));
-    return QString();
+    return MotivoRechazoJuveniles(documento);
 }
 
 } // namespace
@@ -68,7 +64,7 @@ TResultadoFusion FusionarJugadoresJuveniles(const XmlDocument& documento, const 
     TResultadoFusion resultado;
     const XmlNode raiz = documento.DocumentElement();
     const XmlNode lista = raiz.Child(QStringLiteral("PlayerList"));
-    resultado.rechazo = Rechazo(raiz, lista, idJuveniles);
+    resultado.rechazo = Rechazo(documento, lista, idJuveniles);
     if (!resultado.rechazo.isEmpty())
         return resultado;
     const int n = lista.ChildCount();

@@ -286,9 +286,9 @@ void TFCanteranos::FormCreate()
     cargando_ = true;
     if (IniPrograma)
         Splitter1->setSizes({IniPrograma->ReadInteger(kCanteranos, QStringLiteral("GridAltura"), 290), 400});
-    // A table that cannot be read is reported once and never saved.
-    tablas_.CargarInformando(IxoStringGridCanteranos->Grid(), RutaCanteranos::YouthSquad);
-    tablas_.CargarInformando(IxoStringGridCanteranosGastos2->Grid(), RutaCanteranos::YouthCosts);
+    // A table that cannot be read is named by the tab's notice and never saved.
+    tablas_.CargarConAvisoEnPestana(IxoStringGridCanteranos->Grid(), RutaCanteranos::YouthSquad);
+    tablas_.CargarConAvisoEnPestana(IxoStringGridCanteranosGastos2->Grid(), RutaCanteranos::YouthCosts);
     try {
         for (int c : {2, 12})
             IxoStringGridExJugadores->SetColWidths(c, 0);

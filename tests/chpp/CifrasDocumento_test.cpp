@@ -110,6 +110,20 @@ const QString kModelos = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/scoreb
 
 using TCifrasDe = QStringList (*)(const XmlNode&);
 
+// The first element of that name under the node, depth first.
+XmlNode PrimerElemento(const XmlNode& nodo, const char* nombre)
+{
+    for (int i = 0; i < nodo.ChildCount(); ++i) {
+        const XmlNode hijo = nodo.Child(i);
+        if (hijo.NodeName() == QLatin1String(nombre))
+            return hijo;
+        const XmlNode dentro = PrimerElemento(hijo, nombre);
+        if (!dentro.IsNull())
+            return dentro;
+    }
+    return XmlNode();
+}
+
 // A match document by its kind: the check of its figures.
 struct TClaseDocumento {
     const char* nombre;
@@ -118,11 +132,14 @@ struct TClaseDocumento {
 const TClaseDocumento kPartidos{"matches", CifrasFueraDeRangoPartidos};
 const TClaseDocumento kDetalles{"matchdetails", CifrasFueraDeRangoDetallesPartido};
 const TClaseDocumento kAlineacion{"matchlineup", CifrasFueraDeRangoAlineacion};
+const TClaseDocumento kDetallesLiga{"leaguedetails", CifrasFueraDeRangoDetallesLiga};
+const TClaseDocumento kCalendarioLiga{"leaguefixtures", CifrasFueraDeRangoCalendarioLiga};
 
 // Today's real match documents (a league match with its events, a match of
 // the integrated leagues, one not yet played, youth matches and line-ups
-// with half stars and substitutions) and the older shapes pass whole.
-TEST(CifrasDocumento, LosDocumentosDePartidosRealesYAntiguosPasanEnteros)
+// with half stars and substitutions), real league fixtures and tables, the
+// older shapes and the demo club's pass whole.
+TEST(CifrasDocumento, LosDocumentosDePartidosYSeriesRealesYAntiguosPasanEnteros)
 {
     const std::pair<QString, TClaseDocumento> documentos[] = {
         {kPychpp + "matches_version-2.9.xml", kPartidos},
@@ -143,6 +160,15 @@ TEST(CifrasDocumento, LosDocumentosDePartidosRealesYAntiguosPasanEnteros)
         {kPychpp + "matchlineup_version-2.1_matchID-660688698_teamID-86324.xml", kAlineacion},
         {kPychpp + "matchlineup_version-2.1_matchID-685860616_teamID-113143.xml", kAlineacion},
         {kModelos + "match/matchlineup.xml", kAlineacion},
+        {kPychpp + "leaguefixtures_version-1.2_leagueLevelUnitID-36378_season-76.xml", kCalendarioLiga},
+        {kReal + "leaguefixtures.xml", kCalendarioLiga},
+        {kModelos + "leagues/leaguefixtures.xml", kCalendarioLiga},
+        {kStandIn + "leaguefixtures-3621.xml", kCalendarioLiga},
+        {kStandIn + "week3/leaguefixtures-3621.xml", kCalendarioLiga},
+        {kReal + "leaguedetails.xml", kDetallesLiga},
+        {kModelos + "leagues/leaguedetails.xml", kDetallesLiga},
+        {kStandIn + "leaguedetails-3621.xml", kDetallesLiga},
+        {kStandIn + "week3/leaguedetails-3621.xml", kDetallesLiga},
     };
     for (const auto& [ruta, clase] : documentos) {
         SCOPED_TRACE(ruta.toStdString());
@@ -153,9 +179,9 @@ TEST(CifrasDocumento, LosDocumentosDePartidosRealesYAntiguosPasanEnteros)
 }
 
 // One figure of a real document changed (the first element of that name in
-// the document, found anywhere under the root): a figure no match has is
-// named, a figure the game gives passes.
-TEST(CifrasDocumento, UnaCifraQueNingunPartidoTieneSeNombra)
+// the document, found anywhere under the root): a figure no match or series
+// has is named, a figure the game gives passes.
+TEST(CifrasDocumento, UnaCifraQueNingunPartidoNiSerieTieneSeNombra)
 {
     struct Caso {
         QString ruta;
@@ -167,6 +193,8 @@ TEST(CifrasDocumento, UnaCifraQueNingunPartidoTieneSeNombra)
     const QString detalles = kPychpp + "matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml";
     const QString alineacion = kPychpp + "matchlineup_version-2.1_matchID-660688698_teamID-86324.xml";
     const QString partidos = kPychpp + "matches_version-2.9.xml";
+    const QString calendario = kPychpp + "leaguefixtures_version-1.2_leagueLevelUnitID-36378_season-76.xml";
+    const QString tabla = kReal + "leaguedetails.xml";
     const QStringList ninguna;
     const Caso casos[] = {
         {partidos, kPartidos, "MatchID", "7393x8986", {"MatchID"}},
@@ -196,24 +224,40 @@ TEST(CifrasDocumento, UnaCifraQueNingunPartidoTieneSeNombra)
         {alineacion, kAlineacion, "PlayerID", "45206-5348", {"PlayerID"}},
         {alineacion, kAlineacion, "MatchMinute", "100000000000000000", {"MatchMinute"}},
         {alineacion, kAlineacion, "MatchID", "", ninguna}, // left to the reader, as before
+        // Real line-ups carry -1000 for a style of play the game does not tell.
+        {alineacion, kAlineacion, "StyleOfPlay", "-1000", ninguna},
+        {alineacion, kAlineacion, "StyleOfPlay", "-1001", ninguna},
+        {alineacion, kAlineacion, "StyleOfPlay", "1000", ninguna},
+        {alineacion, kAlineacion, "StyleOfPlay", "900000000000000000", {"StyleOfPlay"}},
+        // A season that is none; the fixtures must say theirs, which decides
+        // the archive of the stored season.
+        {calendario, kCalendarioLiga, "Season", "900000000000000000", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "-1", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "abc", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "0", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "1000", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "100", ninguna}, // 2028
+        {calendario, kCalendarioLiga, "Season", " 83 ", ninguna},
+        {calendario, kCalendarioLiga, "LeagueLevelUnitID", "36378x", {"LeagueLevelUnitID"}},
+        {calendario, kCalendarioLiga, "MatchID", "-665953493", {"MatchID"}},
+        {calendario, kCalendarioLiga, "HomeTeamID", "99999999999", {"HomeTeamID"}},
+        {calendario, kCalendarioLiga, "AwayGoals", "-1", {"AwayGoals"}},
+        {calendario, kCalendarioLiga, "MatchRound", "14", ninguna},
+        {tabla, kDetallesLiga, "TeamID", "abc", {"TeamID"}},
+        {tabla, kDetallesLiga, "TeamID", "-199109", {"TeamID"}},
+        {tabla, kDetallesLiga, "LeagueLevelUnitID", "0", {"LeagueLevelUnitID"}},
+        {tabla, kDetallesLiga, "Matches", "14", ninguna},
+        {tabla, kDetallesLiga, "Matches", "900000000000000000", {"Matches"}},
+        {tabla, kDetallesLiga, "Points", "42", ninguna},
+        {tabla, kDetallesLiga, "GoalsFor", "-45", {"GoalsFor"}},
+        {tabla, kDetallesLiga, "CurrentMatchRound", "1e3", {"CurrentMatchRound"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.clase.nombre) + " " + caso.elemento + "=" + caso.texto);
         XmlDocument documento;
         documento.LoadFromFile(caso.ruta);
-        // The first element of that name, depth first.
-        const auto buscar = [&](const auto& self, const XmlNode& nodo) -> XmlNode {
-            for (int i = 0; i < nodo.ChildCount(); ++i) {
-                const XmlNode hijo = nodo.Child(i);
-                if (hijo.NodeName() == QLatin1String(caso.elemento))
-                    return hijo;
-                const XmlNode dentro = self(self, hijo);
-                if (!dentro.IsNull())
-                    return dentro;
-            }
-            return XmlNode();
-        };
-        XmlNode elemento = buscar(buscar, documento.DocumentElement());
+        XmlNode elemento = PrimerElemento(documento.DocumentElement(), caso.elemento);
         ASSERT_FALSE(elemento.IsNull());
         elemento.SetText(QString::fromUtf8(caso.texto));
         EXPECT_EQ(caso.clase.cifras(documento.DocumentElement()).join(QStringLiteral(", ")).toStdString(),
@@ -246,6 +290,61 @@ TEST(CifrasDocumento, ElMotivoDelRechazoNombraElDocumentoYLasCifras)
     alineacion.DocumentElement().Child(QStringLiteral("MatchID")).SetText(QStringLiteral("685860616685860616"));
     EXPECT_EQ(MotivoRechazoAlineacion(alineacion),
               QStringLiteral("The match line-up document holds figures no match has (MatchID)."));
+
+    // A series' and a youth players document's refusals, by the first
+    // element of that name.
+    const struct {
+        QString ruta;
+        QString (*motivo)(const XmlDocument&);
+        const char* elemento;
+        const char* texto;
+        const char* linea;
+    } otros[] = {
+        {kPychpp + "leaguefixtures_version-1.2_leagueLevelUnitID-36378_season-76.xml", MotivoRechazoCalendarioLiga,
+         "Season", "abc", "The league fixtures document holds figures no series has (Season)."},
+        {kReal + "leaguedetails.xml", MotivoRechazoDetallesLiga, "LeagueLevelUnitID", "-1769",
+         "The league details document holds figures no series has (LeagueLevelUnitID)."},
+        {kReal + "youthplayerlist-details.xml", MotivoRechazoJuveniles, "Cards", "900000000000000000",
+         "The youth players document holds figures no youth player has (Cards)."},
+    };
+    for (const auto& otro : otros) {
+        SCOPED_TRACE(otro.linea);
+        XmlDocument documento;
+        documento.LoadFromFile(otro.ruta);
+        EXPECT_EQ(otro.motivo(documento), QString());
+        PrimerElemento(documento.DocumentElement(), otro.elemento).SetText(QLatin1String(otro.texto));
+        EXPECT_EQ(otro.motivo(documento), QLatin1String(otro.linea));
+    }
+}
+
+// The game writes "Not available" for the cards and injury of a youth
+// player it does not tell about; that figure alone is no number.
+TEST(CifrasDocumento, UnJuvenilSinTarjetasNiLesionConocidasPasa)
+{
+    struct Caso {
+        const char* elemento;
+        const char* texto;
+        QStringList fuera;
+    };
+    const QStringList ninguna;
+    const Caso casos[] = {
+        {"Cards", "Not available", ninguna},
+        {"InjuryLevel", "Not available", ninguna},
+        {"InjuryLevel", "NOTAVAILABLE", ninguna},
+        {"Cards", "3", ninguna},
+        {"Cards", "11", {"Cards"}},
+        {"Cards", "Not", {"Cards"}},
+        {"InjuryLevel", "-2", {"InjuryLevel"}},
+        {"Age", "Not available", {"Age"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.elemento) + "=" + caso.texto);
+        XmlDocument documento;
+        documento.LoadFromFile(kReal + QStringLiteral("youthplayerlist-details.xml"));
+        const XmlNode lista = ListaJuveniles(documento);
+        lista.Child(lista.ChildCount() - 1).Child(QLatin1String(caso.elemento)).SetText(QString::fromUtf8(caso.texto));
+        EXPECT_EQ(CifrasFueraDeRangoJuveniles(lista), caso.fuera);
+    }
 }
 
 } // namespace

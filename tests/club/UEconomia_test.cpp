@@ -71,10 +71,13 @@ TEST_F(UEconomiaTest, TablaDanadaSeInformaYNoSeSobrescribe)
         economia.GuardarDatos();
     }
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/EconomyCosts.dat"))), danada);
-    // Told once, naming the table.
+    // The tab's lasting notice names it; no message box does.
     TFTablas::InformarFallosTablas();
-    ASSERT_EQ(mensajes.textos.size(), 1);
-    EXPECT_TRUE(mensajes.textos[0].contains(QLatin1String("EconomyCosts.dat")));
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    TFEconomia economia;
+    EXPECT_FALSE(economia.AvisoTablas->isHidden());
+    EXPECT_TRUE(economia.AvisoTablas->text().contains(QLatin1String("data/EconomyCosts.dat")))
+        << economia.AvisoTablas->text().toStdString();
 }
 
 } // namespace

@@ -494,7 +494,9 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
                                            QStringLiteral("data/Xml/900150/players.xml"),
                                            QStringLiteral("data/Xml/NationalTeam/NTDetails.xml"),
                                            QStringLiteral("data/Xml/900301/playersYouth.xml"),
-                                           QStringLiteral("data/Xml/matchRegion.xml")};
+                                           QStringLiteral("data/Xml/matchRegion.xml"),
+                                           QStringLiteral("data/Xml/MatchesLeague/3621_Details.xml"),
+                                           QStringLiteral("data/Xml/MatchesLeague/3621_Fixtures.xml")};
         // The squad is extended again from the same answers, unless the
         // players' details fail.
         if (nombre != QLatin1String("playerdetails")) {
@@ -507,6 +509,59 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
             EXPECT_FALSE(Existe(faltante.value(nombre))) << documento;
             carpeta.Escribir(faltante.value(nombre), antes.value(faltante.value(nombre)));
         }
+    }
+}
+
+// A series or youth players document with a figure no series or youth
+// player has (the fixtures' season, the table's team ids, a youth player's
+// cards) is refused whole: its line names the document, and the stored
+// documents, the opponents' series, the season archive and the academy stay
+// as they were.
+TEST_F(DescargaPartidosTest, UnaSerieOUnaCanteraConCifrasAbsurdasNoSeGuardaNiSeArchiva)
+{
+    Descargar(1).reset();
+    Descargar(1).reset();
+    const QMap<QString, QByteArray> antes = Instantanea();
+    const auto archivo = [](const QMap<QString, QByteArray>& archivos) {
+        QStringList temporadas;
+        for (const QString& ruta : archivos.keys())
+            if (ruta.startsWith(QLatin1String("data/Xml/Series/")))
+                temporadas << ruta;
+        return temporadas;
+    };
+    ASSERT_TRUE(antes.contains(QStringLiteral("data/Xml/MatchesLeague/3621_Details.xml")));
+    // A series no followed club plays in any more goes at the next step.
+    carpeta.Escribir(QStringLiteral("data/Xml/MatchesLeague/3999_Details.xml"),
+                     antes.value(QStringLiteral("data/Xml/MatchesLeague/3621_Details.xml")));
+    struct Caso {
+        const char* documento;
+        const char* linea;
+        QStringList guardados;
+    };
+    const Caso casos[] = {
+        {"leaguefixtures",
+         "The league fixtures document holds figures no series has (Season).",
+         {"data/Xml/leagueFixtures.xml", "data/Xml/leagueFixturesTemp.xml", "data/Xml/MatchesLeague/3621_Fixtures.xml",
+          "data/Rivals.dat"}},
+        {"leaguedetails",
+         "The league details document holds figures no series has (TeamID).",
+         {"data/Xml/leagueDetails.xml", "data/Xml/MatchesLeague/3621_Details.xml", "data/Rivals.dat"}},
+        {"youthplayerlist",
+         "The youth players document holds figures no youth player has (Cards).",
+         {"data/Xml/900301/playersYouth.xml", "data/AcademyPlayers.dat"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        const auto ejecucion = Descargar(1, {{QLatin1String(caso.documento), QStringLiteral("absurd")}});
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_TRUE(errores.contains(QLatin1String(caso.linea))) << errores.toStdString();
+        EXPECT_TRUE(errores.contains(QLatin1String("Error downloading data/Xml/"))) << errores.toStdString();
+        EXPECT_FALSE(errores.contains(QLatin1String("not a valid integer"))) << errores.toStdString();
+        const QMap<QString, QByteArray> despues = Instantanea();
+        for (const QString& guardado : caso.guardados)
+            EXPECT_TRUE(despues.value(guardado) == antes.value(guardado)) << guardado.toStdString();
+        EXPECT_EQ(archivo(despues), archivo(antes)) << "no season archived";
+        EXPECT_FALSE(despues.contains(QStringLiteral("data/Xml/MatchesLeague/3999_Details.xml")));
     }
 }
 

@@ -177,6 +177,52 @@ TEST_F(VentanaPrincipal, ConEquipoLasQuincePestanasYLosFormulariosBajoDemanda)
     EXPECT_NE(FEconomia, nullptr);
 }
 
+// A table of Economy, Arena, Transfers or Youth squad that cannot be read
+// is named by its tab's lasting notice, relative to the program folder: no
+// message box comes at start-up, on opening the tab (twice), nor when the
+// program ends, and the damaged file stays as it was.
+TEST_F(VentanaPrincipal, UnaTablaIlegibleLaDiceSuPestanaSinCuadro)
+{
+    carpeta.CopiarDatosPristinos();
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    const struct {
+        TPestana pestana;
+        const char* tabla;
+    } casos[] = {
+        {TPestana::Economia, "data/EconomyCosts.dat"},
+        {TPestana::Estadio, "data/Arena1.dat"},
+        {TPestana::Transferencias, "data/Transfers.dat"},
+        {TPestana::Canteranos, "data/YouthSquad.dat"},
+    };
+    for (const auto& c : casos)
+        carpeta.Escribir(QLatin1String(c.tabla), danada);
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\n");
+    Arrancar();
+    FMain->show();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    for (int vez = 0; vez < 2; ++vez)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.tabla);
+            Elegir(c.pestana);
+            const QWidget* formulario = FMain->FormularioBajoDemanda();
+            ASSERT_NE(formulario, nullptr);
+            QStringList avisos;
+            for (const QLabel* aviso : formulario->findChildren<QLabel*>(QStringLiteral("AvisoTablasNoLeidas")))
+                if (!aviso->isHidden())
+                    avisos << aviso->text();
+            ASSERT_EQ(avisos.size(), 1) << avisos.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(avisos[0].contains(QLatin1String(c.tabla))) << avisos[0].toStdString();
+            EXPECT_FALSE(avisos[0].contains(carpeta.Ruta())) << "no absolute path";
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        }
+    Elegir(TPestana::Info);
+    FMain->close();
+    DestruirFormulariosInicio();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    for (const auto& c : casos)
+        EXPECT_EQ(Leer(QLatin1String(c.tabla)), danada) << c.tabla;
+}
+
 TEST_F(VentanaPrincipal, AlEntrarEnPartidosSeMuestraElPartidoResaltado)
 {
     // The club's list holds one stored match of today's game (details 3.1

@@ -182,4 +182,24 @@ TEST_F(FusionJuvenilesTest, RealDocumentOfItsAcademyIsMergedAndRefusedForAnother
     EXPECT_EQ(J(ColAcademia::Nombre, 1), QString::fromUtf8("Cornelius Ørum"));
 }
 
+// The game writes "Not available" in the cards and injury of youth players
+// it tells nothing about: the academy takes the document as any other.
+TEST_F(FusionJuvenilesTest, RealDocumentWithCardsAndInjuryNotAvailableIsMerged)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/scoreboard/club-2385695/youthplayerlist-details.xml"));
+    const XmlNode lista = documento.DocumentElement().Child(QStringLiteral("PlayerList"));
+    ASSERT_EQ(lista.ChildCount(), 15);
+    for (int i = 0; i < lista.ChildCount(); i += 2)
+        for (const char* elemento : {"Cards", "InjuryLevel"})
+            lista.Child(i).Child(QLatin1String(elemento)).SetText(QStringLiteral("Not available"));
+    const TResultadoFusion r = FusionarJugadoresJuveniles(documento, QStringLiteral("10205"), kPais, jugadores, limites);
+    EXPECT_EQ(r.rechazo, QString());
+    EXPECT_EQ(r.nuevos, 15);
+    // A count no youth player has still refuses it, naming the document.
+    lista.Child(1).Child(QStringLiteral("Cards")).SetText(QStringLiteral("-3"));
+    EXPECT_EQ(FusionarJugadoresJuveniles(documento, QStringLiteral("10205"), kPais, jugadores, limites).rechazo,
+              QStringLiteral("The youth players document holds figures no youth player has (Cards)."));
+}
+
 } // namespace

@@ -87,7 +87,10 @@ Control (tests), each parameter optional; answers "ok":
                                         absurd     (arenadetails, economy,
                                                    matches, matchesarchive,
                                                    matchdetails,
-                                                   matchlineup)
+                                                   matchlineup,
+                                                   leaguefixtures,
+                                                   leaguedetails,
+                                                   youthplayerlist)
                                                    the document with a
                                                    count no club holds:
                                                    900000000000000000
@@ -95,8 +98,12 @@ Control (tests), each parameter optional; answers "ok":
                                                    week's spectators'
                                                    income, as the home
                                                    goals, as an event's
-                                                   minute or as a
-                                                   player's stars
+                                                   minute, as a
+                                                   player's stars, as the
+                                                   fixtures' season, as
+                                                   the table's team ids
+                                                   or as a youth player's
+                                                   cards
                                         fail= alone clears the list
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -159,7 +166,9 @@ YOUTH_TEAMS = ("900301",)
 
 ANSWERS = ("normal", "oauth_problem", "chpperror", "truncated", "noclose", "html", "garbage", "unavailable")
 # The figure an "absurd" answer puts out of every bound, by the document.
-ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matchdetails": b"Minute", "matchlineup": b"RatingStars"}
+ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matchdetails": b"Minute",
+                  "matchlineup": b"RatingStars", "leaguefixtures": b"Season", "leaguedetails": b"TeamID",
+                  "youthplayerlist": b"Cards"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 WEEKS = (1, 2, 3)
 
