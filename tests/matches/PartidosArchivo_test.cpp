@@ -148,20 +148,21 @@ TEST_F(ArchivoTest, EveryLineupBoxShowsItsWholeCaptionAndTheBoxesNeverOverlap)
     v.CompletarPartido(kClub, QStringLiteral("700000101"), QStringLiteral("0"));
     EXPECT_EQ(v.Local.Campo->width(), 647);
 
-    // A name of twenty characters (the longest a box shows before its form)
-    // on the right wing back: the pitch widens as a whole.
+    // A long name on the right wing back: the pitch widens as a whole.
     const QString ruta = CarpetaPrograma + QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900101.xml");
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     QString texto = QString::fromUtf8(archivo.readAll());
     archivo.close();
-    ASSERT_TRUE(texto.contains(QStringLiteral("Jugador N5<")));
-    texto.replace(QStringLiteral("Jugador N5<"), QStringLiteral("Maximiliano Robledal<"));
+    const QString apellido = v.Alineacion.Local.Cajas[4].Nombre.section(QLatin1Char(' '), -1);
+    const QString etiqueta = QStringLiteral("<LastName>%1</LastName>");
+    ASSERT_TRUE(texto.contains(etiqueta.arg(apellido)));
+    texto.replace(etiqueta.arg(apellido), etiqueta.arg(QStringLiteral("Robledalenco Fuentesalvador")));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     archivo.write(texto.toUtf8());
     archivo.close();
     v.CompletarPartido(kClub, QStringLiteral("700000101"), QStringLiteral("0"));
-    ASSERT_EQ(v.Alineacion.Local.Cajas[4].Nombre, QStringLiteral("Maximiliano Robledal"));
+    ASSERT_TRUE(v.Alineacion.Local.Cajas[4].Nombre.endsWith(QStringLiteral(" Robledalenco Fuentesalvador")));
     EXPECT_TRUE(cabe(4));
     EXPECT_GT(v.Local.Campo->width(), 647);
     EXPECT_EQ(v.Visitante.Campo->width(), v.Local.Campo->width());
