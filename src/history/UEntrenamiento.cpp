@@ -247,9 +247,11 @@ void TFEntrenamiento::CrearControles()
     Label8 = new QLabel(this);
     LabelTotalVentas = new QLabel(QStringLiteral("0"), this);
 
+    // The tracked players take the tab's whole width, so every column of
+    // theirs shows in either language; the trainer's box stands above the
+    // results on the right of the week tables.
     auto* principal = new QGridLayout(this);
-    principal->addWidget(PageControlEntrTablas, 0, 0, 1, 2);
-    principal->addWidget(GroupBoxEntrenamiento, 0, 2);
+    principal->addWidget(PageControlEntrTablas, 0, 0, 1, 3);
     principal->addWidget(PageControlEntrValores, 1, 0);
     {
         auto* entrenador = new QVBoxLayout;
@@ -262,6 +264,7 @@ void TFEntrenamiento::CrearControles()
     }
     {
         auto* resultados = new QVBoxLayout;
+        resultados->addWidget(GroupBoxEntrenamiento);
         resultados->addWidget(Label6);
         resultados->addWidget(PageControlBeneficios, 1);
         auto* totales = new QGridLayout;
@@ -274,8 +277,8 @@ void TFEntrenamiento::CrearControles()
         resultados->addLayout(totales);
         principal->addLayout(resultados, 1, 2);
     }
-    principal->setRowStretch(0, 3);
-    principal->setRowStretch(1, 2);
+    principal->setRowStretch(0, 2);
+    principal->setRowStretch(1, 3);
     principal->setColumnStretch(0, 3);
     principal->setColumnStretch(1, 2);
     principal->setColumnStretch(2, 2);

@@ -51,6 +51,7 @@ class QPlainTextEdit;
 class QRect;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class TGrupoRadio;
@@ -108,6 +109,11 @@ public:
     ~TFPartidos() override;
 
     // --- the archive (left half)
+    // The division between the archive and the pages of the open match.
+    QSplitter* DivisionArchivo = nullptr;
+    // The width the archive needs to show its match list's date and match
+    // columns whole.
+    int AnchoArchivo() const;
     QLabel* LabelMiEquipo;
     QTabWidget* PageControlMiEquipo;
     QWidget* TabSheetMiEquipoSenior;
@@ -576,7 +582,13 @@ public:
     // there is none or the id is no number.
     QString RutaDetallesDelEquipo(const QString& idEquipo) const;
 
+protected:
+    // On the first show the archive gets the width its list needs and the
+    // pages of the open match the rest.
+    void showEvent(QShowEvent* evento) override;
+
 private:
+    bool divisionAjustada_ = false;
     void CrearControles();
     void CrearPaginasArchivo(QWidget* izquierda);
     void PrepararArchivo();

@@ -42,7 +42,9 @@
 #include <QSpinBox>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -246,7 +248,9 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     for (int c : {2, 3, 4})
         IxoStringGridRivalesDirectorios->SetColWidths(c, 0);
     IxoStringGridRivalesDirectorios->OnClick = [this] { IxoStringGridRivalesDirectoriosClick(); };
-    ver->addWidget(IxoStringGridRivalesDirectorios, 0, 1, 2, 1);
+    // The opponents' list takes the page's width under the switches, so
+    // its names show whole.
+    ver->addWidget(IxoStringGridRivalesDirectorios, 1, 0, 1, 2);
     PanelComentarioEquipo = new QFrame(TabSheetRivalesVer);
     auto* comentarioEquipo = new QVBoxLayout(PanelComentarioEquipo);
     MemoRivalComentarios = new QPlainTextEdit(PanelComentarioEquipo);
@@ -263,10 +267,11 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     MemoPartidoComentarios->setMaximumHeight(60);
     comentarioPartido->addWidget(MemoPartidoComentarios);
     PanelComentarioPartido->hide();
-    ver->addWidget(PanelComentarioEquipo, 1, 0);
-    ver->addWidget(PanelComentarioPartido, 1, 0);
+    ver->addWidget(PanelComentarioEquipo, 0, 1);
+    ver->addWidget(PanelComentarioPartido, 0, 1);
     IxoStringGridRivalesVer->setParent(TabSheetRivalesVer);
     ver->addWidget(IxoStringGridRivalesVer, 2, 0, 1, 2);
+    ver->setRowStretch(1, 1);
     ver->setRowStretch(2, 1);
     ver->setColumnStretch(1, 1);
     IxoStringGridRivalesVer->OnClick = [this] { IxoStringGridMisPartidosClick(IxoStringGridRivalesVer); };
@@ -489,6 +494,7 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
                 IxoStringGridMisPartidosDrawCell(lista->Grid(), canvas, col, row, rect);
         };
     auto* division = new QSplitter(Qt::Horizontal, this);
+    DivisionArchivo = division;
     // The archive gives way to the match's pages: where its captions (longer
     // in some languages) want more room than the window leaves, it scrolls
     // rather than narrowing the pages' strip until its captions are cut.
@@ -509,6 +515,31 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     AvisoPartidosIlegibles = AvisoPagina(this);
     marco->addWidget(AvisoPartidosIlegibles);
     marco->addWidget(division, 1);
+}
+
+int TFPartidos::AnchoArchivo() const
+{
+    // What the list's columns take, plus what lies between the list's
+    // visible area and the archive's edges (frames, margins, the list's
+    // scroll bar), as laid out now.
+    const TIxoStringGridView* lista = IxoStringGridMisPartidos;
+    const int columnas = lista->AnchoEnPantalla(ColPartidos::Fecha) + lista->AnchoEnPantalla(ColPartidos::Equipos) + 2;
+    const QWidget* archivo = DivisionArchivo->widget(0);
+    return columnas + archivo->width() - lista->viewport()->width();
+}
+
+void TFPartidos::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (divisionAjustada_)
+        return;
+    divisionAjustada_ = true;
+    // Once the first layout has run, so that the measures are the shown ones.
+    QTimer::singleShot(0, this, [this] {
+        const int total = DivisionArchivo->width() - DivisionArchivo->handleWidth();
+        const int archivo = std::min(AnchoArchivo(), total / 2);
+        DivisionArchivo->setSizes({archivo, total - archivo});
+    });
 }
 
 void TFPartidos::PrepararArchivo()

@@ -43,12 +43,13 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), QColor(0x3C, 0x8D, 0x3C));
         for (int franja = 0; franja < 6; franja += 2)
-            p.fillRect(QRect(0, franja * kAltoCampo / 6, kAnchoCampo, kAltoCampo / 6), QColor(0x44, 0x99, 0x44));
+            p.fillRect(QRect(0, franja * kAltoCampo / 6, width(), kAltoCampo / 6), QColor(0x44, 0x99, 0x44));
         p.setPen(QPen(QColor(0xEE, 0xEE, 0xEE), 2));
         p.drawRect(rect().adjusted(1, 1, -2, -2));
-        p.drawRect(QRect(kAnchoCampo / 2 - 140, 1, 280, 70));
-        p.drawRect(QRect(kAnchoCampo / 2 - 60, 1, 120, 26));
-        p.drawArc(QRect(kAnchoCampo / 2 - 60, kAltoCampo - 60, 120, 120), 0, 180 * 16);
+        const int centro = width() / 2;
+        p.drawRect(QRect(centro - 140, 1, 280, 70));
+        p.drawRect(QRect(centro - 60, 1, 120, 26));
+        p.drawArc(QRect(centro - 60, kAltoCampo - 60, 120, 120), 0, 180 * 16);
     }
 };
 
@@ -175,26 +176,71 @@ TPartidoVisor::~TPartidoVisor()
 
 void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
 {
-    auto* fila = new QHBoxLayout;
+    auto* columna = static_cast<QVBoxLayout*>(padre->layout());
     mitad.Equipo = Etiqueta(padre, QString());
     QFont titulo = mitad.Equipo->font();
     titulo.setBold(true);
     titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
     mitad.Equipo->setFont(titulo);
-    static_cast<QVBoxLayout*>(padre->layout())->addWidget(mitad.Equipo);
+    columna->addWidget(mitad.Equipo);
+
+    // The side's facts in a band above its half, so the half and its
+    // captions share the page's width rather than the captions going
+    // past the pitch's right edge: experience, stars, formation and tactic
+    // on the first line, set pieces and captain on the second, the
+    // replaced players on the third.
+    auto* datos = new QGridLayout;
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->setHorizontalSpacing(6);
+    datos->setVerticalSpacing(1);
+    const auto nueva = [&](QLabel*& etiqueta) { etiqueta = Etiqueta(padre, QString()); };
+    nueva(mitad.TituloExperiencia);
+    nueva(mitad.Experiencia);
+    nueva(mitad.TituloEstrellas);
+    nueva(mitad.Estrellas);
+    nueva(mitad.Formacion);
+    nueva(mitad.Tactica);
+    nueva(mitad.TituloLanzador);
+    nueva(mitad.Lanzador);
+    nueva(mitad.TituloCapitan);
+    nueva(mitad.Capitan);
+    nueva(mitad.TituloReemplazados);
+    datos->addWidget(mitad.TituloExperiencia, 0, 0);
+    datos->addWidget(mitad.Experiencia, 0, 1);
+    datos->addWidget(mitad.TituloEstrellas, 0, 2);
+    datos->addWidget(mitad.Estrellas, 0, 3);
+    datos->addWidget(mitad.Formacion, 0, 4);
+    datos->addWidget(mitad.Tactica, 0, 5);
+    datos->addWidget(mitad.TituloLanzador, 1, 0);
+    datos->addWidget(mitad.Lanzador, 1, 1);
+    datos->addWidget(mitad.TituloCapitan, 1, 2);
+    datos->addWidget(mitad.Capitan, 1, 3, 1, 3);
+    datos->addWidget(mitad.TituloReemplazados, 2, 0);
+    auto* reemplazados = new QHBoxLayout;
+    reemplazados->setSpacing(12);
+    for (QLabel*& reemplazado : mitad.Reemplazados) {
+        nueva(reemplazado);
+        reemplazados->addWidget(reemplazado);
+    }
+    reemplazados->addStretch(1);
+    datos->addLayout(reemplazados, 2, 1, 1, 6);
+    datos->setColumnStretch(6, 1);
+    columna->addLayout(datos);
+
     mitad.Campo = new TCampoMitad(padre);
     for (int k = 0; k < NumeroCajas; ++k) {
         TPanelCaja& caja = mitad.Cajas[size_t(k)];
         caja.Panel = new QFrame(mitad.Campo);
         caja.Panel->setFrameShape(QFrame::Box);
         caja.Panel->setAutoFillBackground(true);
+        // The box's caption in the box's own font, as a panel's caption
+        // is; the stars below it are the bold ones.
         caja.Nombre = Etiqueta(caja.Panel, QString());
-        QFont negrita = caja.Nombre->font();
-        negrita.setBold(true);
-        caja.Nombre->setFont(negrita);
         caja.Posicion = Etiqueta(caja.Panel, QString());
         caja.Color = Etiqueta(caja.Panel, QString());
         caja.Estrella = Etiqueta(caja.Panel, QString());
+        QFont negrita = caja.Estrella->font();
+        negrita.setBold(true);
         caja.Estrella->setFont(negrita);
         auto* imagen = new QLabel(caja.Panel);
         imagen->setGeometry(34, 35, 14, 14);
@@ -204,33 +250,7 @@ void TPartidoVisor::CrearMitad(TMitadCampo& mitad, QWidget* padre)
         pequena.setPointSizeF(pequena.pointSizeF() * 0.8);
         caja.EstrellaFin->setFont(pequena);
     }
-    fila->addWidget(mitad.Campo, 0, Qt::AlignTop);
-
-    auto* datos = new QGridLayout;
-    int r = 0;
-    const auto par = [&](QLabel*& tituloEtiqueta, QLabel*& valor) {
-        tituloEtiqueta = Etiqueta(padre, QString());
-        valor = Etiqueta(padre, QString());
-        datos->addWidget(tituloEtiqueta, r, 0);
-        datos->addWidget(valor, r++, 1);
-    };
-    par(mitad.TituloExperiencia, mitad.Experiencia);
-    QLabel* sinTitulo = nullptr;
-    par(sinTitulo, mitad.Formacion);
-    QLabel* sinTitulo2 = nullptr;
-    par(sinTitulo2, mitad.Tactica);
-    par(mitad.TituloEstrellas, mitad.Estrellas);
-    par(mitad.TituloLanzador, mitad.Lanzador);
-    par(mitad.TituloCapitan, mitad.Capitan);
-    mitad.TituloReemplazados = Etiqueta(padre, QString());
-    datos->addWidget(mitad.TituloReemplazados, r++, 0, 1, 2);
-    for (QLabel*& reemplazado : mitad.Reemplazados) {
-        reemplazado = Etiqueta(padre, QString());
-        datos->addWidget(reemplazado, r++, 0, 1, 2);
-    }
-    datos->setRowStretch(r, 1);
-    fila->addLayout(datos, 1);
-    static_cast<QVBoxLayout*>(padre->layout())->addLayout(fila);
+    columna->addWidget(mitad.Campo, 0, Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TPartidoVisor::CrearPaginaAlineacion()
@@ -238,7 +258,9 @@ void TPartidoVisor::CrearPaginaAlineacion()
     TabSheetAlineaciones = new QWidget;
     TabSheetAlineaciones->setObjectName(QStringLiteral("TabSheetAlineaciones"));
     addTab(TabSheetAlineaciones, QString());
+    // Narrow margins: the pitch has the page's width to itself.
     auto* marco = new QVBoxLayout(TabSheetAlineaciones);
+    marco->setContentsMargins(2, 2, 2, 2);
     auto* cabecera = new QHBoxLayout;
     PageControlAlineaciones = new QTabBar;
     PageControlAlineaciones->setObjectName(QStringLiteral("PageControlAlineaciones"));
@@ -260,6 +282,7 @@ void TPartidoVisor::CrearPaginaAlineacion()
     desplazable->setWidgetResizable(true);
     auto* contenido = new QWidget;
     auto* mitades = new QVBoxLayout(contenido);
+    mitades->setContentsMargins(2, 2, 2, 2);
     CrearMitad(Local, contenido);
     CrearMitad(Visitante, contenido);
     mitades->addStretch(1);
@@ -704,31 +727,53 @@ void TPartidoVisor::CambioOrientacion()
 
 void TPartidoVisor::ColocarCajas(TMitadCampo& mitad, bool catorce, bool invertida)
 {
-    const int ancho = catorce ? 123 : 153;
+    // The design's places, widened as a whole by the pitch's scale, so
+    // every box keeps its place and its share of the row.
+    const auto x = [this](int diseno) { return int(std::lround(diseno * escalaCampo_)); };
+    const int ancho = x(catorce ? 123 : 153);
     const std::array<int, 4> columnas = catorce ? std::array<int, 4>{6, 134, 392, 520} : std::array<int, 4>{8, 168, 328, 488};
     const int centro = catorce ? 263 : 248;
     const auto fila = [&](int f) { return kFilas[size_t(invertida ? 3 - f : f)]; };
-    const auto columna = [&](int c) { return columnas[size_t(invertida ? 3 - c : c)]; };
-    const auto colocar = [&](int caja, int x, int y) {
+    const auto columna = [&](int c) { return x(columnas[size_t(invertida ? 3 - c : c)]); };
+    const auto colocar = [&](int caja, int izquierda, int y) {
         TPanelCaja& p = mitad.Cajas[size_t(caja)];
-        const int w = caja >= CajaEDef ? 123 : ancho;
-        p.Panel->setGeometry(x, y, w, kAltoCaja);
-        p.Nombre->setGeometry(3, 1, w - 6, 16);
+        const int w = caja >= CajaEDef ? x(123) : ancho;
+        p.Panel->setGeometry(izquierda, y, w, kAltoCaja);
+        p.Nombre->setGeometry(3, 1, w - 5, 16);
         p.Posicion->setGeometry(3, 18, w - 13, 14);
         p.Color->setGeometry(w - 11, 18, 10, 14);
         p.Estrella->setGeometry(3, 34, 30, 16);
         p.EstrellaFin->setGeometry(50, 36, 40, 14);
     };
-    colocar(0, centro, fila(0));
+    mitad.Campo->setFixedWidth(x(kAnchoCampo));
+    colocar(0, x(centro), fila(0));
     for (int k = 0; k < 4; ++k) {
         colocar(1 + k, columna(k), fila(1));
         colocar(5 + k, columna(k), fila(2));
     }
     colocar(9, columna(1), fila(3));
     colocar(10, columna(2), fila(3));
-    colocar(CajaEDef, 263, fila(1));
-    colocar(CajaEM, 263, fila(2));
-    colocar(CajaEDel, 263, fila(3));
+    colocar(CajaEDef, x(263), fila(1));
+    colocar(CajaEM, x(263), fila(2));
+    colocar(CajaEDel, x(263), fila(3));
+}
+
+void TPartidoVisor::EscalarCampo()
+{
+    // The pitch keeps the design's proportions and widens until the
+    // longest caption of either side (a name and its form) fits its box.
+    double escala = 1.0;
+    for (const auto& [mitad, lado] : {std::pair<TMitadCampo*, const TLadoAlineacion*>{&Local, &Alineacion.Local},
+                                      {&Visitante, &Alineacion.Visitante}})
+        for (int k = 0; k < NumeroCajas; ++k) {
+            const TCajaJugador& caja = lado->Cajas[size_t(k)];
+            if (caja.Nombre.isEmpty())
+                continue;
+            const int diseno = k >= CajaEDef || lado->Catorce ? 123 : 153;
+            const int necesario = mitad->Cajas[size_t(k)].Nombre->fontMetrics().horizontalAdvance(caja.Nombre) + 6;
+            escala = std::max(escala, double(necesario) / diseno);
+        }
+    escalaCampo_ = escala;
 }
 
 void TPartidoVisor::MostrarLado(TMitadCampo& mitad, const TLadoAlineacion& lado, bool visitante)
@@ -772,6 +817,7 @@ void TPartidoVisor::MostrarAlineacion()
     }
     rellenandoPestanas_ = false;
     LabelMatchID->setText(Alineacion.EtiquetaPartido);
+    EscalarCampo();
     MostrarLado(Local, Alineacion.Local, false);
     MostrarLado(Visitante, Alineacion.Visitante, true);
 }

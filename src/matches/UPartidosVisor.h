@@ -197,8 +197,11 @@ private:
     void MostrarEventos();
     void MostrarAvisos();
     void ColocarCajas(TMitadCampo& mitad, bool catorce, bool invertida);
+    // Sets the pitch's scale from the captions of the match shown.
+    void EscalarCampo();
 
     bool abriendo_ = false;
     bool cambiandoMinuto_ = false;
     bool rellenandoPestanas_ = false;
+    double escalaCampo_ = 1.0;
 };

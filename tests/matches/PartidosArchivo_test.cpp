@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,50 @@ TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
     EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR10")), QStringLiteral("5 (3)"));
     EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR30")), QStringLiteral("3 (1)"));
     EXPECT_TRUE(v.LabelAvisos->text().isEmpty());
+}
+
+TEST_F(ArchivoTest, EveryLineupBoxShowsItsWholeCaptionAndTheBoxesNeverOverlap)
+{
+    TFPartidos& f = Crear();
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    TPartidoVisor& v = *f.PageControlPartido;
+    const auto cabe = [&v](int caja) {
+        const QLabel* nombre = v.Local.Cajas[size_t(caja)].Nombre;
+        return nombre->fontMetrics().horizontalAdvance(nombre->text()) <= nombre->width();
+    };
+    // Short names: the pitch keeps the drawing's own width.
+    v.CompletarPartido(kClub, QStringLiteral("700000101"), QStringLiteral("0"));
+    EXPECT_EQ(v.Local.Campo->width(), 647);
+
+    // A long name on the right wing back: the pitch widens as a whole.
+    const QString ruta = CarpetaPrograma + QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900101.xml");
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(archivo.readAll());
+    archivo.close();
+    const QString apellido = v.Alineacion.Local.Cajas[4].Nombre.section(QLatin1Char(' '), -1);
+    const QString etiqueta = QStringLiteral("<LastName>%1</LastName>");
+    ASSERT_TRUE(texto.contains(etiqueta.arg(apellido)));
+    texto.replace(etiqueta.arg(apellido), etiqueta.arg(QStringLiteral("Robledalenco Fuentesalvador")));
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(texto.toUtf8());
+    archivo.close();
+    v.CompletarPartido(kClub, QStringLiteral("700000101"), QStringLiteral("0"));
+    ASSERT_TRUE(v.Alineacion.Local.Cajas[4].Nombre.endsWith(QStringLiteral(" Robledalenco Fuentesalvador")));
+    EXPECT_TRUE(cabe(4));
+    EXPECT_GT(v.Local.Campo->width(), 647);
+    EXPECT_EQ(v.Visitante.Campo->width(), v.Local.Campo->width());
+    // Each row's boxes keep their order with a gap, and the last one ends
+    // inside the pitch.
+    for (const auto& fila : {std::array<int, 4>{1, 2, 3, 4}, std::array<int, 4>{5, 6, 7, 8}})
+        for (size_t k = 0; k + 1 < fila.size(); ++k) {
+            const QRect izquierda = v.Local.Cajas[size_t(fila[k])].Panel->geometry();
+            const QRect derecha = v.Local.Cajas[size_t(fila[k + 1])].Panel->geometry();
+            EXPECT_LT(izquierda.right(), derecha.left()) << "box " << fila[k] + 1;
+        }
+    EXPECT_LE(v.Local.Cajas[4].Panel->geometry().right(), v.Local.Campo->width());
+    for (int caja = 0; caja < 11; ++caja)
+        EXPECT_TRUE(cabe(caja)) << "box " << caja + 1;
 }
 
 TEST_F(ArchivoTest, MatchesOfAPeriodAndTheLastMatch)
