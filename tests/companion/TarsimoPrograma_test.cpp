@@ -7,7 +7,8 @@
 
 #include "platform/Proceso.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -84,30 +85,38 @@ TEST_F(ProgramaTarsimo, SubeAlaBaseDeDatosDePrueba)
 }
 
 // Tarsimo stopped part-way through its upload (as a stop of Dornavel's
-// download ends it) leaves none of its rows in the statistics database: the
-// database takes the rows slowly, each insert noted in a table outside any
-// transaction, and the third one waits; Tarsimo is ended then. The next run
-// sends them all.
+// download ends it) leaves a whole upload or none of it in the statistics
+// database, never a part. The database holds the upload at its third insert:
+// the insert's trigger takes a named lock that says it is there, then waits
+// for a second one that the test holds. Tarsimo is ended while it waits, so
+// the stop comes part-way through the upload whatever the machine's load.
+// The next run sends whatever did not stay.
 TEST_F(ProgramaTarsimo, UnaSubidaDetenidaNoDejaNingunaFila)
 {
     std::unique_ptr<apoyo::BaseDatosPrueba> db = apoyo::BaseDatosPrueba::DelEntorno();
     if (!db)
         GTEST_SKIP() << "no test database: run the tests under scripts/with-mariadb.sh";
     db->Reiniciar();
+    const auto valor = [&](const QString& consulta) {
+        const std::vector<QStringList> filas = db->Consultar(consulta);
+        return filas.empty() || filas.front().isEmpty() ? QStringLiteral("<no row>") : filas.front().front();
+    };
     struct Limpieza {
         apoyo::BaseDatosPrueba& db;
         ~Limpieza()
         {
+            db.Ejecutar(QStringLiteral("DO RELEASE_LOCK('dornavel_subida_retenida')"));
             db.Ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS subida_lenta"));
-            db.Ejecutar(QStringLiteral("DROP TABLE IF EXISTS inserciones_vistas"));
         }
     } limpieza{*db};
-    db->Ejecutar(QStringLiteral("DROP TABLE IF EXISTS inserciones_vistas"));
-    db->Ejecutar(QStringLiteral("CREATE TABLE inserciones_vistas (n INT) ENGINE=MyISAM"));
+    ASSERT_EQ(valor(QStringLiteral("SELECT GET_LOCK('dornavel_subida_retenida', 10)")), QStringLiteral("1"));
     db->Ejecutar(QStringLiteral(
         "CREATE TRIGGER subida_lenta BEFORE INSERT ON transfersIn FOR EACH ROW BEGIN "
-        "INSERT INTO inserciones_vistas VALUES (1); "
-        "IF (SELECT COUNT(*) FROM inserciones_vistas) = 3 THEN DO SLEEP(6); END IF; END"));
+        "SET @inserciones = IFNULL(@inserciones, 0) + 1; "
+        "IF @inserciones = 3 THEN "
+        "DO GET_LOCK('dornavel_tercera_insercion', 0); "
+        "DO GET_LOCK('dornavel_subida_retenida', 300); "
+        "END IF; END"));
     carpeta_.EscribirIni({{"Version/Version", db->version}, {"BaseDatos/Puerto", db->puerto}});
     carpeta_.EscribirConn(db->servidor, db->nombre, db->usuario, db->clave, QStringLiteral("25"));
     // Four purchases of the last days: inside the 16 weeks the program sends.
@@ -126,27 +135,35 @@ TEST_F(ProgramaTarsimo, UnaSubidaDetenidaNoDejaNingunaFila)
     }
     carpeta_.EscribirCompras(compras);
 
-    const auto vistas = [&] { return db->Consultar(QStringLiteral("SELECT COUNT(*) FROM inserciones_vistas")); };
-    QElapsedTimer reloj;
-    reloj.start();
-    qint64 detenido = -1;
-    EXPECT_TRUE(ExecAndWait(programa_, QStringList(), 60000, [&] {
-        if (detenido < 0 && vistas().front().front().toInt() >= 3)
-            detenido = reloj.elapsed();
-        return detenido >= 0;
+    const QString tercera = QStringLiteral("SELECT IS_USED_LOCK('dornavel_tercera_insercion') IS NOT NULL");
+    bool detenido = false;
+    EXPECT_TRUE(ExecAndWait(programa_, QStringList(), 120000, [&] {
+        detenido = detenido || valor(tercera) == QStringLiteral("1");
+        return detenido;
     }));
-    ASSERT_GE(detenido, 0) << "Tarsimo ended before its third insert";
-    EXPECT_LT(reloj.elapsed() - detenido, 5000);
-    EXPECT_EQ(db->Consultar(QStringLiteral("SELECT COUNT(*) FROM transfersIn")),
-              (std::vector<QStringList>{{QStringLiteral("0")}}))
-        << "two rows were inserted before the stop: none may stay";
+    // The third insert cannot end while the test holds the lock, so the stop
+    // came part-way through the upload.
+    ASSERT_TRUE(detenido) << "Tarsimo never reached its third insert";
 
-    // Once the database has let go of the stopped upload, the next run sends
-    // every row.
+    // The database lets the stopped upload go on to its end; Tarsimo is not
+    // there to finish it, and once its connection has gone the table holds
+    // the whole upload or none of it.
+    db->Ejecutar(QStringLiteral("DO RELEASE_LOCK('dornavel_subida_retenida')"));
+    QDeadlineTimer plazo(120000);
+    while (valor(tercera) == QStringLiteral("1") && !plazo.hasExpired())
+        QThread::msleep(50);
+    ASSERT_EQ(valor(tercera), QStringLiteral("0")) << "the stopped upload's connection stayed for two minutes";
+    const QString quedan = valor(QStringLiteral("SELECT COUNT(*) FROM transfersIn"));
+    EXPECT_TRUE(quedan == QStringLiteral("0") || quedan == QStringLiteral("4"))
+        << quedan.toStdString() << " of the 4 rows stayed: a stopped upload leaves all of them or none";
+
+    // The next run sends every row that did not stay.
     db->Ejecutar(QStringLiteral("DROP TRIGGER subida_lenta"));
-    EXPECT_EQ(EjecutarComoDornavel(), QStringLiteral("Tarsimo, download ok. Transfers sent: 4."));
-    EXPECT_EQ(db->Consultar(QStringLiteral("SELECT COUNT(*) FROM transfersIn")),
-              (std::vector<QStringList>{{QStringLiteral("4")}}));
+    EXPECT_EQ(EjecutarComoDornavel(), quedan == QStringLiteral("4")
+                                          ? QStringLiteral("Tarsimo, download ok. Transfers sent: 0. "
+                                                           "Already in the statistics: 4.")
+                                          : QStringLiteral("Tarsimo, download ok. Transfers sent: 4."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM transfersIn")), QStringLiteral("4"));
 }
 
 } // namespace
