@@ -7,7 +7,11 @@
 #include "support/AutorizacionStandIn.h"
 #include "support/StandIn.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <ostream>
@@ -24,6 +28,53 @@ inline QByteArray LeerBytes(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a program's data folder by its path, to compare what two
+// downloads left. The players snapshots are named by the minute of their
+// download: they go by their order instead, and their list, which shows
+// those times, is left out, so two runs compare the same whenever the clock
+// turns a minute. The proxy settings are no download's.
+inline QMap<QString, QByteArray> ArchivosDeDatos(const QString& data)
+{
+    QMap<QString, QByteArray> archivos;
+    const QDir raiz(data);
+    const auto recorrer = [&](const auto& self, const QDir& dir) -> void {
+        const QFileInfoList entradas = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        int instantanea = 0;
+        for (const QFileInfo& info : entradas) {
+            const QString ruta = raiz.relativeFilePath(info.filePath());
+            if (info.isDir())
+                self(self, QDir(info.filePath()));
+            else if (ruta.startsWith(QLatin1String("Xml/Players/players_")))
+                archivos[QStringLiteral("Xml/Players/snapshot %1").arg(++instantanea)] = LeerBytes(info.filePath());
+            else if (info.fileName() != QLatin1String("ProxyConfig.dat")
+                     && info.fileName() != QLatin1String("PlayersFilesList.dat"))
+                archivos[ruta] = LeerBytes(info.filePath());
+        }
+    };
+    recorrer(recorrer, raiz);
+    return archivos;
+}
+
+// The stand-in serves its weeks within a minute, which would give two weeks'
+// players snapshots one name: after a download the snapshots so far move a
+// week back, as if that download had been a week ago. False when one could
+// not be moved.
+inline bool AtrasarInstantaneas(const QString& data)
+{
+    const QDir fotos(data + QStringLiteral("/Xml/Players"));
+    bool todas = true;
+    for (const QString& foto : fotos.entryList({QStringLiteral("players_*.xml")}, QDir::Files, QDir::Name)) {
+        const QDateTime momento = QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm"));
+        todas = momento.isValid()
+                && QFile::rename(fotos.filePath(foto),
+                                 fotos.filePath(QStringLiteral("players_")
+                                                + momento.addDays(-7).toString(QStringLiteral("yyyyMMddHHmm"))
+                                                + QStringLiteral(".xml")))
+                && todas;
+    }
+    return todas;
 }
 
 } // namespace conexion

@@ -64,18 +64,7 @@ protected:
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
         }
-        // The stand-in serves its weeks within a minute, which would give two
-        // weeks' snapshots one name: the snapshots so far move a week back, as
-        // if that download had been a week ago.
-        const QDir fotos(carpeta.Archivo(QStringLiteral("data/Xml/Players")));
-        for (const QString& foto : fotos.entryList({QStringLiteral("players_*.xml")}, QDir::Files, QDir::Name)) {
-            const QDateTime momento = QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm"));
-            ASSERT_TRUE(momento.isValid()) << foto.toStdString();
-            ASSERT_TRUE(QFile::rename(fotos.filePath(foto),
-                                      fotos.filePath(QStringLiteral("players_")
-                                                     + momento.addDays(-7).toString(QStringLiteral("yyyyMMddHHmm"))
-                                                     + QStringLiteral(".xml"))));
-        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     }
 
     // A download of that week whose request for `documento` hangs; once the
@@ -129,30 +118,10 @@ protected:
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
     }
 
-    // Every file under data/ by its path. The players snapshots are named
-    // by the minute of their download: they go by their order instead, and
-    // their list, which shows those times, is left out.
+    // Every file under data/, snapshots by their order.
     Archivos Datos() const
     {
-        Archivos archivos;
-        const QDir raiz(carpeta.Archivo(QStringLiteral("data")));
-        const auto recorrer = [&](const auto& self, const QDir& dir) -> void {
-            const QFileInfoList entradas =
-                dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-            int instantanea = 0;
-            for (const QFileInfo& info : entradas) {
-                const QString ruta = raiz.relativeFilePath(info.filePath());
-                if (info.isDir())
-                    self(self, QDir(info.filePath()));
-                else if (ruta.startsWith(QLatin1String("Xml/Players/players_")))
-                    archivos[QStringLiteral("Xml/Players/snapshot %1").arg(++instantanea)] = LeerBytes(info.filePath());
-                else if (info.fileName() != QLatin1String("ProxyConfig.dat")
-                         && info.fileName() != QLatin1String("PlayersFilesList.dat"))
-                    archivos[ruta] = LeerBytes(info.filePath());
-            }
-        };
-        recorrer(recorrer, raiz);
-        return archivos;
+        return conexion::ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data")));
     }
 };
 

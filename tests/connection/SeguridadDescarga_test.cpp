@@ -52,21 +52,10 @@ protected:
         return formularios;
     }
 
-    // Every file under data/ (documents, tables, snapshots) by its path.
+    // Every file under data/ (documents, tables, snapshots).
     QMap<QString, QByteArray> Archivos() const
     {
-        QMap<QString, QByteArray> archivos;
-        const QDir raiz(carpeta.Archivo(QStringLiteral("data")));
-        const auto recorrer = [&](const auto& self, const QDir& dir) -> void {
-            for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-                if (info.isDir())
-                    self(self, QDir(info.filePath()));
-                else if (info.fileName() != QLatin1String("ProxyConfig.dat"))
-                    archivos[raiz.relativeFilePath(info.filePath())] = LeerBytes(info.filePath());
-            }
-        };
-        recorrer(recorrer, raiz);
-        return archivos;
+        return conexion::ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data")));
     }
 
     QStringList Lineas(const QPlainTextEdit* memo) const
@@ -295,9 +284,12 @@ TEST_F(SeguridadDescargaTest, CifrasAbsurdasDejanElDocumentoGuardadoYLoDicen)
 TEST_F(SeguridadDescargaTest, UnaParadaYLaMismaSemanaOtraVezDejanLoQueUnaDescargaLimpia)
 {
     const auto descargar = [&](int semana) {
-        const auto formularios = NuevaEjecucion(semana);
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+        {
+            const auto formularios = NuevaEjecucion(semana);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     };
     descargar(1);
     descargar(2);
