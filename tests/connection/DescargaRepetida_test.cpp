@@ -6,6 +6,7 @@
 // download that met the season change stopped before it could do so.
 
 #include "ApoyoConexion.h"
+#include "PruebaDescarga.h"
 #include "support/CopiaArbol.h"
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
@@ -41,21 +42,9 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
 
 using Archivos = QMap<QString, QByteArray>;
 
-class DescargaRepetidaTest : public conexion::PruebaStandIn {
+class DescargaRepetidaTest : public conexion::PruebaDescarga {
 protected:
-    DescargaRepetidaTest() : PruebaStandIn(kAjustes) {}
-
-    // A new run of the program against the stand-in serving that week.
-    std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const QList<QPair<QString, QString>>& fallos = {})
-    {
-        carpeta.Reabrir();
-        auto formularios = std::make_unique<FormulariosDescarga>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
-        EXPECT_TRUE(conexion::Autorizar());
-        standIn_->Fallos(fallos);
-        return formularios;
-    }
+    DescargaRepetidaTest() : PruebaDescarga(kAjustes) {}
 
     void Descargar(int semana)
     {

@@ -4,6 +4,7 @@
 // replaces a stored document, and its line says why in words.
 
 #include "ApoyoConexion.h"
+#include "PruebaDescarga.h"
 
 #include "club/Economia.h"
 #include "club/Estadio.h"
@@ -35,22 +36,9 @@ const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo F
                             "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxPartidos=-1\r\nCheckBoxExJugadores=-1\r\n"
                             "CheckBoxEstadio=-1\r\n[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
 
-class SeguridadDescargaTest : public conexion::PruebaStandIn {
+class SeguridadDescargaTest : public conexion::PruebaDescarga {
 protected:
-    SeguridadDescargaTest() : PruebaStandIn(kAjustes) {}
-
-    // A new run of the program against the stand-in serving that week,
-    // authorised; `fallos` then say which documents misbehave.
-    std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const QList<QPair<QString, QString>>& fallos = {})
-    {
-        carpeta.Reabrir();
-        auto formularios = std::make_unique<FormulariosDescarga>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
-        EXPECT_TRUE(conexion::Autorizar());
-        standIn_->Fallos(fallos);
-        return formularios;
-    }
+    SeguridadDescargaTest() : PruebaDescarga(kAjustes) {}
 
     // Every file under data/ (documents, tables, snapshots).
     QMap<QString, QByteArray> Archivos() const
