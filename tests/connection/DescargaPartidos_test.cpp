@@ -5,6 +5,7 @@
 // document failing in turn.
 
 #include "ApoyoConexion.h"
+#include "PruebaDescarga.h"
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
 
@@ -44,12 +45,7 @@ namespace {
 
 using conexion::LeerBytes;
 
-const QByteArray kAjustes = "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
-                            "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
-                            "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxLiga=-1\r\nCheckBoxPartidos=-1\r\n"
-                            "CheckBoxJuvenilesPartidos=-1\r\nCheckBoxJuvenilesJugadores=-1\r\nCheckBoxExJugadores=-1\r\n"
-                            "CheckBoxEstadio=-1\r\nCheckBoxRivDatosGenerales=-1\r\nCheckBoxRivJugadores=-1\r\n"
-                            "CheckBoxRivPartidos=-1\r\nCheckBoxRivLiga=-1\r\nCheckBoxRivSeleccion=-1\r\n";
+const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos;
 
 using Ejecucion = FormulariosDescarga;
 

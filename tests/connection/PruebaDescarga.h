@@ -6,6 +6,7 @@
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -14,6 +15,15 @@
 #include <memory>
 
 namespace conexion {
+
+// The demo club's settings with every step of the download ticked.
+inline const QByteArray kAjustesDemoTodosLosPasos =
+    "[Opciones]\r\nTeamID=900101\r\nTeam=Dornavel Demo FC\r\nYouthTeamID=900301\r\n"
+    "YouthTeam=Cantera Demo\r\nPais=Espa\xc3\xb1" "a\r\nFactorMoneda=10\r\nArenaID=900201\r\n"
+    "[Conexion]\r\nCheckBoxEconomia=-1\r\nCheckBoxLiga=-1\r\nCheckBoxPartidos=-1\r\n"
+    "CheckBoxJuvenilesPartidos=-1\r\nCheckBoxJuvenilesJugadores=-1\r\nCheckBoxExJugadores=-1\r\n"
+    "CheckBoxEstadio=-1\r\nCheckBoxRivDatosGenerales=-1\r\nCheckBoxRivJugadores=-1\r\n"
+    "CheckBoxRivPartidos=-1\r\nCheckBoxRivLiga=-1\r\nCheckBoxRivSeleccion=-1\r\n";
 
 class PruebaDescarga : public PruebaStandIn {
 protected:
