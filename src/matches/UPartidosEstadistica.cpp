@@ -78,7 +78,9 @@ void TFPartidos::CrearPaginaEstadistica()
     izquierda->addLayout(totales);
 
     auto* pastel = new QChart;
-    pastel->legend()->setAlignment(Qt::AlignBottom);
+    // Won, drawn and lost one under the other beside the pie: a row of
+    // them below it would shorten the names in the chart's narrow column.
+    pastel->legend()->setAlignment(Qt::AlignRight);
     SeriesGanados = new QPieSeries;
     pastel->addSeries(SeriesGanados);
     ChartGanados = new QChartView(pastel, TabSheetTactica);
