@@ -405,6 +405,16 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
                  QApplication::processEvents();
                  ArchivoYPaginasEnteros();
                  EXPECT_EQ(TextosCortados(visor->widget(i)), QStringList());
+                 if (visor->widget(i) == FPartidos->TabSheetPosiciones) {
+                     // The positions' pitch across the page: its panels and
+                     // the formations' grid whole across.
+                     const auto* area = FPartidos->TabSheetPosiciones->findChild<QScrollArea*>();
+                     ASSERT_NE(area, nullptr);
+                     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+                     for (const TIxoStringGridView* panel : FPartidos->IxoStringGridPos)
+                         EXPECT_EQ(panel->horizontalScrollBar()->maximum(), 0);
+                     EXPECT_EQ(FPartidos->IxoStringGridPartidosTactica->horizontalScrollBar()->maximum(), 0);
+                 }
              }
              // The ratings of both teams and the duels' shares, whole across.
              for (const TIxoStringGridView* grid : {visor->IxoStringGridDetalles, visor->StringGridCampo})
