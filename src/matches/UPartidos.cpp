@@ -70,6 +70,10 @@ void TFPartidos::CrearControles()
     // The archive on the left, the pages of the open match on the right.
     auto* izquierda = new QWidget(this);
     auto* principal = new QVBoxLayout(izquierda);
+    // No margins at the sides: the window's edge and the splitter's handle
+    // part the archive from its neighbours, and every pixel goes to the
+    // match list's columns.
+    principal->setContentsMargins(0, 2, 0, 0);
     LabelMiEquipo = new QLabel(this);
     LabelMiEquipo->setTextFormat(Qt::PlainText);
     principal->addWidget(LabelMiEquipo);

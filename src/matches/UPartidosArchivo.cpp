@@ -237,14 +237,19 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     TabSheetRivalesVer = new QWidget;
     PageControlRivales->addTab(TabSheetRivalesVer, QString());
     auto* ver = new QGridLayout(TabSheetRivalesVer);
+    // Narrow margins: the opponents' match list, nested one page deeper,
+    // keeps nearly the width of the club's own list.
+    ver->setContentsMargins(2, 2, 2, 2);
     RadioGroupTipoRival = new TGrupoRadio(TabSheetRivalesVer);
     RadioGroupTipoRival->OnClick = [this] { RadioGroupTipoRivalClick(); };
     ver->addWidget(RadioGroupTipoRival, 0, 0);
     IxoStringGridRivalesDirectorios = new TIxoStringGridView(5, 1, 0, 0, TabSheetRivalesVer);
     IxoStringGridRivalesDirectorios->Grid().Encryption = false;
     IxoStringGridRivalesDirectorios->SetRowSelect(true);
-    IxoStringGridRivalesDirectorios->SetColWidths(0, 170);
-    IxoStringGridRivalesDirectorios->SetColWidths(1, 70);
+    // Names and ids beside the list's scroll bar within the archive's width;
+    // a longer name widens its column.
+    IxoStringGridRivalesDirectorios->SetColWidths(0, 150);
+    IxoStringGridRivalesDirectorios->SetColWidths(1, 55);
     for (int c : {2, 3, 4})
         IxoStringGridRivalesDirectorios->SetColWidths(c, 0);
     IxoStringGridRivalesDirectorios->OnClick = [this] { IxoStringGridRivalesDirectoriosClick(); };
@@ -519,13 +524,23 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
 
 int TFPartidos::AnchoArchivo() const
 {
-    // What the list's columns take, plus what lies between the list's
-    // visible area and the archive's edges (frames, margins, the list's
-    // scroll bar), as laid out now.
-    const TIxoStringGridView* lista = IxoStringGridMisPartidos;
-    const int columnas = lista->AnchoEnPantalla(ColPartidos::Fecha) + lista->AnchoEnPantalla(ColPartidos::Equipos) + 2;
-    const QWidget* archivo = DivisionArchivo->widget(0);
-    return columnas + archivo->width() - lista->viewport()->width();
+    // For each match list in sight: what its date and match columns take,
+    // plus what lies between its visible area and the archive's edges
+    // (frames, margins, its scroll bar), as laid out now; the result, type
+    // and arena follow to the right. The archive's other pages want their
+    // own least width. The widest need wins, and the archive's scroll area
+    // adds its own scroll bar where it shows one.
+    const auto* archivo = static_cast<const QScrollArea*>(DivisionArchivo->widget(0));
+    const QWidget* contenido = archivo->widget();
+    int ancho = contenido->minimumSizeHint().width();
+    for (const TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridRivalesVer}) {
+        if (!lista->isVisible())
+            continue;
+        const int columnas =
+            lista->AnchoEnPantalla(ColPartidos::Fecha) + lista->AnchoEnPantalla(ColPartidos::Equipos) + 2;
+        ancho = std::max(ancho, columnas + contenido->width() - lista->viewport()->width());
+    }
+    return ancho + archivo->width() - archivo->viewport()->width();
 }
 
 void TFPartidos::showEvent(QShowEvent* evento)

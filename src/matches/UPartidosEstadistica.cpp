@@ -14,10 +14,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPieSeries>
@@ -78,7 +80,13 @@ void TFPartidos::CrearPaginaEstadistica()
     izquierda->addLayout(totales);
 
     auto* pastel = new QChart;
-    pastel->legend()->setAlignment(Qt::AlignBottom);
+    // Won, drawn and lost one under the other beside the pie, with thin
+    // margins around the chart (the legend is made as wide as the names
+    // when they are set): a row of them below the pie, or the chart's wide
+    // margins, would shorten the names in the chart's narrow column.
+    pastel->legend()->setAlignment(Qt::AlignRight);
+    pastel->setMargins(QMargins(2, 2, 2, 2));
+    pastel->layout()->setContentsMargins(0, 0, 0, 0);
     SeriesGanados = new QPieSeries;
     pastel->addSeries(SeriesGanados);
     ChartGanados = new QChartView(pastel, TabSheetTactica);
@@ -196,6 +204,14 @@ void TFPartidos::TabSheetTacticaShow()
         porcion->setBrush(ColorDesdeBGR(colores[i]));
         porcion->setBorderColor(Qt::gray);
     }
+    // The legend at least as wide as its longest name, its marker and the
+    // gaps around them.
+    QLegend* leyenda = ChartGanados->chart()->legend();
+    const QFontMetrics medidas(leyenda->font());
+    int anchoLeyenda = 0;
+    for (const QPieSlice* porcion : SeriesGanados->slices())
+        anchoLeyenda = std::max(anchoLeyenda, medidas.horizontalAdvance(porcion->label()));
+    leyenda->setMinimumWidth(anchoLeyenda + 3 * medidas.height());
     for (size_t i = 0; i < 9; ++i) {
         const TMejorValor& mejor = estadistica.Mejores[i];
         const bool hay = mejor.Valor > 0;

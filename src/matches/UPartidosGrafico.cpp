@@ -61,7 +61,9 @@ void TFPartidos::CrearPaginaGrafico()
     }
     CheckBoxWo->setParent(TabSheetGrafico);
     CheckBoxWo->show();
-    lineas->addWidget(CheckBoxWo, 2, 2);
+    // Beside the last switch, across the columns to its right, so its long
+    // caption widens no column of switches.
+    lineas->addWidget(CheckBoxWo, 2, 2, 1, 3);
     caja->addLayout(lineas);
 
     auto* grafico = new QChart;

@@ -25,18 +25,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-// The pitch and the slot panels, in the design's pixels: the keeper at the
-// top centre, then four defenders, four midfielders and two forwards.
-constexpr int kAnchoPanel = 210;
+// The pitch and the slot panels: the keeper at the top centre, then four
+// defenders, four midfielders and two forwards. The rows keep the design's
+// height; the four columns share the page's width.
 constexpr int kAltoPanel = 118;
 constexpr int kSeparacion = 8;
-constexpr QSize kCampo(4 * kAnchoPanel + 5 * kSeparacion, 4 * kAltoPanel + 5 * kSeparacion);
+constexpr int kAltoCampo = 4 * kAltoPanel + 5 * kSeparacion;
 
-QPoint PosicionSlot(int slot)
+QPoint PosicionSlot(int slot, int anchoPanel)
 {
-    const auto x = [](double columna) { return kSeparacion + int(columna * (kAnchoPanel + kSeparacion)); };
+    const auto x = [anchoPanel](double columna) { return kSeparacion + int(columna * (anchoPanel + kSeparacion)); };
     const int fila = slot == 0 ? 0 : slot <= 4 ? 1 : slot <= 8 ? 2 : 3;
     const int y = kSeparacion + fila * (kAltoPanel + kSeparacion);
     if (slot == 0)
@@ -50,12 +53,20 @@ constexpr const char* kClavesSlots[11] = {"Keeper",   "RightWingBack", "CentralD
                                           "LeftWingBack", "RightWing", "Inner",          "Inner",
                                           "LeftWing", "Forward",       "Forward"};
 
-// The pitch behind the slot panels.
+// The pitch behind the slot panels, which it puts in place at its width.
 class Campo : public QWidget {
 public:
     using QWidget::QWidget;
+    std::array<QFrame*, 11> Paneles{};
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int ancho = std::max(1, (width() - 5 * kSeparacion) / 4);
+        for (size_t i = 0; i < Paneles.size(); ++i)
+            if (Paneles[i])
+                Paneles[i]->setGeometry(QRect(PosicionSlot(int(i), ancho), QSize(ancho, kAltoPanel)));
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -76,15 +87,22 @@ void TFPartidos::CrearPaginaPosiciones()
     for (QCheckBox* casilla : {CheckBoxLiga3, CheckBoxCopa3, CheckBoxAmistosos3})
         AlPulsarCasilla(casilla, [this] { TabSheetPosicionesShow(); });
 
-    auto* cuerpo = new QHBoxLayout();
-    auto* campo = new Campo();
+    // The pitch across the page's width with the formations and their pie
+    // below it; the page scrolls down where the window is not tall enough.
+    auto* desplazable = new QScrollArea(TabSheetPosiciones);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    auto* contenido = new QWidget;
+    auto* cuerpo = new QVBoxLayout(contenido);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    auto* campo = new Campo(contenido);
     for (size_t i = 0; i < 11; ++i) {
         auto* panel = new QFrame(campo);
+        campo->Paneles[i] = panel;
         panel->setAutoFillBackground(true);
         QPalette blanco = panel->palette();
         blanco.setColor(QPalette::Window, Qt::white);
         panel->setPalette(blanco);
-        panel->setGeometry(QRect(PosicionSlot(int(i)), QSize(kAnchoPanel, kAltoPanel)));
         auto* columna = new QVBoxLayout(panel);
         columna->setContentsMargins(2, 2, 2, 2);
         columna->setSpacing(1);
@@ -96,22 +114,27 @@ void TFPartidos::CrearPaginaPosiciones()
         verde.setColor(QPalette::WindowText, Qt::black);
         LabelPos[i]->setPalette(verde);
         columna->addWidget(LabelPos[i]);
+        // Narrow columns that widen to a longer role name: four panels
+        // side by side fit the page beside the archive.
         auto* vista = new TIxoStringGridView(5, 1, 0, 0, panel);
         vista->Grid().Encryption = false;
         vista->SetColWidths(0, 0);
         vista->SetColWidths(1, 0);
-        vista->SetColWidths(2, 93);
-        vista->SetColWidths(3, 25);
-        vista->SetColWidths(4, 25);
+        vista->SetColWidths(2, 64);
+        vista->SetColWidths(3, 22);
+        vista->SetColWidths(4, 22);
         vista->SetDefaultRowHeight(16);
-        vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         columna->addWidget(vista, 1);
         IxoStringGridPos[i] = vista;
     }
-    cuerpo->addWidget(AreaDibujo(campo, kCampo, TabSheetPosiciones), 3);
+    // As narrow as four panels whose grids show their columns whole.
+    const int anchoPanel = IxoStringGridPos[0]->TamanoCompleto().width() + 4;
+    campo->setMinimumWidth(4 * anchoPanel + 5 * kSeparacion);
+    campo->setFixedHeight(kAltoCampo);
+    cuerpo->addWidget(campo);
 
-    auto* derecha = new QVBoxLayout();
-    IxoStringGridPartidosTactica = new TIxoStringGridView(6, 2, 0, 1, TabSheetPosiciones);
+    auto* formaciones = new QHBoxLayout();
+    IxoStringGridPartidosTactica = new TIxoStringGridView(6, 2, 0, 1, contenido);
     IxoStringGridPartidosTactica->Grid().Encryption = false;
     IxoStringGridPartidosTactica->SetRowSelect(true);
     const int anchos[6] = {110, 40, 50, 40, 40, 40};
@@ -122,17 +145,21 @@ void TFPartidos::CrearPaginaPosiciones()
         if (!(estado & gdSelected))
             IxoStringGridPartidosTacticaDrawCell(IxoStringGridPartidosTactica->Grid(), canvas, col, row, rect);
     };
-    derecha->addWidget(IxoStringGridPartidosTactica, 1);
+    formaciones->addWidget(IxoStringGridPartidosTactica, 1);
     auto* pastel = new QChart;
     pastel->legend()->setAlignment(Qt::AlignBottom);
     SeriesTactica = new QPieSeries;
     pastel->addSeries(SeriesTactica);
-    ChartTactica = new QChartView(pastel, TabSheetPosiciones);
+    ChartTactica = new QChartView(pastel, contenido);
     ChartTactica->setRenderHint(QPainter::Antialiasing);
-    ChartTactica->setMinimumSize(260, 220);
-    derecha->addWidget(ChartTactica, 1);
-    cuerpo->addLayout(derecha, 2);
-    caja->addLayout(cuerpo, 1);
+    // A narrow pie beside the grid, which takes the rest of the width for
+    // its columns and their headings.
+    ChartTactica->setFixedWidth(180);
+    ChartTactica->setMinimumHeight(220);
+    formaciones->addWidget(ChartTactica);
+    cuerpo->addLayout(formaciones);
+    desplazable->setWidget(contenido);
+    caja->addWidget(desplazable, 1);
     MostrarPagina[TabSheetPosiciones] = [this] { TabSheetPosicionesShow(); };
 }
 

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 constexpr int kAnchoCampo = 647;
@@ -149,13 +151,15 @@ QVariant TVistaInforme::loadResource(int tipo, const QUrl&)
 TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("PageControlPartido"));
-    // Compact tabs, as on the main strip: the match's ten pages stand in
-    // sight without the strip's arrows at the default size.
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
-    // Every page stays one click away: a caption that does not fit is
-    // shortened rather than moved behind the strip's arrows.
-    tabBar()->setUsesScrollButtons(false);
-    tabBar()->setElideMode(Qt::ElideRight);
+    // Compact tabs: the match's ten pages stand in sight at the default
+    // size in every shipped language, beside an archive as wide as its
+    // match list.
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 2px; }"));
+    // The strip asks for no more width than its arrows: in a window too
+    // narrow for every caption the strip scrolls, its captions whole,
+    // rather than taking the archive's room or widening the window.
+    tabBar()->setUsesScrollButtons(true);
+    tabBar()->setElideMode(Qt::ElideNone);
     CrearPaginaAlineacion();
     CrearPaginaCalificaciones();
     CrearPaginaInforme();
@@ -171,6 +175,7 @@ TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
 
 TPartidoVisor::~TPartidoVisor()
 {
+    areaCampo_->viewport()->removeEventFilter(this);
     SoltarManejadores(this);
 }
 
@@ -279,7 +284,9 @@ void TPartidoVisor::CrearPaginaAlineacion()
     marco->addLayout(cabecera);
 
     auto* desplazable = new QScrollArea;
+    desplazable->setObjectName(QStringLiteral("ScrollBoxCampo"));
     desplazable->setWidgetResizable(true);
+    areaCampo_ = desplazable;
     auto* contenido = new QWidget;
     auto* mitades = new QVBoxLayout(contenido);
     mitades->setContentsMargins(2, 2, 2, 2);
@@ -288,6 +295,8 @@ void TPartidoVisor::CrearPaginaAlineacion()
     mitades->addStretch(1);
     desplazable->setWidget(contenido);
     marco->addWidget(desplazable, 1);
+    // The pitch follows the room the page gives it.
+    desplazable->viewport()->installEventFilter(this);
 
     ColocarCajas(Local, true, false);
     ColocarCajas(Visitante, true, false);
@@ -317,9 +326,10 @@ void TPartidoVisor::CrearPaginaCalificaciones()
     IxoStringGridDetalles = new TIxoStringGridView(10, 25, 0, 0, contenido);
     IxoStringGridDetalles->setObjectName(QStringLiteral("IxoStringGridDetalles"));
     IxoStringGridDetalles->Grid().Encryption = false;
-    // The design's widths, widened where a level name or a rating sum
-    // would be cut.
-    const int anchos[] = {98, 122, 40, 0, 34, 12, 122, 40, 0, 34};
+    // Near the design's widths: the grid widens a column to the longest
+    // text it holds (a level name, the venue), so both teams' columns fit
+    // the page beside the archive.
+    const int anchos[] = {90, 100, 34, 0, 28, 8, 100, 34, 0, 28};
     for (int c = 0; c < 10; ++c)
         IxoStringGridDetalles->SetColWidths(c, anchos[c]);
     IxoStringGridDetalles->SetDefaultRowHeight(16);
@@ -349,7 +359,14 @@ void TPartidoVisor::CrearPaginaCalificaciones()
         StringGridCampo->SetColWidths(c, 70);
     StringGridCampo->SetDefaultRowHeight(20);
     StringGridCampo->setRowHeight(0, 2);
-    StringGridCampo->setFixedSize(3 * 72 + 4, 2 + 4 * 21 + 4);
+    // Exactly as large as its cells, scaled to the font as the grid scales
+    // them: every share whole, with no scroll bar over the duels.
+    int altoCampo = 2 * StringGridCampo->frameWidth();
+    for (int fila = 0; fila < 5; ++fila)
+        altoCampo += StringGridCampo->rowHeight(fila);
+    StringGridCampo->setFixedSize(StringGridCampo->TamanoCompleto().width(), altoCampo);
+    StringGridCampo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridCampo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridCampo->OnDrawCell = [this](QPainter& c, int col, int row, const QRect& r, QStyle::State s) {
         StringGridCampoDrawCell(c, col, row, r, s);
     };
@@ -739,6 +756,7 @@ void TPartidoVisor::ColocarCajas(TMitadCampo& mitad, bool catorce, bool invertid
         TPanelCaja& p = mitad.Cajas[size_t(caja)];
         const int w = caja >= CajaEDef ? x(123) : ancho;
         p.Panel->setGeometry(izquierda, y, w, kAltoCaja);
+        p.Nombre->setFont(fuenteNombres_);
         p.Nombre->setGeometry(3, 1, w - 5, 16);
         p.Posicion->setGeometry(3, 18, w - 13, 14);
         p.Color->setGeometry(w - 11, 18, 10, 14);
@@ -758,22 +776,72 @@ void TPartidoVisor::ColocarCajas(TMitadCampo& mitad, bool catorce, bool invertid
     colocar(CajaEDel, x(263), fila(3));
 }
 
+int TPartidoVisor::AnchoDisponibleCampo() const
+{
+    // While the page is not shown its measures are not the shown ones: the
+    // pitch then takes what its captions want, and fits itself to the page
+    // when the page comes into sight.
+    if (!areaCampo_->isVisible())
+        return std::numeric_limits<int>::max();
+    const QMargins margenes = areaCampo_->widget()->layout()->contentsMargins();
+    return areaCampo_->viewport()->width() - margenes.left() - margenes.right();
+}
+
 void TPartidoVisor::EscalarCampo()
 {
-    // The pitch keeps the design's proportions and widens until the
-    // longest caption of either side (a name and its form) fits its box.
-    double escala = 1.0;
-    for (const auto& [mitad, lado] : {std::pair<TMitadCampo*, const TLadoAlineacion*>{&Local, &Alineacion.Local},
-                                      {&Visitante, &Alineacion.Visitante}})
-        for (int k = 0; k < NumeroCajas; ++k) {
-            const TCajaJugador& caja = lado->Cajas[size_t(k)];
-            if (caja.Nombre.isEmpty())
-                continue;
-            const int diseno = k >= CajaEDef || lado->Catorce ? 123 : 153;
-            const int necesario = mitad->Cajas[size_t(k)].Nombre->fontMetrics().horizontalAdvance(caja.Nombre) + 6;
-            escala = std::max(escala, double(necesario) / diseno);
+    // The scale at which every caption of either side (a name and its form)
+    // fits its box in a font: the design's proportions, widened as a whole.
+    const auto escalaPara = [this](const QFont& fuente) {
+        const QFontMetrics medidas(fuente);
+        double escala = 1.0;
+        for (const TLadoAlineacion* lado : {&Alineacion.Local, &Alineacion.Visitante})
+            for (int k = 0; k < NumeroCajas; ++k) {
+                const QString& nombre = lado->Cajas[size_t(k)].Nombre;
+                if (nombre.isEmpty())
+                    continue;
+                const int diseno = k >= CajaEDef || lado->Catorce ? 123 : 153;
+                escala = std::max(escala, double(medidas.horizontalAdvance(nombre) + 6) / diseno);
+            }
+        return escala;
+    };
+    const int disponible = AnchoDisponibleCampo();
+    // The names' own font is the page's, as the boxes have it.
+    const QFont normal = Local.Cajas[0].Panel->font();
+    QFont fuente = normal;
+    double escala = escalaPara(fuente);
+    if (escala * kAnchoCampo > disponible) {
+        // Wider than the page: the pitch takes the page's width, never less
+        // than the design's, and the names a smaller font, down to the small
+        // font of the end-of-match stars. Only names too long even for that
+        // widen the pitch past the page, which then scrolls.
+        const double ajustada = std::max(1.0, double(disponible) / kAnchoCampo);
+        for (int paso = 1; paso <= 4 && escala > ajustada; ++paso) {
+            const double factor = 1.0 - 0.05 * paso;
+            if (normal.pointSizeF() > 0)
+                fuente.setPointSizeF(normal.pointSizeF() * factor);
+            else
+                fuente.setPixelSize(std::max(1, int(normal.pixelSize() * factor)));
+            escala = escalaPara(fuente);
         }
+        escala = std::max(escala, ajustada);
+    }
+    fuenteNombres_ = fuente;
     escalaCampo_ = escala;
+}
+
+void TPartidoVisor::AjustarCampo()
+{
+    EscalarCampo();
+    ColocarCajas(Local, Alineacion.Local.Catorce, false);
+    ColocarCajas(Visitante, Alineacion.Visitante.Catorce, Orientacion == 8);
+}
+
+bool TPartidoVisor::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (areaCampo_ && objeto == areaCampo_->viewport()
+        && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+        EjecutarManejador([this] { AjustarCampo(); });
+    return QTabWidget::eventFilter(objeto, evento);
 }
 
 void TPartidoVisor::MostrarLado(TMitadCampo& mitad, const TLadoAlineacion& lado, bool visitante)

@@ -14,6 +14,7 @@
 #include "UPartidosInforme.h"
 #include "gui/Controles.h"
 
+#include <QFont>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -27,6 +28,7 @@ class QLabel;
 class QPainter;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTextEdit;
 class TGrupoRadio;
@@ -185,6 +187,9 @@ public:
     // All captions from the language file.
     void LeerIdioma();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void CrearPaginaAlineacion();
     void CrearPaginaCalificaciones();
@@ -197,11 +202,21 @@ private:
     void MostrarEventos();
     void MostrarAvisos();
     void ColocarCajas(TMitadCampo& mitad, bool catorce, bool invertida);
-    // Sets the pitch's scale from the captions of the match shown.
+    // Sets the pitch's scale and the names' font from the captions of the
+    // match shown and the room the page gives the pitch.
     void EscalarCampo();
+    // The width the page gives the pitch; unbounded while it is not shown.
+    int AnchoDisponibleCampo() const;
+    // Scales the pitch again and puts both sides' boxes in place.
+    void AjustarCampo();
 
     bool abriendo_ = false;
     bool cambiandoMinuto_ = false;
     bool rellenandoPestanas_ = false;
     double escalaCampo_ = 1.0;
+    // The pitch's scroll area; the pitch fits its width where it can.
+    QScrollArea* areaCampo_ = nullptr;
+    // The font of the boxes' names: the page's own, or a smaller one where
+    // the page is too narrow for the names in that font.
+    QFont fuenteNombres_;
 };

@@ -141,6 +141,72 @@ QStringList TextosCortados(const QWidget* raiz)
     return cortados;
 }
 
+// The Matches tab's archive beside any of its match pages: the date and
+// the match of every row of the club's list lie whole in the list's sight,
+// among them the demo's longest match ("Nordisk Vänskap IF", the longest
+// club name of the demo club's matches document, against the club); the
+// strip of match pages shows every page's tab whole; the window has no
+// scroll bars.
+void ArchivoYPaginasEnteros()
+{
+    const TIxoStringGridView* lista = FPartidos->IxoStringGridMisPartidos;
+    const TIxoStringGrid& g = lista->Grid();
+    const QFontMetrics medidas(lista->font());
+    bool masLargo = false;
+    for (int fila = 1; fila < g.RowCount(); ++fila) {
+        for (int col : {ColPartidos::Fecha, ColPartidos::Equipos}) {
+            const QString texto = g.Cells(col, fila);
+            if (texto.isEmpty())
+                continue;
+            const int x = lista->columnViewportPosition(col);
+            EXPECT_GE(x, 0) << texto.toStdString();
+            EXPECT_LE(x + lista->columnWidth(col), lista->viewport()->width()) << texto.toStdString();
+            EXPECT_LE(medidas.horizontalAdvance(texto) + 4, lista->columnWidth(col)) << texto.toStdString();
+        }
+        masLargo = masLargo
+                   || g.Cells(ColPartidos::Equipos, fila) == QString::fromUtf8("Nordisk V\xc3\xa4nskap IF - Dornavel Demo FC");
+    }
+    EXPECT_TRUE(masLargo) << "the demo's longest match is listed";
+    const QTabBar* paginas = FPartidos->PageControlPartido->tabBar();
+    ASSERT_EQ(paginas->count(), 10);
+    for (int i = 0; i < paginas->count(); ++i) {
+        EXPECT_TRUE(paginas->rect().contains(paginas->tabRect(i))) << paginas->tabText(i).toStdString();
+        EXPECT_GE(paginas->tabRect(i).width(), paginas->fontMetrics().horizontalAdvance(paginas->tabText(i)))
+            << paginas->tabText(i).toStdString();
+    }
+    EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(FMain->ScrollBox->verticalScrollBar()->maximum(), 0);
+}
+
+// The line-up page's pitch: no scroll bar, every shown box inside the
+// pitch's sight and its whole name in it, in a font no smaller than the
+// small font of the end-of-match stars.
+void CampoEntero()
+{
+    const TPartidoVisor& v = *FPartidos->PageControlPartido;
+    ASSERT_FALSE(v.PartidoAbierto.isEmpty()) << "the highlighted match is open";
+    const auto* area = v.TabSheetAlineaciones->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    int cajas = 0;
+    for (const TMitadCampo* mitad : {&v.Local, &v.Visitante})
+        for (const TPanelCaja& caja : mitad->Cajas) {
+            if (!caja.Panel->isVisible())
+                continue;
+            ++cajas;
+            const QLabel* nombre = caja.Nombre;
+            const QRect enVista(caja.Panel->mapTo(area->viewport(), QPoint(0, 0)), caja.Panel->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(enVista)) << nombre->text().toStdString();
+            EXPECT_FALSE(nombre->text().isEmpty());
+            EXPECT_LE(nombre->fontMetrics().horizontalAdvance(nombre->text()), nombre->width())
+                << nombre->text().toStdString();
+            EXPECT_GE(nombre->font().pointSizeF(), 0.8 * caja.Panel->font().pointSizeF() - 0.01)
+                << nombre->text().toStdString();
+        }
+    EXPECT_EQ(cajas, 22) << "both sides' eleven";
+}
+
 void Mostrar(QWidget* forma)
 {
     forma->resize(kTamanoInicial);
@@ -323,6 +389,40 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              const QTabBar* pestanas = FPartidos->PageControlMiEquipo->tabBar();
              EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Dornavel Demo FC"));
              EXPECT_GE(pestanas->tabRect(0).width(), pestanas->fontMetrics().horizontalAdvance(pestanas->tabText(0)));
+         }},
+        {"partidos_alineacion", TPestana::Partidos, [] { return FPartidos->PageControlPartido->TabSheetAlineaciones; },
+         {},
+         [] {
+             QApplication::processEvents();
+             ArchivoYPaginasEnteros();
+             CampoEntero();
+             // Every other match page keeps the archive whole beside it and
+             // shows its texts whole.
+             TPartidoVisor* visor = FPartidos->PageControlPartido;
+             for (int i = 1; i < visor->count(); ++i) {
+                 SCOPED_TRACE(visor->tabText(i).toStdString());
+                 visor->setCurrentIndex(i);
+                 QApplication::processEvents();
+                 ArchivoYPaginasEnteros();
+                 EXPECT_EQ(TextosCortados(visor->widget(i)), QStringList());
+                 if (visor->widget(i) == FPartidos->TabSheetPosiciones) {
+                     // The positions' pitch across the page: its panels and
+                     // the formations' grid whole across.
+                     const auto* area = FPartidos->TabSheetPosiciones->findChild<QScrollArea*>();
+                     ASSERT_NE(area, nullptr);
+                     EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+                     for (const TIxoStringGridView* panel : FPartidos->IxoStringGridPos)
+                         EXPECT_EQ(panel->horizontalScrollBar()->maximum(), 0);
+                     EXPECT_EQ(FPartidos->IxoStringGridPartidosTactica->horizontalScrollBar()->maximum(), 0);
+                 }
+             }
+             // The ratings of both teams and the duels' shares, whole across.
+             for (const TIxoStringGridView* grid : {visor->IxoStringGridDetalles, visor->StringGridCampo})
+                 EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << grid->objectName().toStdString();
+             EXPECT_EQ(visor->StringGridCampo->verticalScrollBar()->maximum(), 0);
+             visor->setCurrentIndex(0);
+             QApplication::processEvents();
+             CampoEntero();
          }},
         {"transferencias", TPestana::Transferencias, {},
          // The editor's lists show their longest items whole ("beloved team

@@ -16,6 +16,7 @@
 #include "support/PruebaStandIn.h"
 #include "support/StandIn.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -177,6 +180,89 @@ TEST_F(ArchivoTest, EveryLineupBoxShowsItsWholeCaptionAndTheBoxesNeverOverlap)
     EXPECT_LE(v.Local.Cajas[4].Panel->geometry().right(), v.Local.Campo->width());
     for (int caja = 0; caja < 11; ++caja)
         EXPECT_TRUE(cabe(caja)) << "box " << caja + 1;
+}
+
+// Shown beside the archive at the window's default size, the pitch takes
+// its page's width: a name too long for its box there gets a smaller font,
+// down to the small font of the end-of-match stars, before the pitch widens
+// past the page and scrolls.
+TEST_F(ArchivoTest, ThePitchFitsItsPageWithSmallerNamesBeforeItScrolls)
+{
+    TFPartidos& f = Crear();
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    TPartidoVisor& v = *f.PageControlPartido;
+    f.resize(1020, 718);
+    f.show();
+    v.setCurrentWidget(v.TabSheetAlineaciones);
+    const QString partido = QStringLiteral("700000101");
+    v.CompletarPartido(kClub, partido, QStringLiteral("0"));
+    QApplication::processEvents();
+    const auto* area = v.TabSheetAlineaciones->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const QFont pagina = v.Local.Cajas[0].Panel->font();
+    // Every shown name whole in its box, never smaller than the small font.
+    const auto enteros = [&v, &pagina] {
+        for (const TMitadCampo* mitad : {&v.Local, &v.Visitante})
+            for (const TPanelCaja& caja : mitad->Cajas) {
+                if (!caja.Panel->isVisible())
+                    continue;
+                const QLabel* nombre = caja.Nombre;
+                EXPECT_LE(nombre->fontMetrics().horizontalAdvance(nombre->text()), nombre->width())
+                    << nombre->text().toStdString();
+                EXPECT_GE(nombre->font().pointSizeF(), 0.8 * pagina.pointSizeF() - 0.01) << nombre->text().toStdString();
+            }
+    };
+    // The demo's names: the pitch whole across, in the page's font.
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(v.Local.Cajas[4].Nombre->font().pointSizeF(), pagina.pointSizeF());
+    enteros();
+
+    // The right wing back's last name, as long as the test needs, in his
+    // line-up document; the match opened again.
+    const QString ruta = CarpetaPrograma + QStringLiteral("data/Xml/900101/Matches/Lineup/700000101_900101.xml");
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QString original = QString::fromUtf8(archivo.readAll());
+    archivo.close();
+    const QString titulo = v.Alineacion.Local.Cajas[4].Nombre;
+    const QString apellido = titulo.section(QLatin1Char(' '), 1, 1);
+    const QString etiqueta = QStringLiteral("<LastName>%1</LastName>");
+    ASSERT_TRUE(original.contains(etiqueta.arg(apellido))) << titulo.toStdString();
+    // A last name that makes the box's caption at least `veces` times as
+    // wide, in the page's font, as the box's name has room for at the
+    // page's width (the box is 123 of the drawing's 647 pixels).
+    const int anchoPagina = area->viewport()->width() - 4;
+    const int cabe = int(123.0 * anchoPagina / 647) - 5;
+    const QFontMetrics medidas(pagina);
+    const auto alargar = [&](double veces) {
+        QString largo = QStringLiteral("Robledal");
+        QString texto = titulo;
+        while (medidas.horizontalAdvance(texto) < veces * cabe) {
+            largo += QLatin1Char('e');
+            texto = QString(titulo).replace(apellido, largo);
+        }
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(QString(original).replace(etiqueta.arg(apellido), etiqueta.arg(largo)).toUtf8());
+        archivo.close();
+        v.CompletarPartido(kClub, partido, QStringLiteral("0"));
+        QApplication::processEvents();
+        ASSERT_EQ(v.Local.Cajas[4].Nombre->text(), texto);
+    };
+
+    // A little too long for the page's font: a smaller font, the pitch as
+    // wide as its page.
+    alargar(1.06);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(v.Local.Cajas[4].Nombre->font().pointSizeF(), pagina.pointSizeF());
+    EXPECT_EQ(v.Visitante.Cajas[4].Nombre->font(), v.Local.Cajas[4].Nombre->font()) << "one font for every name";
+    enteros();
+
+    // Far too long even for the small font: the pitch widens past its page
+    // and scrolls, the name whole in the small font.
+    alargar(2.0);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_NEAR(v.Local.Cajas[4].Nombre->font().pointSizeF(), 0.8 * pagina.pointSizeF(), 0.01);
+    enteros();
 }
 
 TEST_F(ArchivoTest, MatchesOfAPeriodAndTheLastMatch)
