@@ -6,8 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config git ccache clang
-  # Qt 6: core, widgets, charts, multimedia, embedded browser, svg
-  qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev qt6-svg-dev
+  # Qt 6: core, widgets, charts, multimedia, embedded browser (drawn by Qt Quick), svg
+  qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev qt6-declarative-dev qt6-svg-dev
   libgl-dev
   # XML, HTTP with TLS, hashes, database client, JPEG
   libpugixml-dev libcurl4-openssl-dev libssl-dev libmariadb-dev libjpeg-dev

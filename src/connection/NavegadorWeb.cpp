@@ -13,8 +13,13 @@
 #include <memory>
 
 #if defined(QT_WEBENGINEWIDGETS_LIB)
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <unistd.h>
 #endif
 
 namespace {
@@ -189,4 +194,17 @@ TNavegadorWeb* CrearNavegadorWeb(QWidget* padre)
 void EstablecerFabricaNavegador(TFabricaNavegador fabrica)
 {
     Fabrica() = std::move(fabrica);
+}
+
+void PrepararNavegadorWeb()
+{
+#if defined(QT_WEBENGINEWIDGETS_LIB)
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium then composes the pages in software too.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Chromium's sandbox cannot run for the superuser: it is turned off
+    // then, as Chromium requires.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
 }

@@ -53,3 +53,17 @@ TNavegadorWeb* CrearNavegadorWeb(QWidget* padre);
 // Installs the factory forms create their browsers with; null: the
 // program's own browser.
 void EstablecerFabricaNavegador(TFabricaNavegador fabrica);
+
+// Sets up the program's browser; called once, before the application
+// object is made (Qt WebEngine shares its OpenGL contexts with the windows,
+// and Chromium's sandbox cannot run for the superuser).
+//
+// The browser's view draws through Qt Quick, with Qt Quick's software
+// renderer. With a graphics renderer the view is a texture, and a window
+// made without texture support (the main window, on the screen before the
+// Connection tab first opens) is destroyed by Qt and made anew when that
+// view first shows. That happens inside the mouse press that opens the tab:
+// the X11 platform plugin keeps the pressed native window until the release,
+// the release goes to the destroyed window and is lost, and hiding any window
+// later (closing the program) reads the freed one.
+void PrepararNavegadorWeb();

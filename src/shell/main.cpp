@@ -7,6 +7,7 @@
 // message loop (so a form that ends the program while it is first shown
 // really ends it), and the loop runs until the program ends.
 
+#include "connection/NavegadorWeb.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/Dialogos.h"
@@ -16,16 +17,10 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <unistd.h>
-
 int main(int argc, char* argv[])
 {
-    // The embedded browser shares its OpenGL contexts with the window, and
-    // its Chromium sandbox cannot run for the superuser: it is turned off
-    // then, as Chromium requires.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The embedded browser is set up before the application exists.
+    PrepararNavegadorWeb();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dornavel"));
     QApplication::setApplicationVersion(VersionPrograma);

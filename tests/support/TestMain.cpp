@@ -2,13 +2,16 @@
 // text codecs and the temporary folders) and a pinned decimal separator.
 // Test programs of the forms and tabs (built with DORNAVEL_WIDGET_TESTS)
 // get a widget application on the headless platform unless another one is
-// asked for; the others a core application.
+// asked for, with the program's browser set up as the program sets it up;
+// the others a core application.
 
 #include "platform/DecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
 #ifdef DORNAVEL_WIDGET_TESTS
+#include "connection/NavegadorWeb.h"
+
 #include <QApplication>
 #else
 #include <QCoreApplication>
@@ -19,7 +22,7 @@ int main(int argc, char** argv)
 #ifdef DORNAVEL_WIDGET_TESTS
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepararNavegadorWeb();
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
