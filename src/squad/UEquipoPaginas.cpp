@@ -429,7 +429,10 @@ void TFEquipo::CrearHojaProximoPartido()
         titulo->setWordWrap(true); // a long caption takes a second line, whole
         v->addWidget(titulo);
         PanelesPartido[size_t(fila)] = Etiqueta(marco);
-        PanelesPartido[size_t(fila)]->setStyleSheet(QStringLiteral("background: white; color: black;"));
+        // A little room above and below the name: an accented capital
+        // ("Álvaro") rises above the font's ascent and was cut at the
+        // white box's top edge.
+        PanelesPartido[size_t(fila)]->setStyleSheet(QStringLiteral("background: white; color: black; padding: 2px 1px;"));
         v->addWidget(PanelesPartido[size_t(fila)]);
         if (fila < Alineacion::FilasCampo) {
             LabelsPartido[size_t(fila)] = titulo;

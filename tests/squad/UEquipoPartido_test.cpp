@@ -296,6 +296,36 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     EXPECT_EQ(FEquipo->EditLineUp->text(), QString());
 }
 
+TEST_F(PartidoTest, AnAccentedCapitalOnANextMatchCardShowsWhole)
+{
+    // "Á" rises above the font's ascent: the white name box leaves room for
+    // it instead of cutting the accent at its top edge.
+    Jugadores({{"Álvaro Uno", "11"}});
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
+                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
+                     "<MatchType>1</MatchType><Lineup><Positions>"
+                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
+                     "</Positions></Lineup></MatchData></HattrickData>");
+    Abrir();
+    FEquipo->resize(1020, 718);
+    FEquipo->show();
+    FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetAlineacion);
+    FEquipo->IxoStringGridProximoPartido->SetRow(1);
+    FEquipo->IxoStringGridProximoPartidoClick();
+    QLabel* nombre = FEquipo->PanelesPartido[0];
+    ASSERT_EQ(nombre->text(), QStringLiteral("Álvaro Uno"));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(nombre->isVisible());
+    // The label centres the font's line in its contents; the name's ink
+    // starts this far above the line's baseline.
+    const QFontMetrics medidas = nombre->fontMetrics();
+    const QRect tinta = medidas.boundingRect(nombre->text());
+    const QRect contenido = nombre->contentsRect();
+    const int baseLinea = contenido.top() + (contenido.height() - medidas.height()) / 2 + medidas.ascent();
+    EXPECT_GE(baseLinea + tinta.top(), 0) << "the accent's top row lies above the box";
+}
+
 TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
 {
     Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
