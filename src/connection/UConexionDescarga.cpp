@@ -700,12 +700,14 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         return false;
     try {
         Progreso(Texto("MessageDownloading") + QLatin1Char(' ') + descripcion);
+        const bool detallesLiga = peticion.contains(Peticion::LeagueDetails);
+        const bool calendarioLiga = peticion.contains(Peticion::LeagueFixtures);
         // Every series document is checked, the club's and an opponent's: a
         // season or an id that is none never replaces the stored one.
         TComprobacionDocumento comprobacion = comprobar;
-        if (!comprobacion && peticion.contains(QLatin1String("file=leaguedetails;leagueLevelUnitID=")))
+        if (!comprobacion && detallesLiga)
             comprobacion = MotivoRechazoDetallesLiga;
-        else if (!comprobacion && peticion.contains(QLatin1String("file=leaguefixtures;leagueLevelUnitID=")))
+        else if (!comprobacion && calendarioLiga)
             comprobacion = MotivoRechazoCalendarioLiga;
         const QString resultado = DescargarFicheroXML(peticion, archivo, comprobacion);
         descargado = resultado == QLatin1String("OK");
@@ -714,9 +716,9 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         // the word must not hide the download's errors.
         if (!descargado && !peticion.startsWith(Peticion::MatchOrders) && !detenerDescarga_)
             Error(Texto("MessageNoDownload", QStringLiteral("No download.")) + QLatin1Char(' ') + resultado);
-        if (peticion.contains(QLatin1String("file=leaguedetails;leagueLevelUnitID=")))
+        if (detallesLiga)
             NodosFicheroXml(archivo, QStringLiteral("leagueDetails"));
-        else if (peticion.contains(QLatin1String("file=leaguefixtures;leagueLevelUnitID=")))
+        else if (calendarioLiga)
             NodosFicheroXml(archivo, QStringLiteral("leagueFixtures"));
         else if (peticion.contains(QLatin1String("file=players")))
             NodosFicheroXml(archivo, QStringLiteral("players"));

@@ -29,6 +29,18 @@ void CargarTabla(TIxoStringGrid& grid, const QString& relativo, bool dimensionad
     }
 }
 
+// Loads as CargarTabla does, without the exception: true when the table
+// was read (a failure is reported by then).
+bool CargarTablaSinExcepcion(TIxoStringGrid& grid, const QString& relativo, bool dimensionado, bool enPestana)
+{
+    try {
+        CargarTabla(grid, relativo, dimensionado, enPestana);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
@@ -38,23 +50,12 @@ void TTablasFormulario::Cargar(TIxoStringGrid& grid, const QString& relativo, bo
 
 bool TTablasFormulario::CargarInformando(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
-    // Cargar reports a failure itself.
-    try {
-        Cargar(grid, relativo, dimensionado);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CargarTablaSinExcepcion(grid, relativo, dimensionado, false);
 }
 
 bool TTablasFormulario::CargarConAvisoEnPestana(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
-    try {
-        CargarTabla(grid, relativo, dimensionado, true);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CargarTablaSinExcepcion(grid, relativo, dimensionado, true);
 }
 
 void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
