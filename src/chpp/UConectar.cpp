@@ -177,6 +177,11 @@ void ConfigurarClienteHttp(ClienteHttp& cliente)
     cliente.SetCabeceras({QStringLiteral("Accept: text/html, */*"),
                           QStringLiteral("Content-Type: application/x-www-form-urlencoded")});
     cliente.SetGuardarCookies(true);
+    // Every request of the game's service is signed once: the same request
+    // sent again carries a nonce the service has spent and is refused as a
+    // login problem (nonce_used). The client never sends one twice by
+    // itself; each attempt of ConexionRequest signs anew.
+    cliente.SetUnSoloEnvio(true);
     const QString ca = Ajuste(AjusteCHPP::Seccion, AjusteCHPP::CertificadoCA, QString());
     cliente.SetCertificadosCA(ca.isEmpty() ? QString() : QDir(CarpetaPrograma).absoluteFilePath(ca));
     cliente.SetTiempoConexion(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoConexion, QString()).toInt());
@@ -455,6 +460,8 @@ QString TextoFalloHttp(const RespuestaHttp& respuesta)
         return Causa("CauseHttpTimeOut", "Time-out: the answer was not complete after %1 seconds.").arg(respuesta.detalle);
     case FalloHttp::Red:
         return Causa("CauseHttpConnection", "The connection failed (%1).").arg(respuesta.detalle);
+    case FalloHttp::Cerrada:
+        return Causa("CauseHttpClosed", "The connection closed before any answer came.");
     case FalloHttp::Estado:
         return Causa("CauseHttpStatus", "HTTP status %1.").arg(respuesta.estado);
     }

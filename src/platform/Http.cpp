@@ -18,6 +18,10 @@ struct ClienteHttp::Destino {
     qint64 maximo = 0;
     bool demasiadoGrande = false;
     bool fallaEscritura = false;
+    // Sends of the request in the current curl_easy_perform, and whether a
+    // second one was withheld.
+    int envios = 0;
+    bool reenvioRetenido = false;
 
     // libcurl's progress callback: asks the client's progress function.
     static int Progreso(void* usuario, curl_off_t total, curl_off_t recibidos, curl_off_t, curl_off_t)
@@ -28,6 +32,19 @@ struct ClienteHttp::Destino {
             return 1; // ends the transfer
         }
         return 0;
+    }
+
+    // libcurl's pre-request callback: called each time the request is about
+    // to leave, also when libcurl sends it again on a new connection after a
+    // kept-alive one closed without an answer.
+    static int AntesDeEnviar(void* usuario, char*, char*, int, int)
+    {
+        auto* destino = static_cast<Destino*>(usuario);
+        if (++destino->envios > 1 && destino->cliente->unSoloEnvio_) {
+            destino->reenvioRetenido = true;
+            return CURL_PREREQFUNC_ABORT;
+        }
+        return CURL_PREREQFUNC_OK;
     }
 };
 
@@ -153,6 +170,11 @@ void ClienteHttp::SetProxy(const QString& servidor, int puerto, const QString& u
     proxyClave_ = clave.toUtf8();
 }
 
+void ClienteHttp::SetUnSoloEnvio(bool unSoloEnvio)
+{
+    unSoloEnvio_ = unSoloEnvio;
+}
+
 void ClienteHttp::SetProgreso(TProgreso progreso)
 {
     progreso_ = std::move(progreso);
@@ -227,6 +249,8 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Destino::Progreso);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &destino);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, progreso_ ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &Destino::AntesDeEnviar);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, &destino);
 
     // The overall limit counts from here, over every redirect.
     const qint64 limiteMs = qint64(tiempoMaximo_) * 1000;
@@ -236,6 +260,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(std::max<qint64>(1, limiteMs - reloj.elapsed())));
     };
     fijarLimite();
+    destino.envios = 0;
     CURLcode codigo = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
     QString actual = url;
@@ -255,6 +280,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         siguiente = hacia.toUtf8();
         curl_easy_setopt(curl, CURLOPT_URL, siguiente.constData());
         fijarLimite();
+        destino.envios = 0; // a redirect's target is a request of its own
         codigo = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &respuesta.estado);
     }
@@ -262,6 +288,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(cabeceras);
 
@@ -273,7 +300,15 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
         return respuesta;
     }
     if (codigo != CURLE_OK) {
-        if (cancelado_) {
+        if (destino.reenvioRetenido || codigo == CURLE_GOT_NOTHING) {
+            // Closed before any byte of the answer: on a kept-alive
+            // connection libcurl would have sent the request again.
+            respuesta.fallo = FalloHttp::Cerrada;
+            respuesta.detalle = destino.reenvioRetenido ? QStringLiteral("Connection died before any answer")
+                                                        : QString::fromUtf8(errores[0] ? errores
+                                                                                       : curl_easy_strerror(codigo));
+            respuesta.error = QStringLiteral("The connection closed before any answer came (%1).").arg(respuesta.detalle);
+        } else if (cancelado_) {
             respuesta.fallo = FalloHttp::Cancelada;
             respuesta.error = QStringLiteral("Cancelled.");
         } else if (destino.demasiadoGrande || codigo == CURLE_FILESIZE_EXCEEDED) {

@@ -15,6 +15,11 @@
 // - Only http and https are spoken. A redirect is followed only to the same
 //   host, and never from https to http.
 // - The caller sets the user agent.
+// - On request (SetUnSoloEnvio), a request leaves at most once. libcurl
+//   sends a request again on a new connection when a kept-alive one closes
+//   before any byte of the answer; a server may have taken the first one
+//   already, so a request that must not arrive twice (one signed once) is
+//   not sent again and fails as a closed connection instead.
 //
 // One object keeps one connection cache, so requests to the same host reuse
 // the connection. An object is used by one thread at a time.
@@ -41,6 +46,7 @@ enum class FalloHttp {
     Escritura,       // the body could not be written (detalle: the device's words)
     TiempoTotal,     // the overall time limit passed (detalle: the limit in seconds)
     Red,             // the connection failed or stalled (detalle: libcurl's words)
+    Cerrada,         // the connection closed before any byte of the answer (detalle: libcurl's words)
     Estado,          // the server answered with a status outside 2xx
 };
 
@@ -94,6 +100,9 @@ public:
     // connects directly, ignoring proxies named by the environment. The
     // password never appears in an error text.
     void SetProxy(const QString& servidor, int puerto, const QString& usuario, const QString& clave);
+    // Whether a request leaves at most once (see above); off: libcurl's
+    // own second send on a new connection.
+    void SetUnSoloEnvio(bool unSoloEnvio);
     // Called while a body arrives with the bytes received so far and the
     // total announced (0 while unknown); returning false stops the transfer,
     // which then fails as cancelled. An empty function: no calls.
@@ -138,6 +147,7 @@ private:
     bool cookies_ = false;
     TProgreso progreso_;
     bool cancelado_ = false;
+    bool unSoloEnvio_ = false;
     bool proxyFijado_ = false;
     QByteArray proxyServidor_;
     long proxyPuerto_ = 0;

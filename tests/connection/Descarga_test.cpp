@@ -987,6 +987,17 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     EXPECT_TRUE(errores[1].startsWith(sinDescarga + QStringLiteral("data/Xml/training.xml")));
     EXPECT_EQ(errores[2], QStringLiteral("Error. BajarJugadores. The players document is of another team (900150)."));
     EXPECT_TRUE(errores[3].startsWith(sinDescarga + QStringLiteral("data/Xml/economy.xml")));
+    // A connection that drops, before any answer or halfway through the
+    // document, is named as such: each attempt went out once with its own
+    // nonce, so the service never refused a login and no line sends the
+    // user to authorise again.
+    EXPECT_EQ(errores[0], sinDescarga + QStringLiteral("data/Xml/worldDetails_Leagues.xml. The connection closed before "
+                                                       "any answer came."));
+    EXPECT_TRUE(errores[3].startsWith(sinDescarga + QStringLiteral("data/Xml/economy.xml. The connection failed (transfer "
+                                                                   "closed with ")))
+        << errores[3].toStdString();
+    EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("OAuth")));
+    EXPECT_EQ(standIn_->NoncesRepetidos(), 0);
     // The rest ran to the end.
     EXPECT_TRUE(Lineas(FConexion->MemoConexion).contains(QStringLiteral("Downloading arena")));
     EXPECT_EQ(FConexion->Gauge1->value(), 100);
@@ -1023,6 +1034,22 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     EXPECT_FALSE(despues.contains(QStringLiteral("playersOld.xml")));
     // The club's documents of this week did arrive.
     EXPECT_NE(despues.value(QStringLiteral("fans.xml")), documentos.value(QStringLiteral("fans.xml")));
+}
+
+// The connection drops once, after the service took the first document's
+// request and before any answer: the next attempt, signed anew, brings the
+// document, and the download goes on without a line in the error log. No
+// request reaches the service twice.
+TEST_F(DescargaTest, UnaConexionCortadaUnaVezCuestaUnIntentoFirmado)
+{
+    const auto ejecucion = NuevaEjecucion(1);
+    standIn_->Modo(QStringLiteral("drop=request:1"));
+    FConexion->BitBtnConexionClick();
+    EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+    EXPECT_EQ(standIn_->NoncesRepetidos(), 0);
+    const QStringList nonces = standIn_->Nonces();
+    EXPECT_EQ(QSet<QString>(nonces.cbegin(), nonces.cend()).size(), nonces.size()) << "a fresh nonce each time";
 }
 
 TEST_F(DescargaTest, DocumentoDeJugadoresVacioNoDaBajas)

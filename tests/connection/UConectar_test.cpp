@@ -248,6 +248,72 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
     }
 }
 
+// The connection drops after the service took a request: before any byte
+// of the answer, after the headers, or halfway through the document. Each
+// attempt goes out once with its own nonce (the HTTP client never sends a
+// signed request again by itself), a drop on one attempt costs one more
+// signed attempt, and a drop on every attempt is reported as the
+// connection's, without sending the user to authorise again.
+TEST_F(Descarga, UnaConexionCortadaNoRepiteElNonce)
+{
+    const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/club.xml"));
+    const QString peticion = Peticion::Club + QStringLiteral("900101");
+    const struct {
+        const char* corte;
+        int veces;          // attempts that lose their connection
+        const char* causa;  // empty: the download succeeds
+    } casos[] = {
+        {"request", 1, ""},
+        {"headers", 1, ""},
+        {"body", 1, ""},
+        {"request", 3, "The connection closed before any answer came."},
+        {"headers", 3, "The connection failed (transfer closed with "},
+        {"body", 3, "The connection failed (transfer closed with "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.corte << " x" << c.veces);
+        standIn_->Modo(QStringLiteral("reset=1"));
+        ASSERT_TRUE(conexion::Autorizar());
+        // A first document leaves the connection open, so the next request
+        // goes out on a kept-alive one.
+        ASSERT_EQ(DescargarFicheroXML(peticion, archivo), QStringLiteral("OK"));
+        QFile::remove(archivo);
+        standIn_->Modo(QStringLiteral("drop=%1:%2").arg(QLatin1String(c.corte)).arg(c.veces));
+        const QString resultado = DescargarFicheroXML(peticion, archivo);
+        const int intentos = std::min(c.veces + 1, int(IntentosConexion));
+        EXPECT_EQ(standIn_->PeticionesDe(QStringLiteral("club")), 1 + intentos);
+        const QStringList nonces = standIn_->Nonces();
+        EXPECT_EQ(QSet<QString>(nonces.cbegin(), nonces.cend()).size(), standIn_->Peticiones())
+            << "a fresh nonce each time";
+        EXPECT_EQ(standIn_->NoncesRepetidos(), 0)
+            << standIn_->Control(QStringLiteral("/_standin/chpp/repeated")).toStdString();
+        if (*c.causa == '\0') {
+            EXPECT_EQ(resultado, QStringLiteral("OK"));
+            EXPECT_TRUE(LeerBytes(archivo).contains("<FileName>club.xml</FileName>"));
+        } else {
+            EXPECT_TRUE(resultado.startsWith(QStringLiteral("Error downloading data/Xml/club.xml. ")
+                                             + QString::fromUtf8(c.causa)))
+                << resultado.toStdString();
+            EXPECT_FALSE(resultado.contains(QLatin1String("OAuth"))) << resultado.toStdString();
+            EXPECT_FALSE(resultado.contains(QLatin1Char('\r'))) << "no hint to authorise again";
+            EXPECT_FALSE(QFile::exists(archivo));
+        }
+    }
+
+    // In Spanish.
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+    IniPrograma->UpdateFile();
+    carpeta_.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    standIn_->Modo(QStringLiteral("reset=1"));
+    ASSERT_TRUE(conexion::Autorizar());
+    ASSERT_EQ(DescargarFicheroXML(peticion, archivo), QStringLiteral("OK"));
+    standIn_->Modo(QStringLiteral("drop=request:3"));
+    EXPECT_EQ(DescargarFicheroXML(peticion, archivo),
+              QStringLiteral("Error al descargar data/Xml/club.xml. La conexión se cerró antes de que llegara ninguna "
+                             "respuesta."));
+    EXPECT_EQ(standIn_->NoncesRepetidos(), 0);
+}
+
 // A Spanish program names every cause in Spanish, the login hint too.
 TEST_F(Descarga, LasCausasHablanElIdiomaDelPrograma)
 {

@@ -117,6 +117,41 @@ TEST_F(ServidorHostil, LasRedireccionesNoSalenDelHost)
     EXPECT_FALSE(cliente_.Get(cadena).ok);
 }
 
+// A kept-alive connection that closes once the server has taken the
+// request, before any byte of the answer: libcurl would send the same
+// request again on a new connection. A client that sends each request once
+// withholds that, and the failure names the closed connection, as it does
+// for a fresh connection that closes alike.
+TEST_F(ServidorHostil, UnaPeticionSaleUnaSolaVezSiSePide)
+{
+    ClienteHttp observador;
+    const auto cerradas = [&] { return observador.Get(Url(QStringLiteral("/closed"))).cuerpo.toInt(); };
+    const struct {
+        bool unSoloEnvio;
+        bool conexionReutilizada;
+        int envios; // requests the server receives
+    } casos[] = {{true, true, 1}, {true, false, 1}, {false, true, 2}, {false, false, 1}};
+    int antes = cerradas();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "one send " << c.unSoloEnvio << ", reused " << c.conexionReutilizada);
+        ClienteHttp cliente;
+        cliente.SetUnSoloEnvio(c.unSoloEnvio);
+        if (c.conexionReutilizada) {
+            ASSERT_TRUE(cliente.Get(Url(QStringLiteral("/ok"))).ok);
+        }
+        const RespuestaHttp cerrada = cliente.Get(Url(QStringLiteral("/close")));
+        EXPECT_FALSE(cerrada.ok);
+        EXPECT_EQ(cerrada.fallo, FalloHttp::Cerrada);
+        EXPECT_TRUE(cerrada.error.startsWith(QStringLiteral("The connection closed before any answer came")))
+            << cerrada.error.toStdString();
+        const int ahora = cerradas();
+        EXPECT_EQ(ahora - antes, c.envios);
+        antes = ahora;
+        // The next request goes out on a new connection as usual.
+        EXPECT_TRUE(cliente.Get(Url(QStringLiteral("/ok"))).ok);
+    }
+}
+
 TEST_F(ServidorHostil, LasCookiesSeLlevanDeUnaPeticionALasSiguientes)
 {
     const QString url = Url(QStringLiteral("/cookie"));

@@ -82,6 +82,9 @@ public:
         return 0;
     }
     QStringList Nonces() { return Estadisticas().second; }
+    // Signed requests since the last reset (of every endpoint) that came
+    // with a nonce the service had seen, so were refused with nonce_used.
+    int NoncesRepetidos() { return Control(QStringLiteral("/_standin/chpp/repeated")).section(QLatin1Char('\r'), 0, 0).toInt(); }
 
     // The stand-in serves the demo's documents moved to the present: a date
     // or date-time text as the files of tools/standin/club write it, as the

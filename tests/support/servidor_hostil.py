@@ -13,12 +13,20 @@ of its output.
   /cookie         answers the Cookie header it received (empty when none),
                   and sets the cookie "sesion=abc" when none came
   /chppxml.ashx   a small CHPP document, after a second of silence
+  /close          takes the request and closes the connection without an
+                  answer
+  /closed         how many requests for /close arrived so far
 """
 import argparse
 import http.server
 import sys
+import threading
 import time
 import urllib.parse
+
+
+CERROJO = threading.Lock()
+CERRADAS = [0]
 
 
 class Manejador(http.server.BaseHTTPRequestHandler):
@@ -78,6 +86,17 @@ class Manejador(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(cuerpo)
             elif url.path == "/ok":
                 cuerpo = b"<HattrickData>ok</HattrickData>"
+                self.send_response(200)
+                self.send_header("Content-Length", str(len(cuerpo)))
+                self.end_headers()
+                self.wfile.write(cuerpo)
+            elif url.path == "/close":
+                with CERROJO:
+                    CERRADAS[0] += 1
+                self.close_connection = True
+            elif url.path == "/closed":
+                with CERROJO:
+                    cuerpo = str(CERRADAS[0]).encode()
                 self.send_response(200)
                 self.send_header("Content-Length", str(len(cuerpo)))
                 self.end_headers()

@@ -105,6 +105,17 @@ Control (tests), each parameter optional; answers "ok":
                                                    or as a youth player's
                                                    cards
                                         fail= alone clears the list
+    GET /_standin/chpp?drop=W[:N]       the next N (1 unless given) well-signed
+                                        resource requests lose their
+                                        connection after the service took
+                                        them (their nonces are spent); W is
+                                        where it drops:
+                                        request    before any byte of the
+                                                   answer
+                                        headers    after the headers of the
+                                                   whole document
+                                        body       after half the document
+                                        drop= alone clears it
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
     GET /_standin/chpp?authorize_stall=S
@@ -113,6 +124,11 @@ Control (tests), each parameter optional; answers "ok":
                                         its body (a page that keeps loading)
     GET /_standin/chpp/stats            "requests=R nonces=n1,n2,..." of the
                                         resource endpoint since the reset
+    GET /_standin/chpp/repeated         the signed requests (of every endpoint)
+                                        since the reset that came with a nonce
+                                        already seen, so were refused with
+                                        nonce_used: their count, then one line
+                                        per request with its path and nonce
     GET /_standin/chpp/last             the request items (no OAuth parameter)
                                         of the last resource request
     GET /_standin/chpp/files            "file=count" lines: the resource
@@ -155,6 +171,7 @@ CONTROL_PATH = "/_standin/chpp"
 STATS_PATH = "/_standin/chpp/stats"
 FILES_PATH = "/_standin/chpp/files"
 LAST_PATH = "/_standin/chpp/last"
+REPEATED_PATH = "/_standin/chpp/repeated"
 CALENDAR_PATH = "/_standin/chpp/calendar"
 
 TIMESTAMP_WINDOW = 300
@@ -171,6 +188,8 @@ ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matc
                   "youthplayerlist": b"Cards"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 WEEKS = (1, 2, 3)
+# Where a dropped connection is cut (the drop= switch).
+DROP_POINTS = ("request", "headers", "body")
 
 
 def encode(text):
@@ -315,6 +334,9 @@ class ChppService:
         self.request_tokens = {}  # token -> {"secret", "verifier", "approved"}
         self.access_tokens = {}   # token -> secret
         self.nonces = set()
+        self.repeated_nonces = []  # "path nonce" of each request refused with nonce_used
+        self.drop_point = None
+        self.drops = 0  # well-signed resource requests still to lose their connection
         self.answer = "normal"
         self.plus_tokens = 0
         self.authorize_stall = 0.0
@@ -335,6 +357,7 @@ class ChppService:
         router.add("GET", STATS_PATH, self.stats)
         router.add("GET", FILES_PATH, self.files)
         router.add("GET", LAST_PATH, self.last)
+        router.add("GET", REPEATED_PATH, self.repeated)
         router.add("GET", CALENDAR_PATH, self.calendar)
 
     # --- OAuth checks
@@ -363,6 +386,7 @@ class ChppService:
             return problem("signature_invalid")
         key = (q["oauth_consumer_key"], q.get("oauth_token", ""), q["oauth_timestamp"], q["oauth_nonce"])
         if key in self.nonces:
+            self.repeated_nonces.append("%s %s" % (request.path, q["oauth_nonce"]))
             return problem("nonce_used")
         self.nonces.add(key)
         return None
@@ -445,6 +469,19 @@ class ChppService:
             self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
             week = self.week
+            drop = None
+            if self.drops > 0:
+                self.drops -= 1
+                drop = self.drop_point
+        if drop == "request":
+            return Response(drop=True)
+        if drop is not None:
+            # The whole document is announced; the connection goes after
+            # its headers or half its body, without a word.
+            document = self._document(q, week)
+            document.truncate_at = 0 if drop == "headers" else len(document.body) // 2
+            document.announce_close = False
+            return document
         if answer == "refuse":
             return Response(drop=True)
         if answer == "unavailable":
@@ -590,6 +627,13 @@ class ChppService:
                     file_name, _, answer = item.partition(":")
                     if answer in FILE_ANSWERS:
                         self.file_answers[file_name.lower()] = answer
+            if "drop" in q:
+                point, _, count = q["drop"].partition(":")
+                if point in DROP_POINTS:
+                    self.drop_point = point
+                    self.drops = int(count) if count.isdigit() else 1
+                else:
+                    self.drop_point, self.drops = None, 0
             if "heavy" in q:
                 clubs, _, matches = q["heavy"].partition(":")
                 if clubs.isdigit() and matches.isdigit():
@@ -611,6 +655,11 @@ class ChppService:
     def stats(self, request):
         with self._lock:
             text = "requests=%d nonces=%s" % (self.resource_requests, ",".join(self.resource_nonces))
+        return Response(body=text)
+
+    def repeated(self, request):
+        with self._lock:
+            text = "%d\r\n" % len(self.repeated_nonces) + "".join(line + "\r\n" for line in self.repeated_nonces)
         return Response(body=text)
 
     def calendar(self, request):

@@ -17,12 +17,13 @@ class Request:
 class Response:
     """An answer. `truncate_at` sends the headers of the whole body but only
     that many bytes of it before closing the connection (a transfer cut
-    short); `stall` waits that many seconds after the headers before the
-    body (a stalled transfer); `drop` closes the connection without any
-    answer (a refused request)."""
+    short), with a "Connection: close" header unless `announce_close` is
+    false (a connection that drops without a word); `stall` waits that many
+    seconds after the headers before the body (a stalled transfer); `drop`
+    closes the connection without any answer (a refused request)."""
 
     def __init__(self, status=200, body=b"", content_type="text/plain; charset=utf-8",
-                 truncate_at=None, stall=0.0, drop=False, slow=False):
+                 truncate_at=None, stall=0.0, drop=False, slow=False, announce_close=True):
         self.status = status
         self.body = body if isinstance(body, bytes) else body.encode("utf-8")
         self.content_type = content_type
@@ -30,6 +31,7 @@ class Response:
         self.stall = stall
         self.drop = drop
         self.slow = slow
+        self.announce_close = announce_close
 
 
 class Router:

@@ -74,7 +74,7 @@ def make_handler(router):
             self.send_response(response.status)
             self.send_header("Content-Type", response.content_type)
             self.send_header("Content-Length", str(len(body)))
-            if response.truncate_at is not None:
+            if response.truncate_at is not None and response.announce_close:
                 self.send_header("Connection", "close")
             self.end_headers()
             if method == "HEAD":
