@@ -1,5 +1,6 @@
 #include "CifrasDocumento.h"
 
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
 
@@ -49,12 +50,21 @@ constexpr qint64 kMinuto = 300;
 constexpr qint64 kGoles = 200;
 // A crowd: far above the largest arena.
 constexpr qint64 kPublico = 10'000'000;
-// A season of the game: the first was played in 1997, the hundredth
-// begins in 2028; an archive of past seasons is named by three digits.
-constexpr qint64 kTemporada = 999;
 // A count of one series' season (rounds, matches, wins) and its goals.
 constexpr qint64 kRondas = 100;
 constexpr qint64 kGolesSerie = 100'000;
+
+// A series' season is a number written in decimal digits (TemporadaDeTexto):
+// the league step compares seasons and names their archives by it, so a
+// signed or hexadecimal spelling never serves. An empty one is refused only
+// where it must be there.
+bool TemporadaFueraDeRango(const XmlNode& raiz, bool obligatoria)
+{
+    const QString texto = raiz.Child(QStringLiteral("Season")).Text();
+    if (texto.trimmed().isEmpty())
+        return obligatoria;
+    return TemporadaDeTexto(texto) < 0;
+}
 
 void Anadir(QStringList& fuera, const QStringList& mas)
 {
@@ -267,9 +277,10 @@ QStringList CifrasFueraDeRangoDetallesLiga(const XmlNode& raiz)
     QStringList fuera = CifrasFueraDeRango(raiz, {{"LeagueID", 0, kId},
                                                   {"LeagueLevel", 0, kRondas},
                                                   {"MaxLevel", 0, kRondas},
-                                                  {"LeagueLevelUnitID", 1, kId},
-                                                  {"Season", 1, kTemporada},
-                                                  {"CurrentMatchRound", 0, kRondas}});
+                                                  {"LeagueLevelUnitID", 1, kId}});
+    if (TemporadaFueraDeRango(raiz, false))
+        fuera << QStringLiteral("Season");
+    Anadir(fuera, CifrasFueraDeRango(raiz, {{"CurrentMatchRound", 0, kRondas}}));
     // The teams are children of the root, beside the series' own figures.
     Anadir(fuera, CifrasFueraDeRangoEnLista(raiz, {{"TeamID", 0, kId},
                                                    {"Position", 0, kRondas},
@@ -289,9 +300,9 @@ QStringList CifrasFueraDeRangoCalendarioLiga(const XmlNode& raiz)
     // The season decides whether the stored one is archived: fixtures that
     // do not say theirs cannot serve.
     QStringList fuera;
-    if (BorrarEspacios(raiz.Child(QStringLiteral("Season")).Text()).isEmpty())
+    if (TemporadaFueraDeRango(raiz, true))
         fuera << QStringLiteral("Season");
-    Anadir(fuera, CifrasFueraDeRango(raiz, {{"LeagueLevelUnitID", 1, kId}, {"Season", 1, kTemporada}}));
+    Anadir(fuera, CifrasFueraDeRango(raiz, {{"LeagueLevelUnitID", 1, kId}}));
     Anadir(fuera, CifrasFueraDeRangoEnLista(raiz, {{"MatchID", 1, kId},
                                                    {"MatchRound", 0, kRondas},
                                                    {"HomeTeam/HomeTeamID", 0, kId},

@@ -20,6 +20,18 @@ int TemporadaDe(const QString& semana)
     return PartirTemporadaSemana(semana, temporada, numero) ? temporada : -1;
 }
 
+// Whether a summary row holds the week's income, costs and total, each an
+// amount read from its cell (an empty or unreadable cell holds none).
+bool MismasCifras(const TIxoStringGrid& semanas, int fila, const TFigurasEconomia& figuras)
+{
+    const auto igual = [&](int columna, qint64 importe) {
+        qint64 celda = 0;
+        return TextoAEntero(BorrarEspacios(semanas.Cells(columna, fila)), celda) && celda == importe;
+    };
+    return igual(ColEconomia::Ingresos, figuras.sumaIngresos) && igual(ColEconomia::Gastos, figuras.sumaGastos)
+           && igual(ColEconomia::Total, figuras.total);
+}
+
 } // namespace
 
 const std::array<const char*, 6>& ElementosIngresos()
@@ -135,6 +147,14 @@ bool AnadirSemanaEconomia(TIxoStringGrid& semanas, TIxoStringGrid& ingresos, TIx
     const auto& i = figuras.ingresos;
     const auto& g = figuras.gastos;
     OrdenarFilasPorSemana(semanas, ColEconomia::Semana, false);
+    // The document dates its current week only: downloaded after a week's
+    // end and before the game closes it, its last week is still the newest
+    // listed one. Such a repeat of all three figures is no new week; a week
+    // whose total alone repeats is.
+    const int ultima = semanas.FixedRows();
+    if (!listada(semanas, ColEconomia::Semana) && ultima < semanas.RowCount()
+        && !semanas.Cells(ColEconomia::Semana, ultima).isEmpty() && MismasCifras(semanas, ultima, figuras))
+        return false;
     anadir(semanas, ColEconomia::Semana,
            {semana, t(figuras.sumaIngresos), t(figuras.sumaGastos), t(figuras.total), QString::number(caja)});
     anadir(ingresos, 0, {semana, t(i[0]), t(i[1]), t(i[2]), t(figuras.IngresosOrdinarios()),

@@ -6,6 +6,7 @@
 #include "UConexion.h"
 
 #include "chpp/UConectar.h"
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "matches/UPartidos.h"
 #include "platform/Clock.h"
@@ -80,12 +81,13 @@ bool DocumentoDeClase(const QString& ruta, std::initializer_list<const char*> cl
 
 QString NombreArchivoSerie(const QString& temporada, const QString& serie)
 {
-    if (temporada.isEmpty() || temporada.size() > 3 || !EsIdNumerico(temporada))
+    const int numero = TemporadaDeTexto(temporada);
+    if (numero < 0)
         return QString();
     const QString nombre = LimpiarNombreArchivo(serie);
     if (nombre.isEmpty())
         return QString();
-    return temporada + QStringLiteral("  -  ") + nombre;
+    return QString::number(numero) + QStringLiteral("  -  ") + nombre;
 }
 
 void ArchivarTemporadaSerie(const QString& detalles, const QString& calendario, const QString& destino,
@@ -126,13 +128,17 @@ QStringList FechasNuevaTemporada(const QStringList& fechas, const QDate& hoy)
 
 void TFConexion::DescargarLiga()
 {
-    QString nueva;
+    // Seasons are compared as numbers: "084" is season 84, not a new one. A
+    // new season that cannot be read is no change of season: it could
+    // archive a season that is still being played.
+    int nueva = -1;
     QString anterior;
+    bool otraTemporada = false;
     try {
         try {
             XmlDocument temporal;
             temporal.LoadFromFile(Archivo(Ruta::LeagueFixturesTemp));
-            nueva = Texto(temporal.DocumentElement(), {"Season"});
+            nueva = TemporadaDeTexto(Texto(temporal.DocumentElement(), {"Season"}));
         } catch (...) {
         }
         QString serie;
@@ -143,6 +149,7 @@ void TFConexion::DescargarLiga()
             serie = Texto(calendario.DocumentElement(), {"LeagueLevelUnitName"});
         } catch (...) {
         }
+        otraTemporada = nueva >= 0 && nueva != TemporadaDeTexto(anterior);
         QString jugados;
         try {
             XmlDocument detalles;
@@ -150,7 +157,7 @@ void TFConexion::DescargarLiga()
             jugados = BorrarEspacios(detalles.DocumentElement().Child(kPrimerEquipo).Child(QStringLiteral("Matches")).Text());
         } catch (...) {
         }
-        if ((nueva != anterior || jugados == QLatin1String("14")) && !anterior.isEmpty()) {
+        if ((otraTemporada || jugados == QLatin1String("14")) && !anterior.isEmpty()) {
             const QString nombre = NombreArchivoSerie(anterior, serie);
             const QString carpeta = Archivo(Ruta::XmlSeries);
             const QString destino = carpeta + nombre + QStringLiteral(".xml");
@@ -183,8 +190,8 @@ void TFConexion::DescargarLiga()
         }
         // The copy below hides the change of season from later downloads:
         // the new series' teams still to be followed are recorded first.
-        if (nueva != anterior)
-            GuardarArchivoSeguro(Archivo(Ruta::NuevaTemporadaPendiente), nueva.toUtf8());
+        if (otraTemporada)
+            GuardarArchivoSeguro(Archivo(Ruta::NuevaTemporadaPendiente), QByteArray::number(nueva));
         CopiarArchivo(Archivo(Ruta::LeagueFixturesTemp), Archivo(Ruta::LeagueFixtures));
     } catch (...) {
     }
@@ -199,7 +206,7 @@ void TFConexion::DescargarLiga()
         // The new series' teams are taken from its own details only, and the
         // record goes once they are saved among the followed opponents.
         const QString pendiente = Archivo(Ruta::NuevaTemporadaPendiente);
-        if ((nueva != anterior || QFile::exists(pendiente)) && detalles && FPartidos) {
+        if ((otraTemporada || QFile::exists(pendiente)) && detalles && FPartidos) {
             FPartidos->NuevosRivales();
             if (FPartidos->GuardarRivales())
                 QFile::remove(pendiente);

@@ -1,6 +1,7 @@
 #include "ClasificacionLiga.h"
 
 #include "foundation/FicheroXmlPropio.h"
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
 
@@ -115,6 +116,8 @@ CalendarioSerie LeerCalendarioSerie(const QString& ruta)
     calendario.LeagueLevelUnitID = Texto(raiz, "LeagueLevelUnitID");
     calendario.LeagueLevelUnitName = Texto(raiz, "LeagueLevelUnitName");
     calendario.Season = Texto(raiz, "Season");
+    if (const int temporada = TemporadaDeTexto(calendario.Season); temporada >= 0)
+        calendario.Season = QString::number(temporada);
     calendario.Hijos = raiz.ChildCount();
     for (int i = 0; i < raiz.ChildCount() && int(calendario.Partidos.size()) < kPartidosSerie; ++i) {
         const XmlNode partido = raiz.Child(i);

@@ -73,7 +73,7 @@ struct PartidoSerie {
 struct CalendarioSerie {
     QString LeagueLevelUnitID;
     QString LeagueLevelUnitName;
-    QString Season;
+    QString Season; // the season's number (TemporadaDeTexto), or the text as it stands when it is none
     int Hijos = 0;                     // children of the document element
     std::vector<PartidoSerie> Partidos; // at most 56, in document order
 };

@@ -1,6 +1,7 @@
 #include "MejorEquipo.h"
 
 #include "foundation/PartidosGuardados.h"
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/FileNames.h"
@@ -331,13 +332,13 @@ double TotalEstrellas(const TEquipoMejor& equipo, const TDisposicionMejor& panel
 TDocumentosMejor DocumentosMejor(const QString& carpetaPrograma, const QString& temporada,
                                  const QString& temporadaHoy, const QString& semanaHoy)
 {
-    const int numero = EnteroDeTexto(temporada, -1);
+    const int numero = TemporadaDeTexto(temporada);
     TDocumentosMejor archivo;
     const QDir series(carpetaPrograma + Ruta::XmlSeries);
     if (numero >= 0 && series.exists()) {
         for (const QString& nombre : series.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
             const qsizetype fixtures = nombre.indexOf(QLatin1String("Fixtures"));
-            if (fixtures < 0 || EnteroDeTexto(nombre.section(QLatin1Char(' '), 0, 0), -1) != numero)
+            if (fixtures < 0 || TemporadaDeTexto(nombre.section(QLatin1Char(' '), 0, 0)) != numero)
                 continue;
             archivo.Fixtures = series.filePath(nombre);
             archivo.Detalles = series.filePath(nombre.left(fixtures) + QStringLiteral(".xml"));
@@ -350,7 +351,7 @@ TDocumentosMejor DocumentosMejor(const QString& carpetaPrograma, const QString& 
     // season, its archive when there is one.
     int actual = -2;
     try {
-        actual = EnteroDeTexto(LeerCalendarioSerie(carpetaPrograma + Ruta::LeagueFixtures).Season, -2);
+        actual = TemporadaDeTexto(LeerCalendarioSerie(carpetaPrograma + Ruta::LeagueFixtures).Season);
     } catch (...) {
     }
     const bool ultimaSemana = semanaHoy == QLatin1String("16");
@@ -367,14 +368,14 @@ QStringList TemporadasMejor(const QString& carpetaPrograma)
     try {
         XmlDocument fixtures;
         fixtures.LoadFromFile(carpetaPrograma + Ruta::LeagueFixtures);
-        const int hoy = EnteroDeTexto(fixtures.DocumentElement().Child(QStringLiteral("Season")).Text(), -1);
+        const int hoy = TemporadaDeTexto(fixtures.DocumentElement().Child(QStringLiteral("Season")).Text());
         if (hoy >= 0)
             numeros << hoy;
     } catch (...) {
     }
     const QDir series(carpetaPrograma + Ruta::XmlSeries);
     for (const QString& nombre : series.entryList(QDir::Files))
-        if (const int n = EnteroDeTexto(nombre.section(QLatin1Char(' '), 0, 0), -1); n >= 0 && !numeros.contains(n))
+        if (const int n = TemporadaDeTexto(nombre.section(QLatin1Char(' '), 0, 0)); n >= 0 && !numeros.contains(n))
             numeros << n;
     std::sort(numeros.begin(), numeros.end());
     QStringList textos;

@@ -5,6 +5,7 @@
 #include "ULiga.h"
 
 #include "foundation/Ajustes.h"
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -38,7 +39,7 @@ QString Idioma(const char* seccion, const char* clave, const char* porDefecto = 
 // The season's number at the front of an archive's name ("83  -  IV.12").
 int TemporadaDelNombre(const QString& nombre)
 {
-    return EnteroDeTexto(nombre.section(QLatin1Char(' '), 0, 0), 0);
+    return TemporadaDeTexto(nombre.section(QLatin1Char(' '), 0, 0));
 }
 
 } // namespace
@@ -210,7 +211,7 @@ void TFLiga::CompletarComboLiga()
             // in its last week the next season is meant.
             if (!calendario.Partidos.empty() && calendario.Partidos.front().MatchDate.isEmpty()
                 && !calendario.Partidos.front().HomeGoals.isEmpty() && Ajustes().Semana == QLatin1String("16"))
-                temporada = QString::number(EnteroDeTexto(temporada, 0) + 1);
+                temporada = QString::number(std::max(TemporadaDeTexto(temporada), 0) + 1);
             LabelSeason->setText(temporada);
         } catch (const std::exception&) {
         }

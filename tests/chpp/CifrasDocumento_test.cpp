@@ -239,6 +239,13 @@ TEST(CifrasDocumento, UnaCifraQueNingunPartidoNiSerieTieneSeNombra)
         {calendario, kCalendarioLiga, "Season", "", {"Season"}},
         {calendario, kCalendarioLiga, "Season", "100", ninguna}, // 2028
         {calendario, kCalendarioLiga, "Season", " 83 ", ninguna},
+        // Decimal digits only: the league step compares seasons as numbers
+        // and names their archives by them.
+        {calendario, kCalendarioLiga, "Season", "083", ninguna},
+        {calendario, kCalendarioLiga, "Season", "+83", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "0x53", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "$53", {"Season"}},
+        {calendario, kCalendarioLiga, "Season", "8 3", {"Season"}},
         {calendario, kCalendarioLiga, "LeagueLevelUnitID", "36378x", {"LeagueLevelUnitID"}},
         {calendario, kCalendarioLiga, "MatchID", "-665953493", {"MatchID"}},
         {calendario, kCalendarioLiga, "HomeTeamID", "99999999999", {"HomeTeamID"}},

@@ -57,6 +57,19 @@ struct Tablas {
 
 using EconomiaTest = FactorMonedaDiez;
 
+// A week's figures: income 1 000 + 200, costs 100 + 300 + 50 + 250, all
+// ordinary; total 500.
+TFigurasEconomia SemanaDeQuinientos()
+{
+    TFigurasEconomia figuras;
+    figuras.ingresos = {{1000, 200, 0, 0, 0, 0}};
+    figuras.sumaIngresos = 1200;
+    figuras.gastos = {{100, 300, 0, 0, 50, 250, 0, 0}};
+    figuras.sumaGastos = 700;
+    figuras.total = 500;
+    return figuras;
+}
+
 TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
 {
     XmlDocument documento;
@@ -86,10 +99,64 @@ TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
     EXPECT_EQ(balance.conTemporales, 113150 - 90680);
     EXPECT_EQ(balance.sinTemporales, 98150 - 90680);
 
-    // The same week again adds nothing.
+    // The same week again adds nothing; nor does the same document in the
+    // next week (downloaded before the game closed the week): its income,
+    // costs and total are those of 83-09.
     EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-09"), ultima, caja));
+    EXPECT_FALSE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("83-10"), ultima, caja));
     EXPECT_EQ(t.semanas.RowCount(), 2);
     EXPECT_EQ(t.ingresos.RowCount(), 3);
+    EXPECT_EQ(t.gastos.RowCount(), 3);
+}
+
+// A new week is that of the newest listed week again only when its income,
+// costs and total all equal that week's: then no table gets it. A week
+// whose figures differ in any of them, the total alone repeating or not, is
+// added to all three.
+TEST_F(EconomiaTest, UnaSemanaNuevaSeSaltaSoloSiRepiteSusTresCifras)
+{
+    // Listed: week 99-15 with income 1 200, costs 700, total 500.
+    const TFigurasEconomia listada = SemanaDeQuinientos();
+    struct Caso {
+        const char* nombre;
+        qint64 ingresos;
+        qint64 gastos;
+        qint64 total;
+        bool anadida;
+    };
+    const Caso casos[] = {
+        {"the same three figures", 1200, 700, 500, false},
+        {"the total alone repeats", 1300, 800, 500, true},
+        {"other income", 1201, 700, 500, true},
+        {"other costs", 1200, 699, 500, true},
+        {"another total", 1200, 700, 501, true},
+        {"another week altogether", 2000, 900, 1100, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Tablas t;
+        ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-15"), listada, 9000));
+        TFigurasEconomia nueva = listada;
+        nueva.ingresos[0] = c.ingresos - 200;
+        nueva.sumaIngresos = c.ingresos;
+        nueva.gastos[1] = c.gastos - 400;
+        nueva.sumaGastos = c.gastos;
+        nueva.total = c.total;
+        EXPECT_EQ(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-16"), nueva, 9500), c.anadida);
+        // Two weeks, or the one listed, and the blank slot.
+        const int filas = c.anadida ? 3 : 2;
+        EXPECT_EQ(t.semanas.RowCount(), filas);
+        EXPECT_EQ(t.ingresos.RowCount(), filas + 1);
+        EXPECT_EQ(t.gastos.RowCount(), filas + 1);
+        EXPECT_EQ(t.semanas.Cells(ColEconomia::Semana, 0), QLatin1String(c.anadida ? "99-16" : "99-15"));
+        if (c.anadida) {
+            EXPECT_EQ(Fila(t.semanas, 0),
+                      (std::vector<QString>{"99-16", QString::number(c.ingresos), QString::number(c.gastos),
+                                            QString::number(c.total), "9500"}));
+            EXPECT_EQ(t.ingresos.Cells(0, 1), QStringLiteral("99-16"));
+            EXPECT_EQ(t.gastos.Cells(0, 1), QStringLiteral("99-16"));
+        }
+    }
 }
 
 // A week is skipped only where it is listed: a club whose weekly total
@@ -98,12 +165,7 @@ TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
 // tables (a stop between their saves) reaches those two once.
 TEST_F(EconomiaTest, SoloSeSaltaUnaSemanaYaGuardada)
 {
-    TFigurasEconomia figuras;
-    figuras.ingresos = {{1000, 200, 0, 0, 0, 0}};
-    figuras.sumaIngresos = 1200;
-    figuras.gastos = {{100, 300, 0, 0, 50, 250, 0, 0}};
-    figuras.sumaGastos = 700;
-    figuras.total = 500;
+    const TFigurasEconomia figuras = SemanaDeQuinientos();
     const auto semanasDe = [](const TIxoStringGrid& grid, int primera) {
         QStringList listadas;
         for (int r = primera; r < grid.RowCount(); ++r)
@@ -113,8 +175,14 @@ TEST_F(EconomiaTest, SoloSeSaltaUnaSemanaYaGuardada)
 
     Tablas t;
     ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-15"), figuras, 9000));
-    // The next week with the same total of 500 is a week of its own.
-    EXPECT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-16"), figuras, 9500));
+    // The next week with the same total of 500 (income 1 300, costs 800) is
+    // a week of its own.
+    TFigurasEconomia siguiente = figuras;
+    siguiente.ingresos[0] = 1100;
+    siguiente.sumaIngresos = 1300;
+    siguiente.gastos[1] = 400;
+    siguiente.sumaGastos = 800;
+    EXPECT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-16"), siguiente, 9500));
     EXPECT_EQ(semanasDe(t.semanas, 0), (QStringList{"99-16", "99-15", ""}));
     EXPECT_EQ(semanasDe(t.ingresos, 1), (QStringList{"99-16", "99-15", ""}));
     EXPECT_EQ(semanasDe(t.gastos, 1), (QStringList{"99-16", "99-15", ""}));

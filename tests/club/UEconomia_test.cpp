@@ -213,3 +213,77 @@ TEST_F(UEconomiaTest, UnaTablaIlegibleLoDiceComoLasOtrasPestanas)
             EXPECT_EQ(Leer(carpeta.Archivo(ruta)), danada) << c.caso << " " << ruta.toStdString();
     }
 }
+
+namespace {
+
+// Amounts in krona as the game gives them while it lives.
+struct FactorMonedaUno {
+    FactorMonedaUno() { FactorMoneda = 1; }
+    ~FactorMonedaUno() { FactorMoneda = antes; }
+    FactorMonedaUno(const FactorMonedaUno&) = delete;
+    FactorMonedaUno& operator=(const FactorMonedaUno&) = delete;
+    double antes = FactorMoneda;
+};
+
+// The weeks listed in a table's column 0, in the file's order, from row
+// `primera` on (the blank slot left out).
+QStringList SemanasListadas(const TIxoStringGrid& grid, int primera)
+{
+    QStringList semanas;
+    for (int r = primera; r < grid.RowCount(); ++r)
+        if (!grid.Cells(0, r).isEmpty())
+            semanas << grid.Cells(0, r);
+    return semanas;
+}
+
+} // namespace
+
+// The economy document dates its current week only. Downloaded on
+// 2024-03-09 (week 75-06 in España) it gives week 75-05; the same document
+// downloaded on 2024-03-16 (75-07), before the game closed week 75-06,
+// still holds 75-05's figures and adds nothing to any table; once the
+// game has closed it, a week 75-06 whose income and costs differ and whose
+// total repeats 75-05's is added.
+TEST_F(UEconomiaTest, UnDocumentoRepetidoEnOtraSemanaNoAnadeNada)
+{
+    const FactorMonedaUno factor;
+    const auto descargar = [&](const char* dia, const QByteArray& equipo) {
+        carpeta.Escribir(QStringLiteral("data/Xml/economy.xml"),
+                         "<HattrickData><FetchedDate>" + QByteArray(dia) + " 10:00:00</FetchedDate><Team>" + equipo
+                             + "</Team></HattrickData>");
+        TFEconomia economia;
+        economia.NuevaSemanaEconomia();
+    };
+    const auto archivos = [&] {
+        QList<QByteArray> contenido;
+        for (const char* ruta : {"data/Economy.dat", "data/EconomyIncomes.dat", "data/EconomyCosts.dat"})
+            contenido << Leer(carpeta.Archivo(QLatin1String(ruta)));
+        return contenido;
+    };
+    const QByteArray semana5 = EquipoEconomia("1000");
+    descargar("2024-03-09", semana5);
+    const QList<QByteArray> primera = archivos();
+
+    descargar("2024-03-16", semana5);
+    EXPECT_EQ(archivos(), primera);
+
+    // Week 75-06: income 2 000 and costs 2 000, the total 0 again.
+    QByteArray semana6 = semana5;
+    semana6.replace("<LastIncomeSpectators>1000</LastIncomeSpectators>",
+                    "<LastIncomeSpectators>2000</LastIncomeSpectators>")
+        .replace("<LastIncomeSum>1000</LastIncomeSum>", "<LastIncomeSum>2000</LastIncomeSum>")
+        .replace("<LastCostsPlayers>1000</LastCostsPlayers>", "<LastCostsPlayers>2000</LastCostsPlayers>")
+        .replace("<LastCostsSum>1000</LastCostsSum>", "<LastCostsSum>2000</LastCostsSum>");
+    ASSERT_NE(semana6, semana5);
+    descargar("2024-03-16", semana6);
+    TFEconomia economia;
+    const TIxoStringGrid& ingresos = economia.IxoStringGridEconomiaIngresos->Grid();
+    QStringList resumen = SemanasListadas(economia.IxoStringGridSemanasEconomia, 0);
+    resumen.sort();
+    EXPECT_EQ(resumen, (QStringList{"75-05", "75-06"}));
+    EXPECT_EQ(SemanasListadas(ingresos, 1), (QStringList{"75-06", "75-05"}));
+    EXPECT_EQ(SemanasListadas(economia.IxoStringGridEconomiaGastos->Grid(), 1), (QStringList{"75-06", "75-05"}));
+    // Krona as they stand (a currency factor of 1).
+    EXPECT_EQ(BorrarEspacios(ingresos.Cells(ColEconomiaIngresos::Total, 1)), QStringLiteral("2000"));
+    EXPECT_EQ(BorrarEspacios(ingresos.Cells(ColEconomiaIngresos::Total, 2)), QStringLiteral("1000"));
+}

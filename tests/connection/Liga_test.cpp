@@ -4,11 +4,14 @@
 
 #include "ApoyoConexion.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "connection/UConexion.h"
+#include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "platform/Clock.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UDataModule1.h"
+#include "league/ClasificacionLiga.h"
 #include "shell/UOptions.h"
 #include "support/ProgramFolder.h"
 
@@ -32,10 +35,19 @@ TEST(NombreArchivoSerie, TemporadaDeTresCifrasYNombreLimpio)
         {"83", "IV.12", "83  -  IV.12"},
         {"100", "II.1", "100  -  II.1"},
         {"7", "I", "7  -  I"},
-        // The season: one to three digits, nothing else.
+        // The season's number, however many zeros lead it.
+        {"083", "IV.12", "83  -  IV.12"},
+        {"007", "I", "7  -  I"},
+        {" 83\n", "IV.12", "83  -  IV.12"},
+        // The season: decimal digits of 1 to 999, nothing else.
         {"1000", "IV.12", ""},
+        {"0", "IV.12", ""},
         {"8a", "IV.12", ""},
         {"-1", "IV.12", ""},
+        {"+83", "IV.12", ""},
+        {"0x53", "IV.12", ""},
+        {"$53", "IV.12", ""},
+        {"8 3", "IV.12", ""},
         {"", "IV.12", ""},
         // The name: no separator, control character or "..".
         {"83", "../../etc/passwd", "83  -  etcpasswd"},
@@ -293,6 +305,68 @@ TEST_F(LigaTest, ElArchivoDeTemporadaNoCopiaUnDocumentoDeOtraClase)
                   !c.archivada)
             << FConexion->MemoErrores->toPlainText().toStdString();
     }
+}
+
+// A season is a number. Each spelling of the fixtures' Season 84 that the
+// download takes is season 84: with season 84 stored, a download that
+// brings it (and the next, which brings "84" again) archives nothing, asks
+// for no new season's clubs and keeps season 84 in the stored fixtures, as
+// the Serie tab reads it. A spelling the download refuses never replaces
+// the stored fixtures; should such a document be found in their place, it
+// is no change of season either.
+TEST_F(LigaTest, UnaTemporadaEsUnNumero)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[CHPP]\r\nDireccion=http://127.0.0.1:1\r\n");
+    carpeta.Reabrir();
+    // Half the season played: the stored table is no reason to archive.
+    QByteArray detalles = Detalles();
+    detalles.replace("<Matches>14</Matches>", "<Matches>7</Matches>");
+    const auto calendario = [](const QByteArray& temporada) {
+        return Calendario(56, "2024-02-03 18:00:00").replace("<Season>84</Season>", "<Season>" + temporada + "</Season>");
+    };
+    const struct {
+        QByteArray temporada;
+        int leida; // -1: no season
+    } casos[] = {
+        {"84", 84},      {"084", 84},     {"0084", 84},  {" 84", 84},   {"84 ", 84},     {"\n  84\n", 84},
+        {"+84", -1},     {"-84", -1},     {"0x54", -1},  {"0X54", -1},  {"$54", -1},     {"8 4", -1},
+        {"84.0", -1},    {"", -1},        {"0", -1},     {"000", -1},   {"1000", -1},    {"\xd9\xa8\xd9\xa4", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE("<Season>" + c.temporada.toStdString() + "</Season>");
+        EXPECT_EQ(TemporadaDeTexto(QString::fromUtf8(c.temporada)), c.leida);
+        // The download's check of the fixtures document takes the season
+        // when it is one.
+        XmlDocument nuevo;
+        nuevo.LoadFromText(QString::fromUtf8(calendario(c.temporada)));
+        EXPECT_EQ(CifrasFueraDeRangoCalendarioLiga(nuevo.DocumentElement()).contains(QStringLiteral("Season")),
+                  c.leida < 0);
+
+        QDir(Archivo("data/Xml/Series")).removeRecursively();
+        QFile::remove(Archivo("data/Xml/newSeasonPending.txt"));
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"), detalles);
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueFixtures.xml"), calendario("84"));
+        for (const QByteArray& temporada : {c.temporada, QByteArray("84")}) {
+            carpeta.Escribir(QStringLiteral("data/Xml/leagueFixturesTemp.xml"), calendario(temporada));
+            FConexion->DescargarLiga();
+            EXPECT_TRUE(QDir(Archivo("data/Xml/Series")).entryList(QDir::Files).isEmpty())
+                << QDir(Archivo("data/Xml/Series")).entryList(QDir::Files).join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(QFile::exists(Archivo("data/Xml/newSeasonPending.txt")));
+            if (c.leida < 0)
+                break;
+            EXPECT_EQ(LeerCalendarioSerie(Archivo("data/Xml/leagueFixtures.xml")).Season, QStringLiteral("84"));
+        }
+    }
+
+    // A season that is another number is a new season: the stored one is
+    // archived under its number.
+    QDir(Archivo("data/Xml/Series")).removeRecursively();
+    carpeta.Escribir(QStringLiteral("data/Xml/leagueFixtures.xml"), calendario("084"));
+    carpeta.Escribir(QStringLiteral("data/Xml/leagueFixturesTemp.xml"), calendario("085"));
+    FConexion->DescargarLiga();
+    EXPECT_EQ(QDir(Archivo("data/Xml/Series")).entryList(QDir::Files),
+              (QStringList{"84  -  IV.12.xml", "84  -  IV.12Fixtures.xml"}));
+    EXPECT_EQ(LeerBytes(Archivo("data/Xml/newSeasonPending.txt")), QByteArray("85"));
 }
 
 } // namespace
