@@ -54,6 +54,13 @@ extern QString Verificador;
 // Pause between two attempts of an OAuth token request (tests shorten it).
 extern int PausaReintentoTokenMs;
 
+// Called at the end of the club's matches step before each of its saves,
+// with the file saved next ("data/Xml/matchMinutesPending.txt",
+// "data/TrainingWeek.dat", then "data/MyMatches.dat" for the Matches tab's
+// tables, whose lists are saved last); empty in the program.
+// A test copies the data folder there: what a kill at that moment leaves.
+extern std::function<void(const QString&)> AntesDeGuardarPasoPartidos;
+
 // Rows of data/ProxyConfig.dat.
 namespace FilaProxy {
 inline constexpr int Usar = 0;

@@ -8,6 +8,7 @@
 
 #include "UConexion.h"
 
+#include "MinutosPendientes.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "club/Banderas.h"
@@ -19,6 +20,7 @@
 #include "matches/UPartidos.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
@@ -82,10 +84,13 @@ QString IdJuvenilesOpciones()
 
 // What a matches step shares between its matches, so that each table is
 // saved once, at the step's end, rather than after every match: the
-// Matches tab's tables (saved first, when the step ends) and a never-shown
-// Training form, made for the step's first own match. A kill before the
-// end loses rows only of matches whose documents are stored and which are
-// not listed: the next download hands them on again.
+// Matches tab's tables and a never-shown Training form, made for the
+// step's first own match. The work is saved before what marks it done: the
+// training minutes first (with the record that tells whether they reached
+// their file), then the Matches tab's tables, whose lists are saved last.
+// A kill before the lists are saved leaves the step's new matches stored
+// whole but unlisted, and the next download hands them on again: what they
+// added to a table already saved is found there and not added twice.
 class TPasoPartidos {
 public:
     TPasoPartidos()
@@ -95,13 +100,33 @@ public:
     }
     ~TPasoPartidos()
     {
+        const auto antesDe = [](const QString& archivo) {
+            try {
+                if (AntesDeGuardarPasoPartidos)
+                    AntesDeGuardarPasoPartidos(archivo);
+            } catch (...) {
+            }
+        };
+        if (entrenamiento_ && !partidos_.isEmpty())
+            antesDe(QString(Ruta::MinutosPartidosPendientes));
+        const bool registrado = AnotarMinutos();
+        // The Training tables (the guard saves), then the Matches tab's.
+        if (aplazar_)
+            antesDe(RutaEntrenamiento::TrainingWeek);
+        aplazar_.reset();
+        bool listas = false;
         try {
-            if (FPartidos)
+            if (FPartidos) {
+                if (registrado || registro_)
+                    antesDe(QString(Ruta::MyMatches));
                 FPartidos->AplazarGuardado(false);
+                listas = FPartidos->TablaCargada(FPartidos->TablaPartidos(IdClubOpciones(), false));
+            }
         } catch (...) {
         }
-        // The Training tables next (the guard saves), then the form goes.
-        aplazar_.reset();
+        // The club's list now holds the matches of the record.
+        if (listas && (registrado || registro_))
+            QFile::remove(CarpetaPrograma + Ruta::MinutosPartidosPendientes);
         entrenamiento_.reset();
     }
     TPasoPartidos(const TPasoPartidos&) = delete;
@@ -112,19 +137,73 @@ public:
         if (!entrenamiento_) {
             entrenamiento_ = std::make_unique<TFEntrenamiento>();
             aplazar_ = std::make_unique<TAplazarGuardado>(*entrenamiento_);
+            antes_ = FilasMinutos(entrenamiento_->MinutosSemanales());
         }
         return *entrenamiento_;
     }
 
+    // Adds the training minutes of a club's match, unless a step that
+    // ended before listing it saved them already.
+    void MinutosPartido(const QString& idPartido)
+    {
+        TFEntrenamiento& entrenamiento = Entrenamiento();
+        if (!registroLeido_) {
+            registroLeido_ = true;
+            try {
+                registro_ = LeerMinutosPendientes(LeerArchivo(CarpetaPrograma + Ruta::MinutosPartidosPendientes));
+            } catch (...) {
+            }
+            registroGuardado_ = registro_ && MinutosGuardados(*registro_, antes_);
+        }
+        if (!registroGuardado_ || !registro_->partidos.contains(idPartido))
+            entrenamiento.EntrenamientoSemana(idPartido);
+        if (!partidos_.contains(idPartido))
+            partidos_.append(idPartido);
+    }
+
 private:
+    // Before the minutes are saved: the record of the matches whose
+    // minutes they hold, with the rows this step changed (and those of a
+    // record found saved, whose matches are listed only now). True when
+    // it was written.
+    bool AnotarMinutos()
+    {
+        if (!entrenamiento_ || partidos_.isEmpty())
+            return false;
+        try {
+            const QMap<QString, QString> ahora = FilasMinutos(entrenamiento_->MinutosSemanales());
+            TMinutosPendientes registro{partidos_, FilasCambiadas(antes_, ahora)};
+            if (registro_ && registroGuardado_) {
+                for (const QString& partido : registro_->partidos)
+                    if (!registro.partidos.contains(partido))
+                        registro.partidos.append(partido);
+                for (auto it = registro_->filas.cbegin(); it != registro_->filas.cend(); ++it)
+                    registro.filas.insert(it.key(), ahora.value(it.key(), it.value()));
+            }
+            GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(registro));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
     std::unique_ptr<TFEntrenamiento> entrenamiento_;
     std::unique_ptr<TAplazarGuardado> aplazar_;
+    // The weekly minutes as the step found them; the club's matches whose
+    // minutes it holds in memory; the record a previous step left.
+    QMap<QString, QString> antes_;
+    QStringList partidos_;
+    bool registroLeido_ = false;
+    std::optional<TMinutosPendientes> registro_;
+    bool registroGuardado_ = false;
 };
 
 // The step under way (null between steps).
 TPasoPartidos* gPaso = nullptr;
 
 } // namespace
+
+std::function<void(const QString&)> AntesDeGuardarPasoPartidos;
 
 bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
 {
@@ -209,8 +288,12 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                          id + QStringLiteral("  ") + TextoConexion("MessageMatchDetails"), false)
                && completo;
     // A match stored whole but missing from its list (its step ended before
-    // the list was saved) is handed on again.
-    if (!completo || (!nuevo && (!FPartidos || FPartidos->PartidoEnLista(idEquipo, id))))
+    // the list was saved) is handed on again; not when the list could not
+    // be read, which cannot tell the matches handed on already.
+    if (!completo
+        || (!nuevo
+            && (!FPartidos || !FPartidos->TablaCargada(FPartidos->TablaPartidos(idEquipo, false))
+                || FPartidos->PartidoEnLista(idEquipo, id))))
         return false;
 
     ++partidosNuevos_;
@@ -241,7 +324,7 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0) {
             try {
                 if (gPaso) {
-                    gPaso->Entrenamiento().EntrenamientoSemana(id);
+                    gPaso->MinutosPartido(id);
                 } else {
                     TFEntrenamiento entrenamiento;
                     entrenamiento.EntrenamientoSemana(id);

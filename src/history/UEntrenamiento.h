@@ -172,6 +172,8 @@ public:
     void LlenarEntrenamientoSemana();
     void CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,
                                                       const QString& ultimaSemana);
+    // The weekly minutes as they stand in memory (data/TrainingWeek.dat).
+    const TIxoStringGrid& MinutosSemanales() { return Semanal(); }
 
     // --- level-ups and ages from the players document
     void SubidasEntrenoJugadores();

@@ -262,14 +262,16 @@ void TFPartidos::GuardarDatos()
         guardadoPendiente_ = true;
         return;
     }
-    const TIxoStringGrid* orden[] = {&IxoStringGridMisPartidos->Grid(),
-                                     &IxoStringGridMisPartidosJuveniles->Grid(),
-                                     &IxoStringGridRivalesPartidos,
-                                     &IxoStringGridCategoriaPartidos,
-                                     &IxoStringGridRivales,
+    // The match lists last: a match they hold counts as handled, so the rows
+    // a new match adds elsewhere are on disk before it is listed.
+    const TIxoStringGrid* orden[] = {&IxoStringGridRivales,
                                      &IxoStringGridCategoria,
                                      &IxoStringGridPartidosCheck,
-                                     &IxoStringGridPartidosOtrosDatos};
+                                     &IxoStringGridPartidosOtrosDatos,
+                                     &IxoStringGridCategoriaPartidos,
+                                     &IxoStringGridRivalesPartidos,
+                                     &IxoStringGridMisPartidosJuveniles->Grid(),
+                                     &IxoStringGridMisPartidos->Grid()};
     for (const TIxoStringGrid* grid : orden)
         if (TablaCargada(*grid))
             grid->SaveToFile();

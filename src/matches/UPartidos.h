@@ -182,7 +182,8 @@ public:
     // --- creation, saving and settings
     void FormCreate();
     void FormClose();
-    // Saves the eight tables (each only when it was read at creation).
+    // Saves the eight tables (each only when it was read at creation), the
+    // match lists last.
     // Raises EInOutError when a file cannot be written.
     void GuardarDatos();
     // Work that adds many matches (a download step) saves the tables once, at

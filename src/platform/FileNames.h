@@ -137,6 +137,11 @@ inline constexpr QLatin1StringView LeagueFixtures{"data/Xml/leagueFixtures.xml"}
 // series' teams are among the followed opponents: one left behind says a
 // download stopped before that, so the next one does it.
 inline constexpr QLatin1StringView NuevaTemporadaPendiente{"data/Xml/newSeasonPending.txt"};
+// Written by the club's matches step before it saves the training minutes of
+// its new matches and removed once the match lists that mark them handled
+// are saved: one left behind tells the next download whether those minutes
+// reached their file.
+inline constexpr QLatin1StringView MinutosPartidosPendientes{"data/Xml/matchMinutesPending.txt"};
 // The Serie tab's own files: the league table last shown, the forecast's
 // choices, the fixtures with the forecast results, and a damaged fixtures
 // document kept when the program replaced it with its own.
