@@ -213,3 +213,52 @@ TEST_F(UEconomiaTest, UnaTablaIlegibleLoDiceComoLasOtrasPestanas)
             EXPECT_EQ(Leer(carpeta.Archivo(ruta)), danada) << c.caso << " " << ruta.toStdString();
     }
 }
+
+namespace {
+
+// A week the download cannot record because weekly tables were not read
+// names those tables, relative to the program folder, in the shipped
+// language of the program; the damaged files stay as they were.
+struct CausaSemana {
+    const char* idioma; // the shipped language file in use
+    QStringList danadas;
+    QString causa;
+};
+
+TEST_F(UEconomiaTest, LaSemanaQueNoSeAnotaNombraLasTablasIlegibles)
+{
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    const CausaSemana casos[] = {
+        {"English.lng",
+         {QStringLiteral("data/EconomyCosts.dat")},
+         QStringLiteral("An economy table could not be read, so the week is not recorded: data/EconomyCosts.dat.")},
+        {"English.lng",
+         {QStringLiteral("data/Economy.dat"), QStringLiteral("data/EconomyIncomes.dat")},
+         QStringLiteral("An economy table could not be read, so the week is not recorded: data/Economy.dat, "
+                        "data/EconomyIncomes.dat.")},
+        {"Espanol.lng",
+         {QStringLiteral("data/Economy.dat")},
+         QStringLiteral("No se pudo leer una tabla de economía, así que la semana no se anota: data/Economy.dat.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.causa.toStdString());
+        carpeta.CopiarDatosPristinos();
+        carpeta.UsarIdiomaDistribuido(QLatin1String(c.idioma));
+        Documento(EquipoEconomia("1000"));
+        for (const QString& ruta : c.danadas)
+            carpeta.Escribir(ruta, danada);
+        TFEconomia economia;
+        ASSERT_TRUE(economia.FigurasLeidas());
+        QString causa;
+        try {
+            economia.NuevaSemanaEconomia();
+        } catch (const Exception& e) {
+            causa = e.Message();
+        }
+        EXPECT_EQ(causa, c.causa);
+        for (const QString& ruta : c.danadas)
+            EXPECT_EQ(Leer(carpeta.Archivo(ruta)), danada) << ruta.toStdString();
+    }
+}
+
+} // namespace

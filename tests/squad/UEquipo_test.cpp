@@ -307,9 +307,26 @@ TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
         EXPECT_EQ(total->text(), QString());
     EXPECT_EQ(int(mensajes.textos.size()), avisos);
     EXPECT_FALSE(FEquipo->AvisoInstantaneasIlegibles->isHidden());
+    // In words, the file named in the program folder, the cause after it.
     const QString aviso = FEquipo->AvisoInstantaneasIlegibles->text();
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error. TablaJugadoresDeFicheroXml. "))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("This players snapshot could not be read: "
+                                                "data/Xml/Players/players_201410251200.xml (Invalid XML document: ")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(").")));
     EXPECT_FALSE(aviso.contains(QLatin1Char('\n'))) << aviso.toStdString();
+    FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
+    EXPECT_EQ(FEquipo->AvisoInstantaneasIlegibles->text(), aviso) << "named once";
+    // The same in Spanish: the shipped Spanish file as the language read.
+    QFile espanolLng(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    ASSERT_TRUE(espanolLng.open(QIODevice::ReadOnly));
+    carpeta.Escribir(QStringLiteral("language/English.lng"), espanolLng.readAll());
+    carpeta.Reabrir();
+    FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
+    const QString espanol = FEquipo->AvisoInstantaneasIlegibles->text().split(QLatin1Char('\n')).last();
+    EXPECT_TRUE(espanol.startsWith(QStringLiteral("No se pudo leer esta instantánea de los jugadores: "
+                                                  "data/Xml/Players/players_201410251200.xml (")))
+        << espanol.toStdString();
+    IdiomaDistribuido(carpeta);
 
     // Deleting the chosen older snapshot, after the user confirms.
     mensajes.respuestas = {Respuesta::Ok};
