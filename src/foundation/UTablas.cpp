@@ -43,6 +43,10 @@ RegistroFallos& Registro()
     return registro;
 }
 
+// The kinds of failure, told once per file each.
+const QString kCargar = QStringLiteral("Loading table");
+const QString kGuardar = QStringLiteral("Saving table");
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
@@ -52,8 +56,17 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
-    // The file as the user finds it: below the program folder.
-    const QString texto = QStringLiteral("Error. %1 %2. %3").arg(operacion, RutaEnPrograma(ruta), motivo);
+    // In the user's language, the file as the user finds it: below the
+    // program folder.
+    const QString texto =
+        (operacion == kCargar
+             ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
+                           QStringLiteral("Error. Loading table %1. %2"))
+             : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
+                           QStringLiteral("Error. Saving table %1. %2")))
+            .arg(RutaEnPrograma(ruta),
+                 // A cause that names the file names it the same way.
+                 CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString()));
     if (registro.destino) {
         registro.destino(texto);
         return;
@@ -71,8 +84,6 @@ void OlvidarFallo(const QString& operacion, const QString& ruta)
     Registro().informados.remove(operacion + QLatin1Char('|') + ruta);
 }
 
-const QString kCargar = QStringLiteral("Loading table");
-const QString kGuardar = QStringLiteral("Saving table");
 
 // Paths of tables and documents are taken from the program folder.
 QString RutaAbsoluta(const QString& ruta)

@@ -535,15 +535,18 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
         const char* encabezado;
         const char* avisoJuveniles;
         const char* boton;
+        const char* lineaTabla; // the store's line of an unreadable table
     };
     const Idioma idiomas[] = {
         {"English", "English.lng", "Dornavel met these problems while starting; the files named are left as they "
                                    "are on disk:",
-         "This table could not be read: data/AcademyPlayers.dat, ", "OK"},
+         "This table could not be read: data/AcademyPlayers.dat, ", "OK",
+         "Error. Loading table data/PurchasesTransfers.dat. "},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "Dornavel encontr\xc3\xb3 estos problemas al iniciarse; los ficheros nombrados se dejan tal como est\xc3\xa1n "
          "en el disco:",
-         "No se pudo leer esta tabla: data/AcademyPlayers.dat, ", "Aceptar"},
+         "No se pudo leer esta tabla: data/AcademyPlayers.dat, ", "Aceptar",
+         "Error. No se pudo leer la tabla data/PurchasesTransfers.dat. "},
     };
     for (const Idioma& idioma : idiomas) {
         SCOPED_TRACE(idioma.archivo);
@@ -572,6 +575,9 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
             });
             EXPECT_EQ(nombran, 1) << tabla << "\n" << aviso.toStdString();
         }
+        EXPECT_TRUE(std::any_of(lineas.cbegin(), lineas.cend(), [&](const QString& linea) {
+            return linea.startsWith(QString::fromUtf8(idioma.lineaTabla));
+        })) << aviso.toStdString();
         for (const char* tabla : {"data/AcademyPlayers.dat", "data/AcademyOutput.dat", "data/AcademyScouts.dat",
                                   "data/AcademyTrainer.dat", "data/AcademyTrainingWeeks.dat"})
             EXPECT_FALSE(aviso.contains(QLatin1String(tabla))) << tabla << " is the Youth tab's to tell";
