@@ -243,7 +243,10 @@ TEST_F(UEconomiaTest, LaSemanaQueNoSeAnotaNombraLasTablasIlegibles)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.causa.toStdString());
         carpeta.CopiarDatosPristinos();
-        carpeta.UsarIdiomaDistribuido(QLatin1String(c.idioma));
+        // The shipped file of that language as the language the program reads.
+        carpeta.Escribir(QStringLiteral("language/English.lng"),
+                         Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(c.idioma)));
+        carpeta.Reabrir();
         Documento(EquipoEconomia("1000"));
         for (const QString& ruta : c.danadas)
             carpeta.Escribir(ruta, danada);
