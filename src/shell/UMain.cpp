@@ -233,8 +233,17 @@ void TFMain::CrearControles()
     LabelAvisoArranque->setTextFormat(Qt::PlainText);
     LabelAvisoArranque->setWordWrap(true);
     LabelAvisoArranque->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelAvisoArranque->setStyleSheet(QStringLiteral("color: #5c3c00;"));
-    filaAviso->addWidget(LabelAvisoArranque, 1);
+    LabelAvisoArranque->setStyleSheet(QStringLiteral("color: #5c3c00; background: transparent;"));
+    // A long list scrolls within a few lines, so the tab pages keep their room.
+    auto* desplazable = new QScrollArea(AvisoArranque);
+    desplazable->setObjectName(QStringLiteral("ScrollAvisoArranque"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    desplazable->setWidget(LabelAvisoArranque);
+    desplazable->setMaximumHeight(LabelAvisoArranque->fontMetrics().lineSpacing() * 6 + 4);
+    filaAviso->addWidget(desplazable, 1);
     auto* cerrarAviso = new QPushButton(AvisoArranque);
     cerrarAviso->setObjectName(QStringLiteral("BotonAvisoArranque"));
     filaAviso->addWidget(cerrarAviso, 0, Qt::AlignTop);

@@ -2,6 +2,7 @@
 // saves, the column boxes kept in the ini, the formula panel and the
 // direction of header clicks.
 
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include "connection/UConexion.h"
@@ -91,14 +92,19 @@ TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
     const QByteArray danado = "TIxoStringGrid\r\n1\r\n";
     carpeta.Escribir(QStringLiteral("data/ChangesForm.dat"), danado);
     DosJugadores();
+    // As at start: the table store gathers the failures and tells them
+    // together (the window's start-up notice) once the forms exist.
+    TFTablas::ReiniciarFallosTablas();
     Abrir();
+    TFTablas::InformarFallosTablas();
     // The rest of the tab is there: texts, the other tables, the saves.
     EXPECT_EQ(FEquipo->PageControlEquipo->tabText(0), QStringLiteral("Players"));
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana"));
     EXPECT_TRUE(FEquipo->TablaCargada(FEquipo->IxoStringGridStaff->Grid()));
     EXPECT_FALSE(FEquipo->TablaCargada(FEquipo->IxoStringGridCambiosForma->Grid()));
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("data/ChangesForm.dat")));
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Error. Loading table data/ChangesForm.dat. ")))
+        << mensajes.textos[0].toStdString();
 
     EXPECT_TRUE(FEquipo->GuardarDatos());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat"))), danado);
