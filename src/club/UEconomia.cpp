@@ -1,6 +1,7 @@
 #include "UEconomia.h"
 
 #include "foundation/Ajustes.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
 #include "gui/Controles.h"
@@ -334,11 +335,24 @@ void TFEconomia::NuevaSemanaEconomia()
     if (!ultimaLeida_ || !cajaLeida_)
         throw Exception(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyNoLastWeek"),
                                     QStringLiteral("The economy document lacks figures of the last week.")));
-    // A table that was not read gets no week: it could not be saved.
-    if (!tablas_.Cargada(IxoStringGridSemanasEconomia) || !tablas_.Cargada(IxoStringGridEconomiaIngresos->Grid())
-        || !tablas_.Cargada(IxoStringGridEconomiaGastos->Grid()))
-        throw Exception(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyTableUnread"),
-                                    QStringLiteral("An economy table could not be read.")));
+    // A table that was not read gets no week: it could not be saved. The
+    // cause names which.
+    QStringList noLeidas;
+    for (const auto& [grid, ruta] : {std::pair<const TIxoStringGrid*, const QString*>{&IxoStringGridSemanasEconomia,
+                                                                                     &RutaEconomia::Semanas},
+                                     {&IxoStringGridEconomiaIngresos->Grid(), &RutaEconomia::Ingresos},
+                                     {&IxoStringGridEconomiaGastos->Grid(), &RutaEconomia::Gastos}})
+        if (!tablas_.Cargada(*grid))
+            noLeidas << RutaEnPrograma(*ruta);
+    if (!noLeidas.isEmpty()) {
+        QString causa = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyTableUnread"),
+                                    QStringLiteral("An economy table could not be read, so the week is not "
+                                                   "recorded: %1."));
+        const QString tablas = noLeidas.join(QStringLiteral(", "));
+        causa = causa.contains(QStringLiteral("%1")) ? causa.replace(QStringLiteral("%1"), tablas)
+                                                     : causa + QLatin1Char(' ') + tablas;
+        throw Exception(causa);
+    }
     // The finished week is the one before the document's: each downloaded
     // week adds its own row, whatever the day of the download.
     const QString semana = SemanaAnterior(semanaDocumento_.isEmpty()

@@ -11,6 +11,7 @@
 #include "club/Estadio.h"
 #include "club/UEconomia.h"
 #include "foundation/PersonalClub.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "platform/Errors.h"
@@ -581,7 +582,7 @@ void TFConexion::PasoJugadores()
                                         &FEquipo->IxoStringGridVentas->Grid(), &FEquipo->IxoStringGridLesiones,
                                         &FEquipo->IxoStringGridRendimiento})
         if (!FEquipo->TablaCargada(*tabla))
-            throw Exception(QStringLiteral("The Team tab's tables could not be read: ") + tabla->Filename);
+            throw Exception(QStringLiteral("The Team tab's tables could not be read: ") + RutaEnPrograma(tabla->Filename));
 
     const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
     const QString anteriores = CarpetaPrograma + RutaEquipo::PlayersOldXml;

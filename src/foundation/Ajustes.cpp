@@ -1,6 +1,7 @@
 #include "Ajustes.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -138,7 +139,7 @@ void TAjustes::CargarTablaEventos()
     try {
         IxoStringGridEventsData.CargarContenido(LeerArchivo(ruta));
     } catch (const Exception& e) {
-        MostrarError(QStringLiteral("Error. ") + ruta + QStringLiteral(". ") + e.Message());
+        TFTablas::InformarFalloCarga(ruta, e.Message());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/PartidosGuardados.h"
 
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/SafeSave.h"
@@ -299,7 +300,7 @@ std::shared_ptr<const T> TPartidosGuardados::Buscar(QHash<QString, Entrada<T>>& 
     auto documento = Parsear<T>(ruta, modificado);
     std::lock_guard<std::mutex> bloqueo(cerrojo_);
     if (documento->Ilegible)
-        fallos_.append(QDir::toNativeSeparators(ruta));
+        fallos_.append(ruta);
     tabla.insert(ruta, Entrada<T>{sello, documento});
     return documento;
 }
@@ -391,11 +392,14 @@ void TPartidosGuardados::Precargar(const QStringList& pedidas)
         t.join();
 }
 
+// Named as the user finds them: below the program folder.
 QStringList TPartidosGuardados::FallosNuevos()
 {
     std::lock_guard<std::mutex> bloqueo(cerrojo_);
     QStringList fallos;
     fallos.swap(fallos_);
+    for (QString& fallo : fallos)
+        fallo = RutaEnPrograma(fallo);
     return fallos;
 }
 

@@ -1,6 +1,7 @@
 #include "UTablas.h"
 
 #include "foundation/Ajustes.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "platform/Clock.h"
@@ -23,9 +24,12 @@ TFTablas* FTablas = nullptr;
 
 namespace {
 
-// Table failures are told once per file and kind of failure. While the
-// program starts they are gathered and shown together when the store's
-// creation ends; afterwards each is shown when it happens.
+// Table failures are told once per file and kind of failure, the file named
+// relative to the program folder. While the program starts they are
+// gathered and told together when the store's creation ends (the program
+// puts that message in its window's start-up notice); afterwards each is
+// shown when it happens. A table whose tab names it in a lasting notice is
+// told by that notice alone.
 struct RegistroFallos {
     QStringList pendientes;
     QSet<QString> informados;
@@ -39,6 +43,10 @@ RegistroFallos& Registro()
     return registro;
 }
 
+// The kinds of failure, told once per file each.
+const QString kCargar = QStringLiteral("Loading table");
+const QString kGuardar = QStringLiteral("Saving table");
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
@@ -48,14 +56,23 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
+    // In the user's language, the file as the user finds it: below the
+    // program folder.
+    const QString texto =
+        (operacion == kCargar
+             ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
+                           QStringLiteral("Error. Loading table %1. %2"))
+             : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
+                           QStringLiteral("Error. Saving table %1. %2")))
+            .arg(RutaEnPrograma(ruta),
+                 // A cause that names the file names it the same way.
+                 CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString()));
     if (registro.destino) {
-        registro.destino(
-            QStringLiteral("Error. %1 %2. %3").arg(operacion, QDir(CarpetaPrograma).relativeFilePath(ruta), motivo));
+        registro.destino(texto);
         return;
     }
     if (enPestana)
         return;
-    const QString texto = QStringLiteral("Error. %1 %2. %3").arg(operacion, ruta, motivo);
     if (registro.inmediato)
         MostrarError(texto);
     else
@@ -67,8 +84,6 @@ void OlvidarFallo(const QString& operacion, const QString& ruta)
     Registro().informados.remove(operacion + QLatin1Char('|') + ruta);
 }
 
-const QString kCargar = QStringLiteral("Loading table");
-const QString kGuardar = QStringLiteral("Saving table");
 
 // Paths of tables and documents are taken from the program folder.
 QString RutaAbsoluta(const QString& ruta)
@@ -112,6 +127,32 @@ void AnadirFila(TIxoStringGrid& grid, const QStringList& textos)
     for (int c = 0; c < textos.size(); ++c)
         grid.SetCells(c, fila, textos[c]);
     grid.SetRowCount(fila + 2);
+}
+
+bool CargarDimensionada(TIxoStringGrid& grid, const QString& ruta, bool avisoEnPestana)
+{
+    const QString archivo = RutaAbsoluta(ruta);
+    // Only a file that is there can be named by its tab's notice.
+    const bool enPestana = avisoEnPestana && QFileInfo::exists(archivo);
+    try {
+        grid.CargarDimensionado(archivo);
+        OlvidarFallo(kCargar, archivo);
+        return true;
+    } catch (const Exception& e) {
+        // A missing file leaves the grid as it was; surplus lines leave the
+        // complete rows loaded.
+        AnotarFallo(kCargar, archivo, e.Message(), enPestana);
+    } catch (const std::exception& e) {
+        AnotarFallo(kCargar, archivo, QString::fromUtf8(e.what()), enPestana);
+    }
+    return false;
+}
+
+// The academy's tables: the Youth tab names an unreadable one in its
+// lasting notice, which is the report.
+bool CargarTablaAcademia(TIxoStringGrid& grid, const QString& ruta)
+{
+    return CargarDimensionada(grid, ruta, true);
 }
 
 } // namespace
@@ -161,16 +202,17 @@ void TFTablas::CargarTablas()
 {
     const QString carpeta = CarpetaPrograma;
     // Each step stands alone: a missing or damaged file skips only its own
-    // step, and a table that did not load completely is not saved.
-    if (CargarTabla(IxoStringGridAcademiaJugadores, carpeta + Ruta::AcademyPlayers)) {
+    // step, and a table that did not load completely is not saved. The
+    // academy's tables are named by the Youth tab's notice.
+    if (CargarTablaAcademia(IxoStringGridAcademiaJugadores, carpeta + Ruta::AcademyPlayers)) {
         TablaFilasExcesivas(IxoStringGridAcademiaJugadores, carpeta + Ruta::AcademyPlayers, 220, 48, 1);
         CumpleanosAcademiaJugadores(IxoStringGridAcademiaJugadores);
     }
-    CargarTabla(IxoStringGridAcademiaRendimiento, carpeta + Ruta::AcademyOutput);
-    CargarTabla(IxoStringGridAcademiaOjeadores, carpeta + Ruta::AcademyScouts);
-    if (CargarTabla(IxoStringGridAcademiaEntrenador, carpeta + Ruta::AcademyTrainer))
+    CargarTablaAcademia(IxoStringGridAcademiaRendimiento, carpeta + Ruta::AcademyOutput);
+    CargarTablaAcademia(IxoStringGridAcademiaOjeadores, carpeta + Ruta::AcademyScouts);
+    if (CargarTablaAcademia(IxoStringGridAcademiaEntrenador, carpeta + Ruta::AcademyTrainer))
         ActualizarSemanasEntrenamiento(IxoStringGridAcademiaEntrenador);
-    CargarTabla(IxoStringGridAcademiaEntrenamientoSemanas, carpeta + Ruta::AcademyTrainingWeeks);
+    CargarTablaAcademia(IxoStringGridAcademiaEntrenamientoSemanas, carpeta + Ruta::AcademyTrainingWeeks);
     CargarTabla(TablaTransferenciasCompras, carpeta + Ruta::PurchasesTransfers);
     if (CargarTabla(TablaClubAficionadosPartidos, carpeta + Ruta::FansMatches))
         Cargadas.insert(&TablaClubAficionadosPartidos);
@@ -207,21 +249,10 @@ void TFTablas::InformarGuardadoRechazado(const QString& ruta)
                             QStringLiteral("The table was not read, so it is not saved over its file.")));
 }
 
+
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {
-    const QString archivo = RutaAbsoluta(ruta);
-    try {
-        grid.CargarDimensionado(archivo);
-        OlvidarFallo(kCargar, archivo);
-        return true;
-    } catch (const Exception& e) {
-        // A missing file leaves the grid as it was; surplus lines leave the
-        // complete rows loaded.
-        AnotarFallo(kCargar, archivo, e.Message());
-    } catch (const std::exception& e) {
-        AnotarFallo(kCargar, archivo, QString::fromUtf8(e.what()));
-    }
-    return false;
+    return CargarDimensionada(grid, ruta, false);
 }
 
 bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)

@@ -409,15 +409,11 @@ void TFEquipo::DescargaAficionados()
     if (!FTablas)
         return;
     TIxoStringGrid& tabla = FTablas->TablaClubAficionadosPartidos;
-    // A table that was not read whole is never written over its file.
+    // A table that was not read whole is never written over its file. The
+    // table store tells it once: a start names it in its notice, a download
+    // in its errors box, never a box that holds the download.
     if (!FTablas->Cargadas.contains(&tabla)) {
-        static bool avisado = false;
-        if (!avisado)
-            MostrarError(TextoHistorial("Team", "MessageTablesNotRead",
-                                        "These tables could not be read; they are left as they are on disk and "
-                                        "will not be saved:")
-                         + QLatin1Char('\n') + QString(Ruta::FansMatches));
-        avisado = true;
+        TFTablas::InformarGuardadoRechazado(CarpetaPrograma + Ruta::FansMatches);
         return;
     }
     try {

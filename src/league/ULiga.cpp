@@ -5,6 +5,7 @@
 #include "ULiga.h"
 
 #include "foundation/Ajustes.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
@@ -372,7 +373,7 @@ void TFLiga::Avisar(const QString& texto)
 
 void TFLiga::AvisarDocumento(const QString& texto, const QString& ruta, const QString& motivo)
 {
-    const QString archivo = texto + QLatin1Char(' ') + QDir(CarpetaPrograma).relativeFilePath(ruta);
+    const QString archivo = texto + QLatin1Char(' ') + RutaEnPrograma(ruta);
     Avisar(motivo.isEmpty() ? archivo : archivo + QStringLiteral(" (") + motivo + QLatin1Char(')'));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ULiga.h"
 
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -173,7 +174,7 @@ void TFLiga::CompletarLiga(const QString& detalles, const QString& calendario)
                                           "The fixtures of this season are not stored, so its results and matches "
                                           "are not shown:"),
                                 calendario, TextoLiga("MessageFileMissing", "missing"));
-        } else if (!LabelAvisoLiga->text().contains(QDir(CarpetaPrograma).relativeFilePath(calendario))) {
+        } else if (!LabelAvisoLiga->text().contains(RutaEnPrograma(calendario))) {
             AvisarDocumento(TextoLiga("MessageFixturesUnreadable", "The fixtures document could not be read:"),
                             calendario, MotivoError(e));
         }

@@ -111,6 +111,7 @@ void TLadoAlineacion::Limpiar()
     TotalEstrellas.clear();
     Version.clear();
     Ilegible = false;
+    Archivo.clear();
     for (int k = 0; k < NumeroCajas; ++k) {
         LimpiarCaja(Cajas[size_t(k)]);
         if (k < CajaEDef)
@@ -499,6 +500,7 @@ void CompletarAlineacion(const QString& carpetaLineup, const QString& idPartido,
         lado.Experiencia = experiencia >= 0 && experiencia <= 20 ? NombreNivel(quint8(experiencia)) : QString();
     } catch (const std::exception&) {
         lado.Ilegible = true;
+        lado.Archivo = ruta;
         return;
     }
     lado.Version = version.isEmpty() ? QStringLiteral("?") : version;
@@ -512,6 +514,8 @@ void CompletarAlineacion(const QString& carpetaLineup, const QString& idPartido,
     else
         CompletarAlineacion18(ruta, idEquipo, fecha, minuto, propio, lado);
     lado.Ilegible = !AlgunJugador(lado);
+    if (lado.Ilegible)
+        lado.Archivo = ruta;
 }
 
 void CompletarPartido(const QString& carpeta, const QString& idPartido, const QString& minuto,

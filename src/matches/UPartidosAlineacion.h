@@ -60,6 +60,8 @@ struct TLadoAlineacion {
     // True when the side's document exists but none of its players could be
     // placed (a foreign or damaged document, or a generation not known).
     bool Ilegible = false;
+    // The side's document when it could not be read; empty otherwise.
+    QString Archivo;
 
     // Clears the side as the view's clearing does: the boxes 1 to 11 become
     // visible again, the three extra boxes keep their visibility.

@@ -1,10 +1,13 @@
 #include "UPartidosVisor.h"
 
+#include "foundation/PartidosGuardados.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "gui/Imagenes.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -164,10 +167,19 @@ TPartidoVisor::TPartidoVisor(QWidget* parent) : QTabWidget(parent)
     CrearPaginaCalificaciones();
     CrearPaginaInforme();
     CrearPaginaEventos();
-    LabelAvisos = Etiqueta(this, QStringLiteral("LabelAvisos"));
-    LabelAvisos->setWordWrap(true);
-    ColorTexto(LabelAvisos, 0x0000CC);
-    setCornerWidget(LabelAvisos, Qt::TopRightCorner);
+    // Each page's notice above its content (the events' below it): the
+    // strip of pages keeps its room.
+    const std::pair<QLabel**, QWidget*> avisos[] = {{&AvisoAlineacion, TabSheetAlineaciones},
+                                                    {&AvisoCalificaciones, TabSheetCalificaciones},
+                                                    {&AvisoInforme, TabSheetReport},
+                                                    {&AvisoEventos, TabSheetEventos}};
+    for (const auto& [aviso, pagina] : avisos) {
+        *aviso = AvisoPagina(pagina);
+        if (auto* columna = qobject_cast<QBoxLayout*>(pagina->layout()))
+            columna->insertWidget(0, *aviso);
+        else if (auto* rejilla = qobject_cast<QGridLayout*>(pagina->layout()))
+            rejilla->addWidget(*aviso, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+    }
     LeerIdioma();
     LimpiarPartido();
     LimpiarDetalles();
@@ -651,7 +663,10 @@ void TPartidoVisor::LimpiarDetalles()
     RichEditLoadHTML(RichEditVivo, QString());
     MostrarEventos();
     WBLoadHTML(WebBrowserEventos, QString());
-    LabelAvisos->clear();
+    for (QLabel* aviso : {AvisoAlineacion, AvisoCalificaciones, AvisoInforme, AvisoEventos}) {
+        aviso->clear();
+        aviso->hide();
+    }
 }
 
 void TPartidoVisor::CompletarVivo(const QString& carpeta, const QString& idPartido)
@@ -951,18 +966,31 @@ void TPartidoVisor::MostrarEventos()
 
 void TPartidoVisor::MostrarAvisos()
 {
-    QStringList avisos;
-    if (Calificaciones.Ilegible)
-        avisos << Texto("Matches", "DetailsUnreadable");
+    const auto decir = [](QLabel* aviso, const QStringList& lineas) {
+        aviso->setText(lineas.join(QLatin1Char('\n')));
+        aviso->setVisible(!lineas.isEmpty());
+    };
+    const auto enPrograma = [](const QString& archivo) { return QLatin1Char(' ') + RutaEnPrograma(archivo); };
+    QStringList alineaciones;
     for (const TLadoAlineacion* lado : {&Alineacion.Local, &Alineacion.Visitante})
         if (lado->Ilegible)
-            avisos << Texto("Matches", "LineupUnreadable") + QLatin1Char(' ') + lado->Equipo + QLatin1String(" (")
-                          + lado->Version + QLatin1Char(')');
-    if (Informe.Ilegible)
-        avisos << Texto("Matches", "ReportUnreadable");
-    if (Eventos.SinClase > 0)
-        avisos << Texto("Matches", "EventsUnknown") + QLatin1Char(' ') + QString::number(Eventos.SinClase);
-    LabelAvisos->setText(avisos.join(QLatin1Char('\n')));
+            alineaciones << Texto("Matches", "LineupUnreadable") + enPrograma(lado->Archivo);
+    decir(AvisoAlineacion, alineaciones);
+    const bool abierto = EsCarpetaPartidosValida(CarpetaAbierta) && EsIdNumerico(PartidoAbierto);
+    const QString detalles = RutaPartidoGuardado::Detalles(CarpetaAbierta, PartidoAbierto);
+    decir(AvisoCalificaciones, Calificaciones.Ilegible && abierto
+                                   ? QStringList{Texto("Matches", "DetailsUnreadable") + enPrograma(detalles)}
+                                   : QStringList());
+    // The report is built from the minute-by-minute document when it is
+    // there, else from the details.
+    const QString vivo = RutaPartidoGuardado::Vivo(CarpetaAbierta, PartidoAbierto);
+    decir(AvisoInforme, Informe.Ilegible && abierto
+                            ? QStringList{Texto("Matches", "ReportUnreadable")
+                                          + enPrograma(QFileInfo::exists(vivo) ? vivo : detalles)}
+                            : QStringList());
+    decir(AvisoEventos, Eventos.SinClase > 0 ? QStringList{Texto("Matches", "EventsUnknown") + QLatin1Char(' ')
+                                                           + QString::number(Eventos.SinClase)}
+                                             : QStringList());
 }
 
 void TPartidoVisor::RadioGroupClaseEventoClick()

@@ -138,8 +138,14 @@ public:
     QFrame* PanelEventosAway;
     TIxoStringGridView* IxoStringGridSeleccionEventos;
     TVistaInforme* WebBrowserEventos;
-    // What the last opening could not read, said in plain words.
-    QLabel* LabelAvisos;
+    // What the last opening could not read, said in plain words on the page
+    // it concerns, each file named in the program folder: the line-up
+    // documents, the details document, the report's document and the events
+    // of a type the events table does not know.
+    QLabel* AvisoAlineacion;
+    QLabel* AvisoCalificaciones;
+    QLabel* AvisoInforme;
+    QLabel* AvisoEventos;
 
     // Orientation of the away half: 7 keeper at the top, 8 at the bottom.
     int Orientacion = 7;

@@ -41,6 +41,9 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QLabel>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -48,6 +51,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <type_traits>
 
 TFMain* FMain = nullptr;
@@ -218,6 +222,34 @@ void TFMain::CrearControles()
     // Compact tabs, so the fifteen captions fit the client area's width.
     TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 3px; }"));
     columna->addWidget(TabControl1);
+    // The start-up notice, under the strip: it stays until dismissed, over
+    // every tab.
+    AvisoArranque = new QFrame(cliente);
+    AvisoArranque->setObjectName(QStringLiteral("AvisoArranque"));
+    AvisoArranque->setStyleSheet(QStringLiteral("#AvisoArranque { background: #fff3cd; border: 1px solid #d9a400; }"));
+    auto* filaAviso = new QHBoxLayout(AvisoArranque);
+    filaAviso->setContentsMargins(6, 3, 6, 3);
+    LabelAvisoArranque = new QLabel(AvisoArranque);
+    LabelAvisoArranque->setTextFormat(Qt::PlainText);
+    LabelAvisoArranque->setWordWrap(true);
+    LabelAvisoArranque->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelAvisoArranque->setStyleSheet(QStringLiteral("color: #5c3c00; background: transparent;"));
+    // A long list scrolls within a few lines, so the tab pages keep their room.
+    auto* desplazable = new QScrollArea(AvisoArranque);
+    desplazable->setObjectName(QStringLiteral("ScrollAvisoArranque"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    desplazable->setWidget(LabelAvisoArranque);
+    desplazable->setMaximumHeight(LabelAvisoArranque->fontMetrics().lineSpacing() * 6 + 4);
+    filaAviso->addWidget(desplazable, 1);
+    auto* cerrarAviso = new QPushButton(AvisoArranque);
+    cerrarAviso->setObjectName(QStringLiteral("BotonAvisoArranque"));
+    filaAviso->addWidget(cerrarAviso, 0, Qt::AlignTop);
+    connect(cerrarAviso, &QPushButton::clicked, AvisoArranque, &QWidget::hide);
+    AvisoArranque->hide();
+    columna->addWidget(AvisoArranque);
     AreaPestanas = new PaginaPestanas(cliente);
     AreaPestanas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     columna->addWidget(AreaPestanas, 1);
@@ -241,6 +273,19 @@ void TFMain::MostrarDescargaEnCurso(bool enCurso)
                                                               "it ends."))
                                  : QString());
     LabelEstado->setVisible(enCurso);
+}
+
+void TFMain::MostrarAvisoArranque(const QStringList& lineas)
+{
+    if (lineas.isEmpty())
+        return;
+    LabelAvisoArranque->setText(TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageStartupProblems"),
+                                            QStringLiteral("Dornavel met these problems while starting; the files "
+                                                           "named are left as they are on disk:"))
+                                + QLatin1Char('\n') + lineas.join(QLatin1Char('\n')));
+    if (auto* boton = AvisoArranque->findChild<QPushButton*>(QStringLiteral("BotonAvisoArranque")))
+        boton->setText(TextoIdioma(QStringLiteral("General"), QStringLiteral("ButtonOk"), QStringLiteral("OK")));
+    AvisoArranque->show();
 }
 
 void TFMain::FormCreate()
@@ -601,8 +646,49 @@ void TFMain::closeEvent(QCloseEvent* evento)
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The message service while the start-up forms are made: what would be a
+// box is kept for the window's start-up notice (a modal box before the
+// window shows would hold the start and lose a close order sent
+// meanwhile); questions go to the service installed before.
+class MensajesArranque final : public ServicioMensajes {
+public:
+    MensajesArranque() : anterior_(Mensajes()) { InstalarServicioMensajes(this); }
+    ~MensajesArranque() override { InstalarServicioMensajes(&anterior_); }
+    MensajesArranque(const MensajesArranque&) = delete;
+    MensajesArranque& operator=(const MensajesArranque&) = delete;
+
+    void Mostrar(const QString& texto, TipoMensaje) override
+    {
+        // One line per line of text, each told once; a CR as the design's
+        // line break.
+        QString limpio = texto;
+        limpio.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString& linea : limpio.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (!lineas.contains(linea))
+                lineas << linea;
+    }
+    Respuesta Preguntar(const QString& texto, Respuesta porDefecto) override
+    {
+        return anterior_.Preguntar(texto, porDefecto);
+    }
+    Respuesta PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto) override
+    {
+        return anterior_.PreguntarConTitulo(titulo, texto, porDefecto);
+    }
+
+    QStringList lineas;
+
+private:
+    ServicioMensajes& anterior_;
+};
+
+} // namespace
+
 void CrearFormulariosInicio(const QString& carpetaPrograma)
 {
+    std::optional<MensajesArranque> mensajes(std::in_place);
     CarpetaPrograma = QDir::fromNativeSeparators(carpetaPrograma);
     if (!CarpetaPrograma.isEmpty() && !CarpetaPrograma.endsWith(QLatin1Char('/')))
         CarpetaPrograma += QLatin1Char('/');
@@ -633,6 +719,9 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     // With a club configured the main window's caption names it.
     if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
         FMain->setWindowTitle(FMain->windowTitle() + QStringLiteral("  -  ") + Ajustes().Team);
+    const QStringList lineas = mensajes->lineas;
+    mensajes.reset();
+    FMain->MostrarAvisoArranque(lineas);
 }
 
 void DestruirFormulariosInicio()
@@ -669,10 +758,15 @@ QByteArray AtenderOrden(const QByteArray& orden)
         return partes.join(QLatin1Char('\t')).toUtf8();
     }
     if (orden == "cerrar") {
-        // After the answer has gone out.
+        // After the answer has gone out. A window not shown yet closes all
+        // the same, and the program ends: it is not shown afterwards.
         QTimer::singleShot(0, FMain, [] {
-            if (FMain)
-                FMain->close();
+            if (!FMain)
+                return;
+            const bool mostrada = FMain->isVisible();
+            FMain->close();
+            if (!mostrada && FMain->Cerrado())
+                QCoreApplication::quit();
         });
         return "ok";
     }

@@ -76,6 +76,11 @@ public:
     QTabBar* TabControl1;    // the tab strip
     QWidget* AreaPestanas;   // the page below the strip where the forms are embedded
     QLabel* LabelEstado;     // the status line: shown while a download runs
+    // What the start would have told in message boxes, shown once the window
+    // is up (no box holds the start); hidden until there is something to
+    // tell and after the user dismisses it.
+    QWidget* AvisoArranque;
+    QLabel* LabelAvisoArranque;
     // The long-lived form shown last (hidden while an on-demand tab is open).
     QPointer<QWidget> FormularioActual;
 
@@ -96,6 +101,11 @@ public:
 
     // Shows or hides the status line that says a download is running.
     void MostrarDescargaEnCurso(bool enCurso);
+    // Shows the start-up notice with these lines under its heading; nothing
+    // when there are none.
+    void MostrarAvisoArranque(const QStringList& lineas);
+    // Whether the window has been closed (shut-down has run).
+    bool Cerrado() const { return cerrado_; }
 
     // --- the tab strip
     // The identity of the tab at that index (Info for an index outside).
@@ -138,7 +148,9 @@ private:
 
 extern TFMain* FMain;
 
-// Creates the start-up forms in their order for a program folder.
+// Creates the start-up forms in their order for a program folder. No
+// message box opens meanwhile: what the start would tell in one goes to the
+// main window's start-up notice (questions are still asked).
 void CrearFormulariosInicio(const QString& carpetaPrograma);
 // Destroys them in the reverse order (at the end of the program).
 void DestruirFormulariosInicio();

@@ -40,7 +40,8 @@ int main(int argc, char* argv[])
     EjecutarManejador([&] {
         CrearFormulariosInicio(carpeta);
         QTimer::singleShot(0, &app, [] {
-            if (FMain)
+            // A close order that came first has ended the run already.
+            if (FMain && !FMain->Cerrado())
                 FMain->show();
         });
         resultado = QApplication::exec();

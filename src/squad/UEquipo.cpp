@@ -435,13 +435,11 @@ void TFEquipo::CrearHojasHistorial()
     TabSheetVentasDatos = NuevaPagina(PageControlVentasDatos);
 }
 
-void TFEquipo::Cargar(TIxoStringGrid& grid, const QString& relativo, QStringList& fallidas, bool dimensionado)
+void TFEquipo::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
-    try {
-        tablas_.Cargar(grid, relativo, dimensionado);
-    } catch (const Exception& e) {
-        fallidas << relativo + QStringLiteral(" (") + e.Message() + QLatin1Char(')');
-    }
+    // A table that cannot be read is told once by the table store's report
+    // (at start in the window's start-up notice) and stays out of the saves.
+    tablas_.CargarInformando(grid, relativo, dimensionado);
 }
 
 void TFEquipo::FormCreate()
@@ -477,8 +475,7 @@ void TFEquipo::RecargarTablas()
 
 void TFEquipo::CargarYCompletar(QStringList& fallos)
 {
-    QStringList tablasFallidas;
-    CargarTablas(tablasFallidas);
+    CargarTablas();
     Paso(fallos, "CompletarListaDiferencias",
          [&] { CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias); });
     Paso(fallos, "CompletarListaAlineaciones", [&] { CompletarListaAlineaciones(); });
@@ -496,18 +493,13 @@ void TFEquipo::CargarYCompletar(QStringList& fallos)
     Paso(fallos, "PartidoJugadoEstaSemana", [&] { PartidoJugadoEstaSemana(); });
     Paso(fallos, "CeldaPartidoAlineado", [&] { CeldaPartidoAlineado(); });
     Paso(fallos, "CompletarTablasDetallesJugadores", [&] { CompletarTablasDetallesJugadores(); });
-    if (!tablasFallidas.isEmpty())
-        MostrarError(TextoIdioma(kTeam, QStringLiteral("MessageTablesNotRead"),
-                                 QStringLiteral("These tables could not be read; they are left as they are on disk "
-                                                "and will not be saved:"))
-                     + QLatin1Char('\n') + tablasFallidas.join(QLatin1Char('\n')));
     for (const QString& fallo : fallos)
         MostrarError(QStringLiteral("Error. TFEquipo. ") + fallo);
 }
 
-void TFEquipo::CargarTablas(QStringList& fallidas)
+void TFEquipo::CargarTablas()
 {
-    Cargar(IxoStringGridJugadores, QString(Ruta::Players), fallidas);
+    Cargar(IxoStringGridJugadores, QString(Ruta::Players));
     CargandoDatos = true;
     CargarColumnasJugaVisible();
     CargandoDatos = false;
@@ -518,7 +510,7 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
     TIxoStringGridView* vistas[] = {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
                                     IxoStringGridJugador4};
     for (int i = 0; i < 4; ++i) {
-        Cargar(vistas[i]->Grid(), QString(grupos[i]), fallidas);
+        Cargar(vistas[i]->Grid(), QString(grupos[i]));
         Disposicion(vistas[i], {0, 2, 4, 8, 12, 14, 50, 52, 54, 56, 57, 59},
                     {{1, 80}, {5, 38}, {7, 67}, {15, 23}, {25, 17}, {49, 26}, {51, 16}, {53, 16}, {55, 16},
                      {58, 16}, {60, 16}});
@@ -537,20 +529,20 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
     Disposicion(IxoStringGridCambiosTSI, {0, 5, 8}, {});
     RecuperarUltimoEntrenamiento();
 
-    Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases, fallidas);
+    Cargar(IxoStringGridCompras->Grid(), RutaEquipo::Purchases);
     if (TablaCargada(IxoStringGridCompras->Grid()))
         IxoStringGridCompras->Grid().SortByColumn(ColTraspasos::Fecha, false);
     // The flag and specialty columns as narrow as the players grid's.
     Disposicion(IxoStringGridCompras, {2, 5, 9, 10}, {{3, 26}, {6, 21}});
     DisposicionRango(IxoStringGridCompras, 12, 21, 23);
-    Cargar(IxoStringGridVentas->Grid(), RutaEquipo::Sales, fallidas);
+    Cargar(IxoStringGridVentas->Grid(), RutaEquipo::Sales);
     Disposicion(IxoStringGridVentas, {2, 5}, {{3, 26}, {6, 21}});
     DisposicionRango(IxoStringGridVentas, 12, 21, 23);
 
-    Cargar(IxoStringGridMatchOrders, RutaEquipo::MatchOrders, fallidas, false);
-    Cargar(IxoStringGridCambiosForma->Grid(), RutaEquipo::ChangesForm, fallidas);
-    Cargar(IxoStringGridCambiosExperiencia->Grid(), RutaEquipo::ChangesExperience, fallidas);
-    Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill, fallidas);
+    Cargar(IxoStringGridMatchOrders, RutaEquipo::MatchOrders, false);
+    Cargar(IxoStringGridCambiosForma->Grid(), RutaEquipo::ChangesForm);
+    Cargar(IxoStringGridCambiosExperiencia->Grid(), RutaEquipo::ChangesExperience);
+    Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill);
     IxoStringGridCambiosHabilidades->SetColWidths(5, 0);
 
     // The player chooser of the changes page, in byte order of the names.
@@ -563,8 +555,8 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
     ComboBoxJugadorCambios->addItems(nombres);
     ComboBoxJugadorCambios->setCurrentIndex(-1);
 
-    Cargar(IxoStringGridRendimiento, RutaEquipo::Output, fallidas);
-    Cargar(IxoStringGridLesiones, RutaEquipo::Injuries, fallidas);
+    Cargar(IxoStringGridRendimiento, RutaEquipo::Output);
+    Cargar(IxoStringGridLesiones, RutaEquipo::Injuries);
     const std::pair<TIxoStringGridView*, const QString*> club[] = {
         {IxoStringGridAficionados, &RutaEquipo::ClubSupporters},
         {IxoStringGridPopularidadAficionados, &RutaEquipo::ClubSupportersPopularity},
@@ -574,7 +566,7 @@ void TFEquipo::CargarTablas(QStringList& fallidas)
         {IxoStringGridStaff, &RutaEquipo::ClubStaff},
     };
     for (const auto& [vista, ruta] : club)
-        Cargar(vista->Grid(), *ruta, fallidas);
+        Cargar(vista->Grid(), *ruta);
 }
 
 void TFEquipo::LeerIdioma()

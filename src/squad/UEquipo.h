@@ -627,11 +627,11 @@ private:
     void CrearPaginaColumnas();
     void CrearHojaDetalles();
     void CrearHojasHistorial();
-    void CargarTablas(QStringList& fallidas);
+    void CargarTablas();
     // The tables read and what is shown from them built (start-up and
     // RecargarTablas).
     void CargarYCompletar(QStringList& fallos);
-    void Cargar(TIxoStringGrid& grid, const QString& relativo, QStringList& fallidas, bool dimensionado = true);
+    void Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // The columns of loyalty and the home-grown flag of a players grid.
     ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;
 

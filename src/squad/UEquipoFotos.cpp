@@ -6,6 +6,7 @@
 #include "UEquipo.h"
 
 #include "InstantaneasJugadores.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
 #include "gui/Controles.h"
@@ -182,7 +183,9 @@ void TFEquipo::TablaJugadoresDeFicheroXml(TIxoStringGrid& grid, const QString& r
     const QString error = LeerDocumentoJugadores(ruta, grid);
     if (!error.isEmpty())
         AnadirAvisoPagina(AvisoInstantaneasIlegibles, QString(),
-                          {QStringLiteral("Error. TablaJugadoresDeFicheroXml. ") + error});
+                          {TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSnapshotNotRead"),
+                                       QStringLiteral("This players snapshot could not be read: %1 (%2)."))
+                               .arg(RutaEnPrograma(ruta), error)});
 }
 
 void TFEquipo::MostrarHistorico()

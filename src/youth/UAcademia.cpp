@@ -16,6 +16,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
+#include "squad/TablasFormulario.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -762,9 +763,10 @@ void TFAcademia::FormCreate()
         IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(2, 0);
         IxoStringGridJuvenilesEntrenoDetalles->SetColWidths(5, 0);
         IxoStringGridJuvenilesEntrenamiento->SetColWidths(3, 24);
-        // The limits table.
+        // The limits table; the tab's lasting notice names it while its
+        // file cannot be read.
         IxoStringGridAcademiaLimiteDetalle.Encryption = false;
-        TFTablas::CargarTabla(IxoStringGridAcademiaLimiteDetalle, CarpetaPrograma + Ruta::AcademyLimits);
+        TTablasFormulario().CargarConAvisoEnPestana(IxoStringGridAcademiaLimiteDetalle, QString(Ruta::AcademyLimits));
         for (int h = 0; h < NumeroHabilidades; ++h) {
             for (QComboBox* c : {ComboBoxLimAct[size_t(h)], ComboBoxLimMax[size_t(h)]}) {
                 c->clear();

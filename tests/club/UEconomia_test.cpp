@@ -287,3 +287,55 @@ TEST_F(UEconomiaTest, UnDocumentoRepetidoEnOtraSemanaNoAnadeNada)
     EXPECT_EQ(BorrarEspacios(ingresos.Cells(ColEconomiaIngresos::Total, 1)), QStringLiteral("2000"));
     EXPECT_EQ(BorrarEspacios(ingresos.Cells(ColEconomiaIngresos::Total, 2)), QStringLiteral("1000"));
 }
+
+namespace {
+
+// A week the download cannot record because weekly tables were not read
+// names those tables, relative to the program folder, in the shipped
+// language of the program; the damaged files stay as they were.
+struct CausaSemana {
+    const char* idioma; // the shipped language file in use
+    QStringList danadas;
+    QString causa;
+};
+
+TEST_F(UEconomiaTest, LaSemanaQueNoSeAnotaNombraLasTablasIlegibles)
+{
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    const CausaSemana casos[] = {
+        {"English.lng",
+         {QStringLiteral("data/EconomyCosts.dat")},
+         QStringLiteral("An economy table could not be read, so the week is not recorded: data/EconomyCosts.dat.")},
+        {"English.lng",
+         {QStringLiteral("data/Economy.dat"), QStringLiteral("data/EconomyIncomes.dat")},
+         QStringLiteral("An economy table could not be read, so the week is not recorded: data/Economy.dat, "
+                        "data/EconomyIncomes.dat.")},
+        {"Espanol.lng",
+         {QStringLiteral("data/Economy.dat")},
+         QStringLiteral("No se pudo leer una tabla de economía, así que la semana no se anota: data/Economy.dat.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.causa.toStdString());
+        carpeta.CopiarDatosPristinos();
+        // The shipped file of that language as the language the program reads.
+        carpeta.Escribir(QStringLiteral("language/English.lng"),
+                         Leer(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(c.idioma)));
+        carpeta.Reabrir();
+        Documento(EquipoEconomia("1000"));
+        for (const QString& ruta : c.danadas)
+            carpeta.Escribir(ruta, danada);
+        TFEconomia economia;
+        ASSERT_TRUE(economia.FigurasLeidas());
+        QString causa;
+        try {
+            economia.NuevaSemanaEconomia();
+        } catch (const Exception& e) {
+            causa = e.Message();
+        }
+        EXPECT_EQ(causa, c.causa);
+        for (const QString& ruta : c.danadas)
+            EXPECT_EQ(Leer(carpeta.Archivo(ruta)), danada) << ruta.toStdString();
+    }
+}
+
+} // namespace

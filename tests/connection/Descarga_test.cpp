@@ -906,13 +906,14 @@ TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
     });
     EXPECT_NE(tabla, errores.cend()) << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
-    EXPECT_TRUE(errores.contains(QStringLiteral("Error. BajarEconomia. An economy table could not be read.")));
+    EXPECT_TRUE(errores.contains(QStringLiteral(
+        "Error. BajarEconomia. An economy table could not be read, so the week is not recorded: data/Economy.dat.")))
+        << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
     EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Economy.dat"))), danada);
     TFTablas::InformarFalloCarga(Archivo(QStringLiteral("data/Otra.dat")), QStringLiteral("damaged"));
     ASSERT_EQ(mensajes.textos.size(), cuadros + 1);
-    EXPECT_EQ(mensajes.textos.last(), QStringLiteral("Error. Loading table %1. damaged")
-                                          .arg(Archivo(QStringLiteral("data/Otra.dat"))));
+    EXPECT_EQ(mensajes.textos.last(), QStringLiteral("Error. Loading table data/Otra.dat. damaged"));
 }
 
 // The next match's arena document cannot be downloaded: its region is not

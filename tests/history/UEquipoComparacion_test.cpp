@@ -268,6 +268,6 @@ TEST_F(ComparacionTest, UnPartidoIlegibleSeNombraEnLaPaginaDeEstadisticasSinCaja
     const QStringList lineas = FEquipo->AvisoEstadisticasIlegibles->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lineas.size(), 2) << FEquipo->AvisoEstadisticasIlegibles->text().toStdString();
     EXPECT_EQ(lineas[0], QStringLiteral("These stored matches could not be read; the statistics leave them out:"));
-    EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("2012_900101.xml"))) << lineas[1].toStdString();
+    EXPECT_EQ(lineas[1], QStringLiteral("data/Xml/900101/Matches/Lineup/2012_900101.xml")) << "in the program folder";
     EXPECT_EQ(FEquipo->IxoStringGridHistoricoEstadisticas->Grid().Cells(0, 1), QStringLiteral("Bo  Test"));
 }

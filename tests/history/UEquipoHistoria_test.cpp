@@ -153,11 +153,13 @@ TEST_F(HistoriaTest, UnaTablaDePartidosDeAficionadosNoLeidaNoSeSobrescribe)
     FTablas->CargarTablas();
     FEquipo = new TFEquipo();
     FEquipo->FormCreate();
-    mensajes.textos.clear();
     FEquipo->DescargaAficionados();
     FEquipo->DescargaAficionados();
     EXPECT_EQ(Leer(carpeta.Archivo("data/FansMatches.dat")), QByteArray("TIxoStringGrid\r\n"));
-    EXPECT_EQ(mensajes.textos.filter(QStringLiteral("FansMatches.dat")).size(), 1);
+    // Told once in all, by the store's load, named in the program folder.
+    const QStringList dichos = mensajes.textos.filter(QStringLiteral("FansMatches.dat"));
+    ASSERT_EQ(dichos.size(), 1);
+    EXPECT_TRUE(dichos[0].contains(QStringLiteral("Error. Loading table data/FansMatches.dat. "))) << dichos[0].toStdString();
 }
 
 TEST_F(HistoriaTest, TablasDelClubDeUnaDescarga)

@@ -135,7 +135,8 @@ TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
     // counter-attack missed), one away goal among three.
     EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR10")), QStringLiteral("5 (3)"));
     EXPECT_EQ(v.Eventos.Contadores.at(QStringLiteral("LabelR30")), QStringLiteral("3 (1)"));
-    EXPECT_TRUE(v.LabelAvisos->text().isEmpty());
+    for (const QLabel* aviso : {v.AvisoAlineacion, v.AvisoCalificaciones, v.AvisoInforme, v.AvisoEventos})
+        EXPECT_TRUE(aviso->isHidden()) << aviso->text().toStdString();
 }
 
 TEST_F(ArchivoTest, EveryLineupBoxShowsItsWholeCaptionAndTheBoxesNeverOverlap)

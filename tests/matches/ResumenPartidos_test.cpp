@@ -689,6 +689,51 @@ TEST_F(ResumenPartidosTest, AnUnreadableMatchIsNamedAboveThePagesNotInABox)
     EXPECT_TRUE(lineas[1].endsWith(QStringLiteral("Details/412.xml"))) << lineas[1].toStdString();
 }
 
+// An opened match whose documents cannot be read says so on the page each
+// concerns, in words, the file named in the program folder: the strip of
+// pages keeps its room (nothing sits in its corner), and a readable
+// document clears its page's notice.
+TEST_F(ResumenPartidosTest, UnPartidoAbiertoIlegibleLoDiceEnSuPaginaConElArchivo)
+{
+    // 411's line-up of the club is damaged; 412's details are.
+    Partido alineacionRota{"411", "1", "2024-07-13", true, 1, 0};
+    Partido detallesRotos{"412", "1", "2024-07-20", true, 0, 0};
+    for (const Partido* p : {&alineacionRota, &detallesRotos})
+        Guardar(*p);
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/411_900101.xml"), "<HattrickData><Team>");
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Details/412.xml"), "<HattrickData><Match>");
+    TFPartidos& f = CrearConLista();
+    TPartidoVisor& v = *f.PageControlPartido;
+    EXPECT_EQ(v.cornerWidget(Qt::TopRightCorner), nullptr);
+    struct Aviso {
+        const QLabel* etiqueta;
+        QWidget* pagina;
+    };
+    const Aviso avisos[] = {{v.AvisoAlineacion, v.TabSheetAlineaciones},
+                            {v.AvisoCalificaciones, v.TabSheetCalificaciones},
+                            {v.AvisoInforme, v.TabSheetReport},
+                            {v.AvisoEventos, v.TabSheetEventos}};
+    for (const Aviso& a : avisos)
+        EXPECT_TRUE(a.pagina->isAncestorOf(a.etiqueta));
+
+    ASSERT_TRUE(v.AbrirPartido(kClub, QStringLiteral("411"), QStringLiteral("1")));
+    EXPECT_FALSE(v.AvisoAlineacion->isHidden());
+    EXPECT_EQ(v.AvisoAlineacion->text(),
+              QStringLiteral("A line-up document could not be read: data/Xml/900101/Matches/Lineup/411_900101.xml"));
+    EXPECT_TRUE(v.AvisoCalificaciones->isHidden());
+
+    ASSERT_TRUE(v.AbrirPartido(kClub, QStringLiteral("412"), QStringLiteral("1")));
+    EXPECT_TRUE(v.AvisoAlineacion->isHidden()) << "the sides are not known without the details";
+    EXPECT_FALSE(v.AvisoCalificaciones->isHidden());
+    EXPECT_EQ(v.AvisoCalificaciones->text(),
+              QStringLiteral("The match details document could not be read: data/Xml/900101/Matches/Details/412.xml"));
+    EXPECT_FALSE(v.AvisoInforme->isHidden());
+    EXPECT_EQ(v.AvisoInforme->text(), QStringLiteral("The report could not be built from the match document: "
+                                                     "data/Xml/900101/Matches/Details/412.xml"));
+    EXPECT_TRUE(v.AvisoEventos->isHidden());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ResumenPartidosTest, HeaderClicksSortDescendingFirstAndAlwaysFlip)
 {
     Partido a{"501", "1", "2024-08-03", true, 1, 0};

@@ -88,4 +88,40 @@ TEST_F(Arranque, PrimeraEjecucionYLuegoConEquipo)
               QStringLiteral("123456"));
 }
 
+// The real program on a folder whose every table is unreadable: no message
+// box holds the start (the window answers and a close order ends the
+// program, exit code 0), and no damaged file is written.
+TEST_F(Arranque, ConTodasLasTablasIlegiblesArrancaSinCuadroYCierraAlPedirlo)
+{
+    QProcess& primero = Lanzar();
+    ASSERT_EQ(Pestanas(primero).size(), 3);
+    Cerrar(primero);
+    {
+        IniFile ini(carpeta + Ruta::IniPrograma);
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("TeamID"), QStringLiteral("123456"));
+        ini.UpdateFile();
+    }
+    const QStringList sinTabla{"Defaults.dat", "AcademyPlayersComments.dat", "AcademyScoutsOffers.dat",
+                               "AcademyTrainingComments.dat"};
+    const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
+    QStringList danadas;
+    for (const QLatin1StringView nombre : Ruta::ArchivosDatos) {
+        if (sinTabla.contains(QString(nombre)))
+            continue;
+        QFile archivo(carpeta + Ruta::Data + nombre);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) << nombre.data();
+        archivo.write(danada);
+        danadas << archivo.fileName();
+    }
+
+    QProcess& danado = Lanzar();
+    EXPECT_EQ(Pestanas(danado).size(), 16);
+    Cerrar(danado);
+    for (const QString& tabla : danadas) {
+        QFile archivo(tabla);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), danada) << qPrintable(tabla);
+    }
+}
+
 } // namespace

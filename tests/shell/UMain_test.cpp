@@ -29,6 +29,7 @@
 #include "youth/UCanteranos.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -497,6 +498,131 @@ TEST_F(VentanaPrincipal, TrasMostrarCadaPaginaElProgramaTerminaSinQueCorraNingun
     EXPECT_EQ(inodo("data/YouthSquad.dat"), squadAntes) << "no save on the way out";
     EXPECT_EQ(inodo("data/YouthCosts.dat"), costesAntes) << "no save on the way out";
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every table file the program reads, damaged (it ends before its header
+// does); the ini of defaults and the comment texts are no tables.
+QStringList DanarTodasLasTablas(const CarpetaProgramaTemporal& carpeta)
+{
+    const QStringList sinTabla{"Defaults.dat", "AcademyPlayersComments.dat", "AcademyScoutsOffers.dat",
+                               "AcademyTrainingComments.dat"};
+    QStringList danadas;
+    for (const QLatin1StringView nombre : Ruta::ArchivosDatos) {
+        if (sinTabla.contains(QString(nombre)))
+            continue;
+        const QString relativo = QString(Ruta::Data) + nombre;
+        carpeta.Escribir(relativo, "TIxoStringGrid\r\n1\r\n");
+        danadas << relativo;
+    }
+    return danadas;
+}
+
+// A start with every table unreadable opens no message box: each start-up
+// table that no tab names in a notice of its own gets one line in the
+// window's start-up notice, named relative to the program folder, in the
+// language of the program; the academy's tables are named by the Youth
+// tab's notice alone. A close order sent after the start is honoured, and
+// no damaged file is written.
+TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSuAviso)
+{
+    struct Idioma {
+        const char* nombre; // as the Options tab stores it
+        const char* archivo;
+        const char* encabezado;
+        const char* avisoJuveniles;
+        const char* boton;
+        const char* lineaTabla; // the store's line of an unreadable table
+    };
+    const Idioma idiomas[] = {
+        {"English", "English.lng", "Dornavel met these problems while starting; the files named are left as they "
+                                   "are on disk:",
+         "This table could not be read: data/AcademyPlayers.dat, ", "OK",
+         "Error. Loading table data/PurchasesTransfers.dat. "},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "Dornavel encontr\xc3\xb3 estos problemas al iniciarse; los ficheros nombrados se dejan tal como est\xc3\xa1n "
+         "en el disco:",
+         "No se pudo leer esta tabla: data/AcademyPlayers.dat, ", "Aceptar",
+         "Error. No se pudo leer la tabla data/PurchasesTransfers.dat. "},
+    };
+    for (const Idioma& idioma : idiomas) {
+        SCOPED_TRACE(idioma.archivo);
+        TFTablas::ReiniciarFallosTablas();
+        mensajes.textos.clear();
+        carpeta.CopiarDatosPristinos();
+        const QStringList danadas = DanarTodasLasTablas(carpeta);
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + idioma.nombre + "\r\nLanguageOld="
+                    + idioma.nombre + "\r\n");
+        Arrancar();
+        FMain->show();
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+
+        ASSERT_FALSE(FMain->AvisoArranque->isHidden());
+        const QString aviso = FMain->LabelAvisoArranque->text();
+        const QStringList lineas = aviso.split(QLatin1Char('\n'));
+        EXPECT_EQ(lineas.first(), QString::fromUtf8(idioma.encabezado));
+        EXPECT_FALSE(aviso.contains(carpeta.Ruta())) << "no absolute path\n" << aviso.toStdString();
+        // The tables of the store, the Team form and the Matches form that
+        // no tab names: one line each.
+        for (const char* tabla : {"data/PurchasesTransfers.dat", "data/FansMatches.dat", "data/Players.dat",
+                                  "data/Purchases.dat", "data/MyMatches.dat", "data/Rivals.dat"}) {
+            const auto nombran = std::count_if(lineas.cbegin(), lineas.cend(), [&](const QString& linea) {
+                return linea.contains(QLatin1String(tabla) + QLatin1Char('.'));
+            });
+            EXPECT_EQ(nombran, 1) << tabla << "\n" << aviso.toStdString();
+        }
+        EXPECT_TRUE(std::any_of(lineas.cbegin(), lineas.cend(), [&](const QString& linea) {
+            return linea.startsWith(QString::fromUtf8(idioma.lineaTabla));
+        })) << aviso.toStdString();
+        for (const char* tabla : {"data/AcademyPlayers.dat", "data/AcademyOutput.dat", "data/AcademyScouts.dat",
+                                  "data/AcademyTrainer.dat", "data/AcademyTrainingWeeks.dat"})
+            EXPECT_FALSE(aviso.contains(QLatin1String(tabla))) << tabla << " is the Youth tab's to tell";
+
+        // The Youth tab tells its tables lastingly, relative to the folder.
+        Elegir(TPestana::Academia);
+        ASSERT_NE(FAcademia, nullptr);
+        const QLabel* juveniles = FAcademia->findChild<QLabel*>(QStringLiteral("AvisoTablasNoLeidas"));
+        ASSERT_NE(juveniles, nullptr);
+        EXPECT_FALSE(juveniles->isHidden());
+        EXPECT_TRUE(juveniles->text().startsWith(QString::fromUtf8(idioma.avisoJuveniles)))
+            << juveniles->text().toStdString();
+        EXPECT_FALSE(juveniles->text().contains(carpeta.Ruta()));
+        Elegir(TPestana::Info);
+
+        // The user dismisses the notice.
+        auto* boton = FMain->AvisoArranque->findChild<QPushButton*>(QStringLiteral("BotonAvisoArranque"));
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->text(), QLatin1String(idioma.boton));
+        boton->click();
+        EXPECT_TRUE(FMain->AvisoArranque->isHidden());
+
+        // The close order ends the run as the user's close does.
+        EXPECT_EQ(AtenderOrden("cerrar"), QByteArray("ok"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(FMain->isVisible());
+        EXPECT_TRUE(FMain->Cerrado());
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        DestruirFormulariosInicio();
+        for (const QString& tabla : danadas)
+            EXPECT_EQ(Leer(tabla), QByteArray("TIxoStringGrid\r\n1\r\n")) << tabla.toStdString();
+    }
+}
+
+// A close order that comes before the window was first shown ends the run:
+// the window is not shown afterwards.
+TEST_F(VentanaPrincipal, UnaOrdenDeCierreAntesDeMostrarLaVentanaTerminaElPrograma)
+{
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\n");
+    Arrancar();
+    ASSERT_FALSE(FMain->isVisible());
+    EXPECT_EQ(AtenderOrden("cerrar"), QByteArray("ok"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FMain->Cerrado());
+    EXPECT_EQ(IniPrograma, nullptr);
 }
 
 } // namespace

@@ -351,10 +351,16 @@ TEST_F(TablasTest, CreationLoadsWhatItCanAndOverwritesNoDamagedTable)
         EXPECT_EQ(Leer(QStringLiteral("data/AcademyPlayers.dat")), jugadores);
         EXPECT_EQ(tablas.TablaClubAficionadosPartidos.RowCount(), 3);
         EXPECT_EQ(tablas.MemoAcademiaComentarios, QStringList{QStringLiteral("[PlayerID=5/BEGIN]")});
+        // One message, the files named in the program folder: the missing
+        // tables (the scouts among them); the damaged players table is the Youth tab's to
+        // tell, in its lasting notice.
         ASSERT_EQ(mensajes.textos.size(), 1);
-        EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("AcademyPlayers.dat")));
-        EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("AcademyScouts.dat")));
+        EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("Error. Loading table data/AcademyScouts.dat. ")))
+            << mensajes.textos[0].toStdString();
+        EXPECT_FALSE(mensajes.textos[0].contains(QStringLiteral("AcademyPlayers.dat")));
         EXPECT_FALSE(mensajes.textos[0].contains(QStringLiteral("FansMatches.dat")));
+        EXPECT_FALSE(mensajes.textos[0].contains(carpeta.Ruta()));
+        EXPECT_TRUE(TFTablas::TablaNoLeida(tablas.IxoStringGridAcademiaJugadores, QStringLiteral("data/AcademyPlayers.dat")));
 
         // 128 leagues, then the empty row; registered for the look-ups.
         ASSERT_EQ(tablas.TablaPaisesIngles.RowCount(), 129);

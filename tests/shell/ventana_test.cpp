@@ -177,6 +177,8 @@ TEST_F(Ventana, EnElTamanoPorDefectoNingunTextoQuedaCortado)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
+        // A start that finds its tables: no start-up notice takes room.
+        carpeta.CopiarDatosPristinos();
         Arrancar(caso.conEquipo);
         Elegir(caso.pestana);
         const QWidget* formulario = FMain->FormularioActual.data();

@@ -2,6 +2,7 @@
 // saves, the column boxes kept in the ini, the formula panel and the
 // direction of header clicks.
 
+#include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
 
 #include "connection/UConexion.h"
@@ -91,14 +92,19 @@ TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
     const QByteArray danado = "TIxoStringGrid\r\n1\r\n";
     carpeta.Escribir(QStringLiteral("data/ChangesForm.dat"), danado);
     DosJugadores();
+    // As at start: the table store gathers the failures and tells them
+    // together (the window's start-up notice) once the forms exist.
+    TFTablas::ReiniciarFallosTablas();
     Abrir();
+    TFTablas::InformarFallosTablas();
     // The rest of the tab is there: texts, the other tables, the saves.
     EXPECT_EQ(FEquipo->PageControlEquipo->tabText(0), QStringLiteral("Players"));
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana"));
     EXPECT_TRUE(FEquipo->TablaCargada(FEquipo->IxoStringGridStaff->Grid()));
     EXPECT_FALSE(FEquipo->TablaCargada(FEquipo->IxoStringGridCambiosForma->Grid()));
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("data/ChangesForm.dat")));
+    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Error. Loading table data/ChangesForm.dat. ")))
+        << mensajes.textos[0].toStdString();
 
     EXPECT_TRUE(FEquipo->GuardarDatos());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat"))), danado);
@@ -307,9 +313,26 @@ TEST_F(EquipoTest, InstantaneasHistorialBorradoYAlineacionesGuardadas)
         EXPECT_EQ(total->text(), QString());
     EXPECT_EQ(int(mensajes.textos.size()), avisos);
     EXPECT_FALSE(FEquipo->AvisoInstantaneasIlegibles->isHidden());
+    // In words, the file named in the program folder, the cause after it.
     const QString aviso = FEquipo->AvisoInstantaneasIlegibles->text();
-    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Error. TablaJugadoresDeFicheroXml. "))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("This players snapshot could not be read: "
+                                                "data/Xml/Players/players_201410251200.xml (Invalid XML document: ")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(").")));
     EXPECT_FALSE(aviso.contains(QLatin1Char('\n'))) << aviso.toStdString();
+    FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
+    EXPECT_EQ(FEquipo->AvisoInstantaneasIlegibles->text(), aviso) << "named once";
+    // The same in Spanish: the shipped Spanish file as the language read.
+    QFile espanolLng(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/Espanol.lng"));
+    ASSERT_TRUE(espanolLng.open(QIODevice::ReadOnly));
+    carpeta.Escribir(QStringLiteral("language/English.lng"), espanolLng.readAll());
+    carpeta.Reabrir();
+    FEquipo->IxoStringGridDiferencias2Click(FEquipo->IxoStringGridDiferencias2);
+    const QString espanol = FEquipo->AvisoInstantaneasIlegibles->text().split(QLatin1Char('\n')).last();
+    EXPECT_TRUE(espanol.startsWith(QStringLiteral("No se pudo leer esta instantánea de los jugadores: "
+                                                  "data/Xml/Players/players_201410251200.xml (")))
+        << espanol.toStdString();
+    IdiomaDistribuido(carpeta);
 
     // Deleting the chosen older snapshot, after the user confirms.
     mensajes.respuestas = {Respuesta::Ok};

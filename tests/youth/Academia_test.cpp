@@ -269,14 +269,20 @@ TEST_F(AcademiaTest, DamagedTablesAndCommentFilesAreReportedOnceAndNeverWrittenO
     QDir().mkpath(carpeta.Archivo(QStringLiteral("data/AcademyPlayersComments.dat")));
     carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(Jugador("11", "Ana", "1", "16", "5")));
     Arrancar();
+    // The damaged players table is the Youth tab's to tell, in its lasting
+    // notice: no box at start.
     const int informados = int(mensajes.textos.size());
-    EXPECT_GE(informados, 1);
+    EXPECT_EQ(informados, 0) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     TFAcademia::CargarNuevosAntiguosJugadores();
     TFAcademia::CargarNuevosAntiguosJugadores();
     EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/AcademyPlayers.dat"))), danada);
     EXPECT_EQ(int(mensajes.textos.size()), informados);
 
     TFAcademia f;
+    const QLabel* aviso = f.findChild<QLabel*>(QStringLiteral("AvisoTablasNoLeidas"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_FALSE(aviso->isHidden());
+    EXPECT_TRUE(aviso->text().contains(QStringLiteral("data/AcademyPlayers.dat"))) << aviso->text().toStdString();
     f.EditComentariosPlayerID->setText(QStringLiteral("11"));
     f.MemoComentarios->setPlainText(QStringLiteral("nota"));
     f.BitBtnComentariosActualizarClick();
