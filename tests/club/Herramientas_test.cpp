@@ -377,6 +377,8 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         {true, "100", "0", "10", "0", nullptr, hasta99},
         {true, "17a", "0", "17", "0", nullptr, hasta99},
         {true, "17.", "0", "17.", "0", nullptr, hasta99},
+        {true, "0017", "0", "0017", "0", nullptr, hasta99}, // longer than the box takes
+        {true, "17", "0112", "17", "0112", nullptr, hasta112},
         {true, "17", "113", "17", "11", nullptr, hasta112},
         {true, "17", "-1", "17", "1", nullptr, hasta112},
         {false, "17", "0", "17", "0", "2021-09-27", nullptr},
@@ -388,6 +390,7 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         {false, "0x10", "0", "0x10", "0", nullptr, hasta99},
         {false, "100", "0", "100", "0", nullptr, hasta99},
         {false, "17.", "0", "17.", "0", nullptr, hasta99},
+        {false, "1234", "0", "1234", "0", nullptr, hasta99},
         {false, "17", "113", "17", "113", nullptr, hasta112},
         {false, "17", "-1", "17", "-1", nullptr, hasta112},
     };
