@@ -511,14 +511,14 @@ TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
         };
         const std::vector<QRect> antes = sitios();
         const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
-        const QString nombre = fotos + QStringLiteral("/edad_") + QLatin1String(idioma).left(2);
+        const QString foto = fotos + QStringLiteral("/edad_") + QLatin1String(archivo).left(2);
         if (!fotos.isEmpty())
-            forma->grab().save(nombre + QStringLiteral("_sin_aviso.png"));
+            forma->grab().save(foto + QStringLiteral("_sin_aviso.png"));
         for (QLineEdit* caja : {forma->EditAnos, forma->EditDias, forma->EditAnos2, forma->EditDias2})
             QTest::keyClicks(caja, QStringLiteral("-5"));
         QApplication::processEvents();
         if (!fotos.isEmpty())
-            forma->grab().save(nombre + QStringLiteral("_con_aviso.png"));
+            forma->grab().save(foto + QStringLiteral("_con_aviso.png"));
         const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
         ASSERT_FALSE(aviso.isEmpty());
         int avisos = 0;

@@ -45,6 +45,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -420,7 +421,26 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
         {"experiencia", TPestana::Experiencia, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); },
          [] { EXPECT_FALSE(FExperiencia->Label1->text().isEmpty()); }},
         {"herramientas_edad", TPestana::Herramientas, [] { return FHerramientas->TabSheetEdad; },
-         [] { return FHerramientas->TabSheetEdad; }, {}},
+         [] { return FHerramientas->TabSheetEdad; },
+         [] {
+             // A key each box refuses: the four notices show whole beside
+             // their boxes, in the window's width.
+             for (QLineEdit* caja :
+                  {FHerramientas->EditAnos, FHerramientas->EditDias, FHerramientas->EditAnos2, FHerramientas->EditDias2})
+                 QTest::keyClicks(caja, QStringLiteral("-"));
+             QApplication::processEvents();
+             const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
+             int avisos = 0;
+             for (const QLabel* etiqueta : FHerramientas->TabSheetEdad->findChildren<QLabel*>())
+                 avisos += etiqueta->isVisible() && etiqueta->text().startsWith(aviso);
+             EXPECT_EQ(avisos, 4);
+             EXPECT_EQ(TextosCortados(FHerramientas->TabSheetEdad), QStringList());
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+             const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+             if (!fotos.isEmpty())
+                 FMain->grab().save(fotos + QStringLiteral("/herramientas_edad_avisos_")
+                                    + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
+         }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
          [] { return FCanteranos->TabSheetJugadores; }, {}},
         {"canteranos_estadisticas", TPestana::Canteranos, [] { return FCanteranos->TabSheetEstadisticas; },
