@@ -209,7 +209,8 @@ public:
     QPushButton* BitBtn4;
     QLineEdit* EditFechaTemporada2;
     void CompletarDatosEdad();
-    // Key filters: years up to 99, days up to 112.
+    // Key filters: years up to 99, days up to 112, for the text the key
+    // joins (a key typed over a selection replaces it).
     QChar EditAnosKeyPress(QLineEdit* sender, QChar key);
     QChar EditAnos2KeyPress(QLineEdit* sender, QChar key);
     QChar EditDiasKeyPress(QLineEdit* sender, QChar key);
@@ -324,8 +325,17 @@ private:
     // The notice of a box of whole numbers from 0 to `maximo` typed as digits
     // only (years and days of an age): a pasted sign, currency mark or prefix
     // ("-5", "$10", "0x10") is refused as letters are, and so is a number
-    // above the maximum. Checked by ComprobarNumero.
-    QLabel* AvisoDigitos(QLineEdit* edit, int maximo);
+    // above the maximum. A key the filter drops shows it too: the box then
+    // lacks part of what was typed and counts as refused until it is emptied
+    // or its whole text is typed or pasted over, or the program fills it.
+    // Checked by ComprobarNumero; `revisar` offers the box's button again
+    // after a dropped key. The notice keeps its room while hidden, so the
+    // boxes and buttons beside it never move.
+    QLabel* AvisoDigitos(QLineEdit* edit, int maximo, std::function<void()> revisar);
+    // A key the filter dropped from a box of digits: shows its notice.
+    void TeclaRechazada(QLineEdit* edit);
+    // The box holds what it shows again (emptied, typed over, filled).
+    void OlvidarTeclaRechazada(const QLineEdit* edit);
     void CompletarJugadoresTarsimo();
     // The Team tab's squad table, or the one on disk read into `respaldo`
     // when the Team tab is not there; null when neither can be had.
@@ -339,6 +349,8 @@ private:
         QLabel* aviso;
         bool decimal;
         int maximo = -1; // digits only, up to this value; -1: any whole number
+        bool teclaRechazada = false; // a typed key was dropped since the box was last whole
+        std::function<void()> revisar;
     };
     std::map<const QLineEdit*, TAvisoNumero> avisosNumero_;
     // The spreadsheet file the chosen table is exported to; empty: none.

@@ -77,13 +77,41 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress) {
         const auto filtro = filtros_.find(objeto);
         if (filtro != filtros_.end()) {
-            const QString texto = static_cast<QKeyEvent*>(evento)->text();
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const QString texto = tecla->text();
             auto* edit = static_cast<QLineEdit*>(objeto);
-            if (texto.size() == 1 && texto[0].isPrint() && filtro->second(edit->text(), texto[0]).isNull())
+            const bool caracter = texto.size() == 1 && texto[0].isPrint();
+            // A key typed or a text pasted over the whole text starts the
+            // box afresh.
+            if ((caracter || tecla->matches(QKeySequence::Paste)) && edit->hasSelectedText()
+                && edit->selectedText().size() == edit->text().size())
+                OlvidarTeclaRechazada(edit);
+            if (caracter && filtro->second(edit->text(), texto[0]).isNull()) {
+                TeclaRechazada(edit);
                 return true; // the key is dropped
+            }
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void TFHerramientas::TeclaRechazada(QLineEdit* edit)
+{
+    const auto aviso = avisosNumero_.find(edit);
+    if (aviso == avisosNumero_.end() || aviso->second.maximo < 0)
+        return;
+    aviso->second.teclaRechazada = true;
+    if (aviso->second.revisar)
+        aviso->second.revisar();
+    else
+        ComprobarNumero(edit);
+}
+
+void TFHerramientas::OlvidarTeclaRechazada(const QLineEdit* edit)
+{
+    const auto aviso = avisosNumero_.find(edit);
+    if (aviso != avisosNumero_.end())
+        aviso->second.teclaRechazada = false;
 }
 
 QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
@@ -95,11 +123,11 @@ QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
     aviso->setVisible(false);
-    avisosNumero_[edit] = {aviso, decimal};
+    avisosNumero_[edit] = {aviso, decimal, -1, false, {}};
     return aviso;
 }
 
-QLabel* TFHerramientas::AvisoDigitos(QLineEdit* edit, int maximo)
+QLabel* TFHerramientas::AvisoDigitos(QLineEdit* edit, int maximo, std::function<void()> revisar)
 {
     QLabel* aviso = Rotulo(edit->parentWidget(), [maximo] {
         return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to"))
@@ -108,8 +136,18 @@ QLabel* TFHerramientas::AvisoDigitos(QLineEdit* edit, int maximo)
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
+    // Hidden, the notice keeps its room: the boxes and the buttons beside
+    // them stay where they are when it shows.
+    QSizePolicy politica = aviso->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    aviso->setSizePolicy(politica);
     aviso->setVisible(false);
-    avisosNumero_[edit] = {aviso, false, maximo};
+    avisosNumero_[edit] = {aviso, false, maximo, false, std::move(revisar)};
+    // Emptied, the box holds what was typed into it again.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& texto) {
+        if (texto.isEmpty())
+            OlvidarTeclaRechazada(edit);
+    });
     return aviso;
 }
 
@@ -120,7 +158,9 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     const auto aviso = avisosNumero_.find(edit);
     const bool decimal = aviso != avisosNumero_.end() && aviso->second.decimal;
     const int maximo = aviso != avisosNumero_.end() ? aviso->second.maximo : -1;
-    if (!numero && maximo >= 0) {
+    if (aviso != avisosNumero_.end() && aviso->second.teclaRechazada)
+        numero = false; // the box lacks a key that was typed
+    else if (!numero && maximo >= 0) {
         numero = texto.size() <= 3;
         for (const QChar c : texto)
             numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -764,11 +804,11 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r1->addWidget(BitBtn2, 2, 2);
     r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 3);
     r1->addWidget(EditNacimiento, 1, 4);
-    // A pasted text passes the key filter: what the box cannot take (letters,
-    // a sign, a currency mark, more than the filter's maximum) is named
-    // beside it and leaves the button off.
-    r1->addWidget(AvisoDigitos(EditAnos, kMaximoAnos), 1, 5);
-    r1->addWidget(AvisoDigitos(EditDias, kMaximoDias), 2, 5);
+    // What the box cannot take (letters, a sign, a currency mark, more than
+    // the filter's maximum), pasted or typed and dropped by the key filter,
+    // is named beside it and leaves the button off.
+    r1->addWidget(AvisoDigitos(EditAnos, kMaximoAnos, [this] { EditAnosChange(); }), 1, 5);
+    r1->addWidget(AvisoDigitos(EditDias, kMaximoDias, [this] { EditAnosChange(); }), 2, 5);
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -793,8 +833,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(EditAnos3, 1, 4);
     r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
     r2->addWidget(EditDias3, 2, 4);
-    r2->addWidget(AvisoDigitos(EditAnos2, kMaximoAnos), 1, 5);
-    r2->addWidget(AvisoDigitos(EditDias2, kMaximoDias), 2, 5);
+    r2->addWidget(AvisoDigitos(EditAnos2, kMaximoAnos, [this] { EditAnos2Change(); }), 1, 5);
+    r2->addWidget(AvisoDigitos(EditDias2, kMaximoDias, [this] { EditAnos2Change(); }), 2, 5);
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);
@@ -837,24 +877,36 @@ void TFHerramientas::CompletarDatosEdad()
     EditFechaACalcular->setText(hoy);
 }
 
+namespace {
+// The text a typed key joins: the edit's text without the selected part,
+// which the key replaces.
+QString TextoSinSeleccion(const QLineEdit* edit)
+{
+    QString texto = edit->text();
+    if (edit->hasSelectedText())
+        texto.remove(edit->selectionStart(), edit->selectedText().size());
+    return texto;
+}
+} // namespace
+
 QChar TFHerramientas::EditAnosKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, kMaximoAnos);
+    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditAnos2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, kMaximoAnos);
+    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditDiasKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, kMaximoDias);
+    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDias);
 }
 
 QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, kMaximoDias);
+    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDias);
 }
 
 void TFHerramientas::EditAnosChange()
@@ -893,8 +945,11 @@ void TFHerramientas::BitBtn2Click()
 {
     const QString edad = EdadDesdeFecha(EditNacimiento->text());
     const qsizetype punto = edad.indexOf(QLatin1Char(';'));
+    OlvidarTeclaRechazada(EditAnos);
+    OlvidarTeclaRechazada(EditDias);
     EditAnos->setText(punto < 0 ? edad : edad.left(punto));
     EditDias->setText(punto < 0 ? edad.left(3) : edad.mid(punto + 1, 3));
+    EditAnosChange();
 }
 
 void TFHerramientas::BitBtn3Click()

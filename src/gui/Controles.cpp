@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 bool EjecutarManejador(const TManejador& manejador) noexcept
@@ -186,6 +187,28 @@ void SeleccionarPestana(QTabWidget* pestanas, int indice)
     // widget's own change signal, which the forms' handlers hear, is held.
     const QSignalBlocker bloqueo(pestanas);
     pestanas->setCurrentIndex(indice);
+}
+
+QString TextoEnDosLineas(const QString& texto)
+{
+    const QString limpio = texto.simplified();
+    const qsizetype mitad = limpio.size() / 2;
+    qsizetype corte = -1;
+    for (qsizetype i = 0; i < limpio.size(); ++i)
+        if (limpio.at(i) == QLatin1Char(' ') && (corte < 0 || std::abs(i - mitad) < std::abs(corte - mitad)))
+            corte = i;
+    if (corte < 0)
+        return limpio;
+    return limpio.left(corte) + QLatin1Char('\n') + limpio.mid(corte + 1);
+}
+
+void PestanasDeDosLineas(QTabWidget* paginas)
+{
+    QTabBar* barra = paginas->tabBar();
+    barra->setElideMode(Qt::ElideNone);
+    const QFontMetrics medidas(barra->font());
+    barra->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; height: %1px; }")
+                             .arg(2 * medidas.lineSpacing() + 6));
 }
 
 QColor ColorDesdeBGR(quint32 bgr)

@@ -92,6 +92,13 @@ void AlTeclear(QLineEdit* edit, TFiltroTecla filtro);
 void SeleccionarPestana(QTabBar* pestanas, int indice);
 void SeleccionarPestana(QTabWidget* pestanas, int indice);
 
+// A caption of several words on two lines, broken at the blank nearest its
+// middle; a caption of one word stays as it is.
+QString TextoEnDosLineas(const QString& texto);
+// Compact tabs, each high enough for a caption on two lines (set with
+// TextoEnDosLineas): for a strip too narrow for its captions on one line.
+void PestanasDeDosLineas(QTabWidget* paginas);
+
 // A colour given as $BBGGRR (blue, green and red bytes from high to low).
 QColor ColorDesdeBGR(quint32 bgr);
 

@@ -248,19 +248,21 @@ void TFEntrenamiento::CrearControles()
     LabelTotalVentas = new QLabel(QStringLiteral("0"), this);
 
     // The tracked players take the tab's whole width, so every column of
-    // theirs shows in either language; the trainer's box stands above the
-    // results on the right of the week tables.
+    // theirs shows in either language. Below them the player's weeks stand
+    // above the coach's weeks, both as wide as the results on the right
+    // leave, so that every column of either table shows; the trainer's box
+    // stands above the results.
     auto* principal = new QGridLayout(this);
-    principal->addWidget(PageControlEntrTablas, 0, 0, 1, 3);
-    principal->addWidget(PageControlEntrValores, 1, 0);
+    principal->addWidget(PageControlEntrTablas, 0, 0, 1, 2);
     {
-        auto* entrenador = new QVBoxLayout;
-        entrenador->addWidget(IxoStringGridEntrenador, 1);
+        auto* semanas = new QVBoxLayout;
+        semanas->addWidget(PageControlEntrValores, 3);
+        semanas->addWidget(IxoStringGridEntrenador, 2);
         auto* correccion = new QHBoxLayout;
         correccion->addWidget(LabelEntrenador);
         correccion->addWidget(ComboBoxEntrenador, 1);
-        entrenador->addLayout(correccion);
-        principal->addLayout(entrenador, 1, 1);
+        semanas->addLayout(correccion);
+        principal->addLayout(semanas, 1, 0);
     }
     {
         auto* resultados = new QVBoxLayout;
@@ -275,13 +277,12 @@ void TFEntrenamiento::CrearControles()
         totales->addWidget(Label8, 2, 0);
         totales->addWidget(LabelTotalVentas, 2, 1, Qt::AlignRight);
         resultados->addLayout(totales);
-        principal->addLayout(resultados, 1, 2);
+        principal->addLayout(resultados, 1, 1);
     }
-    principal->setRowStretch(0, 2);
-    principal->setRowStretch(1, 3);
-    principal->setColumnStretch(0, 3);
-    principal->setColumnStretch(1, 2);
-    principal->setColumnStretch(2, 2);
+    principal->setRowStretch(0, 1);
+    principal->setRowStretch(1, 2);
+    principal->setColumnStretch(0, 1);
+    principal->setColumnStretch(1, 0);
 
     // Handlers.
     AlCambiarCombo(ComboBoxEntrenamiento, [this] { ComboBoxEntrenamientoChange(ComboBoxEntrenamiento); });

@@ -143,6 +143,9 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
     Panel1 = new QWidget(this);
     Panel1->setFixedWidth(200);
     Label1 = new QLabel(Panel1);
+    // The panel is narrow: a long caption ("Puntos por nivel de
+    // experiencia") takes two lines rather than losing its end.
+    Label1->setWordWrap(true);
     TrackBarSubidaExperiencia = new QSlider(Qt::Horizontal, Panel1);
     TrackBarSubidaExperiencia->setRange(0, 50);
     TrackBarSubidaExperiencia->setTickInterval(5);

@@ -231,6 +231,7 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
 
     PageControlRivales = new QTabWidget(izquierda);
     PageControlRivales->setObjectName(QStringLiteral("PageControlRivales"));
+    PestanasDeDosLineas(PageControlRivales);
     principal->addWidget(PageControlRivales, 2);
 
     // Opponents' browser.
@@ -583,10 +584,14 @@ void TFPartidos::PrepararArchivo()
 
 void TFPartidos::LeerIdiomaArchivo()
 {
-    PageControlRivales->setTabText(0, Texto("Team", "LabelOpponents", QStringLiteral("Opponents")));
-    PageControlRivales->setTabText(1, Texto("Matches", "TeamsManagement", QStringLiteral("Teams management")));
-    PageControlRivales->setTabText(2, Texto("Matches", "MatchesManagement", QStringLiteral("Matches management")));
-    PageControlRivales->setTabText(3, Texto("General", "LabelCategory", QStringLiteral("Category")));
+    // The archive is as narrow as its match list: the four captions take
+    // two lines each where they have several words, so they show whole.
+    PageControlRivales->setTabText(0, TextoEnDosLineas(Texto("Team", "LabelOpponents", QStringLiteral("Opponents"))));
+    PageControlRivales->setTabText(
+        1, TextoEnDosLineas(Texto("Matches", "TeamsManagement", QStringLiteral("Teams management"))));
+    PageControlRivales->setTabText(
+        2, TextoEnDosLineas(Texto("Matches", "MatchesManagement", QStringLiteral("Matches management"))));
+    PageControlRivales->setTabText(3, TextoEnDosLineas(Texto("General", "LabelCategory", QStringLiteral("Category"))));
     RadioGroupTipoRival->SetItems({Texto("Team", "LabelLeague", QStringLiteral("League")),
                                    Texto("Matches", "OtherTeams", QStringLiteral("Other teams")),
                                    Texto("General", "NationalTeams", QStringLiteral("NationalTeams")),

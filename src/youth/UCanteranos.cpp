@@ -650,8 +650,9 @@ void TFCanteranos::ButtonAnadirClick()
     CompletarGrid(fila);
     squad.SetRowCount(fila + 2);
     squad.SortByColumn(ColCanteranos::Promocion, false);
-    BorrarDetalles();
-    HallarFormulas();
+    // The entry row becomes current as a click on it makes it: the editor is
+    // emptied, Delete is off and no player's row looks loaded.
+    IxoStringGridCanteranos->ElegirCelda(std::max(squad.Col(), 0), squad.RowCount() - 1);
     GuardarDatos();
 }
 

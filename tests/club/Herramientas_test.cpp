@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -342,54 +344,197 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
     EXPECT_EQ(AvisosNoNumero(), 0);
 }
 
-TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnly)
+TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
 {
-    // Typed keys are filtered; a pasted text is not. What each age tool
-    // makes of a pasted or typed years and days text, today 2026-12-14: a
-    // birth date (17 x 112 = 1904 days back is 2021-09-27; 112 more days is
-    // 2021-06-07), or the notice beside the box and the button off.
+    // Each years and days text typed key by key into the boxes of both age
+    // tools, or pasted. The key filter drops what the box cannot take; a
+    // dropped key shows the notice beside its box as a pasted text that the
+    // box cannot take does, and the tool gives no date. Today 2026-12-14:
+    // 17 x 112 = 1904 days back is 2021-09-27; 112 more days is 2021-06-07.
     Abrir();
+    forma->resize(1020, 718);
+    forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
+    forma->show();
+    QApplication::processEvents();
+    const char* const hasta99 = "Digits only, up to 99";
+    const char* const hasta112 = "Digits only, up to 112";
     const struct {
+        bool tecleado; // key by key; otherwise pasted
         const char* anos;
         const char* dias;
+        const char* anosEnCaja; // what the boxes hold then
+        const char* diasEnCaja;
         const char* nacimiento; // nullptr: refused
         const char* aviso;      // the notice shown, when refused
     } casos[] = {
-        {"17", "0", "2021-09-27", nullptr},
-        {" 17 ", "0", "2021-09-27", nullptr},
-        {"17", "112", "2021-06-07", nullptr},
-        {"18", "000", "2021-06-07", nullptr},
-        {"-5", "0", nullptr, "Digits only, up to 99"},
-        {"$10", "0", nullptr, "Digits only, up to 99"},
-        {"+5", "0", nullptr, "Digits only, up to 99"},
-        {"0x10", "0", nullptr, "Digits only, up to 99"},
-        {"100", "0", nullptr, "Digits only, up to 99"},
-        {"17.", "0", nullptr, "Digits only, up to 99"},
-        {"17", "113", nullptr, "Digits only, up to 112"},
-        {"17", "-1", nullptr, "Digits only, up to 112"},
+        {true, "17", "0", "17", "0", "2021-09-27", nullptr},
+        {true, "17", "112", "17", "112", "2021-06-07", nullptr},
+        {true, "18", "000", "18", "000", "2021-06-07", nullptr},
+        {true, "-5", "0", "5", "0", nullptr, hasta99},
+        {true, "$10", "0", "10", "0", nullptr, hasta99},
+        {true, "+5", "0", "5", "0", nullptr, hasta99},
+        {true, "0x10", "0", "010", "0", nullptr, hasta99},
+        {true, "100", "0", "10", "0", nullptr, hasta99},
+        {true, "17a", "0", "17", "0", nullptr, hasta99},
+        {true, "17.", "0", "17.", "0", nullptr, hasta99},
+        {true, "0017", "0", "0017", "0", nullptr, hasta99}, // longer than the box takes
+        {true, "17", "0112", "17", "0112", nullptr, hasta112},
+        {true, "17", "113", "17", "11", nullptr, hasta112},
+        {true, "17", "-1", "17", "1", nullptr, hasta112},
+        {false, "17", "0", "17", "0", "2021-09-27", nullptr},
+        {false, " 17 ", "0", " 17 ", "0", "2021-09-27", nullptr},
+        {false, "17", "112", "17", "112", "2021-06-07", nullptr},
+        {false, "-5", "0", "-5", "0", nullptr, hasta99},
+        {false, "$10", "0", "$10", "0", nullptr, hasta99},
+        {false, "+5", "0", "+5", "0", nullptr, hasta99},
+        {false, "0x10", "0", "0x10", "0", nullptr, hasta99},
+        {false, "100", "0", "100", "0", nullptr, hasta99},
+        {false, "17.", "0", "17.", "0", nullptr, hasta99},
+        {false, "1234", "0", "1234", "0", nullptr, hasta99},
+        {false, "17", "113", "17", "113", nullptr, hasta112},
+        {false, "17", "-1", "17", "-1", nullptr, hasta112},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.anos) + " / " + c.dias);
+        SCOPED_TRACE(std::string(c.tecleado ? "typed " : "pasted ") + c.anos + " / " + c.dias);
+        for (QLineEdit* caja : {forma->EditAnos, forma->EditDias, forma->EditAnos2, forma->EditDias2})
+            caja->clear();
         forma->EditNacimiento->setText(QStringLiteral("before"));
-        forma->EditAnos->setText(QLatin1String(c.anos));
-        forma->EditDias->setText(QLatin1String(c.dias));
-        forma->EditAnos2->setText(QLatin1String(c.anos));
-        forma->EditDias2->setText(QLatin1String(c.dias));
+        forma->EditNacimiento2->setText(QStringLiteral("before"));
+        const auto entrar = [&](QLineEdit* caja, const char* texto) {
+            if (c.tecleado)
+                QTest::keyClicks(caja, QLatin1String(texto));
+            else
+                caja->insert(QLatin1String(texto)); // as a paste does
+        };
+        entrar(forma->EditAnos, c.anos);
+        entrar(forma->EditDias, c.dias);
+        entrar(forma->EditAnos2, c.anos);
+        entrar(forma->EditDias2, c.dias);
+        EXPECT_EQ(forma->EditAnos->text(), QLatin1String(c.anosEnCaja));
+        EXPECT_EQ(forma->EditDias->text(), QLatin1String(c.diasEnCaja));
+        EXPECT_EQ(forma->EditAnos2->text(), QLatin1String(c.anosEnCaja));
+        EXPECT_EQ(forma->EditDias2->text(), QLatin1String(c.diasEnCaja));
         EXPECT_EQ(forma->BitBtn1->isEnabled(), c.nacimiento != nullptr);
         EXPECT_EQ(forma->BitBtn3->isEnabled(), c.nacimiento != nullptr);
         forma->BitBtn1Click();
         forma->BitBtn3Click();
         EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
+        EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
         if (c.nacimiento) {
-            EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento));
             EXPECT_EQ(AvisosNoNumero(), 0);
         } else {
             // One notice per tool, each naming what its box takes.
             int avisos = 0;
             for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
-                avisos += !etiqueta->isHidden() && etiqueta->text() == QLatin1String(c.aviso);
+                avisos += etiqueta->isVisible() && etiqueta->text() == QLatin1String(c.aviso);
             EXPECT_EQ(avisos, 2);
+            EXPECT_EQ(AvisosNoNumero(), 2);
         }
+    }
+}
+
+TEST_F(HerramientasTest, AnAgeBoxThatDroppedAKeyGivesADateOnceItHoldsWhatWasTyped)
+{
+    Abrir();
+    forma->resize(1020, 718);
+    forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
+    forma->show();
+    QApplication::processEvents();
+    QLineEdit* anos = forma->EditAnos;
+    QTest::keyClicks(forma->EditDias, QStringLiteral("0"));
+    const auto teclear100 = [&] {
+        anos->clear();
+        QTest::keyClicks(anos, QStringLiteral("100"));
+        ASSERT_EQ(anos->text(), QStringLiteral("10"));
+        EXPECT_EQ(AvisosNoNumero(), 1);
+        EXPECT_FALSE(forma->BitBtn1->isEnabled());
+    };
+
+    // Rubbed out key by key: "1" still lacks the dropped key; empty, the
+    // box is whole again and "17" typed after gives its date.
+    teclear100();
+    QTest::keyClick(anos, Qt::Key_Backspace);
+    EXPECT_EQ(anos->text(), QStringLiteral("1"));
+    EXPECT_EQ(AvisosNoNumero(), 1);
+    EXPECT_FALSE(forma->BitBtn1->isEnabled());
+    QTest::keyClick(anos, Qt::Key_Backspace);
+    EXPECT_EQ(AvisosNoNumero(), 0);
+    QTest::keyClicks(anos, QStringLiteral("17"));
+    EXPECT_TRUE(forma->BitBtn1->isEnabled());
+    forma->BitBtn1->click();
+    EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("2021-09-27"));
+
+    // Typed over the whole text: the box holds just what was typed.
+    teclear100();
+    anos->selectAll();
+    QTest::keyClicks(anos, QStringLiteral("17"));
+    EXPECT_EQ(anos->text(), QStringLiteral("17"));
+    EXPECT_EQ(AvisosNoNumero(), 0);
+    EXPECT_TRUE(forma->BitBtn1->isEnabled());
+
+    // Filled from a birth date by "<".
+    teclear100();
+    forma->EditNacimiento->setText(QStringLiteral("2021-09-27"));
+    forma->BitBtn2->click();
+    EXPECT_EQ(anos->text(), QStringLiteral("17"));
+    EXPECT_EQ(forma->EditDias->text(), QStringLiteral("000"));
+    EXPECT_EQ(AvisosNoNumero(), 0);
+    EXPECT_TRUE(forma->BitBtn1->isEnabled());
+}
+
+TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
+{
+    // The language the settings name, and its shipped file.
+    const std::pair<const char*, const char*> idiomas[] = {{"English", "English.lng"},
+                                                           {"Espa\xc3\xb1ol", "Espanol.lng"}};
+    for (const auto& [idioma, archivo] : idiomas) {
+        SCOPED_TRACE(idioma);
+        const QByteArray nombre(idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(archivo));
+        Abrir();
+        // The room the main window gives a tab at 1020 x 718.
+        forma->resize(1016, 690);
+        forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
+        forma->show();
+        QApplication::processEvents();
+        const std::vector<QWidget*> controles = {
+            forma->EditAnos,  forma->EditDias,  forma->EditNacimiento, forma->BitBtn1,  forma->BitBtn2,
+            forma->EditAnos2, forma->EditDias2, forma->EditFechaACalcular, forma->BitBtn3, forma->EditNacimiento2,
+            forma->EditAnos3, forma->EditDias3};
+        const auto sitios = [&] {
+            std::vector<QRect> r;
+            for (const QWidget* w : controles)
+                r.emplace_back(w->mapTo(forma, QPoint(0, 0)), w->size());
+            return r;
+        };
+        const std::vector<QRect> antes = sitios();
+        const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+        const QString foto = fotos + QStringLiteral("/edad_") + QLatin1String(archivo).left(2);
+        if (!fotos.isEmpty())
+            forma->grab().save(foto + QStringLiteral("_sin_aviso.png"));
+        for (QLineEdit* caja : {forma->EditAnos, forma->EditDias, forma->EditAnos2, forma->EditDias2})
+            QTest::keyClicks(caja, QStringLiteral("-5"));
+        QApplication::processEvents();
+        if (!fotos.isEmpty())
+            forma->grab().save(foto + QStringLiteral("_con_aviso.png"));
+        const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
+        ASSERT_FALSE(aviso.isEmpty());
+        int avisos = 0;
+        for (const QLabel* etiqueta : forma->findChildren<QLabel*>()) {
+            if (!etiqueta->isVisible() || !etiqueta->text().startsWith(aviso))
+                continue;
+            ++avisos;
+            // Whole beside its box.
+            EXPECT_LE(etiqueta->minimumSizeHint().width(), etiqueta->width()) << etiqueta->text().toStdString();
+        }
+        EXPECT_EQ(avisos, 4);
+        const std::vector<QRect> despues = sitios();
+        for (size_t i = 0; i < controles.size(); ++i)
+            EXPECT_EQ(despues[i], antes[i]) << controles[i]->metaObject()->className() << " " << i;
+        delete forma;
+        forma = nullptr;
     }
 }
 

@@ -8,12 +8,15 @@
 
 #include "ApoyoConexion.h"
 
+#include "club/UHerramientas.h"
 #include "club/UTransferencias.h"
 #include "connection/UConexion.h"
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "gui/GridView.h"
+#include "history/UEntrenamiento.h"
+#include "history/UExperiencia.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
 #include "matches/UPartidosVisor.h"
@@ -42,6 +45,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -207,6 +211,45 @@ void CampoEntero()
     EXPECT_EQ(cajas, 22) << "both sides' eleven";
 }
 
+// A table whose every column lies in its sight (no scrolling across) with
+// its heading and each of its texts whole.
+void TablaEntera(const TIxoStringGridView* tabla)
+{
+    SCOPED_TRACE(tabla->objectName().toStdString());
+    EXPECT_EQ(tabla->horizontalScrollBar()->maximum(), 0);
+    const TIxoStringGrid& g = tabla->Grid();
+    const QFontMetrics medidas(tabla->font());
+    for (int col = 0; col < g.ColCount(); ++col) {
+        if (tabla->AnchoEnPantalla(col) <= 0)
+            continue;
+        EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
+            << g.Cells(col, 0).toStdString();
+        for (int fila = 0; fila < g.RowCount(); ++fila) {
+            const QString texto = tabla->TextoCelda(col, fila);
+            if (!texto.isEmpty()) {
+                EXPECT_LE(medidas.horizontalAdvance(texto) + 4, tabla->columnWidth(col)) << texto.toStdString();
+            }
+        }
+    }
+}
+
+// A strip of pages whose every tab shows its caption whole, with no scroll
+// arrows.
+void PestanasEnteras(const QTabWidget* paginas)
+{
+    const QTabBar* barra = paginas->tabBar();
+    for (int i = 0; i < barra->count(); ++i) {
+        const QString texto = barra->tabText(i);
+        EXPECT_TRUE(barra->rect().contains(barra->tabRect(i))) << texto.toStdString();
+        // Every line of the caption, across and down.
+        const QSize necesita = barra->fontMetrics().size(Qt::TextShowMnemonic, texto);
+        EXPECT_GE(barra->tabRect(i).width(), necesita.width()) << texto.toStdString();
+        EXPECT_GE(barra->tabRect(i).height(), necesita.height()) << texto.toStdString();
+    }
+    for (const QWidget* flecha : barra->findChildren<QWidget*>())
+        EXPECT_FALSE(flecha->isVisible()) << "a scroll arrow";
+}
+
 void Mostrar(QWidget* forma)
 {
     forma->resize(kTamanoInicial);
@@ -367,7 +410,37 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              ASSERT_NE(campo, nullptr);
              EXPECT_EQ(campo->horizontalScrollBar()->maximum(), 0);
          }},
-        {"entrenamiento", TPestana::Entrenamiento, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); }, {}},
+        {"entrenamiento", TPestana::Entrenamiento, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); },
+         [] {
+             // The coach's weeks and the player's weekly minutes, every
+             // heading and level whole.
+             ASSERT_GT(FEntrenamiento->IxoStringGridEntrenador->Grid().RowCount(), 2) << "a week of the coach";
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenador);
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2);
+         }},
+        {"experiencia", TPestana::Experiencia, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); },
+         [] { EXPECT_FALSE(FExperiencia->Label1->text().isEmpty()); }},
+        {"herramientas_edad", TPestana::Herramientas, [] { return FHerramientas->TabSheetEdad; },
+         [] { return FHerramientas->TabSheetEdad; },
+         [] {
+             // A key each box refuses: the four notices show whole beside
+             // their boxes, in the window's width.
+             for (QLineEdit* caja :
+                  {FHerramientas->EditAnos, FHerramientas->EditDias, FHerramientas->EditAnos2, FHerramientas->EditDias2})
+                 QTest::keyClicks(caja, QStringLiteral("-"));
+             QApplication::processEvents();
+             const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
+             int avisos = 0;
+             for (const QLabel* etiqueta : FHerramientas->TabSheetEdad->findChildren<QLabel*>())
+                 avisos += etiqueta->isVisible() && etiqueta->text().startsWith(aviso);
+             EXPECT_EQ(avisos, 4);
+             EXPECT_EQ(TextosCortados(FHerramientas->TabSheetEdad), QStringList());
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+             const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+             if (!fotos.isEmpty())
+                 FMain->grab().save(fotos + QStringLiteral("/herramientas_edad_avisos_")
+                                    + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
+         }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
          [] { return FCanteranos->TabSheetJugadores; }, {}},
         {"canteranos_estadisticas", TPestana::Canteranos, [] { return FCanteranos->TabSheetEstadisticas; },
@@ -389,6 +462,12 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              const QTabBar* pestanas = FPartidos->PageControlMiEquipo->tabBar();
              EXPECT_EQ(pestanas->tabText(0), QStringLiteral("Dornavel Demo FC"));
              EXPECT_GE(pestanas->tabRect(0).width(), pestanas->fontMetrics().horizontalAdvance(pestanas->tabText(0)));
+             // The archive's pages: opponents, teams, matches, categories,
+             // their captions as the language file has them.
+             PestanasEnteras(FPartidos->PageControlRivales);
+             QString equipos = FPartidos->PageControlRivales->tabText(1);
+             EXPECT_EQ(equipos.replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                       TextoIdioma(QStringLiteral("Matches"), QStringLiteral("TeamsManagement")));
          }},
         {"partidos_alineacion", TPestana::Partidos, [] { return FPartidos->PageControlPartido->TabSheetAlineaciones; },
          {},

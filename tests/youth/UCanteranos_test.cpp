@@ -84,6 +84,57 @@ TEST_F(UCanteranosTest, ElRolSigueAlPrecioYCadaJugadorSeAnadeUnaVez)
     EXPECT_EQ(otra.IxoStringGridCanteranos->Grid().RowCount(), 3);
 }
 
+// After Add the editor is empty: the entry row is the current one, so no
+// player's row looks loaded into it, and Delete is off. Added first from the
+// entry row of an empty table, then from a loaded player's row.
+TEST_F(UCanteranosTest, TrasAnadirNingunaFilaPareceCargadaEnElEditorVacio)
+{
+    TFCanteranos f;
+    f.resize(1016, 690);
+    f.show();
+    TIxoStringGridView* vista = f.IxoStringGridCanteranos;
+    const TIxoStringGrid& squad = vista->Grid();
+    const auto anadir = [&](const char* nombre, const char* id, const char* promocion) {
+        f.EditNombre->setText(QLatin1String(nombre));
+        f.EditPlayerID->setText(QLatin1String(id));
+        f.EditPromocion->setText(QLatin1String(promocion));
+        ASSERT_TRUE(f.ButtonAnadir->isEnabled());
+        f.ButtonAnadir->click();
+        ASSERT_GT(f.FilaJugador(QLatin1String(id)), 0);
+    };
+    const auto sinFilaCargada = [&] {
+        const int entrada = squad.RowCount() - 1;
+        EXPECT_TRUE(squad.Cells(ColCanteranos::Rol, entrada).isEmpty()) << "the entry row is last";
+        EXPECT_EQ(squad.Row(), entrada);
+        EXPECT_EQ(vista->currentIndex().row(), entrada) << "the highlighted row";
+        for (const QModelIndex& i : vista->selectionModel()->selectedIndexes())
+            EXPECT_EQ(i.row(), entrada);
+        EXPECT_TRUE(f.EditNombre->text().isEmpty());
+        EXPECT_TRUE(f.EditPlayerID->text().isEmpty());
+        EXPECT_FALSE(f.ButtonBorrar->isEnabled());
+        EXPECT_FALSE(f.ButtonAnadir->isEnabled());
+        EXPECT_FALSE(f.ButtonReemplazar->isEnabled());
+    };
+
+    ASSERT_EQ(squad.RowCount(), 2) << "an empty table";
+    anadir("Iker Juvenil", "500000301", "9-3");
+    sinFilaCargada();
+
+    // A player loaded by a click, then a new one typed over him and added:
+    // sorted by promotion, the new row comes first.
+    vista->ElegirCelda(1, 1);
+    EXPECT_EQ(f.EditPlayerID->text(), QStringLiteral("500000301"));
+    EXPECT_TRUE(f.ButtonBorrar->isEnabled());
+    anadir("Unai Juvenil", "500000302", "9-5");
+    EXPECT_EQ(f.FilaJugador(QStringLiteral("500000302")), 1);
+    sinFilaCargada();
+
+    // Delete, greyed, would delete nothing either.
+    f.ButtonBorrarClick();
+    EXPECT_EQ(squad.RowCount(), 4);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(UCanteranosTest, LoTecleadoOPegadoSeGuardaLimpioOSeRechazaSinGuardarNada)
 {
     TFCanteranos f;
