@@ -189,6 +189,17 @@ TEST_F(RivalesTest, ALaterStartListsTheRivalsWithNoneChosenUntilOneIsClicked)
     EXPECT_EQ(Filas(f.IxoStringGridRivalesVer->Grid(), 1), 0);
     // The tab is entered.
     f.MostrarPartidoResaltado();
+    const QString propio = f.PageControlPartido->PartidoAbierto;
+    ASSERT_FALSE(propio.isEmpty());
+    ComprobarCoherencia(f);
+
+    // A kind with no team listed leaves the club's match shown and chosen.
+    f.RadioGroupTipoRival->SetItemIndex(1);
+    ASSERT_EQ(Filas(lista, 0), 0);
+    EXPECT_EQ(f.PageControlPartido->PartidoAbierto, propio);
+    EXPECT_EQ(f.EditTeamID->text(), kClub);
+    ComprobarCoherencia(f);
+    f.RadioGroupTipoRival->SetItemIndex(0);
     ComprobarCoherencia(f);
 
     // The second rival clicked: chosen, his matches below, his newest open.
