@@ -1282,10 +1282,14 @@ void TFPartidos::RefrescarRivales()
                                 : QString();
     // Whether the match shown was opened from his matches.
     const bool desdeSusPartidos = !IxoStringGridRivalesVer->ActualOculto();
-    const bool cargando = CargandoPartidos;
-    CargandoPartidos = true;
-    RadioGroupTipoRivalClick();
-    CargandoPartidos = cargando;
+    {
+        const struct Restaurar {
+            bool antes = CargandoPartidos;
+            ~Restaurar() { CargandoPartidos = antes; }
+        } restaurar;
+        CargandoPartidos = true;
+        RadioGroupTipoRivalClick();
+    }
     if (elegido.isEmpty())
         return;
     for (int r = 0; r < lista.RowCount(); ++r) {
