@@ -14,6 +14,7 @@
 #include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
+#include "matches/UPartidos.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/SafeSave.h"
@@ -284,6 +285,15 @@ void TFConexion::BitBtnConexionClick()
     } else {
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
+    }
+    // The opponents the download added or renamed, and their new matches,
+    // reach the Matches tab's list.
+    if (FPartidos) {
+        try {
+            FPartidos->RefrescarRivales();
+        } catch (...) {
+            Error(QStringLiteral("Error. RefrescarRivales. ") + MensajeDe(std::current_exception()));
+        }
     }
     descargaActiva_ = false;
     MostrarAvisoConexion();

@@ -458,7 +458,8 @@ public:
     void IxoStringGridMisPartidosClick(TIxoStringGridView* sender);
     // Shows the match highlighted in the club's list in front (line-up,
     // ratings, report and events), as a click on it does, unless it is the
-    // match shown already. Run when the tab is entered.
+    // match shown already or another list's match is shown; with no match
+    // there no row of the list looks chosen. Run when the tab is entered.
     void MostrarPartidoResaltado();
     // Adding, restoring and deleting stored matches.
     void AnadirPartidoUltimo(const QString& idEquipo, TIxoStringGrid& grid);
@@ -483,6 +484,11 @@ public:
     void RadioGroupTipoRivalClick();
     void IxoStringGridRivalesDirectoriosClick();
     void CompletarRivalesFichero();
+    // After a download: the list of the chosen kind built again from the
+    // opponents it added or renamed, opening no match. The team chosen
+    // before stays chosen with his matches listed while he is still listed
+    // (the shown match keeps its row); otherwise no team looks chosen.
+    void RefrescarRivales();
     void CargarPanelRivales();
     void ButtonAnadirRivalClick();
     void ButtonBorrarRivalClick(const QString& id);
@@ -596,6 +602,12 @@ private:
     void LeerIdiomaArchivo();
     void TraducirTiposPartido();
     void CargarTablas();
+    // Fills the opponents' match grid with the stored matches of a team or
+    // category, newest first, opening none.
+    void ListarPartidosRival(const QString& equipo);
+    // Shows the opponents' list row as chosen: its comment and download
+    // flag beside it. False for a row that holds no team.
+    bool MarcarRival(int fila);
     // The club's and the youth team's ids as the Options tab holds them.
     QString IdClub() const;
     QString IdJuveniles() const;

@@ -48,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -56,6 +57,18 @@ namespace {
 QString Texto(const char* seccion, const char* clave, const QString& porDefecto = QString())
 {
     return TextoIdioma(QLatin1String(seccion), QLatin1String(clave), porDefecto);
+}
+
+// Makes a row of a list its current one, looking chosen, without running the
+// list's click handler: the caller shows what the row stands for.
+void MarcarFila(TIxoStringGridView* vista, int col, int fila)
+{
+    struct Devolver {
+        TIxoStringGridView* vista;
+        std::function<void()> manejador;
+        ~Devolver() { vista->OnClick = std::move(manejador); }
+    } devolver{vista, std::exchange(vista->OnClick, nullptr)};
+    vista->ElegirCelda(col, fila);
 }
 
 QString RutaXml(const QString& relativo)
@@ -254,6 +267,10 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     for (int c : {2, 3, 4})
         IxoStringGridRivalesDirectorios->SetColWidths(c, 0);
     IxoStringGridRivalesDirectorios->OnClick = [this] { IxoStringGridRivalesDirectoriosClick(); };
+    // The spare row after the last team is no team to choose.
+    IxoStringGridRivalesDirectorios->OnSelectCell = [this](int, int fila) {
+        return !IxoStringGridRivalesDirectorios->Grid().Cells(ColRivales::Equipo, fila).isEmpty();
+    };
     // The opponents' list takes the page's width under the switches, so
     // its names show whole.
     ver->addWidget(IxoStringGridRivalesDirectorios, 1, 0, 1, 2);
@@ -712,9 +729,19 @@ void TFPartidos::IxoStringGridMisPartidosClick(TIxoStringGridView* sender)
             if (!PageControlPartido->AbrirPartido(EditTeamID->text(), EditMatchID->text(),
                                                   g.Cells(ColPartidos::NombreTipo, fila)))
                 return; // another match is still being opened
+            // The match shown is the one this list highlights: the rows of
+            // the other lists no longer look chosen.
+            for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles,
+                                              IxoStringGridRivalesVer})
+                if (lista != sender)
+                    lista->OcultarActual();
         } else {
             PageControlPartido->LimpiarPartido();
             PageControlPartido->LimpiarDetalles();
+            // No match is shown, so none looks chosen in any list.
+            for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles,
+                                              IxoStringGridRivalesVer})
+                lista->OcultarActual();
         }
         // An analysis page in front follows a click on another club's match.
         if (EditTeamID->text() != UltimoEquipoResumen)
@@ -734,15 +761,25 @@ void TFPartidos::MostrarPartidoResaltado()
                                         : IxoStringGridMisPartidos;
         const TIxoStringGrid& g = lista->Grid();
         const int fila = lista->Row();
-        if (fila < 1 || fila >= g.RowCount())
-            return;
-        const QString partido = g.Cells(ColPartidos::Partido, fila);
-        if (partido.isEmpty() || partido == PageControlPartido->PartidoAbierto)
-            return;
-        IxoStringGridMisPartidosClick(lista);
+        const QString partido = fila >= 1 && fila < g.RowCount() ? g.Cells(ColPartidos::Partido, fila) : QString();
+        const TPartidoVisor& visor = *PageControlPartido;
+        // A row that no longer looks chosen is shown only while no other
+        // list's match is; a highlighted one unless it is shown already.
+        const bool mostrado = !partido.isEmpty() && partido == visor.PartidoAbierto
+                              && g.Cells(ColPartidos::Equipo, fila) == visor.CarpetaAbierta;
+        if (!partido.isEmpty() && (lista->ActualOculto() ? visor.PartidoAbierto.isEmpty() : !mostrado)) {
+            MarcarFila(lista, std::max(lista->Col(), int(ColPartidos::Fecha)), fila);
+            IxoStringGridMisPartidosClick(lista);
+        }
     } catch (const std::exception&) {
         MostrarError(QStringLiteral("Error. MostrarPartidoResaltado"));
     }
+    // With no match shown, none looks chosen (the youth team's list on its
+    // page either).
+    if (PageControlPartido->PartidoAbierto.isEmpty())
+        for (TIxoStringGridView* lista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles,
+                                          IxoStringGridRivalesVer})
+            lista->OcultarActual();
 }
 
 // ---------------------------------------------------------------------------
@@ -1183,39 +1220,98 @@ void TFPartidos::RadioGroupTipoRivalClick()
             lista.SetCells(c, int(r), filas[r][size_t(c)]);
     IxoStringGridRivalesDirectorios->Invalidar();
     IxoStringGridRivalesVer->Invalidar();
-    if (!CargandoPartidos) {
-        IxoStringGridRivalesDirectorios->Grid().SetCurrentCell(0, 0);
-        IxoStringGridRivalesDirectoriosClick();
+    // Filled by code, or no team to choose: none looks chosen, and the match
+    // shown stays shown.
+    if (CargandoPartidos || lista.Cells(ColRivales::Equipo, 0).isEmpty()) {
+        IxoStringGridRivalesDirectorios->OcultarActual();
+        IxoStringGridRivalesVer->OcultarActual();
+        return;
     }
+    lista.SetCurrentCell(0, 0);
+    IxoStringGridRivalesDirectoriosClick();
+}
+
+bool TFPartidos::MarcarRival(int fila)
+{
+    const TIxoStringGrid& lista = IxoStringGridRivalesDirectorios->Grid();
+    if (fila < 0 || fila >= lista.RowCount() || lista.Cells(ColRivales::Equipo, fila).isEmpty()) {
+        IxoStringGridRivalesDirectorios->OcultarActual();
+        return false;
+    }
+    MarcarFila(IxoStringGridRivalesDirectorios, 0, fila);
+    MemoRivalComentarios->setPlainText(lista.Cells(ColRivales::Comentario, fila));
+    const QString marca = lista.Cells(ColRivales::Descargar, fila);
+    CheckBoxRivalComentariosDescarga->setChecked(marca == MarcaDescargar || marca.isEmpty());
+    return true;
 }
 
 void TFPartidos::IxoStringGridRivalesDirectoriosClick()
 {
-    const TIxoStringGrid& lista = IxoStringGridRivalesDirectorios->Grid();
+    // A row without a team (the list is empty) chooses nothing: the match
+    // shown stays.
     const int fila = IxoStringGridRivalesDirectorios->Row();
-    EditTeamID->setText(lista.Cells(ColRivales::Equipo, fila));
-    MemoRivalComentarios->setPlainText(lista.Cells(ColRivales::Comentario, fila));
-    const QString marca = lista.Cells(ColRivales::Descargar, fila);
-    CheckBoxRivalComentariosDescarga->setChecked(marca == MarcaDescargar || marca.isEmpty());
+    if (!MarcarRival(fila))
+        return;
+    EditTeamID->setText(IxoStringGridRivalesDirectorios->Grid().Cells(ColRivales::Equipo, fila));
     MemoPartidoComentarios->clear();
     CompletarRivalesFichero();
 }
 
-void TFPartidos::CompletarRivalesFichero()
+void TFPartidos::ListarPartidosRival(const QString& equipo)
 {
     TIxoStringGrid& ver = IxoStringGridRivalesVer->Grid();
     VaciarDatos(ver);
     const TIxoStringGrid& fuente = RadioGroupTipoRival->ItemIndex() == 3 ? IxoStringGridCategoriaPartidos
                                                                           : IxoStringGridRivalesPartidos;
-    const QString equipo = EditTeamID->text();
     for (int r = 1; r < fuente.RowCount(); ++r)
         if (!equipo.isEmpty() && fuente.Cells(ColPartidos::Equipo, r) == equipo)
             CopiarFila(fuente, r, ver);
     if (ver.RowCount() > 2)
         ver.SortByColumn(ColPartidos::Fecha, false);
     IxoStringGridRivalesVer->Invalidar();
-    IxoStringGridRivalesVer->Grid().SetCurrentCell(ColPartidos::Fecha, 1);
+}
+
+void TFPartidos::CompletarRivalesFichero()
+{
+    ListarPartidosRival(EditTeamID->text());
+    MarcarFila(IxoStringGridRivalesVer, ColPartidos::Fecha, 1);
     IxoStringGridMisPartidosClick(IxoStringGridRivalesVer);
+}
+
+void TFPartidos::RefrescarRivales()
+{
+    const TIxoStringGrid& lista = IxoStringGridRivalesDirectorios->Grid();
+    const int antes = IxoStringGridRivalesDirectorios->Row();
+    const QString elegido = !IxoStringGridRivalesDirectorios->ActualOculto() && antes >= 0 && antes < lista.RowCount()
+                                ? lista.Cells(ColRivales::Equipo, antes)
+                                : QString();
+    // Whether the match shown was opened from his matches.
+    const bool desdeSusPartidos = !IxoStringGridRivalesVer->ActualOculto();
+    {
+        const struct Restaurar {
+            bool antes = CargandoPartidos;
+            ~Restaurar() { CargandoPartidos = antes; }
+        } restaurar;
+        CargandoPartidos = true;
+        RadioGroupTipoRivalClick();
+    }
+    if (elegido.isEmpty())
+        return;
+    for (int r = 0; r < lista.RowCount(); ++r) {
+        if (lista.Cells(ColRivales::Equipo, r) != elegido)
+            continue;
+        MarcarRival(r);
+        ListarPartidosRival(elegido);
+        const TIxoStringGrid& ver = IxoStringGridRivalesVer->Grid();
+        for (int f = 1; desdeSusPartidos && f < ver.RowCount(); ++f)
+            if (!ver.Cells(ColPartidos::Partido, f).isEmpty()
+                && ver.Cells(ColPartidos::Equipo, f) == PageControlPartido->CarpetaAbierta
+                && ver.Cells(ColPartidos::Partido, f) == PageControlPartido->PartidoAbierto) {
+                MarcarFila(IxoStringGridRivalesVer, ColPartidos::Fecha, f);
+                break;
+            }
+        return;
+    }
 }
 
 void TFPartidos::CargarPanelRivales()

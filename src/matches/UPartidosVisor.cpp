@@ -641,6 +641,9 @@ void TPartidoVisor::CompletarPartido(const QString& carpeta, const QString& idPa
 
 void TPartidoVisor::LimpiarPartido()
 {
+    // No match is open any more.
+    CarpetaAbierta.clear();
+    PartidoAbierto.clear();
     Alineacion.Limpiar(cambiandoMinuto_);
     MostrarAlineacion();
 }
