@@ -400,11 +400,11 @@ public:
     static QString DocumentoAnterior(const QString& relativo);
     // The check a download of a document passes before its save: the stored
     // document (`guardado`: the file, or its copy as the last complete
-    // download left it) becomes the previous week's (`anterior`) when the
-    // new one is of another game week; a week downloaded again keeps the week
-    // before to compare with. Written before the new one, so a download cut
-    // off in between loses neither.
-    static TComprobacionDocumento GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior);
+    // download left it) becomes the one compared with (`anterior`) when the
+    // new one brings other figures; a repeat of the stored figures keeps the
+    // comparison it had (DocumentoComparado.h). Written before the new one,
+    // so a download cut off in between loses neither.
+    static TComprobacionDocumento GuardarDocumentoComparado(const QString& guardado, const QString& anterior);
 
     // An order of the single-instance socket for this tab ("autorizar",
     // "verificar <code>", "descargar"; UConexionOrdenes.cpp) and its answer;
@@ -428,7 +428,15 @@ public:
     bool ParseDatosGenerales();
     void SituacionJugadores();
     void LimpiarJugadores();
-    void CopiarFicheroPlayers();
+    // Copies the players document the club's new one is compared with (the
+    // newest snapshot of other figures, DocumentoComparado.h) to
+    // playersOld.xml, or removes that file when there is none. False when
+    // the new document repeats the last download (the newest snapshot's
+    // figures): it then adds no snapshot, no log row and no news.
+    bool PrepararJugadoresAnteriores();
+    // A snapshot of the new document unless it repeats the last download;
+    // then the Team tab's snapshot list and its marks follow.
+    void CopiarFicheroPlayers(bool nuevasCifras);
     void ComprobarSubidas();
     // Why a players document saved at `archivo` must not be converted: it is
     // another club's, or lists nobody while the table holds players, or it
@@ -634,10 +642,6 @@ QString TextoConexion(const char* clave, const QString& porDefecto = QString());
 // must be one to three digits and the name is cleaned of separators,
 // control characters and ".."; empty when no safe name can be made.
 QString NombreArchivoSerie(const QString& temporada, const QString& serie);
-// Whether a stored document was fetched in the game week of a fetch date
-// (the club's country's calendar): false when either date is not one or the
-// document cannot be read.
-bool MismaSemanaDeJuego(const QString& guardado, const QString& fecha);
 // The dates of a new season's fixtures from last season's (date texts
 // "YYYY-MM-DD..." of the 56 matches, in order): each moved by the same whole
 // number of seasons, the fewest (one at least) that put the last round on

@@ -5,6 +5,7 @@
 
 #include "UConexion.h"
 
+#include "DocumentoComparado.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "club/Economia.h"
@@ -195,12 +196,11 @@ void TFConexion::GuardarDocumentosAnteriores()
         QDir(temporal).removeRecursively();
 }
 
-TComprobacionDocumento TFConexion::GuardarDocumentoSemanaAnterior(const QString& guardado, const QString& anterior)
+TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
 {
     return [guardado, anterior](const XmlDocument& nuevo) {
         try {
-            if (QFile::exists(guardado)
-                && !MismaSemanaDeJuego(guardado, nuevo.DocumentElement().Child(QStringLiteral("FetchedDate")).Text()))
+            if (DocumentoDeComparacion(nuevo, {guardado, anterior}) == guardado)
                 CopiarArchivo(guardado, anterior);
         } catch (...) {
             // A copy that fails leaves the previous one.
@@ -595,28 +595,22 @@ void TFConexion::PasoJugadores()
             throw Exception(QStringLiteral("The Team tab's tables could not be read: ") + RutaEnPrograma(tabla->Filename));
 
     const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
-    const QString anteriores = CarpetaPrograma + RutaEquipo::PlayersOldXml;
-    // The two documents as they are, to put back when the new one is refused.
-    const auto leer = [](const QString& ruta) {
-        try {
-            return std::optional<QByteArray>(LeerArchivo(ruta));
-        } catch (...) {
-            return std::optional<QByteArray>();
-        }
-    };
-    const std::optional<QByteArray> previo = leer(jugadores);
-    const std::optional<QByteArray> previoAnterior = leer(anteriores);
-    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"),
-                                  GuardarDocumentoSemanaAnterior(DocumentoAnterior(RutaEquipo::PlayersXml), anteriores)))
+    // The document as it is, to put back when the new one is refused. The
+    // one the new document is compared with is chosen once it is accepted
+    // (PrepararJugadoresAnteriores).
+    std::optional<QByteArray> previo;
+    try {
+        previo = LeerArchivo(jugadores);
+    } catch (...) {
+    }
+    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
         return;
     const QString motivo = MotivoRechazoJugadores(jugadores);
     if (!motivo.isEmpty()) {
-        for (const auto& [ruta, contenido] : {std::pair{jugadores, previo}, std::pair{anteriores, previoAnterior}}) {
-            if (contenido)
-                GuardarArchivoSeguro(ruta, *contenido);
-            else
-                QFile::remove(ruta);
-        }
+        if (previo)
+            GuardarArchivoSeguro(jugadores, *previo);
+        else
+            QFile::remove(jugadores);
         throw Exception(motivo);
     }
     TFTablas::TransformarFicheroJugadores(jugadores);

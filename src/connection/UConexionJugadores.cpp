@@ -10,6 +10,7 @@
 
 #include "UConexion.h"
 
+#include "DocumentoComparado.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "foundation/DatosEntrenador.h"
@@ -23,6 +24,7 @@
 #include "platform/XmlDocument.h"
 #include "gui/GridView.h"
 #include "foundation/UTablas.h"
+#include "squad/InstantaneasJugadores.h"
 #include "squad/UEquipo.h"
 #include "youth/UCanteranos.h"
 #include "foundation/Ajustes.h"
@@ -34,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -111,36 +112,22 @@ void EscribirTraspaso(TIxoStringGrid& tabla, int destino, const TIxoStringGrid& 
     tabla.SetCells(ColTraspasos::PlayerID, destino, jugador(ColJugadores::PlayerID));
 }
 
-// The stored snapshot of the game week of a players document, the newest
-// first; empty when the newest snapshots are of earlier weeks. A snapshot
-// still marked as pending (of a download cut off) is not one.
-QString InstantaneaDeLaSemana(const QString& carpeta, const QString& jugadores)
+// The snapshots of the club's complete downloads, the newest first: the
+// one of a download cut off (still named by the pending mark) is none.
+QStringList InstantaneasGuardadas()
 {
-    QString fecha;
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(jugadores);
-        fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text();
-    } catch (...) {
-        return QString();
-    }
     QString pendiente;
     try {
         if (QFile::exists(CarpetaPrograma + RutaEquipo::InstantaneaPendiente))
             pendiente = QString::fromUtf8(LeerArchivo(CarpetaPrograma + RutaEquipo::InstantaneaPendiente)).trimmed();
     } catch (...) {
     }
-    static const QRegularExpression kNombre(QStringLiteral("^players_[0-9]{12}\\.xml$"));
-    QStringList nombres = QDir(carpeta).entryList(QDir::Files, QDir::Name | QDir::Reversed);
-    for (const QString& nombre : nombres) {
-        if (!kNombre.match(nombre).hasMatch() || nombre == pendiente)
-            continue;
-        // Snapshots are named by their download's time: the first of an
-        // earlier week ends the search.
-        return MismaSemanaDeJuego(carpeta + QLatin1Char('/') + nombre, fecha) ? carpeta + QLatin1Char('/') + nombre
-                                                                               : QString();
-    }
-    return QString();
+    const QString carpeta = CarpetaPrograma + RutaEquipo::Instantaneas;
+    QStringList instantaneas;
+    for (const QString& nombre : QDir(carpeta).entryList(QDir::Files, QDir::Name | QDir::Reversed))
+        if (EsNombreInstantanea(nombre) && nombre != pendiente)
+            instantaneas << carpeta + QLatin1Char('/') + nombre;
+    return instantaneas;
 }
 
 bool ContienePlayerID(const TIxoStringGrid& tabla, const QString& id)
@@ -193,6 +180,7 @@ void TFConexion::DescargarJugadores()
     if (!ParseDatosGenerales())
         return;
     SituacionJugadores();
+    const bool nuevasCifras = PrepararJugadoresAnteriores();
     FEquipo->CambiosJugadores(CarpetaPrograma + RutaEquipo::PlayersXml, CarpetaPrograma + RutaEquipo::PlayersOldXml,
                               tabla);
     {
@@ -203,11 +191,15 @@ void TFConexion::DescargarJugadores()
         entrenamiento->GuardarDatos();
     }
     LimpiarJugadores();
-    CopiarFicheroPlayers();
-    FEquipo->CompletarCambios();
+    CopiarFicheroPlayers(nuevasCifras);
+    // A repeat of the last download logs nothing and brings no news: its
+    // changes were logged and shown by that download.
+    if (nuevasCifras)
+        FEquipo->CompletarCambios();
     FEquipo->CorregirFilaBlanco(tabla);
     FEquipo->OrdenarPorPosicion(tabla, ColJugadores::MejorPosicion);
-    ComprobarSubidas();
+    if (nuevasCifras)
+        ComprobarSubidas();
     FEquipo->CompletarTablasDetallesJugadores();
 }
 
@@ -585,36 +577,53 @@ void TFConexion::QuitarInstantaneaPendiente()
             return;
         const QString nombre = QString::fromUtf8(LeerArchivo(marca)).trimmed();
         // Only a snapshot name of the program's own, inside its folder.
-        static const QRegularExpression kNombre(QStringLiteral("^players_[0-9]{12}\\.xml$"));
-        if (kNombre.match(nombre).hasMatch())
+        if (EsNombreInstantanea(nombre))
             QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
     } catch (...) {
     }
     QFile::remove(marca);
 }
 
-void TFConexion::CopiarFicheroPlayers()
+bool TFConexion::PrepararJugadoresAnteriores()
+{
+    const QString anteriores = CarpetaPrograma + RutaEquipo::PlayersOldXml;
+    const QStringList instantaneas = InstantaneasGuardadas();
+    QString comparado;
+    bool nuevasCifras = true;
+    try {
+        XmlDocument nuevo;
+        nuevo.LoadFromFile(CarpetaPrograma + RutaEquipo::PlayersXml);
+        comparado = DocumentoDeComparacion(nuevo, instantaneas);
+        nuevasCifras = instantaneas.isEmpty() || !MismasCifras(nuevo, instantaneas.first());
+    } catch (...) {
+        // Unreadable, it marks nothing (the players step has refused it by now).
+    }
+    try {
+        if (comparado.isEmpty())
+            QFile::remove(anteriores);
+        else
+            CopiarArchivo(comparado, anteriores);
+    } catch (...) {
+        QFile::remove(anteriores);
+    }
+    return nuevasCifras;
+}
+
+void TFConexion::CopiarFicheroPlayers(bool nuevasCifras)
 {
     try {
         const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
         const QString carpeta = CarpetaPrograma + RutaEquipo::Instantaneas;
-        if (QFile::exists(jugadores)) {
+        // A snapshot per download that brought figures of its own; a repeat
+        // of the last download keeps that download's as the newest.
+        if (nuevasCifras && QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            // One snapshot per game week: a week downloaded again replaces
-            // the snapshot of its complete download in one step (no mark:
-            // what it holds is that week's document either way), so the
-            // week before stays the one the changes are marked against.
-            const QString semana = InstantaneaDeLaSemana(carpeta, jugadores);
-            if (!semana.isEmpty()) {
-                CopiarArchivo(jugadores, semana);
-            } else {
-                const QString nombre = RutaEquipo::PrefijoInstantanea
-                                       + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
-                // The mark first: a download cut off after the copy leaves a
-                // snapshot that the next start of a download removes.
-                GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());
-                CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + nombre);
-            }
+            const QString nombre = RutaEquipo::PrefijoInstantanea
+                                   + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
+            // The mark first: a download cut off after the copy leaves a
+            // snapshot that the next start of a download removes.
+            GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());
+            CopiarArchivo(jugadores, carpeta + QLatin1Char('/') + nombre);
         }
         FEquipo->FicheroListaDiferencias();
         FEquipo->CompletarListaDiferencias(carpeta, FEquipo->IxoStringGridDiferencias);

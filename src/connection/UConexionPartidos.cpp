@@ -467,10 +467,10 @@ void TFConexion::DescargarJugadoresJuveniles()
         const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         QDir().mkpath(carpeta);
         // A document with figures no youth player has keeps the stored one;
-        // an accepted one of another game week first turns it into last week's.
+        // an accepted one with other figures first turns it into the previous one.
         DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
                                  TextoConexion("MessagePlayersYouth"),
-                                 [semanaAnterior = GuardarDocumentoSemanaAnterior(
+                                 [semanaAnterior = GuardarDocumentoComparado(
                                       DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
                                       carpeta + Ruta::PlayersYouthOld)](const XmlDocument& nuevo) {
                                      const QString motivo = MotivoRechazoJuveniles(nuevo);

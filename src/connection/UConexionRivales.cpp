@@ -65,23 +65,6 @@ bool SeDescarga(const TIxoStringGrid& rivales, int fila)
 
 } // namespace
 
-bool MismaSemanaDeJuego(const QString& guardado, const QString& fecha)
-{
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(guardado);
-        const QString anterior = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
-        if (!EsFechaValida(anterior) || !EsFechaValida(fecha.left(10)))
-            return false;
-        const QString pais = Ajustes().Pais;
-        return CompararTemporadaSemana(TemporadaSemanaHattrick(pais, anterior),
-                                       TemporadaSemanaHattrick(pais, fecha.left(10)))
-               == 0;
-    } catch (...) {
-        return false;
-    }
-}
-
 void TFConexion::DescargarRivDatosGenerales()
 {
     if (!QFile::exists(CarpetaPrograma + Ruta::LeagueDetails))
@@ -146,11 +129,11 @@ void TFConexion::BajarJugadoresRivales()
             const QString carpeta = CarpetaEquipo(IdDescarga(id));
             const QString jugadores = carpeta + QStringLiteral("/players.xml");
             const QString anteriores = carpeta + QStringLiteral("/playersOld.xml");
-            // The stored squad becomes last week's only when the new one is
-            // of a later week: a week downloaded again keeps last week's.
+            // The stored squad becomes the previous one when the new one
+            // brings other figures: a repeat keeps the previous squad.
             if (!DescargarFicheroConexion(Peticion::PlayersEquipo + id, jugadores,
                                           id + QLatin1Char(' ') + TextoConexion("MessagePlayers"),
-                                          GuardarDocumentoSemanaAnterior(jugadores, anteriores)))
+                                          GuardarDocumentoComparado(jugadores, anteriores)))
                 continue;
             if (CambioFormaRivales(anteriores, jugadores))
                 CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));

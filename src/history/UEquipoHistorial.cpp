@@ -112,6 +112,7 @@ void TFEquipo::RegistrarCambiosColumna(TIxoStringGrid& registro, int columna, bo
     const TIxoStringGrid& tabla = IxoStringGridJugadores;
     const QString semana = TemporadaSemanaOpciones();
     const auto nombreNivel = [](int nivel) { return nivel >= 0 && nivel <= 20 ? NombreNivel(quint8(nivel)) : QString(); };
+    bool anadida = false;
     for (int fila = 1; fila < tabla.RowCount(); ++fila) {
         const QString celda = tabla.Cells(columna, fila);
         QChar signo;
@@ -125,26 +126,32 @@ void TFEquipo::RegistrarCambiosColumna(TIxoStringGrid& registro, int columna, bo
         const QString digito = celda.mid(celda.indexOf(signo) + 1, 1);
         const int cambio = EnteroDeTexto(digito, 0);
         const int viejo = signo == QLatin1Char('+') ? nivel - cambio : nivel + cambio;
-        // One row per player, week and kind: a week downloaded again (after
-        // a stop, or twice) finds its rows logged already.
-        const QString nombre = tabla.Cells(ColJugadores::Nombre, fila);
-        const QString habilidad = QString::number(columna - 17);
+        // A row logged already (the same week, player, levels and skill) is
+        // not logged twice: a download stopped after the Team tab saved its
+        // logs, done again, compares with the same document and finds its
+        // rows there. Another change of the same week (a training between
+        // two downloads) is a row of its own.
+        QStringList nueva{semana, tabla.Cells(ColJugadores::Nombre, fila), nombreNivel(viejo), QString(signo) + digito,
+                          nombreNivel(nivel)};
+        if (habilidades)
+            nueva << QString::number(columna - 17);
         bool registrado = false;
-        for (int r = registro.FixedRows(); r < registro.RowCount() - 1 && !registrado; ++r)
-            registrado = registro.Cells(0, r) == semana && registro.Cells(1, r) == nombre
-                         && (!habilidades || registro.Cells(5, r) == habilidad);
+        for (int r = registro.FixedRows(); r < registro.RowCount() - 1 && !registrado; ++r) {
+            registrado = true;
+            for (int c = 0; c < nueva.size() && registrado; ++c)
+                registrado = registro.Cells(c, r) == nueva[c];
+        }
         if (registrado)
             continue;
         const int r = registro.RowCount() - 1;
-        registro.SetCells(0, r, semana);
-        registro.SetCells(1, r, nombre);
-        registro.SetCells(2, r, nombreNivel(viejo));
-        registro.SetCells(3, r, QString(signo) + digito);
-        registro.SetCells(4, r, nombreNivel(nivel));
-        if (habilidades)
-            registro.SetCells(5, r, habilidad);
+        for (int c = 0; c < nueva.size(); ++c)
+            registro.SetCells(c, r, nueva[c]);
         registro.SetRowCount(r + 2);
+        anadida = true;
     }
-    OrdenarPorTemporadaSemana(registro, 0, false);
+    // Sorted again only with a new row: the sort does not keep the order of
+    // a week's rows, and a log with nothing new stays as it was.
+    if (anadida)
+        OrdenarPorTemporadaSemana(registro, 0, false);
 }
 

@@ -3,7 +3,10 @@
 // player's change is logged once, a sale keeps its best position, the
 // opponents keep last week's squads to compare with, a purchase gets its
 // transfers, and a new season's promoted club is followed even when the
-// download that met the season change stopped before it could do so.
+// download that met the season change stopped before it could do so. A
+// second download of the week after the game's training logs and marks
+// what changed since the first one; a repeat of the same documents adds
+// nothing.
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
@@ -11,10 +14,12 @@
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
 
+#include "connection/DocumentoComparado.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +27,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -35,17 +41,117 @@ using conexion::LeerBytes;
 const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
 
 using Archivos = QMap<QString, QByteArray>;
+using Fallos = QList<QPair<QString, QString>>;
+
+// The game's training between two downloads of a week: Diego Medio's form
+// and playmaking one level higher (6 to 7 and 13 to 14 in week 2).
+const Fallos kEntrenado{{QStringLiteral("players"), QStringLiteral("trained")}};
+
+// Whether a document repeats a stored one: its figures, never its fetch
+// time or its layout.
+TEST(DocumentoComparado, LasCifrasCuentanNiLaHoraDeDescargaNiElFormato)
+{
+    const auto documento = [](const char* texto) {
+        auto xml = std::make_unique<XmlDocument>();
+        xml->LoadFromBytes(QByteArray(texto));
+        return xml;
+    };
+    const auto base = documento("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData>\r\n"
+                                "  <FetchedDate>2024-03-09 10:15:00</FetchedDate>\r\n"
+                                "  <Team><PlayerList><Player><PlayerID>7</PlayerID><PlayerForm>6</PlayerForm>"
+                                "<Flag kind=\"a\"/><LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player>"
+                                "</PlayerList></Team>\r\n</HattrickData>\r\n");
+    struct Caso {
+        const char* que;
+        const char* texto;
+        bool mismas;
+    };
+    const Caso casos[] = {
+        {"fetched later, laid out otherwise",
+         "<HattrickData><FetchedDate>2024-03-10 18:00:00</FetchedDate><Team><PlayerList>\n<Player>\n"
+         "<PlayerID>7</PlayerID>\n<PlayerForm>6</PlayerForm>\n<Flag kind=\"a\"></Flag>\n"
+         "<LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player></PlayerList></Team></HattrickData>",
+         true},
+        {"without its fetch time",
+         "<HattrickData><Team><PlayerList><Player><PlayerID>7</PlayerID><PlayerForm>6</PlayerForm>"
+         "<Flag kind=\"a\"/><LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player></PlayerList></Team>"
+         "</HattrickData>",
+         true},
+        {"a form one level higher",
+         "<HattrickData><FetchedDate>2024-03-09 10:15:00</FetchedDate><Team><PlayerList><Player>"
+         "<PlayerID>7</PlayerID><PlayerForm>7</PlayerForm><Flag kind=\"a\"/>"
+         "<LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player></PlayerList></Team></HattrickData>",
+         false},
+        {"a date below the root is a figure",
+         "<HattrickData><FetchedDate>2024-03-09 10:15:00</FetchedDate><Team><PlayerList><Player>"
+         "<PlayerID>7</PlayerID><PlayerForm>6</PlayerForm><Flag kind=\"a\"/>"
+         "<LastMatch><Date>2024-03-09 20:00:00</Date></LastMatch></Player></PlayerList></Team></HattrickData>",
+         false},
+        {"an attribute changed",
+         "<HattrickData><FetchedDate>2024-03-09 10:15:00</FetchedDate><Team><PlayerList><Player>"
+         "<PlayerID>7</PlayerID><PlayerForm>6</PlayerForm><Flag kind=\"b\"/>"
+         "<LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player></PlayerList></Team></HattrickData>",
+         false},
+        {"an element more",
+         "<HattrickData><FetchedDate>2024-03-09 10:15:00</FetchedDate><Team><PlayerList><Player>"
+         "<PlayerID>7</PlayerID><PlayerForm>6</PlayerForm><Flag kind=\"a\"/>"
+         "<LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player><Player/></PlayerList></Team>"
+         "</HattrickData>",
+         false},
+        {"another root",
+         "<Other><FetchedDate>2024-03-09 10:15:00</FetchedDate><Team><PlayerList><Player>"
+         "<PlayerID>7</PlayerID><PlayerForm>6</PlayerForm><Flag kind=\"a\"/>"
+         "<LastMatch><Date>2024-03-08 20:00:00</Date></LastMatch></Player></PlayerList></Team></Other>",
+         false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const auto otro = documento(caso.texto);
+        EXPECT_EQ(MismasCifras(*base, *otro), caso.mismas);
+        EXPECT_EQ(MismasCifras(*otro, *base), caso.mismas);
+    }
+}
+
+// The stored document compared with: the first, newest first, that exists
+// and holds other figures; none when every one repeats the new one.
+TEST(DocumentoComparado, SeComparaConElPrimeroDeOtrasCifras)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const auto escribir = [&](const QString& nombre, const QByteArray& forma, const QByteArray& fecha) {
+        const QString ruta = carpeta.filePath(nombre);
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write("<HattrickData><FetchedDate>" + fecha + "</FetchedDate><PlayerForm>" + forma
+                      + "</PlayerForm></HattrickData>");
+        return ruta;
+    };
+    const QString nuevo = escribir(QStringLiteral("nuevo.xml"), "7", "2024-03-10");
+    const QString repetido = escribir(QStringLiteral("repetido.xml"), "7", "2024-03-09");
+    const QString anterior = escribir(QStringLiteral("anterior.xml"), "6", "2024-03-08");
+    const QString antiguo = escribir(QStringLiteral("antiguo.xml"), "5", "2024-03-01");
+    const QString ausente = carpeta.filePath(QStringLiteral("ausente.xml"));
+    EXPECT_EQ(DocumentoDeComparacion(nuevo, {anterior, antiguo}), anterior);
+    EXPECT_EQ(DocumentoDeComparacion(nuevo, {repetido, anterior, antiguo}), anterior);
+    EXPECT_EQ(DocumentoDeComparacion(nuevo, {ausente, repetido, antiguo}), antiguo);
+    EXPECT_EQ(DocumentoDeComparacion(nuevo, {repetido}), QString());
+    EXPECT_EQ(DocumentoDeComparacion(nuevo, {}), QString());
+}
 
 class DescargaRepetidaTest : public conexion::PruebaDescarga {
 protected:
     DescargaRepetidaTest() : PruebaDescarga(kAjustes) {}
 
-    void Descargar(int semana)
+    // A download of that week; `fallos` steer the stand-in and `despues`
+    // looks at the program before it ends.
+    void Descargar(int semana, const Fallos& fallos = {}, const std::function<void()>& despues = {})
     {
         {
-            const auto formularios = NuevaEjecucion(semana);
+            const auto formularios = NuevaEjecucion(semana, fallos);
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+            if (despues)
+                despues();
         }
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     }
@@ -54,11 +160,12 @@ protected:
     // program has waited on it a while the download is stopped. With
     // `matar`, the data folder and the settings as they stood while it
     // waited (what a kill at that moment leaves) replace what the stop left.
-    void Interrumpir(int semana, const QString& documento, bool matar)
+    void Interrumpir(int semana, const QString& documento, bool matar, Fallos fallos = {})
     {
         const QString copia = carpeta.Archivo(QStringLiteral("muerte"));
         {
-            const auto formularios = NuevaEjecucion(semana, {{documento, QStringLiteral("stall")}});
+            fallos.append({documento, QStringLiteral("stall")});
+            const auto formularios = NuevaEjecucion(semana, fallos);
             QElapsedTimer quieto;
             quieto.start();
             bool detenido = false;
@@ -122,7 +229,10 @@ void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
 // were saved and before the purchase was: each leaves every file of the
 // data folder (the change logs, the sales, the purchases with their
 // transfers and the opponents' previous squads among them) as the clean
-// download of week 2 does.
+// download of week 2 does. The repeated documents hold the figures of the
+// download before, so they add no snapshot and no log row, and the Team
+// tab's players table keeps the marks of that download (the changes since
+// week 1) in its file.
 TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
 {
     Instalar();
@@ -164,6 +274,117 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
         caso.segunda();
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
+    }
+}
+
+// The rows of a change log of the data folder (neither its header nor its
+// blank last row) of `columnas` columns, each its first `leidas` cells joined
+// by "|", sorted.
+QStringList Registro(const QString& archivo, int columnas, int leidas)
+{
+    TIxoStringGrid grid(columnas, 2, 0, 1);
+    grid.Encryption = false;
+    grid.CargarDimensionado(archivo);
+    QStringList filas;
+    for (int r = 1; r < grid.RowCount() - 1; ++r) {
+        QStringList celdas;
+        for (int c = 0; c < leidas; ++c)
+            celdas << grid.Cells(c, r);
+        filas << celdas.join(QLatin1Char('|'));
+    }
+    filas.sort();
+    return filas;
+}
+
+// The marked cells of the Team tab's players table: player, column and
+// cell joined by "|", sorted.
+QStringList Marcas()
+{
+    const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    QStringList marcas;
+    for (int fila = 1; fila < tabla.RowCount() - 1; ++fila)
+        for (int col = 16; col <= 27; ++col) {
+            const QString celda = tabla.Cells(col, fila);
+            if (celda.contains(QLatin1Char('+')) || celda.contains(QLatin1Char('-')))
+                marcas << tabla.Cells(1, fila) + QLatin1Char('|') + QString::number(col) + QLatin1Char('|') + celda;
+        }
+    marcas.sort();
+    return marcas;
+}
+
+// Week 2 downloaded, then again after the game's training: the second
+// download logs what changed since the first one (Diego Medio's form 6 to
+// 7 and playmaking 13 to 14), once each and in week 2, beside the first
+// download's rows (his playmaking 12 to 13 since week 1); the Team tab
+// marks those two changes and no other, and the skill-ups news show them. A
+// third download of the same documents changes no file and brings no news.
+TEST_F(DescargaRepetidaTest, UnEntrenamientoEntreDosDescargasDeLaSemanaSeRegistraUnaVez)
+{
+    const auto forma = [&] { return Registro(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat")), 5, 5); };
+    const auto habilidades = [&] { return Registro(carpeta.Archivo(QStringLiteral("data/ChangesSkill.dat")), 7, 6); };
+    const auto experiencia = [&] { return Registro(carpeta.Archivo(QStringLiteral("data/ChangesExperience.dat")), 5, 5); };
+    const auto noticias = [] { return FConexion->PaginaNovedadesVisible(FConexion->TabSheetJugadores); };
+
+    Instalar();
+    Descargar(1);
+    QStringList marcasPrimera;
+    Descargar(2, {}, [&] {
+        marcasPrimera = Marcas();
+        EXPECT_TRUE(noticias());
+    });
+    const QStringList formaPrimera = forma();
+    const QStringList habilidadesPrimera = habilidades();
+    const QStringList experienciaPrimera = experiencia();
+    // The week the first download of week 2 logged Diego's playmaking in.
+    QString semana;
+    for (const QString& fila : habilidadesPrimera)
+        if (fila.endsWith(QLatin1String("|Diego Medio|magnificent|+1|world class|2")))
+            semana = fila.section(QLatin1Char('|'), 0, 0);
+    ASSERT_FALSE(semana.isEmpty()) << habilidadesPrimera.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(marcasPrimera.contains(QStringLiteral("Diego Medio|19|13 +1")))
+        << marcasPrimera.join(QLatin1Char('\n')).toStdString();
+
+    QStringList marcasSegunda;
+    Descargar(2, kEntrenado, [&] {
+        marcasSegunda = Marcas();
+        EXPECT_TRUE(noticias());
+    });
+    const Archivos entrenada = Datos();
+    QStringList formaEsperada = formaPrimera;
+    formaEsperada << semana + QStringLiteral("|Diego Medio|passable|+1|solid");
+    formaEsperada.sort();
+    QStringList habilidadesEsperadas = habilidadesPrimera;
+    habilidadesEsperadas << semana + QStringLiteral("|Diego Medio|world class|+1|supernatural|2");
+    habilidadesEsperadas.sort();
+    EXPECT_EQ(forma(), formaEsperada);
+    EXPECT_EQ(habilidades(), habilidadesEsperadas);
+    EXPECT_EQ(experiencia(), experienciaPrimera);
+    // The marks are the changes since the first download, as logged.
+    EXPECT_EQ(marcasSegunda, (QStringList{QStringLiteral("Diego Medio|16|7 +1"), QStringLiteral("Diego Medio|19|14 +1")}));
+    // A snapshot per download: the week's first one is kept beside it.
+    int instantaneas = 0;
+    for (const QString& archivo : entrenada.keys())
+        instantaneas += archivo.startsWith(QLatin1String("Xml/Players/snapshot ")) ? 1 : 0;
+    EXPECT_EQ(instantaneas, 3);
+
+    QStringList marcasTercera;
+    Descargar(2, kEntrenado, [&] {
+        marcasTercera = Marcas();
+        EXPECT_FALSE(noticias()) << "nothing new since the last download";
+    });
+    ComoLaLimpia(entrenada, Datos());
+    EXPECT_EQ(marcasTercera, marcasSegunda);
+
+    // The second download stopped, or killed, after its players were logged,
+    // and done again: the same files as the download done once.
+    for (const bool matar : {false, true}) {
+        SCOPED_TRACE(matar ? "killed at the national players" : "stopped at the national players");
+        Instalar();
+        Descargar(1);
+        Descargar(2);
+        Interrumpir(2, QStringLiteral("nationalplayers"), matar, kEntrenado);
+        Descargar(2, kEntrenado);
+        ComoLaLimpia(entrenada, Datos());
     }
 }
 

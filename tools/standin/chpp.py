@@ -104,6 +104,12 @@ Control (tests), each parameter optional; answers "ok":
                                                    the table's team ids
                                                    or as a youth player's
                                                    cards
+                                        trained    (players) the club's
+                                                   document after a
+                                                   training: Diego Medio's
+                                                   (500000004) form and
+                                                   playmaking one level
+                                                   higher
                                         fail= alone clears the list
     GET /_standin/chpp?drop=W[:N]       the next N (1 unless given) well-signed
                                         resource requests lose their
@@ -187,6 +193,10 @@ ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matc
                   "matchlineup": b"RatingStars", "leaguefixtures": b"Season", "leaguedetails": b"TeamID",
                   "youthplayerlist": b"Cards"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
+# A training between two downloads of one week.
+FILE_ANSWERS += ("trained",)
+TRAINED_PLAYER = b"500000004"
+TRAINED_FIGURES = (b"PlayerForm", b"PlaymakerSkill")
 WEEKS = (1, 2, 3)
 # Where a dropped connection is cut (the drop= switch).
 DROP_POINTS = ("request", "headers", "body")
@@ -234,6 +244,20 @@ def without_players(body):
     if start < 0 or end < 0:
         return body
     return body[:start] + b"<PlayerList />" + body[end + len(b"</PlayerList>"):]
+
+
+def trained(body):
+    """The players document after a training: TRAINED_PLAYER's
+    TRAINED_FIGURES one level higher; a document without him unchanged."""
+    start = body.find(b"<PlayerID>" + TRAINED_PLAYER + b"</PlayerID>")
+    end = body.find(b"</Player>", start)
+    if start < 0 or end < 0:
+        return body
+    player = body[start:end]
+    for element in TRAINED_FIGURES:
+        player = re.sub(rb"<(" + element + rb")>(\d+)</\1>",
+                        lambda m: b"<%s>%d</%s>" % (m.group(1), int(m.group(2)) + 1, m.group(1)), player, count=1)
+    return body[:start] + player + body[end:]
 
 
 def chpp_error(code, text, file_name):
@@ -518,6 +542,8 @@ class ChppService:
             element = ABSURD_FIGURES.get(file_name.lower(), b"Terraces|LastIncomeSpectators")
             document.body = re.sub(rb"<(" + element + rb")>[^<]*</\1>",
                                    rb"<\1>900000000000000000</\1>", document.body)
+        if answer == "trained" and document.status == 200:
+            document.body = trained(document.body)
         if answer == "truncated" and document.status == 200:
             document.truncate_at = len(document.body) // 2
         return document
