@@ -200,7 +200,7 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
 {
     return [guardado, anterior](const XmlDocument& nuevo) {
         try {
-            if (DocumentoDeComparacion(nuevo, {guardado, anterior}) == guardado)
+            if (QFile::exists(guardado) && !MismasCifras(nuevo, guardado))
                 CopiarArchivo(guardado, anterior);
         } catch (...) {
             // A copy that fails leaves the previous one.

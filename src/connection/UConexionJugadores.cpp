@@ -594,7 +594,9 @@ bool TFConexion::PrepararJugadoresAnteriores()
         XmlDocument nuevo;
         nuevo.LoadFromFile(CarpetaPrograma + RutaEquipo::PlayersXml);
         comparado = DocumentoDeComparacion(nuevo, instantaneas);
-        nuevasCifras = instantaneas.isEmpty() || !MismasCifras(nuevo, instantaneas.first());
+        // The newest snapshot is the one compared with exactly when its
+        // figures differ: no need to read it a second time.
+        nuevasCifras = instantaneas.isEmpty() || comparado == instantaneas.first();
     } catch (...) {
         // Unreadable, it marks nothing (the players step has refused it by now).
     }
