@@ -219,9 +219,12 @@ protected:
                 ejecucion.fallido = partes.value(0);
         }
         QFile::remove(marca);
-        // The next download is a week later as far as the players
-        // snapshots' names go.
-        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
+        // A whole download is a week before the next one as far as the
+        // players snapshots' names go; a cut one is followed by the same
+        // week's download at once.
+        if (corte == 0) {
+            EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
+        }
         return ejecucion;
     }
 
