@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <dlfcn.h>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -47,6 +48,18 @@ const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 
 enum class Modo { Matar, Fallar };
+
+// What the program preloads: the library, after AddressSanitizer's runtime
+// in a sanitizer build (which must come first of all the libraries).
+QString Precarga()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    Dl_info info{};
+    if (void* asan = ::dlsym(RTLD_DEFAULT, "__asan_init"); asan && ::dladdr(asan, &info) && info.dli_fname)
+        return QString::fromLocal8Bit(info.dli_fname) + QLatin1Char(' ') + kCorte;
+#endif
+    return kCorte;
+}
 
 // One walk: the weeks downloaded before the last one, the way its N-th save
 // is cut, and which of the cases this shard takes (every `de`-th from `parte`).
@@ -180,7 +193,7 @@ protected:
         QFile::remove(registro);
         QFile::remove(marca);
         QProcessEnvironment entorno;
-        entorno.insert(QStringLiteral("LD_PRELOAD"), kCorte);
+        entorno.insert(QStringLiteral("LD_PRELOAD"), Precarga());
         entorno.insert(QStringLiteral("DNV_GUARDADOS_CARPETA"), carpeta);
         entorno.insert(QStringLiteral("DNV_GUARDADOS_REGISTRO"), registro);
         entorno.insert(QStringLiteral("DNV_GUARDADOS_MARCA"), marca);
