@@ -1037,15 +1037,17 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     EXPECT_NE(despues.value(QStringLiteral("fans.xml")), documentos.value(QStringLiteral("fans.xml")));
 }
 
-// The connection drops once, after the service took the first document's
-// request and before any answer: the next attempt, signed anew, brings the
-// document, and the download goes on without a line in the error log. No
-// request reaches the service twice.
+// The connection drops once, after the service took a document's request
+// that came on a kept-alive connection and before any answer (where libcurl
+// by itself would send the same request again on a new connection): the
+// next attempt, signed anew, brings the document, and the download goes on
+// without a line in the error log. No request reaches the service twice.
 TEST_F(DescargaTest, UnaConexionCortadaUnaVezCuestaUnIntentoFirmado)
 {
     const auto ejecucion = NuevaEjecucion(1);
-    standIn_->Modo(QStringLiteral("drop=request:1"));
+    standIn_->Modo(QStringLiteral("drop=reused:1"));
     FConexion->BitBtnConexionClick();
+    EXPECT_EQ(standIn_->Control(QStringLiteral("/_standin/chpp/dropped")), QStringLiteral("1"));
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
     EXPECT_EQ(standIn_->NoncesRepetidos(), 0);
