@@ -325,10 +325,11 @@ private:
     // out, typed over, pasted into, filled by the program): the box then
     // lacks a key that was typed. `revisar`, the page's change handler, runs
     // when a key is dropped, so that the page leaves its results and
-    // buttons as a shown notice asks. The notice keeps its room while
-    // hidden, so the boxes and buttons beside it never move.
+    // buttons as a shown notice asks. With `guardarSitio` the notice keeps
+    // its room while hidden, so the boxes and buttons beside it never move;
+    // otherwise the page is laid out without it until it shows.
     QLabel* CajaNumero(QLineEdit* edit, const TReglaNumero& regla, std::function<QChar(const QString&, QChar)> filtro,
-                       std::function<void()> revisar);
+                       std::function<void()> revisar, bool guardarSitio = false);
     // The key filter of a box of whole numbers of any size (FiltrarTeclaEntera).
     std::function<QChar(const QString&, QChar)> FiltroEntero(QLineEdit* edit, bool negativo);
     // Whether the box holds a number its rule takes, or nothing, and lacks

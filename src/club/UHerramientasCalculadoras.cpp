@@ -99,14 +99,15 @@ qsizetype PosicionTecla(const QLineEdit* edit)
 } // namespace
 
 QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, const TReglaNumero& regla,
-                                   std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar)
+                                   std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
+                                   bool guardarSitio)
 {
     QLabel* aviso = Rotulo(edit->parentWidget(), [regla] { return TextoAvisoNumero(regla); });
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
     QSizePolicy politica = aviso->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
+    politica.setRetainSizeWhenHidden(guardarSitio);
     aviso->setSizePolicy(politica);
     aviso->setVisible(false);
     cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar)};
@@ -832,11 +833,11 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     // is named beside it and leaves the button off.
     r1->addWidget(CajaNumero(
                       EditAnos, {kMaximoAnos}, [this](const QString&, QChar c) { return EditAnosKeyPress(EditAnos, c); },
-                      [this] { EditAnosChange(); }),
+                      [this] { EditAnosChange(); }, true),
                   1, 5);
     r1->addWidget(CajaNumero(
                       EditDias, {kMaximoDias}, [this](const QString&, QChar c) { return EditDiasKeyPress(EditDias, c); },
-                      [this] { EditAnosChange(); }),
+                      [this] { EditAnosChange(); }, true),
                   2, 5);
     capa->addWidget(nacimiento);
 
@@ -865,12 +866,12 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(CajaNumero(
                       EditAnos2, {kMaximoAnos},
                       [this](const QString&, QChar c) { return EditAnos2KeyPress(EditAnos2, c); },
-                      [this] { EditAnos2Change(); }),
+                      [this] { EditAnos2Change(); }, true),
                   1, 5);
     r2->addWidget(CajaNumero(
                       EditDias2, {kMaximoDias},
                       [this](const QString&, QChar c) { return EditDias2KeyPress(EditDias2, c); },
-                      [this] { EditAnos2Change(); }),
+                      [this] { EditAnos2Change(); }, true),
                   2, 5);
     capa->addWidget(enFecha);
 

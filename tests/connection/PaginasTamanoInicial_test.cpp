@@ -250,6 +250,32 @@ void PestanasEnteras(const QTabWidget* paginas)
         EXPECT_FALSE(flecha->isVisible()) << "a scroll arrow";
 }
 
+// A key each number box of a Tools page refuses ("$"): one notice a box
+// shows, whole, in the window's width.
+void AvisosDeTeclaRechazada(QWidget* pagina, const QList<QLineEdit*>& cajas, const QString& foto)
+{
+    for (QLineEdit* caja : cajas) {
+        caja->end(false);
+        QTest::keyClicks(caja, QStringLiteral("$"));
+    }
+    QApplication::processEvents();
+    const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnly"));
+    ASSERT_FALSE(aviso.isEmpty());
+    int avisos = 0;
+    for (const QLabel* etiqueta : pagina->findChildren<QLabel*>()) {
+        if (!etiqueta->isVisible() || !etiqueta->text().startsWith(aviso))
+            continue;
+        ++avisos;
+        EXPECT_LE(etiqueta->minimumSizeHint().width(), etiqueta->width()) << etiqueta->text().toStdString();
+    }
+    EXPECT_EQ(avisos, cajas.size());
+    EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+    const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+    if (!fotos.isEmpty())
+        FMain->grab().save(fotos + QLatin1Char('/') + foto + QLatin1Char('_')
+                           + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
+}
+
 void Mostrar(QWidget* forma)
 {
     forma->resize(kTamanoInicial);
@@ -440,6 +466,27 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              if (!fotos.isEmpty())
                  FMain->grab().save(fotos + QStringLiteral("/herramientas_edad_avisos_")
                                     + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
+         }},
+        {"herramientas_doctores", TPestana::Herramientas, [] { return FHerramientas->TabSheetDoctores; },
+         [] { return FHerramientas->TabSheetDoctores; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetDoctores,
+                                    {FHerramientas->EditDoctores, FHerramientas->EditSemanasLesion,
+                                     FHerramientas->EditEdadJugador, FHerramientas->EditActualizacionesSalud,
+                                     FHerramientas->EditActualizacionesDoctores},
+                                    QStringLiteral("herramientas_doctores"));
+         }},
+        {"herramientas_portavoces", TPestana::Herramientas, [] { return FHerramientas->TabSheetPortavoces; },
+         [] { return FHerramientas->TabSheetPortavoces; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetPortavoces, {FHerramientas->EditEvolucionInicial},
+                                    QStringLiteral("herramientas_portavoces"));
+         }},
+        {"herramientas_economistas", TPestana::Herramientas, [] { return FHerramientas->TabSheetEconomistas; },
+         [] { return FHerramientas->TabSheetEconomistas; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetEconomistas, {FHerramientas->EditDinero},
+                                    QStringLiteral("herramientas_economistas"));
          }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
          [] { return FCanteranos->TabSheetJugadores; }, {}},
