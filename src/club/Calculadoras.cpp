@@ -195,12 +195,13 @@ bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
     for (const QChar c : fraccion)
         if (!EsDigitoAscii(c))
             return false;
-    // Groups of digits: the first of one to three, the others of three.
+    // Groups of digits: the others than the first of three (the program
+    // groups the last six digits only, so a first group may be longer).
     const QStringList grupos = entera.split(QLatin1Char(' '));
     QString digitos;
     for (qsizetype i = 0; i < grupos.size(); ++i) {
         const QString& grupo = grupos[i];
-        if (grupos.size() > 1 && (grupo.isEmpty() || grupo.size() > 3 || (i > 0 && grupo.size() != 3)))
+        if (grupos.size() > 1 && (grupo.isEmpty() || (i > 0 && grupo.size() != 3)))
             return false;
         for (const QChar c : grupo)
             if (!EsDigitoAscii(c))

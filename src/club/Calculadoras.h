@@ -102,8 +102,8 @@ TProyeccionPortavoces ProyectarPortavoces(int nivel, qint64 socios, qint64 cambi
 // Number boxes
 
 // What a number box of the calculators takes: digits, with blanks around
-// them and, inside, only between groups of three as the program writes
-// thousands ("1 000 000"); a minus sign first when `negativo`; one decimal
+// them and, inside, only before groups of three as the program writes
+// thousands ("1 000 000", "1234 567 890"); a minus sign first when `negativo`; one decimal
 // separator (the system's, also typed last) when `decimal`; when `maximo`
 // is not negative, no more than it and no more digits than it has (three at
 // least: days are written with three).

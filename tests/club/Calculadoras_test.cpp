@@ -187,7 +187,7 @@ TEST_F(Calculadoras, NumberBoxesTakeWhatTheirRuleNames)
         {"9 .5", &porcentaje, false}, {"-1", &porcentaje, false}, {"1 000", &socios, true},
         {"1000000000", &socios, true}, {"1 7", &socios, false}, {" 1 000 ", &socios, true}, {"-1000", &socios, false},
         {"-1 000 000", &caja, true}, {"-", &caja, false}, {"--5", &caja, false}, {"5-", &caja, false},
-        {"99999999999999999999", &caja, false},
+        {"99999999999999999999", &caja, false}, {"1234 567 890", &caja, true}, {"1 234 56", &caja, false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(NumeroDeCaja(QLatin1String(c.texto), *c.regla), c.numero) << '"' << c.texto << '"';
