@@ -586,14 +586,17 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
     // Each variant's title on two lines over its figures ("Supporters
     // popularity:" above "Low"), the three apart from each other.
-    const char* const variantes[] = {"Low", "Medium", "High"};
+    const std::function<QString()> variantes[] = {
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Medium"), QStringLiteral("Medium")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("High"), QStringLiteral("High")); }};
     rejillaMejores->setHorizontalSpacing(18);
     tipos(rejillaMejores, mejores, 3);
     costes(rejillaMejores, mejores, 8);
     for (int v = 0; v < 3; ++v) {
-        QLabel* titulo = Rotulo(mejores, [nivel = QString::fromLatin1(variantes[v])] {
+        QLabel* titulo = Rotulo(mejores, [nivel = variantes[v]] {
             return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity"))
-                   + QStringLiteral(":\n") + TextoIdioma(QStringLiteral("Arena"), nivel, nivel);
+                   + QStringLiteral(":\n") + nivel();
         });
         titulo->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         rejillaMejores->addWidget(titulo, 1, v + 1);
