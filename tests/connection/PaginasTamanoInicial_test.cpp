@@ -453,6 +453,7 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              // The results of the players who left, each of the three
              // pages: every column whole, the arrow's column headed too.
              EXPECT_EQ(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(2, 0), QStringLiteral("->"));
+             EXPECT_EQ(FEntrenamiento->IxoStringGridMejoras2->Grid().Cells(4, 0), QStringLiteral("->"));
              for (int pagina = 0; pagina < 3; ++pagina) {
                  FEntrenamiento->PageControlBeneficios->setCurrentIndex(pagina);
                  QApplication::processEvents();
