@@ -173,7 +173,6 @@ void TFEntrenamiento::CrearControles()
 
     // The coach table with its week correction.
     IxoStringGridEntrenador = Tabla(6, this);
-    IxoStringGridEntrenador->SetEnteraAlAncho(true);
     IxoStringGridEntrenador->SetLineasCabecera(2);
     LabelEntrenador = new QLabel(this);
     LabelEntrenador->setEnabled(false);

@@ -129,9 +129,10 @@ void TFEquipo::CrearPaginasHistorial()
     for (TIxoStringGridView* vista : {IxoStringGridCambiosForma, IxoStringGridCambiosExperiencia})
         AnchosColumnas(vista, {{0, 45}, {1, 96}, {2, 64}, {3, 30}, {4, 64}});
     AnchosColumnas(IxoStringGridCambiosJugador, {{0, 45}, {1, 80}, {2, 30}, {3, 80}});
-    for (TIxoStringGridView* vista : {IxoStringGridCambiosHabilidades, IxoStringGridCambiosForma,
-                                      IxoStringGridCambiosExperiencia, IxoStringGridCambiosJugador})
-        vista->SetEnteraAlAncho(true);
+    // The chosen player's list holds weeks, skills and levels only: it asks
+    // for the width of all its columns. The logs share the row by their
+    // stretch (a very long name scrolls its log, not the window).
+    IxoStringGridCambiosJugador->SetEnteraAlAncho(true);
     AnchosColumnas(IxoStringGridCambiosTSI, {{1, 45}, {2, 70}, {3, 110}, {4, 30}, {6, 80}, {7, 30}, {9, 80}});
     connect(ComboBoxJugadorCambios, &QComboBox::activated, this,
             [this] { EjecutarManejador([this] { ComboBoxJugadorCambiosChange(); }); });

@@ -262,8 +262,9 @@ void TFExperiencia::FormCreate()
                                      {Col::Experiencia, 56}, {Col::Liderazgo, 56}, {Col::Porcentaje, 36},
                                      {Col::UltimaSubida, 44}, {Col::PlayerID, 50}})
         IxoStringGridExperiencia->SetColWidths(col, ancho);
+    // The grid has the tab's whole width; it asks for no minimum, so a
+    // very long name scrolls the grid rather than the window.
     IxoStringGridExperiencia->SetLineasCabecera(2);
-    IxoStringGridExperiencia->SetEnteraAlAncho(true);
     OrdenarPorLiderazgo(IxoStringGridExperiencia->Grid(), Col::Experiencia, false);
     LeerIdioma();
     Suma();
