@@ -174,6 +174,10 @@ void TFEntrenamiento::CrearControles()
     // The coach table with its week correction.
     IxoStringGridEntrenador = Tabla(6, this);
     IxoStringGridEntrenador->SetLineasCabecera(2);
+    // Weeks, intensities and stamina shares are short: their columns leave
+    // room for the results beside the table.
+    for (const auto& [col, ancho] : {std::pair{0, 40}, {2, 48}, {5, 48}})
+        IxoStringGridEntrenador->SetColWidths(col, ancho);
     LabelEntrenador = new QLabel(this);
     LabelEntrenador->setEnabled(false);
     ComboBoxEntrenador = new QComboBox(this);

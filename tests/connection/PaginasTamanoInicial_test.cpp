@@ -452,6 +452,22 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2, "weeks");
              // The results of the players who left, each of the three
              // pages: every column whole, the arrow's column headed too.
+             // A player of this training sold from level 7 at level 10,
+             // with amounts of seven figures, fills each table.
+             TIxoStringGrid& entrenados = FEntrenamiento->IxoStringGridEntrenamiento;
+             const int vendido = entrenados.RowCount() - 1;
+             entrenados.SetRowCount(vendido + 2);
+             const std::pair<int, const char*> celdas[] = {{0, "500000099"}, {10, "84-05"}, {11, "1 250 000"},
+                                                           {12, "2 480 000"}, {13, "1 230 000"}, {14, "7"}, {15, "10"}};
+             entrenados.SetCells(1, vendido, FEntrenamiento->ComboBoxEntrenamiento->currentText());
+             for (const auto& [col, texto] : celdas)
+                 entrenados.SetCells(col, vendido, QString::fromUtf8(texto));
+             FEntrenamiento->CompletarBeneficios();
+             FEntrenamiento->CompletarCompras();
+             FEntrenamiento->CompletarVentas();
+             QApplication::processEvents();
+             ASSERT_EQ(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(4, 1), QStringLiteral("1"));
+             EXPECT_FALSE(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(8, 1).isEmpty()) << "profit per level";
              EXPECT_EQ(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(2, 0), QStringLiteral("->"));
              EXPECT_EQ(FEntrenamiento->IxoStringGridMejoras2->Grid().Cells(4, 0), QStringLiteral("->"));
              for (int pagina = 0; pagina < 3; ++pagina) {
@@ -467,6 +483,10 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
                      }
              }
              FEntrenamiento->PageControlBeneficios->setCurrentIndex(0);
+             QApplication::processEvents();
+             // The results' room leaves the coach's and the weeks' tables whole.
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenador, "coach beside the results");
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2, "weeks beside the results");
              EXPECT_EQ(TextosCortados(FEntrenamiento), QStringList());
              EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
          }},
