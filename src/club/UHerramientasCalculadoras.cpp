@@ -600,14 +600,22 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaMejores->addWidget(
         CajaNumero(EditSocios, {}, FiltroEntero(EditSocios, false), [this] { EditSociosChange(); }), 0, 2);
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
+    // Each variant's title on two lines over its figures ("Supporters
+    // popularity:" above "Low"), the three apart from each other.
     const std::function<QString()> variantes[] = {
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Medium"), QStringLiteral("Medium")); },
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("High"), QStringLiteral("High")); }};
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Medium"), QStringLiteral("Medium")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("High"), QStringLiteral("High")); }};
+    rejillaMejores->setHorizontalSpacing(18);
     tipos(rejillaMejores, mejores, 3);
     costes(rejillaMejores, mejores, 8);
     for (int v = 0; v < 3; ++v) {
-        rejillaMejores->addWidget(Rotulo(mejores, variantes[v]), 1, v + 1);
+        QLabel* titulo = Rotulo(mejores, [nivel = variantes[v]] {
+            return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity"))
+                   + QStringLiteral(":\n") + nivel();
+        });
+        titulo->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        rejillaMejores->addWidget(titulo, 1, v + 1);
         auto* multiplicador = Valor(mejores, QStringLiteral("x %1").arg(kMultiplicadoresEstadio[size_t(v)]));
         rejillaMejores->addWidget(multiplicador, 2, v + 1);
         for (int k = 0; k < 7; ++k) {
