@@ -35,6 +35,8 @@ struct RegistroFallos {
     QSet<QString> informados;
     bool inmediato = false;
     TFTablas::TDestinoFallosTablas destino;
+    // The files whose save failed while the destination was installed.
+    QSet<QString> guardadosFallidos;
 };
 
 RegistroFallos& Registro()
@@ -47,11 +49,29 @@ RegistroFallos& Registro()
 const QString kCargar = QStringLiteral("Loading table");
 const QString kGuardar = QStringLiteral("Saving table");
 
+// The cause of a failure as the user reads it: the file system's failures
+// (raised in English below the language files) in the program's language,
+// others as they stand, a file below the program folder named from there.
+QString CausaEnIdioma(const QString& motivo)
+{
+    const auto empieza = [&](const char* texto) { return motivo.startsWith(QLatin1String(texto)); };
+    if (empieza("Cannot create file ") || empieza("Cannot write file "))
+        return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileNotWritten"),
+                           QStringLiteral("The file could not be written (the disk may be full or the folder "
+                                          "read-only); the previous file is kept."));
+    if (empieza("Cannot open file ") || empieza("Cannot read file "))
+        return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileNotRead"),
+                           QStringLiteral("The file could not be read."));
+    return CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString());
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
 {
     RegistroFallos& registro = Registro();
+    if (operacion == kGuardar && registro.destino)
+        registro.guardadosFallidos.insert(ruta);
     const QString clave = operacion + QLatin1Char('|') + ruta;
     if (registro.informados.contains(clave))
         return;
@@ -64,9 +84,7 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
                            QStringLiteral("Error. Loading table %1. %2"))
              : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
                            QStringLiteral("Error. Saving table %1. %2")))
-            .arg(RutaEnPrograma(ruta),
-                 // A cause that names the file names it the same way.
-                 CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString()));
+            .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
     if (registro.destino) {
         registro.destino(texto);
         return;
@@ -236,6 +254,11 @@ void TFTablas::InformarFalloCargaEnPestana(const QString& ruta, const QString& m
     AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo, true);
 }
 
+void TFTablas::InformarFalloGuardado(const QString& ruta, const QString& motivo)
+{
+    AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
+}
+
 void TFTablas::OlvidarFalloTabla(const QString& ruta)
 {
     OlvidarFallo(kCargar, RutaAbsoluta(ruta));
@@ -253,6 +276,11 @@ void TFTablas::InformarGuardadoRechazado(const QString& ruta)
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {
     return CargarDimensionada(grid, ruta, false);
+}
+
+bool TFTablas::CargarTablaConAvisoEnPestana(TIxoStringGrid& grid, const QString& ruta)
+{
+    return CargarDimensionada(grid, ruta, true);
 }
 
 bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)
@@ -531,7 +559,33 @@ void TFTablas::ReiniciarFallosTablas()
 
 void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
 {
-    Registro().destino = std::move(destino);
+    RegistroFallos& registro = Registro();
+    // Each download tells its own failed saves, once each.
+    registro.guardadosFallidos.clear();
+    for (auto it = registro.informados.begin(); it != registro.informados.end();)
+        it = it->startsWith(kGuardar + QLatin1Char('|')) ? registro.informados.erase(it) : std::next(it);
+    // Every failed save is told, also one whose caller goes on without a
+    // word or would open a box of its own.
+    if (destino)
+        InstalarAvisoGuardadoFallido([](const QString& ruta, const QString& motivo) {
+            AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
+        });
+    else
+        InstalarAvisoGuardadoFallido({});
+    registro.destino = std::move(destino);
+}
+
+bool TFTablas::HuboGuardadosFallidos()
+{
+    return !Registro().guardadosFallidos.isEmpty();
+}
+
+bool TFTablas::NombraGuardadoFallido(const QString& texto)
+{
+    for (const QString& ruta : std::as_const(Registro().guardadosFallidos))
+        if (texto.contains(ruta))
+            return true;
+    return false;
 }
 
 bool TFTablas::TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo)

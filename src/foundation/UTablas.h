@@ -64,6 +64,9 @@ public:
     // missing or unreadable file leaves the grid as it was, a file with
     // surplus lines keeps its complete rows; both are reported once.
     static bool CargarTabla(TIxoStringGrid& grid, const QString& ruta);
+    // The same for a table whose tab names it in a lasting notice while it
+    // cannot be read: that notice is the report, no message box.
+    static bool CargarTablaConAvisoEnPestana(TIxoStringGrid& grid, const QString& ruta);
     // Sets the grid's Filename to the path (made absolute) and saves it
     // safely. Raises nothing; false when the save failed, which is reported
     // once until a save of that file succeeds again.
@@ -110,6 +113,10 @@ public:
     // still gets the line), and its refused saves are not told either.
     static void InformarFalloCargaEnPestana(const QString& ruta, const QString& motivo);
     static void OlvidarFalloTabla(const QString& ruta);
+    // Reports a table or document that a form could not save (once until a
+    // save of that file succeeds again; during a download once per
+    // download, as a line of its errors box).
+    static void InformarFalloGuardado(const QString& ruta, const QString& motivo);
     // Reports a save refused because the table was not read from its file;
     // nothing more is told when that file's failed load was told already.
     static void InformarGuardadoRechazado(const QString& ruta);
@@ -126,8 +133,16 @@ public:
     // failure goes to it as one line, the file named relative to the program
     // folder, instead of a message box that would hold the work; an empty
     // function gives the failures back to message boxes.
+    // While it is installed every failed save of the program is told there,
+    // whoever made it and whether or not its caller says anything.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
     static void DesviarFallosTablas(TDestinoFallosTablas destino);
+    // Whether a save failed since the destination was installed: the work
+    // it stood for is to be done again by the next download.
+    static bool HuboGuardadosFallidos();
+    // Whether a text (another report of the failure, which names the file by
+    // its full path) is about a save that failed and was told already.
+    static bool NombraGuardadoFallido(const QString& texto);
 };
 
 // The instance created last at start.
