@@ -284,7 +284,9 @@ void TFConexion::BitBtnConexionClick()
     struct FallosEnRegistro {
         explicit FallosEnRegistro(TFConexion* forma)
         {
-            TFTablas::DesviarFallosTablas([forma](const QString& linea) { forma->Error(linea); });
+            // The store's own line is the one that tells a failed save.
+            TFTablas::DesviarFallosTablas(
+                [forma](const QString& linea) { forma->MemoErrores->appendPlainText(linea); });
         }
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
     } fallos(this);
@@ -381,8 +383,8 @@ void TFConexion::Progreso(const QString& linea)
 void TFConexion::Error(const QString& linea)
 {
     // A failed save has its line from the table store already: another
-    // report of it (a step's exception, with the file's full path) is left
-    // out.
+    // report of it (a step's exception or a failed document, naming the
+    // file) is left out.
     if (TFTablas::NombraGuardadoFallido(linea))
         return;
     MemoErrores->appendPlainText(linea);

@@ -70,20 +70,25 @@ QString CausaEnIdioma(const QString& motivo)
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
 {
     RegistroFallos& registro = Registro();
+    // Both ways other reports name the file.
     if (operacion == kGuardar && registro.destino)
-        registro.guardadosFallidos.insert(ruta);
+        registro.guardadosFallidos << ruta << RutaEnPrograma(ruta);
     const QString clave = operacion + QLatin1Char('|') + ruta;
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
     // In the user's language, the file as the user finds it: below the
     // program folder.
+    // A table, or another file the program saves (an ini, a document).
+    const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     const QString texto =
         (operacion == kCargar
              ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
                            QStringLiteral("Error. Loading table %1. %2"))
-             : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
-                           QStringLiteral("Error. Saving table %1. %2")))
+         : tabla ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
+                               QStringLiteral("Error. Saving table %1. %2"))
+                 : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileSaveError"),
+                               QStringLiteral("Error. Saving file %1. %2")))
             .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
     if (registro.destino) {
         registro.destino(texto);
