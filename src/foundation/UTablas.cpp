@@ -78,8 +78,8 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
         return;
     registro.informados.insert(clave);
     // In the user's language, the file as the user finds it: below the
-    // program folder.
-    // A table, or another file the program saves (an ini, a document).
+    // program folder. A table, or another file the program saves (an ini,
+    // a document).
     const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     const QString texto =
         (operacion == kCargar
@@ -257,11 +257,6 @@ void TFTablas::InformarFalloCarga(const QString& ruta, const QString& motivo)
 void TFTablas::InformarFalloCargaEnPestana(const QString& ruta, const QString& motivo)
 {
     AnotarFallo(kCargar, RutaAbsoluta(ruta), motivo, true);
-}
-
-void TFTablas::InformarFalloGuardado(const QString& ruta, const QString& motivo)
-{
-    AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
 }
 
 void TFTablas::OlvidarFalloTabla(const QString& ruta)

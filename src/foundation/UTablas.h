@@ -15,7 +15,10 @@
 // once per run: failures met while the program starts are gathered and
 // shown in one message when the store's creation ends, later ones at once.
 // A table whose load failed is never saved by the start-up steps, so a
-// damaged table is not replaced by an empty or cut one.
+// damaged table is not replaced by an empty or cut one. While a download
+// runs, every failed load and every failed save of the program (tables,
+// documents, the ini) is one line of its errors box instead, the file named
+// from the program folder and the cause in the program's language.
 
 #include "foundation/IxoStringGrid.h"
 
@@ -113,10 +116,6 @@ public:
     // still gets the line), and its refused saves are not told either.
     static void InformarFalloCargaEnPestana(const QString& ruta, const QString& motivo);
     static void OlvidarFalloTabla(const QString& ruta);
-    // Reports a table or document that a form could not save (once until a
-    // save of that file succeeds again; during a download once per
-    // download, as a line of its errors box).
-    static void InformarFalloGuardado(const QString& ruta, const QString& motivo);
     // Reports a save refused because the table was not read from its file;
     // nothing more is told when that file's failed load was told already.
     static void InformarGuardadoRechazado(const QString& ruta);
