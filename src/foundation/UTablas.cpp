@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 TFTablas* FTablas = nullptr;
@@ -37,6 +38,8 @@ struct RegistroFallos {
     TFTablas::TDestinoFallosTablas destino;
     // The files whose save failed while the destination was installed.
     QSet<QString> guardadosFallidos;
+    // What had been told before the destination was installed.
+    QSet<QString> informadosAntes;
 };
 
 RegistroFallos& Registro()
@@ -554,16 +557,24 @@ void TFTablas::ReiniciarFallosTablas()
     RegistroFallos& registro = Registro();
     registro.pendientes.clear();
     registro.informados.clear();
+    registro.informadosAntes.clear();
+    registro.guardadosFallidos.clear();
     registro.inmediato = false;
 }
 
 void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
 {
     RegistroFallos& registro = Registro();
-    // Each download tells its own failed saves, once each.
-    registro.guardadosFallidos.clear();
-    for (auto it = registro.informados.begin(); it != registro.informados.end();)
-        it = it->startsWith(kGuardar + QLatin1Char('|')) ? registro.informados.erase(it) : std::next(it);
+    // Each download tells its own failures, once each, also those told
+    // before it (by a box or a tab's notice); afterwards, what was told
+    // before or during it is not told again.
+    if (destino && !registro.destino) {
+        registro.informadosAntes = std::exchange(registro.informados, {});
+        registro.guardadosFallidos.clear();
+    } else if (!destino && registro.destino) {
+        registro.informados.unite(std::exchange(registro.informadosAntes, {}));
+        registro.guardadosFallidos.clear();
+    }
     // Every failed save is told, also one whose caller goes on without a
     // word or would open a box of its own.
     if (destino)

@@ -136,11 +136,12 @@ public:
     // whoever made it and whether or not its caller says anything.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
     static void DesviarFallosTablas(TDestinoFallosTablas destino);
-    // Whether a save failed since the destination was installed: the work
+    // Whether a save failed while the destination is installed: the work
     // it stood for is to be done again by the next download.
     static bool HuboGuardadosFallidos();
     // Whether a text (another report of the failure, which names the file by
-    // its full path) is about a save that failed and was told already.
+    // its full path or from the program folder) is about a save that failed
+    // and was told already.
     static bool NombraGuardadoFallido(const QString& texto);
 };
 

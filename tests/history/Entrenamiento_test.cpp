@@ -325,15 +325,20 @@ TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)
     }
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))), danado);
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
-    // The never-shown form of a download tells it once in the errors box.
+    // The never-shown form of a download tells it once in the errors box,
+    // though the tab told it before.
     QStringList errores;
-    TFTablas::ReiniciarFallosTablas();
     TFTablas::DesviarFallosTablas([&errores](const QString& linea) { errores << linea; });
     {
         TFEntrenamiento f;
         f.EntrenamientoSemana(QStringLiteral("5001"));
     }
     TFTablas::DesviarFallosTablas({});
+    // Told already: a later form says nothing more.
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))), danado);
     EXPECT_EQ(errores.filter(QStringLiteral("data/TrainingWeek.dat")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(mensajes.textos.isEmpty());
