@@ -51,6 +51,8 @@ public:
     QTabWidget* PageControlHerramientas;
     QWidget* TabSheetPartidosCompara;
     QWidget* TabSheetBanderas;
+    // Names a table of the pages that could not be read (the flags' matches).
+    QLabel* AvisoTablas;
     QWidget* TabSheetTarsimo;
     QWidget* TabSheetDoctores;
     QWidget* TabSheetPortavoces;

@@ -267,7 +267,12 @@ void TFEntrenamiento::CrearControles()
     // above the coach's weeks, both as wide as the results on the right
     // leave, so that every column of either table shows; the trainer's box
     // stands above the results.
-    auto* principal = new QGridLayout(this);
+    // The notice of unread tables stands above everything.
+    auto* raiz = new QVBoxLayout(this);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTablas);
+    auto* principal = new QGridLayout;
+    raiz->addLayout(principal, 1);
     principal->addWidget(PageControlEntrTablas, 0, 0, 1, 2);
     {
         auto* semanas = new QVBoxLayout;
@@ -385,13 +390,22 @@ void TFEntrenamiento::FormCreate()
         {&IxoStringGridMejoras, RutaEntrenamiento::TrainingLevelUp},
         {&IxoStringGridEntrenador->Grid(), RutaEntrenamiento::TrainingCoach},
     };
+    QStringList noLeidas;
     for (const auto& [tabla, ruta] : tablas) {
         // A table ends with its blank row, where a new row is written; the
         // tables as first installed hold only their header row.
-        if (tablas_.CargarInformando(*tabla, ruta) && tabla->RowCount() < 2)
+        if (tablas_.CargarConAvisoEnPestana(*tabla, ruta) && tabla->RowCount() < 2)
             tabla->SetRowCount(2);
+        if (TFTablas::TablaNoLeida(*tabla, ruta)) {
+            noLeidas << ruta;
+            noLeidas_.insert(tabla);
+        }
     }
-    TFTablas::InformarFallosTablas();
+    // A table that could not be read is named lastingly; the controls that
+    // would change it stay off (see Cambiable).
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas);
+    if (!Cambiable(Entrenados()) || !Cambiable(Semanal()) || !Cambiable(Subidas()))
+        ButtonDelete->setEnabled(false);
     try {
         LeerIdioma();
         if (IniPrograma) {
