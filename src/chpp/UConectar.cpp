@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <pugixml.hpp>
 
@@ -177,11 +179,13 @@ void ConfigurarClienteHttp(ClienteHttp& cliente)
     cliente.SetCabeceras({QStringLiteral("Accept: text/html, */*"),
                           QStringLiteral("Content-Type: application/x-www-form-urlencoded")});
     cliente.SetGuardarCookies(true);
-    // Every request of the game's service is signed once: the same request
+    // A request of the game's service is signed once: the same request
     // sent again carries a nonce the service has spent and is refused as a
-    // login problem (nonce_used). The client never sends one twice by
-    // itself; each attempt of ConexionRequest signs anew.
-    cliente.SetUnSoloEnvio(true);
+    // login problem (nonce_used). The client never sends a signed one twice
+    // by itself; each attempt of ConexionRequest signs anew. The requests
+    // that carry no signature (the program's site, the setup archive, the
+    // authorisation page) keep their second send.
+    cliente.SetUnSoloEnvioPara(&PeticionFirmada);
     const QString ca = Ajuste(AjusteCHPP::Seccion, AjusteCHPP::CertificadoCA, QString());
     cliente.SetCertificadosCA(ca.isEmpty() ? QString() : QDir(CarpetaPrograma).absoluteFilePath(ca));
     cliente.SetTiempoConexion(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoConexion, QString()).toInt());
@@ -189,6 +193,11 @@ void ConfigurarClienteHttp(ClienteHttp& cliente)
     cliente.SetVelocidadMinima(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::VelocidadMinima, QString()).toInt());
     cliente.SetTiempoMaximo(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TiempoMaximo, QString()).toInt());
     cliente.SetTamanoMaximo(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::TamanoMaximo, QString()).toLongLong());
+}
+
+bool PeticionFirmada(const QString& url)
+{
+    return QUrlQuery(QUrl(url)).hasQueryItem(QStringLiteral("oauth_signature"));
 }
 
 ClienteHttp& ClienteHttpPrograma()

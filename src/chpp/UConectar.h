@@ -151,7 +151,13 @@ inline const QString SourceSystemHtoIntegrated = QStringLiteral(";sourceSystem=h
 // and trusted authorities from the settings, the proxy of the Connection tab.
 ClienteHttp& ClienteHttpPrograma();
 // Applies the settings of Dornavel.ini to a client (all but the proxy).
+// Signed requests leave it at most once; the others keep libcurl's second
+// send on a new connection when a kept-alive one closes before the answer.
 void ConfigurarClienteHttp(ClienteHttp& cliente);
+// Whether a request's address carries an OAuth signature (an
+// oauth_signature item in its query): its nonce is spent once the service
+// takes it.
+bool PeticionFirmada(const QString& url);
 
 // ---------------------------------------------------------------------------
 // Requests

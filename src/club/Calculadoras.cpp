@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,4 +167,67 @@ int FilaConTexto(const TIxoStringGrid& tabla, int columna, const QString& texto)
         if (tabla.Cells(columna, fila) == texto)
             return fila;
     return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Number boxes
+
+bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
+{
+    QString t = texto;
+    while (t.startsWith(QLatin1Char(' ')))
+        t.remove(0, 1);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    if (t.isEmpty())
+        return true;
+    if (regla.negativo && t.startsWith(QLatin1Char('-')))
+        t.remove(0, 1);
+    QString entera = t;
+    QString fraccion;
+    if (regla.decimal) {
+        const qsizetype separador = t.indexOf(SeparadorDecimal());
+        if (separador >= 0) {
+            entera = t.left(separador);
+            fraccion = t.mid(separador + 1);
+        }
+    }
+    for (const QChar c : fraccion)
+        if (!EsDigitoAscii(c))
+            return false;
+    // Groups of digits: the others than the first of three (the program
+    // groups the last six digits only, so a first group may be longer).
+    const QStringList grupos = entera.split(QLatin1Char(' '));
+    QString digitos;
+    for (qsizetype i = 0; i < grupos.size(); ++i) {
+        const QString& grupo = grupos[i];
+        if (grupos.size() > 1 && (grupo.isEmpty() || (i > 0 && grupo.size() != 3)))
+            return false;
+        for (const QChar c : grupo)
+            if (!EsDigitoAscii(c))
+                return false;
+        digitos += grupo;
+    }
+    if (digitos.isEmpty() && fraccion.isEmpty() && !t.contains(SeparadorDecimal()))
+        return false; // a sign or blanks alone
+    if (digitos.isEmpty())
+        digitos = QStringLiteral("0");
+    qint64 valor = 0;
+    if (!TextoAEntero(digitos, valor))
+        return false; // too large for any box
+    if (regla.maximo < 0)
+        return true;
+    if (digitos.size() > std::max<qsizetype>(3, QString::number(regla.maximo).size()))
+        return false;
+    const bool fraccionNula = std::all_of(fraccion.begin(), fraccion.end(), [](QChar c) { return c == QLatin1Char('0'); });
+    return valor < regla.maximo || (valor == regla.maximo && fraccionNula);
+}
+
+QChar FiltrarTeclaEntera(const QString& texto, qsizetype posicion, QChar tecla, bool negativo)
+{
+    if (EsDigitoAscii(tecla) || tecla == QLatin1Char(' '))
+        return tecla;
+    if (negativo && tecla == QLatin1Char('-') && posicion == 0 && !texto.contains(QLatin1Char('-')))
+        return tecla;
+    return QChar();
 }

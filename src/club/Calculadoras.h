@@ -99,6 +99,30 @@ struct TProyeccionPortavoces {
 TProyeccionPortavoces ProyectarPortavoces(int nivel, qint64 socios, qint64 cambioSemanal);
 
 // ---------------------------------------------------------------------------
+// Number boxes
+
+// What a number box of the calculators takes: digits, with blanks around
+// them and, inside, only before groups of three as the program writes
+// thousands ("1 000 000", "1234 567 890"); a minus sign first when `negativo`; one decimal
+// separator (the system's, also typed last) when `decimal`; when `maximo`
+// is not negative, no more than it and no more digits than it has (three at
+// least: days are written with three).
+struct TReglaNumero {
+    int maximo = -1;
+    bool decimal = false;
+    bool negativo = false;
+};
+// Whether a box's text is a number its rule takes; an empty (or blank)
+// text is none and is taken: the pages themselves say what nothing gives.
+bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla);
+// The key filter of a box of whole numbers of any size: digits and blanks
+// (between thousands) pass, and a minus sign at the start of a text without
+// one when `negativo`; `texto` is the text the key joins (without the
+// selection it replaces) and `posicion` where it goes in. A null character:
+// the key is dropped.
+QChar FiltrarTeclaEntera(const QString& texto, qsizetype posicion, QChar tecla, bool negativo);
+
+// ---------------------------------------------------------------------------
 // Texts and tables
 
 class TIxoStringGrid;

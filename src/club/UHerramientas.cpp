@@ -19,6 +19,8 @@ TFHerramientas::TFHerramientas(QWidget* parent) : QWidget(parent)
 {
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(2, 2, 2, 2);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    capa->addWidget(AvisoTablas);
     PageControlHerramientas = new QTabWidget(this);
     capa->addWidget(PageControlHerramientas);
     TabSheetPartidosCompara = CrearPaginaPartidosCompara();

@@ -11,6 +11,7 @@
 // UHerramientasExportar.cpp, UHerramientasPartidos.cpp (match comparison)
 // and UHerramientasBanderas.cpp (flags).
 
+#include "Calculadoras.h"
 #include "PreciosTarsimo.h"
 
 #include <QString>
@@ -50,6 +51,8 @@ public:
     QTabWidget* PageControlHerramientas;
     QWidget* TabSheetPartidosCompara;
     QWidget* TabSheetBanderas;
+    // Names a table of the pages that could not be read (the flags' matches).
+    QLabel* AvisoTablas;
     QWidget* TabSheetTarsimo;
     QWidget* TabSheetDoctores;
     QWidget* TabSheetPortavoces;
@@ -314,27 +317,27 @@ private:
     void LeerIdiomaRejillas();
     void LeerIdiomaTarsimo();
     void LeerIdiomaPortavoces();
-    // Keys typed into a number edit pass the filter or are dropped.
-    void FiltrarTeclas(QLineEdit* edit, std::function<QChar(const QString&, QChar)> filtro);
-    // The notice beside a number edit ("Not a number"), shown while the
-    // edit holds something that is no number (whole, or decimal with the
-    // system's separator), so that letters are never taken for 0.
-    QLabel* AvisoNumero(QLineEdit* edit, bool decimal = false);
-    // Whether the edit holds a number or nothing; shows or hides its notice.
+    // A number box of the calculators: `filtro` drops the keys the box
+    // cannot take, and the notice returned, for beside the box, names what
+    // the box takes (one text for every box of the tab, from its rule). The
+    // notice shows while the box's text is no number the rule takes (typed
+    // or pasted alike: letters, a sign, a currency mark, a blank inside the
+    // number, more than the maximum) and after a key was dropped, until the
+    // box is changed by anything but one more key typed after it (rubbed
+    // out, typed over, pasted into, filled by the program): the box then
+    // lacks a key that was typed. `revisar`, the page's change handler, runs
+    // when a key is dropped, so that the page leaves its results and
+    // buttons as a shown notice asks. With `guardarSitio` the notice keeps
+    // its room while hidden, so the boxes and buttons beside it never move;
+    // otherwise the page is laid out without it until it shows.
+    QLabel* CajaNumero(QLineEdit* edit, const TReglaNumero& regla, std::function<QChar(const QString&, QChar)> filtro,
+                       std::function<void()> revisar, bool guardarSitio = false);
+    // The key filter of a box of whole numbers of any size (FiltrarTeclaEntera).
+    std::function<QChar(const QString&, QChar)> FiltroEntero(QLineEdit* edit, bool negativo);
+    // Whether the box holds a number its rule takes, or nothing, and lacks
+    // no key that was typed; shows or hides its notice.
     bool ComprobarNumero(QLineEdit* edit);
-    // The notice of a box of whole numbers from 0 to `maximo` typed as digits
-    // only (years and days of an age): a pasted sign, currency mark or prefix
-    // ("-5", "$10", "0x10") is refused as letters are, and so is a number
-    // above the maximum. A key the filter drops shows it too: the box then
-    // lacks part of what was typed and counts as refused until it is emptied
-    // or its whole text is typed or pasted over, or the program fills it.
-    // Checked by ComprobarNumero; `revisar` offers the box's button again
-    // after a dropped key. The notice keeps its room while hidden, so the
-    // boxes and buttons beside it never move.
-    QLabel* AvisoDigitos(QLineEdit* edit, int maximo, std::function<void()> revisar);
-    // A key the filter dropped from a box of digits: shows its notice.
-    void TeclaRechazada(QLineEdit* edit);
-    // The box holds what it shows again (emptied, typed over, filled).
+    // The program fills the box: it lacks no typed key any more.
     void OlvidarTeclaRechazada(const QLineEdit* edit);
     void CompletarJugadoresTarsimo();
     // The Team tab's squad table, or the one on disk read into `respaldo`
@@ -344,15 +347,16 @@ private:
     TPreciosTarsimo precios_;
     bool iniciandoTarsimo_ = false;
     std::vector<std::pair<QWidget*, std::function<QString()>>> textos_;
-    std::map<QObject*, std::function<QChar(const QString&, QChar)>> filtros_;
-    struct TAvisoNumero {
+    struct TCajaNumero {
         QLabel* aviso;
-        bool decimal;
-        int maximo = -1; // digits only, up to this value; -1: any whole number
-        bool teclaRechazada = false; // a typed key was dropped since the box was last whole
+        TReglaNumero regla;
+        std::function<QChar(const QString&, QChar)> filtro;
         std::function<void()> revisar;
+        bool teclaRechazada = false; // a typed key was dropped and nothing has changed the box since but more keys
+        bool tecleando = false;      // a key the filter let through is being added
+        bool seguido = false;        // keys typed on from a dropped one, nothing else between
     };
-    std::map<const QLineEdit*, TAvisoNumero> avisosNumero_;
+    std::map<const QObject*, TCajaNumero> cajas_;
     // The spreadsheet file the chosen table is exported to; empty: none.
     QString exportar_;
 };

@@ -291,7 +291,12 @@ void TFHerramientas::CargarPaisesBanderas()
 {
     TIxoStringGrid tabla(ColBanderas::Columnas, 2, 0, 1);
     tabla.Encryption = false;
-    if (!TFTablas::CargarTabla(tabla, CarpetaPrograma + Ruta::FlagsMatches))
+    // A table that cannot be read is named by the tab's lasting notice.
+    const bool leida = TFTablas::CargarTablaConAvisoEnPestana(tabla, CarpetaPrograma + Ruta::FlagsMatches);
+    MostrarAvisoTablasNoLeidas(AvisoTablas, TFTablas::TablaNoLeida(tabla, QString(Ruta::FlagsMatches))
+                                                ? QStringList{QString(Ruta::FlagsMatches)}
+                                                : QStringList());
+    if (!leida)
         tabla.SetRowCount(1);
     MarcarPaisesBanderas(IxoStringGridBanderas->Grid(), tabla, Ajustes().TeamID, Ajustes().Pais);
 }

@@ -32,6 +32,11 @@ namespace {
 const QString kTools = QStringLiteral("Tools");
 const QString kArena = QStringLiteral("Arena");
 
+// The largest values the key filters of the calculators let through.
+constexpr int kMaximoDoctores = 255;
+constexpr int kMaximoPlazas = 2000000;
+constexpr int kMaximoPorcentaje = 100;
+
 // A number shown in a label: the text read back without blanks.
 qint64 NumeroDe(const QLabel* etiqueta)
 {
@@ -64,119 +69,118 @@ QLabel* Valor(QWidget* padre, const QString& texto = QStringLiteral("0"))
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Key filters of the number edits
+// Number boxes
 
-void TFHerramientas::FiltrarTeclas(QLineEdit* edit, std::function<QChar(const QString&, QChar)> filtro)
+namespace {
+// What a number box takes, the same words on every page.
+QString TextoAvisoNumero(const TReglaNumero& regla)
 {
-    filtros_[edit] = std::move(filtro);
+    if (regla.maximo < 0)
+        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnly"), QStringLiteral("Digits only"));
+    return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to"))
+           + QLatin1Char(' ') + QString::number(regla.maximo);
+}
+
+// The text a typed key joins: the edit's text without the selected part,
+// which the key replaces.
+QString TextoSinSeleccion(const QLineEdit* edit)
+{
+    QString texto = edit->text();
+    if (edit->hasSelectedText())
+        texto.remove(edit->selectionStart(), edit->selectedText().size());
+    return texto;
+}
+
+// Where a typed key goes into that text.
+qsizetype PosicionTecla(const QLineEdit* edit)
+{
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+} // namespace
+
+QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, const TReglaNumero& regla,
+                                   std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
+                                   bool guardarSitio)
+{
+    QLabel* aviso = Rotulo(edit->parentWidget(), [regla] { return TextoAvisoNumero(regla); });
+    QPalette paleta = aviso->palette();
+    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
+    aviso->setPalette(paleta);
+    QSizePolicy politica = aviso->sizePolicy();
+    politica.setRetainSizeWhenHidden(guardarSitio);
+    aviso->setSizePolicy(politica);
+    aviso->setVisible(false);
+    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar)};
     edit->installEventFilter(this);
+    // Connected before the page's change handler, which then judges the box
+    // by what it holds now.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+        TCajaNumero& caja = cajas_[edit];
+        if (!caja.tecleando)
+            caja.teclaRechazada = false;
+        caja.tecleando = false;
+    });
+    connect(edit, &QLineEdit::selectionChanged, this, [this, edit] {
+        TCajaNumero& caja = cajas_[edit];
+        if (!caja.tecleando)
+            caja.seguido = false;
+    });
+    return aviso;
 }
 
 bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        const auto filtro = filtros_.find(objeto);
-        if (filtro != filtros_.end()) {
-            const auto* tecla = static_cast<QKeyEvent*>(evento);
-            const QString texto = tecla->text();
-            auto* edit = static_cast<QLineEdit*>(objeto);
-            const bool caracter = texto.size() == 1 && texto[0].isPrint();
-            // A key typed or a text pasted over the whole text starts the
-            // box afresh.
-            if ((caracter || tecla->matches(QKeySequence::Paste)) && edit->hasSelectedText()
-                && edit->selectedText().size() == edit->text().size())
-                OlvidarTeclaRechazada(edit);
-            if (caracter && filtro->second(edit->text(), texto[0]).isNull()) {
-                TeclaRechazada(edit);
-                return true; // the key is dropped
-            }
-        }
+    const auto caja = cajas_.find(objeto);
+    if (caja == cajas_.end())
+        return QWidget::eventFilter(objeto, evento);
+    TCajaNumero& c = caja->second;
+    if (evento->type() == QEvent::MouseButtonPress)
+        c.seguido = false;
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(objeto, evento);
+    c.tecleando = false;
+    if (evento->type() == QEvent::KeyRelease)
+        return QWidget::eventFilter(objeto, evento);
+    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    if (texto.size() != 1 || !texto[0].isPrint()) {
+        c.seguido = false; // a key that moves, rubs out or pastes
+        return QWidget::eventFilter(objeto, evento);
     }
+    auto* edit = static_cast<QLineEdit*>(objeto);
+    if (c.filtro(edit->text(), texto[0]).isNull()) {
+        c.teclaRechazada = true;
+        c.seguido = true;
+        EjecutarManejador(c.revisar);
+        return true; // the key is dropped
+    }
+    // Keys typed on after a dropped one keep the box short of it; a key
+    // typed over a selection the user made changes the box as a
+    // correction does.
+    c.tecleando = c.seguido || !edit->hasSelectedText();
     return QWidget::eventFilter(objeto, evento);
 }
 
-void TFHerramientas::TeclaRechazada(QLineEdit* edit)
+std::function<QChar(const QString&, QChar)> TFHerramientas::FiltroEntero(QLineEdit* edit, bool negativo)
 {
-    const auto aviso = avisosNumero_.find(edit);
-    if (aviso == avisosNumero_.end() || aviso->second.maximo < 0)
-        return;
-    aviso->second.teclaRechazada = true;
-    if (aviso->second.revisar)
-        aviso->second.revisar();
-    else
-        ComprobarNumero(edit);
+    return [edit, negativo](const QString&, QChar c) {
+        return FiltrarTeclaEntera(TextoSinSeleccion(edit), PosicionTecla(edit), c, negativo);
+    };
 }
 
 void TFHerramientas::OlvidarTeclaRechazada(const QLineEdit* edit)
 {
-    const auto aviso = avisosNumero_.find(edit);
-    if (aviso != avisosNumero_.end())
-        aviso->second.teclaRechazada = false;
-}
-
-QLabel* TFHerramientas::AvisoNumero(QLineEdit* edit, bool decimal)
-{
-    QLabel* aviso = Rotulo(edit->parentWidget(), [] {
-        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("NotANumber"), QStringLiteral("Not a number"));
-    });
-    QPalette paleta = aviso->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
-    aviso->setPalette(paleta);
-    aviso->setVisible(false);
-    avisosNumero_[edit] = {aviso, decimal, -1, false, {}};
-    return aviso;
-}
-
-QLabel* TFHerramientas::AvisoDigitos(QLineEdit* edit, int maximo, std::function<void()> revisar)
-{
-    QLabel* aviso = Rotulo(edit->parentWidget(), [maximo] {
-        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to"))
-               + QLatin1Char(' ') + QString::number(maximo);
-    });
-    QPalette paleta = aviso->palette();
-    paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
-    aviso->setPalette(paleta);
-    // Hidden, the notice keeps its room: the boxes and the buttons beside
-    // them stay where they are when it shows.
-    QSizePolicy politica = aviso->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    aviso->setSizePolicy(politica);
-    aviso->setVisible(false);
-    avisosNumero_[edit] = {aviso, false, maximo, false, std::move(revisar)};
-    // Emptied, the box holds what was typed into it again.
-    connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& texto) {
-        if (texto.isEmpty())
-            OlvidarTeclaRechazada(edit);
-    });
-    return aviso;
+    const auto caja = cajas_.find(edit);
+    if (caja != cajas_.end())
+        caja->second.teclaRechazada = false;
 }
 
 bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
 {
-    QString texto = BorrarEspacios(edit->text());
-    bool numero = texto.isEmpty();
-    const auto aviso = avisosNumero_.find(edit);
-    const bool decimal = aviso != avisosNumero_.end() && aviso->second.decimal;
-    const int maximo = aviso != avisosNumero_.end() ? aviso->second.maximo : -1;
-    if (aviso != avisosNumero_.end() && aviso->second.teclaRechazada)
-        numero = false; // the box lacks a key that was typed
-    else if (!numero && maximo >= 0) {
-        numero = texto.size() <= 3;
-        for (const QChar c : texto)
-            numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        numero = numero && texto.toInt() <= maximo;
-    } else if (!numero && decimal) {
-        // As the shares are read: the system's separator, also typed last.
-        if (texto.endsWith(SeparadorDecimal()))
-            texto += QLatin1Char('0');
-        double valor = 0;
-        numero = TextoADecimal(texto, valor);
-    } else if (!numero) {
-        qint64 valor = 0;
-        numero = TextoAEntero(texto, valor);
-    }
-    if (aviso != avisosNumero_.end())
-        aviso->second.aviso->setVisible(!numero);
+    const auto caja = cajas_.find(edit);
+    if (caja == cajas_.end())
+        return NumeroDeCaja(edit->text(), {});
+    const bool numero = !caja->second.teclaRechazada && NumeroDeCaja(edit->text(), caja->second.regla);
+    caja->second.aviso->setVisible(!numero);
     return numero;
 }
 
@@ -211,8 +215,10 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
         QLineEdit* const edit = entrada.first;
         rejilla->addWidget(Rotulo(calculo, entrada.second), fila, 0);
         rejilla->addWidget(edit, fila, 1);
-        rejilla->addWidget(AvisoNumero(edit), fila, 2);
-        FiltrarTeclas(edit, [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); });
+        rejilla->addWidget(CajaNumero(edit, {kMaximoDoctores},
+                                      [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); },
+                                      [this] { EditSemanasLesionChange(); }),
+                           fila, 2);
         AlCambiarEdit(edit, [this] { EditSemanasLesionChange(); });
         ++fila;
     }
@@ -292,7 +298,7 @@ void TFHerramientas::IxoStringGridLesionesActualDrawCell(QPainter& canvas, int c
 
 QChar TFHerramientas::EditSemanasLesionKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(sender->text(), key, 255);
+    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDoctores);
 }
 
 void TFHerramientas::EditSemanasLesionChange()
@@ -309,6 +315,12 @@ void TFHerramientas::EditSemanasLesionChange()
 
 void TFHerramientas::ButtonCalcularActualizacionesClick()
 {
+    bool numeros = true;
+    for (QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
+                            EditActualizacionesDoctores})
+        numeros = ComprobarNumero(edit) && numeros;
+    if (!numeros)
+        return; // nothing is computed from what was not typed
     auto leer = [](const QLineEdit* edit) { return EnteroDeTexto(edit->text(), 0); };
     const TCuracion curacion =
         CalcularCuracion(leer(EditDoctores), leer(EditEdadJugador), leer(EditActualizacionesSalud),
@@ -324,6 +336,8 @@ void TFHerramientas::IxoStringGridLesionesActualClick()
     const int fila = lesiones.Row();
     const QString edad = lesiones.Cells(4, fila).trimmed();
     const QString semanas = lesiones.Cells(6, fila).trimmed();
+    OlvidarTeclaRechazada(EditEdadJugador);
+    OlvidarTeclaRechazada(EditSemanasLesion);
     EditEdadJugador->setText(edad.isEmpty() ? QStringLiteral("17") : edad);
     EditSemanasLesion->setText(semanas.isEmpty() ? QStringLiteral("0") : semanas);
 }
@@ -340,7 +354,8 @@ QWidget* TFHerramientas::CrearPaginaEconomistas()
     caja->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("ChartSeries4"), QStringLiteral("Cash")) + QLatin1Char(':'); }));
     EditDinero = new QLineEdit(pagina);
     caja->addWidget(EditDinero);
-    caja->addWidget(AvisoNumero(EditDinero));
+    caja->addWidget(CajaNumero(EditDinero, {-1, false, true}, FiltroEntero(EditDinero, true),
+                               [this] { EditDineroChange(); }));
     izquierda->addLayout(caja);
     AlCambiarEdit(EditDinero, [this] { EditDineroChange(); });
     IxoStringGridEconomistas = new TIxoStringGridView(4, 12, 0, 1, pagina);
@@ -434,8 +449,8 @@ void TFHerramientas::CalcularEconomistas()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
-    if (!ComprobarNumero(EditDinero)) {
-        // Letters are no cash: nothing is computed from them.
+    if (!ComprobarNumero(EditDinero) || EditDinero->text().trimmed().isEmpty()) {
+        // Letters are no cash, nor is nothing: nothing is computed.
         LabelReEco1->setText(QStringLiteral("----"));
         LabelReEco2->setText(QStringLiteral("----"));
         return;
@@ -582,16 +597,25 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaMejores->addWidget(Rotulo(mejores, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelFanClubSize"), QStringLiteral("Supporters Club")) + QLatin1Char(':'); }), 0, 0);
     EditSocios = new QLineEdit(mejores);
     rejillaMejores->addWidget(EditSocios, 0, 1);
-    rejillaMejores->addWidget(AvisoNumero(EditSocios), 0, 2);
+    rejillaMejores->addWidget(
+        CajaNumero(EditSocios, {}, FiltroEntero(EditSocios, false), [this] { EditSociosChange(); }), 0, 2);
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
+    // Each variant's title on two lines over its figures ("Supporters
+    // popularity:" above "Low"), the three apart from each other.
     const std::function<QString()> variantes[] = {
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Medium"), QStringLiteral("Medium")); },
-        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity")) + QStringLiteral(":  ") + TextoIdioma(QStringLiteral("Arena"), QStringLiteral("High"), QStringLiteral("High")); }};
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Low"), QStringLiteral("Low")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("Medium"), QStringLiteral("Medium")); },
+        [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("High"), QStringLiteral("High")); }};
+    rejillaMejores->setHorizontalSpacing(18);
     tipos(rejillaMejores, mejores, 3);
     costes(rejillaMejores, mejores, 8);
     for (int v = 0; v < 3; ++v) {
-        rejillaMejores->addWidget(Rotulo(mejores, variantes[v]), 1, v + 1);
+        QLabel* titulo = Rotulo(mejores, [nivel = variantes[v]] {
+            return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"), QStringLiteral("Supporters popularity"))
+                   + QStringLiteral(":\n") + nivel();
+        });
+        titulo->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        rejillaMejores->addWidget(titulo, 1, v + 1);
         auto* multiplicador = Valor(mejores, QStringLiteral("x %1").arg(kMultiplicadoresEstadio[size_t(v)]));
         rejillaMejores->addWidget(multiplicador, 2, v + 1);
         for (int k = 0; k < 7; ++k) {
@@ -609,8 +633,11 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
-    rejillaDeseado->addWidget(AvisoNumero(EditCapacidad), 0, 2, 1, 2);
-    FiltrarTeclas(EditCapacidad, [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); });
+    rejillaDeseado->addWidget(
+        CajaNumero(EditCapacidad, {kMaximoPlazas},
+                   [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); },
+                   [this] { EditCapacidadChange(); }),
+        0, 2, 1, 2);
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
     costes(rejillaDeseado, deseado, 6);
@@ -622,10 +649,13 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             EditPorcentaje[size_t(i)] = new QLineEdit(QLatin1String(porcentajes[i]), deseado);
             EditPorcentaje[size_t(i)]->setMaximumWidth(60);
             rejillaDeseado->addWidget(EditPorcentaje[size_t(i)], 1 + i, 2);
-            rejillaDeseado->addWidget(AvisoNumero(EditPorcentaje[size_t(i)], true), 1 + i, 3);
-            FiltrarTeclas(EditPorcentaje[size_t(i)], [this, i](const QString&, QChar c) {
-                return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c);
-            });
+            rejillaDeseado->addWidget(CajaNumero(
+                                          EditPorcentaje[size_t(i)], {kMaximoPorcentaje, true},
+                                          [this, i](const QString&, QChar c) {
+                                              return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c);
+                                          },
+                                          [this] { EditCapacidadChange(); }),
+                                      1 + i, 3);
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
     }
@@ -689,8 +719,8 @@ void TFHerramientas::CompletarDatosEstadio()
 
 void TFHerramientas::EditSociosChange()
 {
-    if (!ComprobarNumero(EditSocios)) {
-        // Letters are no fan club: the proposals show nothing.
+    if (!ComprobarNumero(EditSocios) || EditSocios->text().trimmed().isEmpty()) {
+        // Letters are no fan club, nor is nothing: the proposals show nothing.
         for (auto& variante : LabelVariantes)
             for (QLabel* etiqueta : variante)
                 etiqueta->setText(QStringLiteral("-"));
@@ -715,19 +745,21 @@ void TFHerramientas::CalcularMejorEstadio(qint64 socios)
 QChar TFHerramientas::EditCapacidadKeyPress(QLineEdit* sender, QChar key)
 {
     if (sender == EditCapacidad)
-        return FiltrarTeclaNumero(sender->text(), key, 2000000);
-    return FiltrarTeclaDecimal(sender->text(), key, 100);
+        return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoPlazas);
+    return FiltrarTeclaDecimal(TextoSinSeleccion(sender), key, kMaximoPorcentaje);
 }
 
 void TFHerramientas::EditCapacidadChange()
 {
-    ComprobarNumero(EditCapacidad);
+    // The desired arena is made only of what was typed: a box showing its
+    // notice leaves the block as it was.
+    bool numeros = ComprobarNumero(EditCapacidad);
     for (QLineEdit* porcentaje : EditPorcentaje)
-        ComprobarNumero(porcentaje);
+        numeros = ComprobarNumero(porcentaje) && numeros;
     if (EditCapacidad->text() == QLatin1String("0"))
         return;
     qint64 capacidad = 0;
-    if (TextoAEntero(BorrarEspacios(EditCapacidad->text()), capacidad)) {
+    if (numeros && TextoAEntero(BorrarEspacios(EditCapacidad->text()), capacidad)) {
         std::array<QString, 4> partes;
         for (size_t i = 0; i < 4; ++i)
             partes[i] = EditPorcentaje[i]->text();
@@ -807,8 +839,14 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     // What the box cannot take (letters, a sign, a currency mark, more than
     // the filter's maximum), pasted or typed and dropped by the key filter,
     // is named beside it and leaves the button off.
-    r1->addWidget(AvisoDigitos(EditAnos, kMaximoAnos, [this] { EditAnosChange(); }), 1, 5);
-    r1->addWidget(AvisoDigitos(EditDias, kMaximoDias, [this] { EditAnosChange(); }), 2, 5);
+    r1->addWidget(CajaNumero(
+                      EditAnos, {kMaximoAnos}, [this](const QString&, QChar c) { return EditAnosKeyPress(EditAnos, c); },
+                      [this] { EditAnosChange(); }, true),
+                  1, 5);
+    r1->addWidget(CajaNumero(
+                      EditDias, {kMaximoDias}, [this](const QString&, QChar c) { return EditDiasKeyPress(EditDias, c); },
+                      [this] { EditAnosChange(); }, true),
+                  2, 5);
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -833,8 +871,16 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(EditAnos3, 1, 4);
     r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
     r2->addWidget(EditDias3, 2, 4);
-    r2->addWidget(AvisoDigitos(EditAnos2, kMaximoAnos, [this] { EditAnos2Change(); }), 1, 5);
-    r2->addWidget(AvisoDigitos(EditDias2, kMaximoDias, [this] { EditAnos2Change(); }), 2, 5);
+    r2->addWidget(CajaNumero(
+                      EditAnos2, {kMaximoAnos},
+                      [this](const QString&, QChar c) { return EditAnos2KeyPress(EditAnos2, c); },
+                      [this] { EditAnos2Change(); }, true),
+                  1, 5);
+    r2->addWidget(CajaNumero(
+                      EditDias2, {kMaximoDias},
+                      [this](const QString&, QChar c) { return EditDias2KeyPress(EditDias2, c); },
+                      [this] { EditAnos2Change(); }, true),
+                  2, 5);
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);
@@ -848,10 +894,6 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r3->addWidget(EditFechaTemporada2, 0, 3);
     capa->addWidget(temporada);
 
-    FiltrarTeclas(EditAnos, [this](const QString&, QChar c) { return EditAnosKeyPress(EditAnos, c); });
-    FiltrarTeclas(EditAnos2, [this](const QString&, QChar c) { return EditAnos2KeyPress(EditAnos2, c); });
-    FiltrarTeclas(EditDias, [this](const QString&, QChar c) { return EditDiasKeyPress(EditDias, c); });
-    FiltrarTeclas(EditDias2, [this](const QString&, QChar c) { return EditDias2KeyPress(EditDias2, c); });
     for (QLineEdit* edit : {EditAnos, EditDias})
         AlCambiarEdit(edit, [this] { EditAnosChange(); });
     AlCambiarEdit(EditNacimiento, [this] { EditNacimientoChange(); });
@@ -877,18 +919,6 @@ void TFHerramientas::CompletarDatosEdad()
     EditFechaACalcular->setText(hoy);
 }
 
-namespace {
-// The text a typed key joins: the edit's text without the selected part,
-// which the key replaces.
-QString TextoSinSeleccion(const QLineEdit* edit)
-{
-    QString texto = edit->text();
-    if (edit->hasSelectedText())
-        texto.remove(edit->selectionStart(), edit->selectedText().size());
-    return texto;
-}
-} // namespace
-
 QChar TFHerramientas::EditAnosKeyPress(QLineEdit* sender, QChar key)
 {
     return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoAnos);
@@ -911,7 +941,8 @@ QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
 
 void TFHerramientas::EditAnosChange()
 {
-    const bool numeros = ComprobarNumero(EditAnos) & ComprobarNumero(EditDias);
+    const bool anos = ComprobarNumero(EditAnos);
+    const bool numeros = ComprobarNumero(EditDias) && anos;
     BitBtn1->setEnabled(numeros && !EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
 }
 
@@ -922,7 +953,8 @@ void TFHerramientas::EditNacimientoChange()
 
 void TFHerramientas::EditAnos2Change()
 {
-    const bool numeros = ComprobarNumero(EditAnos2) & ComprobarNumero(EditDias2);
+    const bool anos = ComprobarNumero(EditAnos2);
+    const bool numeros = ComprobarNumero(EditDias2) && anos;
     BitBtn3->setEnabled(numeros && EsFechaValida(EditFechaACalcular->text()) && !EditAnos2->text().isEmpty()
                         && !EditDias2->text().isEmpty());
 }

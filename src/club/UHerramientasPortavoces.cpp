@@ -66,11 +66,19 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     SpinEditEvolucion->setRange(0, 30);
     SpinEditEvolucion->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     SpinEditEvolucion->setKeyboardTracking(false);
+    // Set with its arrows only: nothing is typed into it.
+    if (auto* texto = SpinEditEvolucion->findChild<QLineEdit*>())
+        texto->setReadOnly(true);
     entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelLeague"), QStringLiteral("League")) + QLatin1Char(':'); }), 0, 0);
     entradas->addWidget(ComboBoxEvolucion, 0, 1);
     entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("FanClubSizeAtTheBeginning"), QStringLiteral("Fan club size at the season beginning")) + QLatin1Char(':'); }), 1, 0);
     entradas->addWidget(EditEvolucionInicial, 1, 1);
-    entradas->addWidget(AvisoNumero(EditEvolucionInicial), 1, 2);
+    auto recalcular = [this] {
+        if (!IniciandoHerramientas)
+            SpinEditEvolucionChange();
+    };
+    entradas->addWidget(CajaNumero(EditEvolucionInicial, {}, FiltroEntero(EditEvolucionInicial, false), recalcular),
+                        1, 2);
     entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("ExpectedSupportedClub"), QStringLiteral("Expected supporter club evolution in a week")) + QLatin1Char(':'); }), 2, 0);
     auto* cambio = new QHBoxLayout;
     cambio->addWidget(RadioEvolucionMas);
@@ -78,10 +86,6 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     cambio->addWidget(SpinEditEvolucion);
     entradas->addLayout(cambio, 2, 1);
     izquierda->addLayout(entradas);
-    auto recalcular = [this] {
-        if (!IniciandoHerramientas)
-            SpinEditEvolucionChange();
-    };
     AlCambiarCombo(ComboBoxEvolucion, recalcular);
     AlCambiarEdit(EditEvolucionInicial, recalcular);
     connect(SpinEditEvolucion, &QSpinBox::valueChanged, this, [recalcular] { EjecutarManejador(recalcular); });
@@ -248,8 +252,8 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 1; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
-    if (!ComprobarNumero(EditEvolucionInicial)) {
-        // Letters are no fan club: nothing is projected from them.
+    if (!ComprobarNumero(EditEvolucionInicial) || EditEvolucionInicial->text().trimmed().isEmpty()) {
+        // Letters are no fan club, nor is nothing: nothing is projected.
         LabelRePor1->setText(QStringLiteral("----"));
         LabelRePor2->setText(QStringLiteral("----"));
         return;

@@ -410,7 +410,7 @@ void TFConexion::MostrarNuevoCanterano()
             etiqueta->setVisible(!texto.isEmpty());
         };
         const auto escribir = [&](QLabel* etiqueta, const QString& texto, int espera, bool pausable = false) {
-            pasos.Agregar([=, this] { poner(etiqueta, texto); }, espera, pausable);
+            pasos.Agregar([=] { poner(etiqueta, texto); }, espera, pausable);
         };
         const auto esperar = [&] { pasos.Agregar({}, d1); };
         // A skill counts up level by level to its value, then takes the
@@ -419,14 +419,14 @@ void TFConexion::MostrarNuevoCanterano()
             const int n = std::max(0, Nivel(valor));
             for (int i = 0; i <= n; ++i)
                 pasos.Agregar(
-                    [=, this] {
+                    [=] {
                         if (i == 0)
                             ColorTexto(etiqueta, QColor(255, 0, 0));
                         poner(etiqueta, NombreNivel(quint8(std::min(i, 255))));
                     },
                     d2, false);
             pasos.Agregar(
-                [=, this] {
+                [=] {
                     QFont fuente = etiqueta->font();
                     if (n <= 3) {
                         ColorTexto(etiqueta, QColor(0, 0, 128));

@@ -18,6 +18,7 @@
 #include "matches/UPartidos.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
@@ -41,6 +42,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -224,6 +226,45 @@ QString TFConexion::DocumentoAnterior(const QString& relativo)
 // ---------------------------------------------------------------------------
 // The sequence
 
+namespace {
+
+// While a download runs no message box holds it: what a step or a form
+// would show in one becomes a line of the errors box (files named from the
+// program folder); questions are still asked.
+class MensajesEnRegistro final : public ServicioMensajes {
+public:
+    explicit MensajesEnRegistro(std::function<void(const QString&)> error)
+        : error_(std::move(error)), anterior_(&Mensajes())
+    {
+        InstalarServicioMensajes(this);
+    }
+    ~MensajesEnRegistro() override { InstalarServicioMensajes(anterior_); }
+    MensajesEnRegistro(const MensajesEnRegistro&) = delete;
+    MensajesEnRegistro& operator=(const MensajesEnRegistro&) = delete;
+
+    void Mostrar(const QString& texto, TipoMensaje) override
+    {
+        // A failed save is told by its own line.
+        if (TFTablas::NombraGuardadoFallido(texto))
+            return;
+        error_(CarpetaPrograma.isEmpty() ? texto : QString(texto).replace(CarpetaPrograma, QString()));
+    }
+    Respuesta Preguntar(const QString& texto, Respuesta porDefecto) override
+    {
+        return anterior_->Preguntar(texto, porDefecto);
+    }
+    Respuesta PreguntarConTitulo(const QString& titulo, const QString& texto, Respuesta porDefecto) override
+    {
+        return anterior_->PreguntarConTitulo(titulo, texto, porDefecto);
+    }
+
+private:
+    std::function<void(const QString&)> error_;
+    ServicioMensajes* anterior_;
+};
+
+} // namespace
+
 void TFConexion::BitBtnConexionClick()
 {
     // One download per run: the button stays disabled afterwards, and a
@@ -238,13 +279,18 @@ void TFConexion::BitBtnConexionClick()
     BitBtnDetenerDescarga->show();
     // A table that cannot be read becomes a line of the errors box, not a
     // message box that would hold the download until it is answered.
+    // So does every failed save, once, and any message a step or a form
+    // would show in a box while the download runs.
     struct FallosEnRegistro {
         explicit FallosEnRegistro(TFConexion* forma)
         {
-            TFTablas::DesviarFallosTablas([forma](const QString& linea) { forma->Error(linea); });
+            // The store's own line is the one that tells a failed save.
+            TFTablas::DesviarFallosTablas(
+                [forma](const QString& linea) { forma->MemoErrores->appendPlainText(linea); });
         }
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
     } fallos(this);
+    MensajesEnRegistro mensajes([this](const QString& linea) { Error(linea); });
     // A snapshot left by a download that was cut off goes first.
     QuitarInstantaneaPendiente();
     GuardarDocumentosAnteriores();
@@ -295,6 +341,12 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. RefrescarRivales. ") + MensajeDe(std::current_exception()));
         }
     }
+    // A table or document that could not be saved left its work to do: the
+    // next download, finding it not done, does it again.
+    if (TFTablas::HuboGuardadosFallidos())
+        Error(Texto("MessageDownloadWeekIncomplete",
+                    QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
+                                   "download completes it.")));
     descargaActiva_ = false;
     MostrarAvisoConexion();
     ConexionFin();
@@ -330,6 +382,11 @@ void TFConexion::Progreso(const QString& linea)
 
 void TFConexion::Error(const QString& linea)
 {
+    // A failed save has its line from the table store already: another
+    // report of it (a step's exception or a failed document, naming the
+    // file) is left out.
+    if (TFTablas::NombraGuardadoFallido(linea))
+        return;
     MemoErrores->appendPlainText(linea);
 }
 

@@ -1,5 +1,6 @@
 #include "IxoStringGrid.h"
 
+#include "foundation/UGlobal.h"
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
 
@@ -9,6 +10,18 @@
 
 #include <algorithm>
 #include <cstring>
+
+EInvalidFile::EInvalidFile()
+    : Exception(TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableInvalidFile"),
+                            QStringLiteral("Invalid file. Program cannot read data")))
+{
+}
+
+ETooSmallGrid::ETooSmallGrid()
+    : Exception(TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableGridTooSmall"),
+                            QStringLiteral("Grid too small. Could not load all data")))
+{
+}
 
 namespace {
 

@@ -19,14 +19,16 @@
 #include <functional>
 #include <vector>
 
+// The grid's load failures; their messages are in the program's language,
+// as the user reads them in the notices that name the table.
 class EInvalidFile : public Exception {
 public:
-    EInvalidFile() : Exception(QStringLiteral("Invalid file. Program cannot read data")) {}
+    EInvalidFile();
 };
 
 class ETooSmallGrid : public Exception {
 public:
-    ETooSmallGrid() : Exception(QStringLiteral("Grid too small. Could not load all data")) {}
+    ETooSmallGrid();
 };
 
 // A save over a table file that the grid did not read: what the grid holds

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 TFTablas* FTablas = nullptr;
@@ -35,6 +36,10 @@ struct RegistroFallos {
     QSet<QString> informados;
     bool inmediato = false;
     TFTablas::TDestinoFallosTablas destino;
+    // The files whose save failed while the destination was installed.
+    QSet<QString> guardadosFallidos;
+    // What had been told before the destination was installed.
+    QSet<QString> informadosAntes;
 };
 
 RegistroFallos& Registro()
@@ -47,26 +52,47 @@ RegistroFallos& Registro()
 const QString kCargar = QStringLiteral("Loading table");
 const QString kGuardar = QStringLiteral("Saving table");
 
+// The cause of a failure as the user reads it: the file system's failures
+// (raised in English below the language files) in the program's language,
+// others as they stand, a file below the program folder named from there.
+QString CausaEnIdioma(const QString& motivo)
+{
+    const auto empieza = [&](const char* texto) { return motivo.startsWith(QLatin1String(texto)); };
+    if (empieza("Cannot create file ") || empieza("Cannot write file "))
+        return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileNotWritten"),
+                           QStringLiteral("The file could not be written (the disk may be full or the folder "
+                                          "read-only); the previous file is kept."));
+    if (empieza("Cannot open file ") || empieza("Cannot read file "))
+        return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileNotRead"),
+                           QStringLiteral("The file could not be read."));
+    return CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString());
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
 {
     RegistroFallos& registro = Registro();
+    // Both ways other reports name the file.
+    if (operacion == kGuardar && registro.destino)
+        registro.guardadosFallidos << ruta << RutaEnPrograma(ruta);
     const QString clave = operacion + QLatin1Char('|') + ruta;
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
     // In the user's language, the file as the user finds it: below the
-    // program folder.
+    // program folder. A table, or another file the program saves (an ini,
+    // a document).
+    const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     const QString texto =
         (operacion == kCargar
              ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
                            QStringLiteral("Error. Loading table %1. %2"))
-             : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
-                           QStringLiteral("Error. Saving table %1. %2")))
-            .arg(RutaEnPrograma(ruta),
-                 // A cause that names the file names it the same way.
-                 CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString()));
+         : tabla ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
+                               QStringLiteral("Error. Saving table %1. %2"))
+                 : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileSaveError"),
+                               QStringLiteral("Error. Saving file %1. %2")))
+            .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
     if (registro.destino) {
         registro.destino(texto);
         return;
@@ -253,6 +279,11 @@ void TFTablas::InformarGuardadoRechazado(const QString& ruta)
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {
     return CargarDimensionada(grid, ruta, false);
+}
+
+bool TFTablas::CargarTablaConAvisoEnPestana(TIxoStringGrid& grid, const QString& ruta)
+{
+    return CargarDimensionada(grid, ruta, true);
 }
 
 bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)
@@ -526,12 +557,46 @@ void TFTablas::ReiniciarFallosTablas()
     RegistroFallos& registro = Registro();
     registro.pendientes.clear();
     registro.informados.clear();
+    registro.informadosAntes.clear();
+    registro.guardadosFallidos.clear();
     registro.inmediato = false;
 }
 
 void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
 {
-    Registro().destino = std::move(destino);
+    RegistroFallos& registro = Registro();
+    // Each download tells its own failures, once each, also those told
+    // before it (by a box or a tab's notice); afterwards, what was told
+    // before or during it is not told again.
+    if (destino && !registro.destino) {
+        registro.informadosAntes = std::exchange(registro.informados, {});
+        registro.guardadosFallidos.clear();
+    } else if (!destino && registro.destino) {
+        registro.informados.unite(std::exchange(registro.informadosAntes, {}));
+        registro.guardadosFallidos.clear();
+    }
+    // Every failed save is told, also one whose caller goes on without a
+    // word or would open a box of its own.
+    if (destino)
+        InstalarAvisoGuardadoFallido([](const QString& ruta, const QString& motivo) {
+            AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
+        });
+    else
+        InstalarAvisoGuardadoFallido({});
+    registro.destino = std::move(destino);
+}
+
+bool TFTablas::HuboGuardadosFallidos()
+{
+    return !Registro().guardadosFallidos.isEmpty();
+}
+
+bool TFTablas::NombraGuardadoFallido(const QString& texto)
+{
+    for (const QString& ruta : std::as_const(Registro().guardadosFallidos))
+        if (texto.contains(ruta))
+            return true;
+    return false;
 }
 
 bool TFTablas::TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo)

@@ -15,7 +15,10 @@
 // once per run: failures met while the program starts are gathered and
 // shown in one message when the store's creation ends, later ones at once.
 // A table whose load failed is never saved by the start-up steps, so a
-// damaged table is not replaced by an empty or cut one.
+// damaged table is not replaced by an empty or cut one. While a download
+// runs, every failed load and every failed save of the program (tables,
+// documents, the ini) is one line of its errors box instead, the file named
+// from the program folder and the cause in the program's language.
 
 #include "foundation/IxoStringGrid.h"
 
@@ -64,6 +67,9 @@ public:
     // missing or unreadable file leaves the grid as it was, a file with
     // surplus lines keeps its complete rows; both are reported once.
     static bool CargarTabla(TIxoStringGrid& grid, const QString& ruta);
+    // The same for a table whose tab names it in a lasting notice while it
+    // cannot be read: that notice is the report, no message box.
+    static bool CargarTablaConAvisoEnPestana(TIxoStringGrid& grid, const QString& ruta);
     // Sets the grid's Filename to the path (made absolute) and saves it
     // safely. Raises nothing; false when the save failed, which is reported
     // once until a save of that file succeeds again.
@@ -126,8 +132,17 @@ public:
     // failure goes to it as one line, the file named relative to the program
     // folder, instead of a message box that would hold the work; an empty
     // function gives the failures back to message boxes.
+    // While it is installed every failed save of the program is told there,
+    // whoever made it and whether or not its caller says anything.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
     static void DesviarFallosTablas(TDestinoFallosTablas destino);
+    // Whether a save failed while the destination is installed: the work
+    // it stood for is to be done again by the next download.
+    static bool HuboGuardadosFallidos();
+    // Whether a text (another report of the failure, which names the file by
+    // its full path or from the program folder) is about a save that failed
+    // and was told already.
+    static bool NombraGuardadoFallido(const QString& texto);
 };
 
 // The instance created last at start.

@@ -61,6 +61,47 @@ bool EsTeclaDeFormulario(const QString& texto)
     return c.isPrint() || c == QChar(8);
 }
 
+// How many lines a text takes when broken at blanks, each line at most
+// `ancho` pixels across (a word wider than that has a line of its own).
+int LineasAlAncho(const QFontMetricsF& medidas, const QStringList& palabras, double ancho)
+{
+    int lineas = 1;
+    QString linea;
+    for (const QString& palabra : palabras) {
+        const QString prueba = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && medidas.horizontalAdvance(prueba) > ancho) {
+            ++lineas;
+            linea = palabra;
+        } else {
+            linea = prueba;
+        }
+    }
+    return lineas;
+}
+
+// The narrowest width, in whole pixels, at which a text broken at blanks
+// takes no more than `lineas` lines.
+int AnchoEnLineas(const QFontMetricsF& medidas, const QString& texto, int lineas)
+{
+    const int entero = int(std::ceil(medidas.horizontalAdvance(texto)));
+    const QStringList palabras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (lineas <= 1 || palabras.size() <= 1)
+        return entero;
+    int bajo = 0;
+    for (const QString& palabra : palabras)
+        bajo = std::max(bajo, int(std::ceil(medidas.horizontalAdvance(palabra))));
+    int alto = std::max(bajo, entero);
+    while (bajo < alto) {
+        const int medio = (bajo + alto) / 2;
+        if (LineasAlAncho(medidas, palabras, medio) <= lineas)
+            alto = medio;
+        else
+            bajo = medio + 1;
+    }
+    // A pixel to spare: the painter's line breaking measures in fractions.
+    return bajo + 1;
+}
+
 void PrepararCabeceras(QTableView& vista, int ancho, int alto)
 {
     for (QHeaderView* cabecera : {vista.horizontalHeader(), vista.verticalHeader()}) {
@@ -423,7 +464,60 @@ void TIxoStringGridView::AplicarEscala()
     }
     for (int c = 0; c < int(anchos_.size()); ++c)
         AplicarColumna(c);
+    AplicarAltoCabecera();
     ColocarFijas();
+}
+
+void TIxoStringGridView::SetEnteraAlAncho(bool entera)
+{
+    enteraAlAncho_ = entera;
+    if (!entera)
+        setMinimumWidth(0);
+    ColocarFijas();
+}
+
+void TIxoStringGridView::SetLineasCabecera(int lineas)
+{
+    lineasCabecera_ = std::max(1, lineas);
+    MedirTextos();
+    AplicarEscala();
+}
+
+int TIxoStringGridView::AltoFila(int row) const
+{
+    const int alto = AltoFilaEnPantalla();
+    if (row < grid_->FixedRows() && lineasCabecera_ > 1)
+        return alto + (lineasCabecera_ - 1) * QFontMetrics(font()).lineSpacing();
+    return alto;
+}
+
+int TIxoStringGridView::AltoFijas() const
+{
+    int alto = 0;
+    for (int r = 0; r < grid_->FixedRows(); ++r)
+        alto += AltoFila(r) + kLinea;
+    return alto;
+}
+
+void TIxoStringGridView::AplicarAltoCabecera()
+{
+    // The fixed rows show in the corner and top margins only.
+    for (QTableView* vista : {fijas_[0], fijas_[1]}) {
+        if (!vista)
+            continue;
+        for (int r = 0; r < grid_->FixedRows() && r < vista->model()->rowCount(); ++r)
+            vista->verticalHeader()->resizeSection(r, AltoFila(r) + kLinea);
+    }
+}
+
+int TIxoStringGridView::AnchoTexto(int col, int row) const
+{
+    const QString texto = TextoCelda(col, row);
+    if (texto.isEmpty())
+        return 0;
+    const QFontMetricsF medidas(font());
+    const int lineas = row < grid_->FixedRows() ? lineasCabecera_ : 1;
+    return AnchoEnLineas(medidas, texto, lineas) + kMargenTexto;
 }
 
 void TIxoStringGridView::changeEvent(QEvent* evento)
@@ -455,7 +549,8 @@ QSize TIxoStringGridView::TamanoCompleto() const
     for (int c = 0; c < grid_->ColCount(); ++c)
         if (const int columna = AnchoEnPantalla(c); columna > 0)
             ancho += columna + kLinea;
-    const int alto = 2 * frameWidth() + grid_->RowCount() * (AltoFilaEnPantalla() + kLinea);
+    const int alto = 2 * frameWidth() + AltoFijas()
+                     + std::max(0, grid_->RowCount() - grid_->FixedRows()) * (AltoFilaEnPantalla() + kLinea);
     return {ancho, alto};
 }
 
@@ -471,7 +566,7 @@ QVariant TIxoStringGridView::TextoAyuda(int col, int row) const
     const QString texto = TextoCelda(col, row);
     if (texto.isEmpty())
         return QVariant();
-    if (QFontMetrics(font()).horizontalAdvance(texto) <= AnchoEnPantalla(col) - kMargenTexto)
+    if (AnchoTexto(col, row) <= AnchoEnPantalla(col))
         return QVariant();
     // The whole text, shown as it stands (never read as markup).
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(texto.toHtmlEscaped());
@@ -613,13 +708,18 @@ void TIxoStringGridView::MedirTextos()
     const int columnas = grid_->ColCount();
     anchosTexto_.assign(size_t(std::max(0, columnas)), 0);
     const QFontMetrics medidas(font());
+    const QFontMetricsF medidasF(font());
     const int filas = std::min(grid_->RowCount(), kFilasMedidas);
     for (int c = 0; c < columnas; ++c) {
         int maximo = 0;
         for (int r = 0; r < filas; ++r) {
             const QString& texto = grid_->Cells(c, r);
-            if (!texto.isEmpty())
-                maximo = std::max(maximo, medidas.horizontalAdvance(texto));
+            if (texto.isEmpty())
+                continue;
+            // A heading on its lines.
+            maximo = std::max(maximo, r < grid_->FixedRows() && lineasCabecera_ > 1
+                                          ? AnchoEnLineas(medidasF, texto, lineasCabecera_)
+                                          : medidas.horizontalAdvance(texto));
         }
         anchosTexto_[size_t(c)] = maximo > 0 ? maximo + kMargenTexto : 0;
     }
@@ -654,6 +754,7 @@ void TIxoStringGridView::AplicarDisposicion()
         columnasAplicadas_ = columnas;
         columnasOcultas_ = fijasColumnas;
     }
+    AplicarAltoCabecera();
     ColocarFijas();
     SincronizarActual();
     --sincronizando_;
@@ -685,7 +786,9 @@ void TIxoStringGridView::ColocarFijas()
     for (int c = 0; c < grid_->FixedCols() && c < int(anchos_.size()); ++c)
         if (const int ancho = AnchoEnPantalla(c); ancho > 0)
             izquierda += ancho + kLinea;
-    const int arriba = grid_->FixedRows() * (AltoFilaEnPantalla() + kLinea);
+    const int arriba = AltoFijas();
+    if (enteraAlAncho_)
+        setMinimumWidth(TamanoCompleto().width() + verticalScrollBar()->sizeHint().width());
     const QMargins margenes(izquierda, arriba, 0, 0);
     if (margenes != margenes_) {
         margenes_ = margenes;
@@ -800,6 +903,7 @@ void TIxoStringGridView::SetDefaultRowHeight(int alto)
     altoFila_ = std::max(1, alto);
     for (QTableView* vista : {static_cast<QTableView*>(this), fijas_[0], fijas_[1], fijas_[2]})
         vista->verticalHeader()->setDefaultSectionSize(AltoFilaEnPantalla() + kLinea);
+    AplicarAltoCabecera();
     ColocarFijas();
 }
 
@@ -978,7 +1082,9 @@ void TIxoStringGridView::PintarCelda(QPainter& pintor, int col, int row, const Q
         }
         pintor.fillRect(rect, fondo);
         pintor.setPen(tinta);
-        pintor.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+        const bool enLineas = fija && row < grid_->FixedRows() && lineasCabecera_ > 1;
+        pintor.drawText(rect.adjusted(2, 2, -2, 0),
+                        Qt::AlignLeft | Qt::AlignTop | (enLineas ? Qt::TextWordWrap : Qt::TextSingleLine),
                         TextoCelda(col, row));
         if (estado & gdFocused) {
             QStyleOptionFocusRect foco;

@@ -111,6 +111,22 @@ public:
     // disabled view its text keeps the normal colours.
     bool SoloLectura() const { return soloLectura_; }
     void SetSoloLectura(bool soloLectura);
+    // Headings of up to `lineas` lines: the text of a fixed row's cell
+    // breaks at blanks onto that many lines, its row as tall as they need,
+    // and a column need only be as wide as the heading's widest line. For
+    // tables whose headings are far wider than what their columns hold.
+    void SetLineasCabecera(int lineas);
+    int LineasCabecera() const { return lineasCabecera_; }
+    // The view asks its layout for the width of all its columns (and of a
+    // vertical scroll bar) and keeps asking as they change: a small table
+    // whose every column must stay in sight, never scrolled across.
+    void SetEnteraAlAncho(bool entera);
+    // The pixels a cell's text needs across, as the cell shows it (a
+    // heading on its lines), the text margin included.
+    int AnchoTexto(int col, int row) const;
+    // The height on the screen of a row (grid line not included).
+    int AltoFila(int row) const;
+
     // The default drawing runs before the draw handler; off, the handler
     // paints the whole cell.
     bool DefaultDrawing = true;
@@ -228,6 +244,10 @@ private:
     } arrastre_;
     int anchoPorDefecto_ = 64;
     int altoFila_ = 24;
+    int lineasCabecera_ = 1;
+    bool enteraAlAncho_ = false;
+    void AplicarAltoCabecera();
+    int AltoFijas() const;
     int filasOcultas_ = 0;   // leading rows hidden as fixed in the data view
     int columnasOcultas_ = 0;
     int columnasAplicadas_ = 0;

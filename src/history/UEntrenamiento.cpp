@@ -173,6 +173,11 @@ void TFEntrenamiento::CrearControles()
 
     // The coach table with its week correction.
     IxoStringGridEntrenador = Tabla(6, this);
+    IxoStringGridEntrenador->SetLineasCabecera(2);
+    // Weeks, intensities and stamina shares are short: their columns leave
+    // room for the results beside the table.
+    for (const auto& [col, ancho] : {std::pair{0, 40}, {2, 48}, {5, 48}})
+        IxoStringGridEntrenador->SetColWidths(col, ancho);
     LabelEntrenador = new QLabel(this);
     LabelEntrenador->setEnabled(false);
     ComboBoxEntrenador = new QComboBox(this);
@@ -188,6 +193,8 @@ void TFEntrenamiento::CrearControles()
     PageControlEntrValores->addTab(TabSheetPrevision, QString());
     IxoStringGridEntrenamientoSemanal2 = Tabla(ColSemanal::Columnas, TabSheetEntrenos);
     IxoStringGridEntrenamientoSemanal2->SetColWidths(0, 0);
+    IxoStringGridEntrenamientoSemanal2->SetEnteraAlAncho(true);
+    IxoStringGridEntrenamientoSemanal2->SetLineasCabecera(2);
     LabelPartido = new QLabel(TabSheetEntrenos);
     EditPrincipal = new QLineEdit(QStringLiteral("0"), TabSheetEntrenos);
     LabelSecundaria = new QLabel(TabSheetEntrenos);
@@ -233,6 +240,10 @@ void TFEntrenamiento::CrearControles()
     IxoStringGridBeneficios = Tabla(9, TabSheetBeneficios);
     IxoStringGridBeneficios->SetColWidths(0, 0);
     IxoStringGridBeneficios->SetColWidths(5, 0);
+    // Narrow columns under headings of two lines: level names, the arrow
+    // between them, counts and amounts all show beside the trainer's box.
+    for (const auto& [col, ancho] : {std::pair{1, 50}, {2, 14}, {3, 50}, {4, 36}, {6, 48}, {7, 36}, {8, 48}})
+        IxoStringGridBeneficios->SetColWidths(col, ancho);
     (new QVBoxLayout(TabSheetBeneficios))->addWidget(IxoStringGridBeneficios);
     IxoStringGridCompras = Tabla(5, TabSheetCompras);
     IxoStringGridCompras->SetColWidths(0, 0);
@@ -240,6 +251,10 @@ void TFEntrenamiento::CrearControles()
     IxoStringGridVentas = Tabla(5, TabSheetVentas);
     IxoStringGridVentas->SetColWidths(0, 0);
     (new QVBoxLayout(TabSheetVentas))->addWidget(IxoStringGridVentas);
+    for (TIxoStringGridView* resultados : {IxoStringGridBeneficios, IxoStringGridCompras, IxoStringGridVentas}) {
+        resultados->SetLineasCabecera(2);
+        resultados->SetEnteraAlAncho(true);
+    }
     Label7 = new QLabel(this);
     LabelTotalBeneficios = new QLabel(QStringLiteral("0"), this);
     Label9 = new QLabel(this);
@@ -252,7 +267,12 @@ void TFEntrenamiento::CrearControles()
     // above the coach's weeks, both as wide as the results on the right
     // leave, so that every column of either table shows; the trainer's box
     // stands above the results.
-    auto* principal = new QGridLayout(this);
+    // The notice of unread tables stands above everything.
+    auto* raiz = new QVBoxLayout(this);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    raiz->addWidget(AvisoTablas);
+    auto* principal = new QGridLayout;
+    raiz->addLayout(principal, 1);
     principal->addWidget(PageControlEntrTablas, 0, 0, 1, 2);
     {
         auto* semanas = new QVBoxLayout;
@@ -370,13 +390,22 @@ void TFEntrenamiento::FormCreate()
         {&IxoStringGridMejoras, RutaEntrenamiento::TrainingLevelUp},
         {&IxoStringGridEntrenador->Grid(), RutaEntrenamiento::TrainingCoach},
     };
+    QStringList noLeidas;
     for (const auto& [tabla, ruta] : tablas) {
         // A table ends with its blank row, where a new row is written; the
         // tables as first installed hold only their header row.
-        if (tablas_.CargarInformando(*tabla, ruta) && tabla->RowCount() < 2)
+        if (tablas_.CargarConAvisoEnPestana(*tabla, ruta) && tabla->RowCount() < 2)
             tabla->SetRowCount(2);
+        if (TFTablas::TablaNoLeida(*tabla, ruta)) {
+            noLeidas << ruta;
+            noLeidas_.insert(tabla);
+        }
     }
-    TFTablas::InformarFallosTablas();
+    // A table that could not be read is named lastingly; the controls that
+    // would change it stay off (see Cambiable).
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas);
+    if (!Cambiable(Entrenados()) || !Cambiable(Semanal()) || !Cambiable(Subidas()))
+        ButtonDelete->setEnabled(false);
     try {
         LeerIdioma();
         if (IniPrograma) {

@@ -20,6 +20,7 @@
 #include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -90,6 +91,9 @@ public:
     TIxoStringGrid IxoStringGridEntrenamientoSemanal{ColSemanal::Columnas, 2, 0, 1}; // data/TrainingWeek.dat
     TIxoStringGrid IxoStringGridMejoras{8, 2, 0, 1};                                 // data/TrainingLevelUp.dat
     TIxoStringGridView* IxoStringGridEntrenador;                                     // data/TrainingCoach.dat
+
+    // Names the tables that could not be read; what would change them is off.
+    QLabel* AvisoTablas;
 
     // --- tracked players, current and history pages
     QTabWidget* PageControlEntrTablas;
@@ -228,7 +232,12 @@ private:
     void Salvar(TIxoStringGrid& grid);
     friend class TAplazarGuardado;
 
+    // Whether a stored table may be changed: not while its file is there
+    // but could not be read (the tab's notice names it).
+    bool Cambiable(const TIxoStringGrid& grid) const { return !noLeidas_.contains(&grid); }
+
     TTablasFormulario tablas_;
+    QSet<const TIxoStringGrid*> noLeidas_;
     // Set while code fills controls: the change handlers do nothing.
     bool cargando_ = false;
     // Work under way that saves once at its end (creation, a match's

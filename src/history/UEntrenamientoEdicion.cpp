@@ -57,6 +57,9 @@ void TFEntrenamiento::ComboBoxJugadorChange()
     const TIxoStringGrid* jugadores = TablaJugadoresEquipo();
     if (!jugadores)
         return;
+    // A player is added to the trained players and to the weekly minutes.
+    if (!Cambiable(Entrenados()) || !Cambiable(Semanal()))
+        return;
     for (int r = 0; r < jugadores->RowCount(); ++r)
         if (jugadores->Cells(1, r) == nombre) {
             ButtonAdd->setEnabled(true);
@@ -123,7 +126,7 @@ void TFEntrenamiento::ButtonDeleteClick()
 void TFEntrenamiento::IxoStringGridEntrenadorClick()
 {
     const TIxoStringGrid& t = Entrenador();
-    if (t.Col() != 1 || t.Row() < 1 || t.Row() >= t.RowCount() - 1)
+    if (t.Col() != 1 || t.Row() < 1 || t.Row() >= t.RowCount() - 1 || !Cambiable(t))
         return;
     LabelEntrenador->setEnabled(true);
     ComboBoxEntrenador->setEnabled(true);
@@ -158,7 +161,7 @@ void TFEntrenamiento::IxoStringGridEntrenamientoSemanal2Click()
         return;
     const TIxoStringGrid& lista = IxoStringGridEntrenamientoSemanal2->Grid();
     const int fila = lista.Row();
-    if (fila < 1 || fila >= lista.RowCount() - 1)
+    if (fila < 1 || fila >= lista.RowCount() - 1 || !Cambiable(Semanal()))
         return;
     switch (lista.Col()) {
     case ColSemanal::Completos:

@@ -289,7 +289,9 @@ void TFEntrenamiento::IxoStringGridEntrenamiento2Click()
     ImagenEntrenamientoSemanal2(id);
     ImagenMejoras2(id);
     ImagenPrevision(id);
-    ButtonDelete->setEnabled(!lista.Cells(ColEntrenamiento::Codigo, fila).isEmpty());
+    // Deleting a player changes his rows in three tables.
+    ButtonDelete->setEnabled(!lista.Cells(ColEntrenamiento::Codigo, fila).isEmpty() && Cambiable(Entrenados())
+                             && Cambiable(Semanal()) && Cambiable(Subidas()));
     const bool antes = cargando_;
     cargando_ = true;
     ComboBoxJugador->setEditText(lista.Cells(ColEntrenamiento::Jugador, fila));

@@ -96,9 +96,15 @@ void TFEquipo::CrearPaginasHistorial()
         // go (deleting an item leaves its widget alone).
         while (registros->count() > 0)
             delete registros->takeAt(0);
-        Button1 = Apilar(registros, LabelHabilidades, IxoStringGridCambiosHabilidades, TabSheetCambios1, 4);
-        Button3 = Apilar(registros, LabelFormaCambios, IxoStringGridCambiosForma, TabSheetCambios1, 3);
-        Button2 = Apilar(registros, LabelExperienciaCambios, IxoStringGridCambiosExperiencia, TabSheetCambios1, 3);
+        // The skills' log on the left, the form's above the experience's on
+        // the right: side by side the three would not show every column.
+        Button1 = Apilar(registros, LabelHabilidades, IxoStringGridCambiosHabilidades, TabSheetCambios1, 5);
+        auto* derecha = new QVBoxLayout;
+        Button3 = Apilar(derecha, LabelFormaCambios, IxoStringGridCambiosForma, TabSheetCambios1);
+        Button2 = Apilar(derecha, LabelExperienciaCambios, IxoStringGridCambiosExperiencia, TabSheetCambios1);
+        registros->addLayout(derecha, 4);
+        // The logs take the larger part of the page's height.
+        cambios->setStretchFactor(registros, 3);
     }
     cambios->removeWidget(ComboBoxJugadorCambios);
     auto* panel1 = new QHBoxLayout;
@@ -116,11 +122,17 @@ void TFEquipo::CrearPaginasHistorial()
     for (size_t i = 0; i < SeriesC.size(); ++i)
         SeriesC[i] = NuevaSerie(ChartCambios, series[i].first, series[i].second);
     panel1->addWidget(ChartCambios, 3);
-    cambios->addLayout(panel1, 1);
-    AnchosColumnas(IxoStringGridCambiosHabilidades, {{0, 45}, {1, 120}, {2, 80}, {3, 30}, {4, 80}, {6, 80}});
+    cambios->addLayout(panel1, 2);
+    // Names and level names fit columns a little narrower than the
+    // design's, and every log shows all its columns.
+    AnchosColumnas(IxoStringGridCambiosHabilidades, {{0, 45}, {1, 96}, {2, 64}, {3, 30}, {4, 64}, {6, 64}});
     for (TIxoStringGridView* vista : {IxoStringGridCambiosForma, IxoStringGridCambiosExperiencia})
-        AnchosColumnas(vista, {{0, 45}, {1, 120}, {2, 80}, {3, 30}, {4, 80}});
+        AnchosColumnas(vista, {{0, 45}, {1, 96}, {2, 64}, {3, 30}, {4, 64}});
     AnchosColumnas(IxoStringGridCambiosJugador, {{0, 45}, {1, 80}, {2, 30}, {3, 80}});
+    // The chosen player's list holds weeks, skills and levels only: it asks
+    // for the width of all its columns. The logs share the row by their
+    // stretch (a very long name scrolls its log, not the window).
+    IxoStringGridCambiosJugador->SetEnteraAlAncho(true);
     AnchosColumnas(IxoStringGridCambiosTSI, {{1, 45}, {2, 70}, {3, 110}, {4, 30}, {6, 80}, {7, 30}, {9, 80}});
     connect(ComboBoxJugadorCambios, &QComboBox::activated, this,
             [this] { EjecutarManejador([this] { ComboBoxJugadorCambiosChange(); }); });

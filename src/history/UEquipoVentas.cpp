@@ -71,7 +71,7 @@ void TFEquipo::CrearPaginasVentas()
     CajaDe(TabSheetCompras)->addWidget(ButtonBorrarJugadorCompras, 0, Qt::AlignLeft);
 
     // The chosen player's transfers, below each table.
-    const auto lista = [this](QWidget* hoja, QLabel*& titulo, QLabel*& jugador, TIxoStringGridView*& vista, int columnas,
+    const auto lista = [](QWidget* hoja, QLabel*& titulo, QLabel*& jugador, TIxoStringGridView*& vista, int columnas,
                               int posicion) {
         auto* fila = new QHBoxLayout;
         titulo = EtiquetaPlana(hoja, QString());

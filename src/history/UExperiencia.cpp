@@ -140,11 +140,12 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
     IxoStringGridExperiencia = new TIxoStringGridView(Col::Columnas, 2, 2, 1, this);
     IxoStringGridExperiencia->Grid().Encryption = false;
     IxoStringGridExperiencia->Grid().SortByFixedCol = true;
+    // The settings lie in a band below the grid, so the grid has the tab's
+    // whole width for its seventeen columns, none scrolled out of sight.
     Panel1 = new QWidget(this);
-    Panel1->setFixedWidth(200);
     Label1 = new QLabel(Panel1);
-    // The panel is narrow: a long caption ("Puntos por nivel de
-    // experiencia") takes two lines rather than losing its end.
+    // A long caption ("Puntos por nivel de experiencia") takes two lines
+    // rather than losing its end.
     Label1->setWordWrap(true);
     TrackBarSubidaExperiencia = new QSlider(Qt::Horizontal, Panel1);
     TrackBarSubidaExperiencia->setRange(0, 50);
@@ -173,24 +174,28 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
          {Label6, TrackBarLiga, LabelLiga},
          {Label8, TrackBarCalificacion, LabelCalificacion},
          {Label10, TrackBarCopa, LabelCopa}}};
+    // The five weights side by side, each caption above its slider.
     int f = 0;
     for (const auto& [titulo, barra, valor] : filas) {
         titulo->setWordWrap(true);
-        pesos->addWidget(titulo, f, 0, 1, 2);
-        pesos->addWidget(barra, f + 1, 0);
-        pesos->addWidget(valor, f + 1, 1);
+        titulo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        pesos->addWidget(titulo, 0, f, 1, 2);
+        pesos->addWidget(barra, 1, f);
+        pesos->addWidget(valor, 1, f + 1);
+        pesos->setColumnStretch(f, 1);
         f += 2;
     }
-    auto* panel = new QVBoxLayout(Panel1);
-    panel->addWidget(Label1);
-    auto* umbral = new QHBoxLayout;
-    umbral->addWidget(TrackBarSubidaExperiencia, 1);
-    umbral->addWidget(LabelSubidaExperiencia);
-    panel->addLayout(umbral);
-    panel->addWidget(GroupBox1);
-    panel->addWidget(BitBtnRestaurar);
-    panel->addStretch(1);
-    auto* principal = new QHBoxLayout(this);
+    auto* panel = new QHBoxLayout(Panel1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto* umbral = new QGridLayout;
+    umbral->addWidget(Label1, 0, 0, 1, 2);
+    umbral->addWidget(TrackBarSubidaExperiencia, 1, 0);
+    umbral->addWidget(LabelSubidaExperiencia, 1, 1);
+    umbral->addWidget(BitBtnRestaurar, 2, 0, 1, 2);
+    umbral->setRowStretch(3, 1);
+    panel->addLayout(umbral, 1);
+    panel->addWidget(GroupBox1, 4);
+    auto* principal = new QVBoxLayout(this);
     principal->addWidget(IxoStringGridExperiencia, 1);
     principal->addWidget(Panel1);
 
@@ -251,6 +256,15 @@ void TFExperiencia::FormCreate()
     IxoStringGridExperiencia->SetColWidths(Col::Subida, 38);
     for (int c = Col::Amistosos; c <= Col::Puntos; ++c)
         IxoStringGridExperiencia->SetColWidths(c, 44);
+    // Shirt numbers, flags, ages, shares and ids are short: narrow columns
+    // under headings of two lines keep every column in sight.
+    for (const auto& [col, ancho] : {std::pair{Col::Dorsal, 22}, {Col::Bandera, 24}, {Col::Edad, 26},
+                                     {Col::Experiencia, 56}, {Col::Liderazgo, 56}, {Col::Porcentaje, 36},
+                                     {Col::UltimaSubida, 44}, {Col::PlayerID, 50}})
+        IxoStringGridExperiencia->SetColWidths(col, ancho);
+    // The grid has the tab's whole width; it asks for no minimum, so a
+    // very long name scrolls the grid rather than the window.
+    IxoStringGridExperiencia->SetLineasCabecera(2);
     OrdenarPorLiderazgo(IxoStringGridExperiencia->Grid(), Col::Experiencia, false);
     LeerIdioma();
     Suma();

@@ -7,6 +7,7 @@
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -336,13 +337,25 @@ TDocumentosMejor DocumentosMejor(const QString& carpetaPrograma, const QString& 
     TDocumentosMejor archivo;
     const QDir series(carpetaPrograma + Ruta::XmlSeries);
     if (numero >= 0 && series.exists()) {
-        for (const QString& nombre : series.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        // Older builds named a season with a leading zero ("084  -  ..."):
+        // the archive named with the plain number wins, else the newest.
+        const QString llano = QString::number(numero);
+        bool esLlano = false;
+        QDateTime fecha;
+        for (const QFileInfo& info : series.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+            const QString nombre = info.fileName();
             const qsizetype fixtures = nombre.indexOf(QLatin1String("Fixtures"));
-            if (fixtures < 0 || TemporadaDeTexto(nombre.section(QLatin1Char(' '), 0, 0)) != numero)
+            const QString prefijo = nombre.section(QLatin1Char(' '), 0, 0);
+            if (fixtures < 0 || TemporadaDeTexto(prefijo) != numero)
+                continue;
+            const bool llanoEste = prefijo == llano;
+            const QDateTime fechaEste = info.lastModified();
+            if (!archivo.Fixtures.isEmpty() && (esLlano > llanoEste || (esLlano == llanoEste && fechaEste <= fecha)))
                 continue;
             archivo.Fixtures = series.filePath(nombre);
             archivo.Detalles = series.filePath(nombre.left(fixtures) + QStringLiteral(".xml"));
-            break;
+            esLlano = llanoEste;
+            fecha = fechaEste;
         }
     }
     // The season the current fixtures document names is the current pair,

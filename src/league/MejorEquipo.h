@@ -181,7 +181,9 @@ struct TTemporadaMejor {
 // The documents of a season: the current pair when the current fixtures
 // document names that season (without a readable one: when it is today's
 // season and not its last week), else the archived pair of data/Xml/Series
-// whose name begins with the season; empty paths when there is none.
+// whose name begins with the season (the one named with the plain number
+// before one an older build named with a leading zero, else the newest);
+// empty paths when there is none.
 struct TDocumentosMejor {
     QString Fixtures;
     QString Detalles;

@@ -294,6 +294,10 @@ void TPartidoVisor::CrearPaginaAlineacion()
     ButtonOrientacion->setFixedWidth(32);
     cabecera->addWidget(ButtonOrientacion);
     marco->addLayout(cabecera);
+    LabelSinPartido = Etiqueta(TabSheetAlineaciones, QString());
+    LabelSinPartido->setObjectName(QStringLiteral("LabelSinPartido"));
+    LabelSinPartido->setAlignment(Qt::AlignCenter);
+    marco->addWidget(LabelSinPartido, 1);
 
     auto* desplazable = new QScrollArea;
     desplazable->setObjectName(QStringLiteral("ScrollBoxCampo"));
@@ -585,6 +589,7 @@ void TPartidoVisor::LeerIdioma()
     setTabText(indexOf(TabSheetReport), Texto("Matches", "TabReport", QStringLiteral("Report")));
     setTabText(indexOf(TabSheetEventos), Texto("Matches", "TabEvents", QStringLiteral("Events")));
     PageControlAlineaciones->setTabText(0, Texto("General", "LabelInitial", QStringLiteral("Initial")));
+    LabelSinPartido->setText(Texto("Matches", "NoMatchChosen", QStringLiteral("No match chosen")));
     for (TMitadCampo* mitad : {&Local, &Visitante}) {
         mitad->TituloLanzador->setText(Texto("General", "SetPieces"));
         mitad->TituloCapitan->setText(Texto("General", "Captain"));
@@ -636,6 +641,7 @@ bool TPartidoVisor::AbrirPartido(const QString& carpeta, const QString& idPartid
 void TPartidoVisor::CompletarPartido(const QString& carpeta, const QString& idPartido, const QString& minuto)
 {
     ::CompletarPartido(carpeta, idPartido, minuto, IdPropio ? IdPropio() : IdEquipo, cambiandoMinuto_, Alineacion);
+    partidoMostrado_ = true;
     MostrarAlineacion();
 }
 
@@ -645,6 +651,7 @@ void TPartidoVisor::LimpiarPartido()
     CarpetaAbierta.clear();
     PartidoAbierto.clear();
     Alineacion.Limpiar(cambiandoMinuto_);
+    partidoMostrado_ = false;
     MostrarAlineacion();
 }
 
@@ -903,6 +910,10 @@ void TPartidoVisor::MostrarAlineacion()
     }
     rellenandoPestanas_ = false;
     LabelMatchID->setText(Alineacion.EtiquetaPartido);
+    // No match open: words in the pitch's place, not two sides of blank
+    // boxes.
+    LabelSinPartido->setVisible(!partidoMostrado_);
+    areaCampo_->setVisible(partidoMostrado_);
     EscalarCampo();
     MostrarLado(Local, Alineacion.Local, false);
     MostrarLado(Visitante, Alineacion.Visitante, true);

@@ -100,6 +100,8 @@ public:
     QPushButton* ButtonOrientacion;
     TMitadCampo Local;
     TMitadCampo Visitante;
+    // In the pitch's place while no match is open.
+    QLabel* LabelSinPartido;
     // Ratings page.
     TIxoStringGridView* IxoStringGridDetalles;
     TIxoStringGridView* StringGridCampo;
@@ -222,6 +224,8 @@ private:
     double escalaCampo_ = 1.0;
     // The pitch's scroll area; the pitch fits its width where it can.
     QScrollArea* areaCampo_ = nullptr;
+    // Whether the pitch shows a match (one filled since the last clearing).
+    bool partidoMostrado_ = false;
     // The font of the boxes' names: the page's own, or a smaller one where
     // the page is too narrow for the names in that font.
     QFont fuenteNombres_;

@@ -21,6 +21,7 @@ struct ClienteHttp::Destino {
     // Sends of the request in the current curl_easy_perform, and whether a
     // second one was withheld.
     int envios = 0;
+    bool unSoloEnvio = false;
     bool reenvioRetenido = false;
 
     // libcurl's progress callback: asks the client's progress function.
@@ -40,7 +41,7 @@ struct ClienteHttp::Destino {
     static int AntesDeEnviar(void* usuario, char*, char*, int, int)
     {
         auto* destino = static_cast<Destino*>(usuario);
-        if (++destino->envios > 1 && destino->cliente->unSoloEnvio_) {
+        if (++destino->envios > 1 && destino->unSoloEnvio) {
             destino->reenvioRetenido = true;
             return CURL_PREREQFUNC_ABORT;
         }
@@ -170,9 +171,14 @@ void ClienteHttp::SetProxy(const QString& servidor, int puerto, const QString& u
     proxyClave_ = clave.toUtf8();
 }
 
+void ClienteHttp::SetUnSoloEnvioPara(TEnvioUnico cuales)
+{
+    envioUnico_ = std::move(cuales);
+}
+
 void ClienteHttp::SetUnSoloEnvio(bool unSoloEnvio)
 {
-    unSoloEnvio_ = unSoloEnvio;
+    envioUnico_ = unSoloEnvio ? TEnvioUnico([](const QString&) { return true; }) : TEnvioUnico();
 }
 
 void ClienteHttp::SetProgreso(TProgreso progreso)
@@ -211,6 +217,7 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
     }
     destino.maximo = tamanoMaximo_;
     destino.curl = curl;
+    destino.unSoloEnvio = envioUnico_ && envioUnico_(url);
 
     char errores[CURL_ERROR_SIZE] = {};
     const QByteArray direccion = url.toUtf8();

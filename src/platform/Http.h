@@ -15,11 +15,12 @@
 // - Only http and https are spoken. A redirect is followed only to the same
 //   host, and never from https to http.
 // - The caller sets the user agent.
-// - On request (SetUnSoloEnvio), a request leaves at most once. libcurl
-//   sends a request again on a new connection when a kept-alive one closes
-//   before any byte of the answer; a server may have taken the first one
-//   already, so a request that must not arrive twice (one signed once) is
-//   not sent again and fails as a closed connection instead.
+// - On request (SetUnSoloEnvioPara), the requests chosen leave at most once.
+//   libcurl sends a request again on a new connection when a kept-alive one
+//   closes before any byte of the answer; a server may have taken the first
+//   one already, so a request that must not arrive twice (one signed once)
+//   is not sent again and fails as a closed connection instead. The other
+//   requests keep that second send.
 //
 // One object keeps one connection cache, so requests to the same host reuse
 // the connection. An object is used by one thread at a time.
@@ -101,8 +102,13 @@ public:
     // connects directly, ignoring proxies named by the environment. The
     // password never appears in an error text.
     void SetProxy(const QString& servidor, int puerto, const QString& usuario, const QString& clave);
-    // Whether a request leaves at most once (see above); off: libcurl's
-    // own second send on a new connection.
+    // Which requests leave at most once (see above): those whose address
+    // the function accepts (for the whole request, its redirects included).
+    // An empty function: none, every request keeps libcurl's own second
+    // send on a new connection.
+    using TEnvioUnico = std::function<bool(const QString& url)>;
+    void SetUnSoloEnvioPara(TEnvioUnico cuales);
+    // Every request leaves at most once, or none does.
     void SetUnSoloEnvio(bool unSoloEnvio);
     // Called while a body arrives with the bytes received so far and the
     // total announced (0 while unknown); returning false stops the transfer,
@@ -148,7 +154,7 @@ private:
     bool cookies_ = false;
     TProgreso progreso_;
     bool cancelado_ = false;
-    bool unSoloEnvio_ = false;
+    TEnvioUnico envioUnico_;
     bool proxyFijado_ = false;
     QByteArray proxyServidor_;
     long proxyPuerto_ = 0;

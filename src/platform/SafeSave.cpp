@@ -48,9 +48,14 @@ bool ArchivoDelPrograma(const QString& nombre)
     return false;
 }
 
-} // namespace
 
-void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
+TAvisoGuardadoFallido& AvisoGuardadoFallido()
+{
+    static TAvisoGuardadoFallido aviso;
+    return aviso;
+}
+
+void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly))
@@ -64,6 +69,24 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacid
     }
     if (!archivo.commit())
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, archivo.errorString()));
+}
+
+} // namespace
+
+void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso)
+{
+    AvisoGuardadoFallido() = std::move(aviso);
+}
+
+void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
+{
+    try {
+        EscribirArchivoSeguro(ruta, datos, privacidad);
+    } catch (const Exception& e) {
+        if (const TAvisoGuardadoFallido aviso = AvisoGuardadoFallido())
+            aviso(ruta, e.Message());
+        throw;
+    }
 }
 
 QByteArray LeerArchivo(const QString& ruta)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class QFileDevice;
 
 enum class Privacidad { Normal, SoloPropietario };
@@ -15,6 +17,14 @@ enum class Privacidad { Normal, SoloPropietario };
 // with mode 0600 (files that hold secrets).
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
                           Privacidad privacidad = Privacidad::Normal);
+
+// While installed, every save of GuardarArchivoSeguro that fails is told to
+// this function (the file's path and the reason) before EInOutError is
+// raised, whoever catches it: a download reports each failed save this way,
+// also those whose caller goes on without a word. An empty function removes
+// it.
+using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo)>;
+void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 
 // Reads a whole file; raises EInOutError when it cannot be opened or read.
 QByteArray LeerArchivo(const QString& ruta);

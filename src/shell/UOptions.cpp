@@ -234,8 +234,9 @@ void TFOptions::CrearControles()
     medio->addWidget(LabelFormulas, fila++, 0, 1, 3);
     TabControlFormulas = new QTabBar(this);
     TabControlFormulas->setExpanding(false);
-    // Narrow tabs, so all seven stay in sight beside each other.
-    TabControlFormulas->setUsesScrollButtons(true);
+    // Narrow tabs, all seven in sight beside each other: without scroll
+    // arrows the strip asks the layout for the width of every caption.
+    TabControlFormulas->setUsesScrollButtons(false);
     TabControlFormulas->setElideMode(Qt::ElideNone);
     TabControlFormulas->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 2px 3px; border: 1px solid palette(mid); border-bottom: none;"

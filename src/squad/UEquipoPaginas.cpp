@@ -6,6 +6,7 @@
 
 #include "Alineacion.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/Errors.h"
@@ -789,12 +790,8 @@ void TFEquipo::FormCreatePartido()
     // The conditional orders and the builder's line-up as last saved.
     // A file that does not exist yet is no damage: it is written when there
     // is something to keep.
-    try {
-        tablas_.Cargar(IxoStringGridMatchOrders2->Grid(), RutaPartido::MatchOrders2, true);
-    } catch (const Exception& e) {
-        if (QFile::exists(CarpetaPrograma + RutaPartido::MatchOrders2))
-            MostrarError(RutaPartido::MatchOrders2 + QStringLiteral(": ") + e.Message());
-    }
+    // A damaged one is reported once by the table store, with the others.
+    tablas_.CargarInformando(IxoStringGridMatchOrders2->Grid(), RutaPartido::MatchOrders2, true);
     CabecerasOrdenesPartido();
     IxoStringGridAlineacion.Encryption = false;
     bool leida = false;
@@ -807,13 +804,13 @@ void TFEquipo::FormCreatePartido()
         leida = IxoStringGridAlineacion.RowCount() == Alineacion::Filas;
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
         if (!leida)
-            MostrarError(TextoIdioma(kTeam, QStringLiteral("MessageTablesNotRead"),
-                                     QStringLiteral("These tables could not be read; they are left as they are on "
-                                                    "disk and will not be saved:"))
-                         + QLatin1Char('\n') + RutaPartido::LineUp);
+            TFTablas::InformarFalloCarga(ruta, TextoIdioma(QStringLiteral("General"),
+                                                           QStringLiteral("MessageTableNotSaved"),
+                                                           QStringLiteral("The table was not read, so it is not "
+                                                                          "saved over its file.")));
     } catch (const Exception& e) {
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
-        MostrarError(RutaPartido::LineUp + QStringLiteral(": ") + e.Message());
+        TFTablas::InformarFalloCarga(ruta, e.Message());
     }
     alineacionLeida_ = leida;
     SeleccionarPestana(TabControlFormulas, 0);

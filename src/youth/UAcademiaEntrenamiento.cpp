@@ -71,7 +71,7 @@ void TFAcademia::CargarTablaEntrenador()
     try {
         TIxoStringGrid& tabla = FTablas->IxoStringGridAcademiaEntrenador;
         OrdenarEntrenador(tabla);
-        const auto poner = [this](QComboBox* combo, const QString& texto) {
+        const auto poner = [](QComboBox* combo, const QString& texto) {
             combo->setCurrentIndex(combo->findText(texto));
             if (combo->currentIndex() < 0)
                 combo->setEditText(texto);

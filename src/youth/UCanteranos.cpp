@@ -709,6 +709,11 @@ void TFCanteranos::IxoStringGridCanteranosMouseUp(int x, int y)
         if (row != 0 || col < 0 || col == ColCanteranos::Notas || col == ColCanteranos::Especialidad)
             return;
         TIxoStringGrid& squad = IxoStringGridCanteranos->Grid();
+        // The highlight stays on the editor's player through the new order
+        // (without loading him again: the editor may hold changes).
+        const int actual = squad.Row();
+        const bool enEntrada = actual == squad.RowCount() - 1;
+        const QString idActual = actual >= 1 && !enEntrada ? squad.Cells(ColCanteranos::PlayerID, actual) : QString();
         const bool asc = OrdenAscendenteCanteranos;
         if (col == ColCanteranos::Rol)
             OrdenarPorCategoria();
@@ -724,6 +729,11 @@ void TFCanteranos::IxoStringGridCanteranosMouseUp(int x, int y)
         else
             squad.SortByColumn(col, asc);
         OrdenAscendenteCanteranos = !OrdenAscendenteCanteranos;
+        const int seguida = enEntrada ? squad.RowCount() - 1 : idActual.isEmpty() ? -1 : FilaJugador(idActual);
+        if (seguida >= 1) {
+            squad.SetCurrentCell(squad.Col(), seguida);
+            IxoStringGridCanteranos->Actualizar();
+        }
         GuardarDatos();
     } catch (...) {
     }

@@ -162,6 +162,54 @@ TEST_F(Calculadoras, SpokespersonsCostsAndDifferences)
     }
 }
 
+// What a number box takes, typed or pasted alike (the separator is ".").
+TEST_F(Calculadoras, NumberBoxesTakeWhatTheirRuleNames)
+{
+    const TReglaNumero edad{99};
+    const TReglaNumero dias{112};
+    const TReglaNumero plazas{2000000};
+    const TReglaNumero porcentaje{100, true};
+    const TReglaNumero socios{};
+    const TReglaNumero caja{-1, false, true};
+    const struct {
+        const char* texto;
+        const TReglaNumero* regla;
+        bool numero;
+    } casos[] = {
+        {"", &edad, true},          {"   ", &edad, true},       {"17", &edad, true},       {" 17 ", &edad, true},
+        {"99", &edad, true},        {"100", &edad, false},     {"1 7", &edad, false},     {"017", &edad, true},
+        {"0017", &edad, false},     {"-5", &edad, false},      {"+5", &edad, false},      {"$10", &edad, false},
+        {"0x10", &edad, false},     {"17.", &edad, false},     {"17a", &edad, false},     {"112", &dias, true},
+        {"000", &dias, true},       {"113", &dias, false},     {"0112", &dias, false},    {"2000000", &plazas, true},
+        {"2 000 000", &plazas, true}, {"2000001", &plazas, false}, {"20 00", &plazas, false}, {"1 0000", &plazas, false},
+        {"9.5", &porcentaje, true}, {"9.", &porcentaje, true}, {".5", &porcentaje, true}, {"100.0", &porcentaje, true},
+        {"100.5", &porcentaje, false}, {"9,5", &porcentaje, false}, {"9.5.1", &porcentaje, false},
+        {"9 .5", &porcentaje, false}, {"-1", &porcentaje, false}, {"1 000", &socios, true},
+        {"1000000000", &socios, true}, {"1 7", &socios, false}, {" 1 000 ", &socios, true}, {"-1000", &socios, false},
+        {"-1 000 000", &caja, true}, {"-", &caja, false}, {"--5", &caja, false}, {"5-", &caja, false},
+        {"99999999999999999999", &caja, false}, {"1234 567 890", &caja, true}, {"1 234 56", &caja, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NumeroDeCaja(QLatin1String(c.texto), *c.regla), c.numero) << '"' << c.texto << '"';
+
+    // The keys of a box of any size: digits and blanks; a minus sign only at
+    // the start of a text without one, and only where the box takes one.
+    const struct {
+        const char* texto;
+        int posicion;
+        char tecla;
+        bool negativo;
+        bool pasa;
+    } teclas[] = {{"", 0, '5', false, true},  {"1", 1, ' ', false, true},  {"1", 1, '$', false, false},
+                  {"1", 1, 'a', false, false}, {"1", 1, '.', false, false}, {"", 0, '-', false, false},
+                  {"", 0, '-', true, true},    {"5", 0, '-', true, true},   {"5", 1, '-', true, false},
+                  {"-5", 0, '-', true, false}};
+    for (const auto& t : teclas)
+        EXPECT_EQ(FiltrarTeclaEntera(QLatin1String(t.texto), t.posicion, QLatin1Char(t.tecla), t.negativo).isNull(),
+                  !t.pasa)
+            << '"' << t.texto << "\" " << t.tecla;
+}
+
 TEST_F(Calculadoras, PriceListWeightsTheSixMostRecentWeeks)
 {
     // Weeks 1 to 5 at 100 and week 6 at 0; week 9 empty repeats week 10;

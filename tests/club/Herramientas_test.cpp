@@ -77,13 +77,13 @@ protected:
         forma = new TFHerramientas();
     }
 
-    // The "Not a number" notices the form shows.
+    // The notices of the number boxes the form shows.
     int AvisosNoNumero() const
     {
         int n = 0;
         for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
             if (!etiqueta->isHidden()
-                && (etiqueta->text() == QLatin1String("Not a number") || etiqueta->text().startsWith(QLatin1String("Digits only"))))
+                && etiqueta->text().startsWith(QLatin1String("Digits only")))
                 ++n;
         return n;
     }
@@ -433,8 +433,12 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
     }
 }
 
-TEST_F(HerramientasTest, AnAgeBoxThatDroppedAKeyGivesADateOnceItHoldsWhatWasTyped)
+TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
 {
+    // The years box of the first age tool, days "0": what it holds after
+    // keys typed, texts pasted and corrections, whether its notice shows and
+    // whether ">" is on. A dropped key is told until something but one more
+    // key changes the box. Today 2026-12-14: 17 years back is 2021-09-27.
     Abrir();
     forma->resize(1020, 718);
     forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
@@ -442,44 +446,179 @@ TEST_F(HerramientasTest, AnAgeBoxThatDroppedAKeyGivesADateOnceItHoldsWhatWasType
     QApplication::processEvents();
     QLineEdit* anos = forma->EditAnos;
     QTest::keyClicks(forma->EditDias, QStringLiteral("0"));
-    const auto teclear100 = [&] {
-        anos->clear();
-        QTest::keyClicks(anos, QStringLiteral("100"));
-        ASSERT_EQ(anos->text(), QStringLiteral("10"));
-        EXPECT_EQ(AvisosNoNumero(), 1);
-        EXPECT_FALSE(forma->BitBtn1->isEnabled());
+    // Each step: keys typed ("\b" BackSpace, "\x01" Home, "\x7f" Delete,
+    // "\x02" select all), or a text pasted when it starts with "paste:".
+    const struct {
+        std::vector<const char*> pasos;
+        const char* enCaja;
+        bool aviso;
+    } casos[] = {
+        {{"17"}, "17", false},
+        {{"100"}, "10", true},
+        {{"100", "\b"}, "1", false},
+        {{"100", "\b", "7"}, "17", false},
+        {{"100", "\x02", "17"}, "17", false},
+        {{"100", "\x02", "paste:17"}, "17", false},
+        {{"$10"}, "10", true},
+        {{"$10", "\x01"}, "10", true},
+        {{"$10", "\x01", "\x7f"}, "0", false},
+        {{"-5"}, "5", true},
+        {{"5-"}, "5", true},
+        {{"1 7"}, "17", true},
+        {{"paste:1 7"}, "1 7", true},
+        {{"paste: 17 "}, " 17 ", false},
+        {{"paste:$10"}, "$10", true},
+        {{"paste:100"}, "100", true},
+        {{"paste:100", "\b"}, "10", false},
+        {{"1", "paste:7"}, "17", false},
+        {{"17."}, "17.", true},
     };
+    for (const auto& c : casos) {
+        std::string nombre;
+        for (const char* paso : c.pasos)
+            nombre += std::string(paso) + " | ";
+        SCOPED_TRACE(nombre);
+        anos->clear();
+        for (const char* paso : c.pasos) {
+            const QString texto = QString::fromLatin1(paso);
+            if (texto.startsWith(QLatin1String("paste:"))) {
+                anos->insert(texto.mid(6)); // as a paste does
+            } else if (texto == QLatin1String("\b")) {
+                QTest::keyClick(anos, Qt::Key_Backspace);
+            } else if (texto == QLatin1String("\x01")) {
+                QTest::keyClick(anos, Qt::Key_Home);
+            } else if (texto == QLatin1String("\x7f")) {
+                QTest::keyClick(anos, Qt::Key_Delete);
+            } else if (texto == QLatin1String("\x02")) {
+                anos->selectAll();
+            } else {
+                QTest::keyClicks(anos, texto);
+            }
+        }
+        EXPECT_EQ(anos->text(), QLatin1String(c.enCaja));
+        EXPECT_EQ(AvisosNoNumero(), c.aviso ? 1 : 0);
+        EXPECT_EQ(forma->BitBtn1->isEnabled(), !c.aviso);
+        forma->EditNacimiento->setText(QStringLiteral("before"));
+        forma->BitBtn1->click();
+        if (c.aviso) {
+            EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("before"));
+        } else if (QString::fromLatin1(c.enCaja).trimmed() == QLatin1String("17")) {
+            EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("2021-09-27"));
+        }
+    }
 
-    // Rubbed out key by key: "1" still lacks the dropped key; empty, the
-    // box is whole again and "17" typed after gives its date.
-    teclear100();
-    QTest::keyClick(anos, Qt::Key_Backspace);
-    EXPECT_EQ(anos->text(), QStringLiteral("1"));
-    EXPECT_EQ(AvisosNoNumero(), 1);
-    EXPECT_FALSE(forma->BitBtn1->isEnabled());
-    QTest::keyClick(anos, Qt::Key_Backspace);
-    EXPECT_EQ(AvisosNoNumero(), 0);
-    QTest::keyClicks(anos, QStringLiteral("17"));
-    EXPECT_TRUE(forma->BitBtn1->isEnabled());
-    forma->BitBtn1->click();
-    EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("2021-09-27"));
-
-    // Typed over the whole text: the box holds just what was typed.
-    teclear100();
-    anos->selectAll();
-    QTest::keyClicks(anos, QStringLiteral("17"));
-    EXPECT_EQ(anos->text(), QStringLiteral("17"));
-    EXPECT_EQ(AvisosNoNumero(), 0);
-    EXPECT_TRUE(forma->BitBtn1->isEnabled());
-
-    // Filled from a birth date by "<".
-    teclear100();
+    // Filled from a birth date by "<" after a dropped key.
+    anos->clear();
+    QTest::keyClicks(anos, QStringLiteral("100"));
     forma->EditNacimiento->setText(QStringLiteral("2021-09-27"));
     forma->BitBtn2->click();
     EXPECT_EQ(anos->text(), QStringLiteral("17"));
     EXPECT_EQ(forma->EditDias->text(), QStringLiteral("000"));
     EXPECT_EQ(AvisosNoNumero(), 0);
     EXPECT_TRUE(forma->BitBtn1->isEnabled());
+}
+
+TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
+{
+    // "$5" typed into every number box of the tab: the "$" is dropped, the
+    // box holds "5", the one notice beside it names what the box takes, in
+    // the program's language, and no figure is made of the 5.
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* hasta; // the notice of a box with a maximum, before it
+        const char* cifras; // and of one without
+    } idiomas[] = {{"English", "English.lng", "Digits only, up to ", "Digits only"},
+                   {"Espa\xc3\xb1ol", "Espanol.lng", "Solo cifras, hasta ", "Solo cifras"}};
+    for (const auto& idioma : idiomas) {
+        SCOPED_TRACE(idioma.idioma);
+        const QByteArray nombre(idioma.idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        Abrir();
+        forma->resize(1016, 690);
+        forma->show();
+        QApplication::processEvents();
+        // A figure the box's page makes of its value.
+        const auto desiertoDoctores = [&] {
+            forma->LabelResultado[1]->setText(QStringLiteral("before"));
+            forma->ButtonCalcularActualizaciones->click();
+            return !forma->ButtonCalcularActualizaciones->isEnabled()
+                   && forma->LabelResultado[1]->text() == QLatin1String("before");
+        };
+        const auto desiertoEstadio = [&] { return forma->LabelDeseado[0]->text() == QLatin1String("before"); };
+        const struct {
+            QLineEdit* caja;
+            QWidget* pagina;
+            const char* antes; // a number the box takes, typed over by "$5"
+            int maximo;        // -1: none
+            std::function<bool()> sinCifras; // nothing made of the 5
+        } cajas[] = {
+            {forma->EditDoctores, forma->TabSheetDoctores, "10", 255, desiertoDoctores},
+            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 255, desiertoDoctores},
+            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 255, desiertoDoctores},
+            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 255, desiertoDoctores},
+            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 255, desiertoDoctores},
+            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", -1,
+             [&] {
+                 return forma->IxoStringGridEvolucion->Grid().Cells(1, 1).isEmpty()
+                        && forma->LabelRePor1->text() == QLatin1String("----");
+             }},
+            {forma->EditDinero, forma->TabSheetEconomistas, "1 000 000", -1,
+             [&] {
+                 return forma->IxoStringGridEconomistas->Grid().Cells(1, 1).isEmpty()
+                        && forma->LabelReEco1->text() == QLatin1String("----");
+             }},
+            {forma->EditSocios, forma->TabSheetEstadio, "1000", -1,
+             [&] { return forma->LabelVariantes[0][4]->text() == QLatin1String("-"); }},
+            {forma->EditCapacidad, forma->TabSheetEstadio, "1001", 2000000, desiertoEstadio},
+            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "62", 100, desiertoEstadio},
+            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "2.5", 100, desiertoEstadio},
+            {forma->EditAnos, forma->TabSheetEdad, "17", 99, [&] { return !forma->BitBtn1->isEnabled(); }},
+            {forma->EditDias, forma->TabSheetEdad, "0", 112, [&] { return !forma->BitBtn1->isEnabled(); }},
+            {forma->EditAnos2, forma->TabSheetEdad, "17", 99, [&] { return !forma->BitBtn3->isEnabled(); }},
+            {forma->EditDias2, forma->TabSheetEdad, "0", 112, [&] { return !forma->BitBtn3->isEnabled(); }},
+        };
+        forma->EditAnos->setText(QStringLiteral("17"));
+        forma->EditDias->setText(QStringLiteral("0"));
+        forma->EditAnos2->setText(QStringLiteral("17"));
+        forma->EditDias2->setText(QStringLiteral("0"));
+        for (const auto& c : cajas) {
+            SCOPED_TRACE(c.caja->objectName().toStdString() + " " + c.antes);
+            forma->PageControlHerramientas->setCurrentWidget(c.pagina);
+            c.caja->setText(QLatin1String(c.antes));
+            QApplication::processEvents();
+            ASSERT_EQ(AvisosNoNumero(), 0);
+            forma->LabelDeseado[0]->setText(QStringLiteral("before"));
+            c.caja->selectAll();
+            QTest::keyClicks(c.caja, QStringLiteral("$5"));
+            QApplication::processEvents();
+            EXPECT_EQ(c.caja->text(), QStringLiteral("5"));
+            const QString esperado = c.maximo < 0 ? QString::fromUtf8(idioma.cifras)
+                                                  : QString::fromUtf8(idioma.hasta) + QString::number(c.maximo);
+            std::vector<const QLabel*> avisos;
+            for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
+                if (etiqueta->isVisible() && etiqueta->text().startsWith(QString::fromUtf8(idioma.cifras)))
+                    avisos.push_back(etiqueta);
+            ASSERT_EQ(avisos.size(), 1u);
+            EXPECT_EQ(avisos[0]->text(), esperado);
+            // Beside the box, on its right, whole.
+            const QRect caja(c.caja->mapTo(forma, QPoint(0, 0)), c.caja->size());
+            const QRect aviso(avisos[0]->mapTo(forma, QPoint(0, 0)), avisos[0]->size());
+            EXPECT_GE(aviso.left(), caja.right());
+            EXPECT_LT(aviso.top(), caja.bottom());
+            EXPECT_GT(aviso.bottom(), caja.top());
+            EXPECT_LE(avisos[0]->minimumSizeHint().width(), avisos[0]->width());
+            EXPECT_TRUE(c.sinCifras());
+            // Rubbed out, the box holds what was typed and is a number again.
+            QTest::keyClick(c.caja, Qt::Key_Backspace);
+            c.caja->setText(QLatin1String(c.antes));
+            EXPECT_EQ(AvisosNoNumero(), 0);
+        }
+        delete forma;
+        forma = nullptr;
+    }
 }
 
 TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)

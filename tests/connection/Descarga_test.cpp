@@ -11,6 +11,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
@@ -51,7 +52,33 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <dlfcn.h>
 #include <signal.h>
+
+// A disk that refuses one file: while set, renaming a file over this path
+// (or a path ending in it) fails with an I/O error, as a full or failing
+// disk makes a safe save fail at its last step. Every other rename goes
+// through; while recording, their targets are listed.
+static QByteArray g_renombrarFalla;
+static bool g_anotarRenombrados = false;
+static QList<QByteArray> g_renombrados;
+static int g_renombresFallidos = 0;
+
+extern "C" int rename(const char* desde, const char* hacia)
+{
+    using Renombrar = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Renombrar>(dlsym(RTLD_NEXT, "rename"));
+    if (!g_renombrarFalla.isEmpty() && hacia && QByteArray(hacia).endsWith('/' + g_renombrarFalla)) {
+        ++g_renombresFallidos;
+        errno = EIO;
+        return -1;
+    }
+    const int resultado = real(desde, hacia);
+    if (g_anotarRenombrados && resultado == 0 && hacia)
+        g_renombrados << QByteArray(hacia);
+    return resultado;
+}
 
 namespace {
 
@@ -916,6 +943,86 @@ TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
     EXPECT_EQ(mensajes.textos.last(), QStringLiteral("Error. Loading table data/Otra.dat. damaged"));
 }
 
+// The download in a Spanish program.
+class DescargaEnEspanol : public DescargaTest {
+protected:
+    void PrepararIdioma() override { carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng")); }
+};
+
+// A table or document that cannot be saved during a download (its rename
+// fails) is one line of the errors box, the file named from the program
+// folder and the cause in the program's language; no box opens, whoever
+// saves it; and the download's end says that the week is incomplete and
+// that the next download completes it.
+TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
+{
+    // A new installation of the Spanish program, the demo club's first week.
+    const auto instalar = [this] {
+        QDir(Archivo(QStringLiteral("data"))).removeRecursively();
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(Archivo(QStringLiteral("data/Xml")));
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret, kAjustes);
+        IniFile ini(Archivo(QStringLiteral("Dornavel.ini")));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Espa\u00f1ol"));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Espa\u00f1ol"));
+        ini.UpdateFile();
+    };
+    // What a clean download saves, as it saves it.
+    QStringList guardados;
+    {
+        instalar();
+        auto ejecucion = NuevaEjecucion(1);
+        g_renombrados.clear();
+        g_anotarRenombrados = true;
+        FConexion->BitBtnConexionClick();
+        g_anotarRenombrados = false;
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        for (const QByteArray& ruta : std::as_const(g_renombrados)) {
+            const QString relativo = QDir(CarpetaPrograma).relativeFilePath(QString::fromUtf8(ruta));
+            if (!guardados.contains(relativo))
+                guardados << relativo;
+        }
+    }
+    // One save of each kind of saver, each seen in that download: the Team
+    // form's tables, the Training, Economy, Arena and Youth squad forms the
+    // download builds, the table store's, the matches step's, a document
+    // stored many times over, and the program's ini.
+    const QStringList casos{"data/Players.dat",     "data/ClubStaff.dat",        "data/TrainingWeek.dat",
+                            "data/Training.dat",    "data/Economy.dat",          "data/Arena1.dat",
+                            "data/YouthSquad.dat",  "data/AcademyPlayers.dat",   "data/PurchasesTransfers.dat",
+                            "data/MatchOrders.dat", "data/Xml/transfersHistory.xml", "Dornavel.ini"};
+    for (const QString& caso : casos)
+        EXPECT_TRUE(guardados.contains(caso)) << caso.toStdString() << " is not saved by the download";
+    const QString semanaIncompleta = QStringLiteral(
+        "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado incompleta. La "
+        "pr\u00f3xima descarga la completar\u00e1.");
+    for (const QString& archivo : casos) {
+        SCOPED_TRACE(archivo.toStdString());
+        instalar();
+        auto ejecucion = NuevaEjecucion(1);
+        mensajes.textos.clear();
+        g_renombresFallidos = 0;
+        g_renombrarFalla = archivo.toUtf8();
+        FConexion->BitBtnConexionClick();
+        g_renombrarFalla.clear();
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+        const QStringList errores = Lineas(FConexion->MemoErrores);
+        EXPECT_GE(g_renombresFallidos, 1);
+        EXPECT_EQ(errores.filter(archivo).size(), 1) << errores.join(QLatin1Char('\n')).toStdString();
+        const QString guardar = archivo.endsWith(QLatin1String(".dat"))
+                                    ? QStringLiteral("Error. No se pudo guardar la tabla ")
+                                    : QStringLiteral("Error. No se pudo guardar el fichero ");
+        EXPECT_TRUE(errores.contains(guardar + archivo
+                                     + QStringLiteral(". No se pudo escribir el fichero (puede que el disco est\u00e9 "
+                                                      "lleno o que la carpeta sea de solo lectura); se conserva el "
+                                                      "fichero anterior.")))
+            << errores.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
+        ASSERT_FALSE(errores.isEmpty());
+        EXPECT_EQ(errores.last(), semanaIncompleta);
+    }
+}
+
 // The next match's arena document cannot be downloaded: its region is not
 // asked for, and the errors box says why in words (no "Invalid id ''").
 TEST_F(DescargaTest, SinElEstadioDelProximoPartidoSeDiceLaCausa)
@@ -1039,15 +1146,17 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     EXPECT_NE(despues.value(QStringLiteral("fans.xml")), documentos.value(QStringLiteral("fans.xml")));
 }
 
-// The connection drops once, after the service took the first document's
-// request and before any answer: the next attempt, signed anew, brings the
-// document, and the download goes on without a line in the error log. No
-// request reaches the service twice.
+// The connection drops once, after the service took a document's request
+// that came on a kept-alive connection and before any answer (where libcurl
+// by itself would send the same request again on a new connection): the
+// next attempt, signed anew, brings the document, and the download goes on
+// without a line in the error log. No request reaches the service twice.
 TEST_F(DescargaTest, UnaConexionCortadaUnaVezCuestaUnIntentoFirmado)
 {
     const auto ejecucion = NuevaEjecucion(1);
-    standIn_->Modo(QStringLiteral("drop=request:1"));
+    standIn_->Modo(QStringLiteral("drop=reused:1"));
     FConexion->BitBtnConexionClick();
+    EXPECT_EQ(standIn_->Control(QStringLiteral("/_standin/chpp/dropped")), QStringLiteral("1"));
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
     EXPECT_EQ(standIn_->NoncesRepetidos(), 0);

@@ -24,6 +24,7 @@
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 #include "shell/UMain.h"
+#include "shell/UOptions.h"
 #include "squad/UEquipo.h"
 #include "squad/USeleccion.h"
 #include "support/FormulariosDescarga.h"
@@ -48,6 +49,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -212,25 +214,56 @@ void CampoEntero()
 }
 
 // A table whose every column lies in its sight (no scrolling across) with
-// its heading and each of its texts whole.
-void TablaEntera(const TIxoStringGridView* tabla)
+// its heading and each of its texts whole; a heading of several lines
+// whole across and down.
+void TablaEntera(const TIxoStringGridView* tabla, const char* nombre = "")
 {
-    SCOPED_TRACE(tabla->objectName().toStdString());
+    SCOPED_TRACE(nombre);
+    EXPECT_TRUE(tabla->isVisible());
     EXPECT_EQ(tabla->horizontalScrollBar()->maximum(), 0);
     const TIxoStringGrid& g = tabla->Grid();
     const QFontMetrics medidas(tabla->font());
     for (int col = 0; col < g.ColCount(); ++col) {
         if (tabla->AnchoEnPantalla(col) <= 0)
             continue;
-        EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
-            << g.Cells(col, 0).toStdString();
+        // A fixed column stands in the left margin, always in sight.
+        const bool fija = col < g.FixedCols();
+        const int ancho = fija ? tabla->AnchoEnPantalla(col) + 1 : tabla->columnWidth(col);
+        if (!fija) {
+            EXPECT_LE(tabla->columnViewportPosition(col) + ancho, tabla->viewport()->width())
+                << g.Cells(col, 0).toStdString();
+        }
         for (int fila = 0; fila < g.RowCount(); ++fila) {
             const QString texto = tabla->TextoCelda(col, fila);
-            if (!texto.isEmpty()) {
-                EXPECT_LE(medidas.horizontalAdvance(texto) + 4, tabla->columnWidth(col)) << texto.toStdString();
+            if (texto.isEmpty())
+                continue;
+            const bool cabecera = fila < g.FixedRows();
+            if (!cabecera || tabla->LineasCabecera() == 1) {
+                EXPECT_LE(medidas.horizontalAdvance(texto) + 4, ancho) << texto.toStdString();
+                continue;
             }
+            // Broken at blanks as the cell paints it, within its lines.
+            const QRect caja = medidas.boundingRect(QRect(0, 0, ancho - 1 - 4, 1000),
+                                                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+            EXPECT_LE(caja.width(), ancho - 1 - 4) << texto.toStdString();
+            EXPECT_LE(caja.height() + 2, tabla->AltoFila(fila)) << texto.toStdString();
         }
     }
+}
+
+// A strip of tabs (a bare tab bar) whose every caption shows whole in the
+// window, with no scroll arrows.
+void BarraEntera(const QTabBar* barra)
+{
+    ASSERT_TRUE(barra->isVisible());
+    const QRect visible = barra->visibleRegion().boundingRect();
+    for (int i = 0; i < barra->count(); ++i) {
+        const QString texto = barra->tabText(i);
+        EXPECT_TRUE(visible.contains(barra->tabRect(i))) << texto.toStdString();
+        EXPECT_GE(barra->tabRect(i).width(), barra->fontMetrics().horizontalAdvance(texto)) << texto.toStdString();
+    }
+    for (const QWidget* flecha : barra->findChildren<QWidget*>())
+        EXPECT_FALSE(flecha->isVisible()) << "a scroll arrow";
 }
 
 // A strip of pages whose every tab shows its caption whole, with no scroll
@@ -248,6 +281,32 @@ void PestanasEnteras(const QTabWidget* paginas)
     }
     for (const QWidget* flecha : barra->findChildren<QWidget*>())
         EXPECT_FALSE(flecha->isVisible()) << "a scroll arrow";
+}
+
+// A key each number box of a Tools page refuses ("$"): one notice a box
+// shows, whole, in the window's width.
+void AvisosDeTeclaRechazada(QWidget* pagina, const QList<QLineEdit*>& cajas, const QString& foto)
+{
+    for (QLineEdit* caja : cajas) {
+        caja->end(false);
+        QTest::keyClicks(caja, QStringLiteral("$"));
+    }
+    QApplication::processEvents();
+    const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnly"));
+    ASSERT_FALSE(aviso.isEmpty());
+    int avisos = 0;
+    for (const QLabel* etiqueta : pagina->findChildren<QLabel*>()) {
+        if (!etiqueta->isVisible() || !etiqueta->text().startsWith(aviso))
+            continue;
+        ++avisos;
+        EXPECT_LE(etiqueta->minimumSizeHint().width(), etiqueta->width()) << etiqueta->text().toStdString();
+    }
+    EXPECT_EQ(avisos, cajas.size());
+    EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+    const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+    if (!fotos.isEmpty())
+        FMain->grab().save(fotos + QLatin1Char('/') + foto + QLatin1Char('_')
+                           + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
 }
 
 void Mostrar(QWidget* forma)
@@ -415,11 +474,99 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              // The coach's weeks and the player's weekly minutes, every
              // heading and level whole.
              ASSERT_GT(FEntrenamiento->IxoStringGridEntrenador->Grid().RowCount(), 2) << "a week of the coach";
-             TablaEntera(FEntrenamiento->IxoStringGridEntrenador);
-             TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2);
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenador, "coach");
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2, "weeks");
+             // The results of the players who left, each of the three
+             // pages: every column whole, the arrow's column headed too.
+             // A player of this training sold from level 7 at level 10,
+             // with amounts of seven figures, fills each table.
+             TIxoStringGrid& entrenados = FEntrenamiento->IxoStringGridEntrenamiento;
+             const int vendido = entrenados.RowCount() - 1;
+             entrenados.SetRowCount(vendido + 2);
+             const std::pair<int, const char*> celdas[] = {{0, "500000099"}, {10, "84-05"}, {11, "1 250 000"},
+                                                           {12, "2 480 000"}, {13, "1 230 000"}, {14, "7"}, {15, "10"}};
+             entrenados.SetCells(1, vendido, FEntrenamiento->ComboBoxEntrenamiento->currentText());
+             for (const auto& [col, texto] : celdas)
+                 entrenados.SetCells(col, vendido, QString::fromUtf8(texto));
+             FEntrenamiento->CompletarBeneficios();
+             FEntrenamiento->CompletarCompras();
+             FEntrenamiento->CompletarVentas();
+             QApplication::processEvents();
+             ASSERT_EQ(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(4, 1), QStringLiteral("1"));
+             EXPECT_FALSE(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(8, 1).isEmpty()) << "profit per level";
+             EXPECT_EQ(FEntrenamiento->IxoStringGridBeneficios->Grid().Cells(2, 0), QStringLiteral("->"));
+             EXPECT_EQ(FEntrenamiento->IxoStringGridMejoras2->Grid().Cells(4, 0), QStringLiteral("->"));
+             for (int pagina = 0; pagina < 3; ++pagina) {
+                 FEntrenamiento->PageControlBeneficios->setCurrentIndex(pagina);
+                 QApplication::processEvents();
+                 const TIxoStringGridView* tablas[] = {FEntrenamiento->IxoStringGridBeneficios,
+                                                       FEntrenamiento->IxoStringGridCompras,
+                                                       FEntrenamiento->IxoStringGridVentas};
+                 TablaEntera(tablas[pagina], "results");
+                 for (int col = 1; col < tablas[pagina]->Grid().ColCount(); ++col)
+                     if (tablas[pagina]->AnchoEnPantalla(col) > 0) {
+                         EXPECT_FALSE(tablas[pagina]->Grid().Cells(col, 0).isEmpty()) << "a heading for column " << col;
+                     }
+             }
+             FEntrenamiento->PageControlBeneficios->setCurrentIndex(0);
+             QApplication::processEvents();
+             // The results' room leaves the coach's and the weeks' tables whole.
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenador, "coach beside the results");
+             TablaEntera(FEntrenamiento->IxoStringGridEntrenamientoSemanal2, "weeks beside the results");
+             EXPECT_EQ(TextosCortados(FEntrenamiento), QStringList());
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
          }},
         {"experiencia", TPestana::Experiencia, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); },
-         [] { EXPECT_FALSE(FExperiencia->Label1->text().isEmpty()); }},
+         [] {
+             EXPECT_FALSE(FExperiencia->Label1->text().isEmpty());
+             ASSERT_GT(FExperiencia->IxoStringGridExperiencia->Grid().RowCount(), 2) << "the squad's players";
+             TablaEntera(FExperiencia->IxoStringGridExperiencia, "experience");
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+         }},
+        {"equipo_cambios", TPestana::Equipo, [] { return FEquipo->TabSheetCambios1; },
+         [] { return FEquipo->TabSheetCambios1; },
+         [] {
+             // The three logs and the chosen player's list, every column
+             // in sight.
+             const std::pair<const TIxoStringGridView*, const char*> registros[] = {
+                 {FEquipo->IxoStringGridCambiosHabilidades, "skills"},
+                 {FEquipo->IxoStringGridCambiosForma, "form"},
+                 {FEquipo->IxoStringGridCambiosExperiencia, "experience"},
+                 {FEquipo->IxoStringGridCambiosJugador, "player"}};
+             for (const auto& [registro, nombre] : registros)
+                 TablaEntera(registro, nombre);
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+         }},
+        {"herramientas_estadio", TPestana::Herramientas, [] { return FHerramientas->TabSheetEstadio; },
+         [] { return FHerramientas->TabSheetEstadio; },
+         [] {
+             // The three variants' titles whole and apart from each other.
+             const QString animo = TextoIdioma(QStringLiteral("Arena"), QStringLiteral("SupportersPopularity"));
+             ASSERT_FALSE(animo.isEmpty());
+             QList<QRect> titulos;
+             for (const QLabel* etiqueta : FHerramientas->TabSheetEstadio->findChildren<QLabel*>())
+                 if (etiqueta->isVisible() && etiqueta->text().startsWith(animo)) {
+                     const QSize texto = etiqueta->fontMetrics().size(0, etiqueta->text());
+                     EXPECT_LE(texto.width(), etiqueta->width()) << etiqueta->text().toStdString();
+                     EXPECT_LE(texto.height(), etiqueta->height()) << etiqueta->text().toStdString();
+                     // Where the text lies: right-aligned in its label.
+                     const QPoint origen = etiqueta->mapTo(FHerramientas->TabSheetEstadio, QPoint(0, 0));
+                     titulos << QRect(origen.x() + etiqueta->width() - texto.width(), origen.y(), texto.width(),
+                                      texto.height());
+                 }
+             ASSERT_EQ(titulos.size(), 3);
+             std::sort(titulos.begin(), titulos.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+             for (int i = 1; i < 3; ++i)
+                 EXPECT_GE(titulos[i].left() - titulos[i - 1].right(), 8) << "titles " << i << " and " << i + 1;
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+         }},
+        {"opciones", TPestana::Opciones, {}, [] { return static_cast<QWidget*>(FMain->AreaPestanas); },
+         [] {
+             // The position ratings' strip: seven captions whole, no arrows.
+             ASSERT_EQ(FOptions->TabControlFormulas->count(), 7);
+             BarraEntera(FOptions->TabControlFormulas);
+             EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
+         }},
         {"herramientas_edad", TPestana::Herramientas, [] { return FHerramientas->TabSheetEdad; },
          [] { return FHerramientas->TabSheetEdad; },
          [] {
@@ -440,6 +587,27 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
              if (!fotos.isEmpty())
                  FMain->grab().save(fotos + QStringLiteral("/herramientas_edad_avisos_")
                                     + TextoIdioma(QStringLiteral("Main"), QStringLiteral("TabTools")) + QStringLiteral(".png"));
+         }},
+        {"herramientas_doctores", TPestana::Herramientas, [] { return FHerramientas->TabSheetDoctores; },
+         [] { return FHerramientas->TabSheetDoctores; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetDoctores,
+                                    {FHerramientas->EditDoctores, FHerramientas->EditSemanasLesion,
+                                     FHerramientas->EditEdadJugador, FHerramientas->EditActualizacionesSalud,
+                                     FHerramientas->EditActualizacionesDoctores},
+                                    QStringLiteral("herramientas_doctores"));
+         }},
+        {"herramientas_portavoces", TPestana::Herramientas, [] { return FHerramientas->TabSheetPortavoces; },
+         [] { return FHerramientas->TabSheetPortavoces; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetPortavoces, {FHerramientas->EditEvolucionInicial},
+                                    QStringLiteral("herramientas_portavoces"));
+         }},
+        {"herramientas_economistas", TPestana::Herramientas, [] { return FHerramientas->TabSheetEconomistas; },
+         [] { return FHerramientas->TabSheetEconomistas; },
+         [] {
+             AvisosDeTeclaRechazada(FHerramientas->TabSheetEconomistas, {FHerramientas->EditDinero},
+                                    QStringLiteral("herramientas_economistas"));
          }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
          [] { return FCanteranos->TabSheetJugadores; }, {}},

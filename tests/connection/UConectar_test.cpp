@@ -78,6 +78,25 @@ TEST(Respuestas, TextosDePeticionYSistemaDeOrigen)
         EXPECT_EQ(ParametroSourceSystem(QString::fromUtf8(c.valor)), QString::fromUtf8(c.resultado)) << c.valor;
 }
 
+// Only a request that carries an OAuth signature leaves the program's
+// client at most once: the program's site, the setup archive and the
+// authorisation page keep libcurl's second send.
+TEST(Respuestas, SoloLasPeticionesFirmadasSalenUnaVez)
+{
+    TAuthParameters firmada(QStringLiteral("access_resources"), QStringLiteral("https://chpp.example/chppxml.ashx"),
+                            QStringLiteral("clave"), QStringLiteral("token"), QString(), {QStringLiteral("file=club")});
+    firmada.Firmar(QStringLiteral("GET"), QStringLiteral("secreto"), QStringLiteral("secreto2"));
+    const std::pair<QString, bool> casos[] = {
+        {firmada.ObtenerURL(), true},
+        {QStringLiteral("https://chpp.example/oauth/authorize.aspx?oauth_token=abc"), false},
+        {QStringLiteral("https://dornavel.example/version.txt"), false},
+        {QStringLiteral("https://dornavel.example/Dornavel.tar.gz"), false},
+        {QStringLiteral("https://dornavel.example/page?note=oauth_signature"), false},
+    };
+    for (const auto& [url, firmadaEsperada] : casos)
+        EXPECT_EQ(PeticionFirmada(url), firmadaEsperada) << url.toStdString();
+}
+
 TEST(Respuestas, TokensYDecodificacion)
 {
     EXPECT_EQ(DecodificarURL(QStringLiteral("a%20b+c%2B%C3%B1")), QStringLiteral("a b c+ñ"));

@@ -152,6 +152,32 @@ TEST(LanguageKeys, ShippedFilesAreUtf8WithTheSameKeys)
     EXPECT_TRUE(soloEspanol.isEmpty()) << "Only in Espanol.lng:\n" << qPrintable(soloEspanol.join(QLatin1Char('\n')));
 }
 
+// Texts a user reads together say things one way: the download's progress
+// lines for a newcomer's and a leaver's transfer history read alike, and the
+// Spanish update page addresses the user as "usted", as the rest of the file
+// does (no "tú" imperative such as "Espera", "Instala", "Descomprímelo").
+TEST(LanguageKeys, TextsReadTogetherSayThingsOneWay)
+{
+    const QString connection = QStringLiteral("Connection");
+    for (const char* nombre : {"English.lng", "Espanol.lng"}) {
+        const IniFile ini(kFuentes + QStringLiteral("/dist/language/") + QLatin1String(nombre));
+        const QString nuevo = ini.ReadString(connection, QStringLiteral("MessageTransferHistory"), QString());
+        EXPECT_FALSE(nuevo.isEmpty()) << nombre;
+        EXPECT_EQ(ini.ReadString(connection, QStringLiteral("MessageTransferHistoryPlayer"), QString()).toStdString(),
+                  nuevo.toStdString())
+            << nombre;
+    }
+    const IniFile espanol(kFuentes + QStringLiteral("/dist/language/Espanol.lng"));
+    const QRegularExpression tu(QStringLiteral("\\b(Espera|Instala|Descomprímelo|Descomprime|Pulsa|Vuelve|Comprueba|Elige|Cierra|Abre)\\b"));
+    for (const char* clave : {"MessageInstructionsBackup", "MessageInstructionsDownload", "MessageInstructionsInstall",
+                              "MessageUpdateClose", "MessageNoChecksum", "MessageChecksumError", "MessageBackupFailed",
+                              "MessageNoReleaseNotes", "MessageDownloadCancelled"}) {
+        const QString texto = espanol.ReadString(connection, QLatin1String(clave), QString());
+        EXPECT_FALSE(texto.isEmpty()) << clave;
+        EXPECT_FALSE(tu.match(texto).hasMatch()) << clave << ": " << texto.toStdString();
+    }
+}
+
 // The scanner itself, on a small source tree holding each way of reading a
 // text: each form gives exactly its keys, and a read it cannot follow is
 // reported instead of being left out.

@@ -315,11 +315,33 @@ TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)
     EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));
     TFTablas::ReiniciarFallosTablas();
     {
+        // The tab names it in its lasting notice, and no box opens.
+        TFEntrenamiento f;
+        EXPECT_FALSE(f.AvisoTablas->isHidden());
+        EXPECT_TRUE(f.AvisoTablas->text().contains(QStringLiteral("data/TrainingWeek.dat")))
+            << f.AvisoTablas->text().toStdString();
+        EXPECT_FALSE(f.AvisoTablas->text().contains(QStringLiteral("data/Training.dat")));
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))), danado);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    // The never-shown form of a download tells it once in the errors box,
+    // though the tab told it before.
+    QStringList errores;
+    TFTablas::DesviarFallosTablas([&errores](const QString& linea) { errores << linea; });
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    TFTablas::DesviarFallosTablas({});
+    // Told already: a later form says nothing more.
+    {
         TFEntrenamiento f;
         f.EntrenamientoSemana(QStringLiteral("5001"));
     }
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))), danado);
-    EXPECT_EQ(mensajes.textos.filter(QStringLiteral("TrainingWeek.dat")).size(), 1);
+    EXPECT_EQ(errores.filter(QStringLiteral("data/TrainingWeek.dat")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
 TEST(TextosExperiencia, RightAlignedNumbers)

@@ -8,6 +8,9 @@
 #include "foundation/PartidosGuardados.h"
 #include "support/ProgramFolder.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -337,6 +340,37 @@ TEST_F(LecturaMejor, TemporadasYDocumentosArchivados)
     };
     for (const auto& c : iniciales)
         EXPECT_EQ(RondaInicialMejor(QString::fromUtf8(c.semana), c.jugada), c.ronda) << c.semana << " " << c.jugada;
+}
+
+// An archive an older build named with a leading zero ("084  -  ...") sorts
+// before the plain one; the plain one is read, even when older. With no
+// plain one, the newest of the others.
+TEST_F(LecturaMejor, ArchivoConCeroDelanteYArchivoLlano)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/leagueFixtures.xml"), Fixtures(1));
+    const QString raiz = carpeta.Ruta();
+    const auto escribir = [&](const char* nombre, int diasAtras) {
+        for (const char* fin : {".xml", "Fixtures.xml"}) {
+            const QString ruta = QStringLiteral("data/Xml/Series/") + QLatin1String(nombre) + QLatin1String(fin);
+            carpeta.Escribir(ruta, QByteArray(fin[0] == '.' ? Detalles("3") : Fixtures(1)));
+            QFile archivo(raiz + ruta);
+            ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(archivo.setFileTime(QDateTime::currentDateTime().addDays(-diasAtras),
+                                            QFileDevice::FileModificationTime));
+        }
+    };
+    escribir("84  -  IV.12", 10);
+    escribir("084  -  IV.12", 1);
+    EXPECT_EQ(TemporadasMejor(raiz), (QStringList{"83", "84"}));
+    TDocumentosMejor d = DocumentosMejor(raiz, QStringLiteral("84"), QStringLiteral("85"), QStringLiteral("5"));
+    EXPECT_EQ(d.Fixtures, raiz + QStringLiteral("data/Xml/Series/84  -  IV.12Fixtures.xml"));
+    EXPECT_EQ(d.Detalles, raiz + QStringLiteral("data/Xml/Series/84  -  IV.12.xml"));
+
+    escribir("080  -  III.5", 1);
+    escribir("0080  -  IV.12", 5);
+    d = DocumentosMejor(raiz, QStringLiteral("80"), QStringLiteral("85"), QStringLiteral("5"));
+    EXPECT_EQ(d.Fixtures, raiz + QStringLiteral("data/Xml/Series/080  -  III.5Fixtures.xml"));
+    EXPECT_EQ(d.Detalles, raiz + QStringLiteral("data/Xml/Series/080  -  III.5.xml"));
 }
 
 } // namespace

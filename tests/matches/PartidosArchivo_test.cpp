@@ -139,6 +139,45 @@ TEST_F(ArchivoTest, AMatchAddedByIdOpensOnEveryPage)
         EXPECT_TRUE(aviso->isHidden()) << aviso->text().toStdString();
 }
 
+// With no match chosen the line-up page says so in the pitch's place, with
+// no blank boxes; a chosen match shows its pitch, and a click on the list's
+// heading, which chooses none, says so again.
+TEST_F(ArchivoTest, WithNoMatchChosenThePageSaysSoInsteadOfBlankBoxes)
+{
+    TFPartidos& f = Crear();
+    f.resize(1020, 718);
+    f.show();
+    TPartidoVisor& v = *f.PageControlPartido;
+    v.setCurrentWidget(v.TabSheetAlineaciones);
+    QApplication::processEvents();
+    const auto cajasVisibles = [&v] {
+        int n = 0;
+        for (const TMitadCampo* mitad : {&v.Local, &v.Visitante})
+            for (const TPanelCaja& caja : mitad->Cajas)
+                n += caja.Panel->isVisible() ? 1 : 0;
+        return n;
+    };
+    const QString sinPartido = TextoIdioma(QStringLiteral("Matches"), QStringLiteral("NoMatchChosen"));
+    ASSERT_EQ(sinPartido, QStringLiteral("No match chosen"));
+    EXPECT_TRUE(v.LabelSinPartido->isVisible());
+    EXPECT_EQ(v.LabelSinPartido->text(), sinPartido);
+    EXPECT_EQ(cajasVisibles(), 0);
+    EXPECT_FALSE(v.Local.TituloExperiencia->isVisible()) << "no bare captions";
+
+    f.AnadirPartidoPorID(kClub, QStringLiteral("700000101"), QString(), f.IxoStringGridMisPartidos->Grid());
+    f.IxoStringGridMisPartidos->Grid().SetCurrentCell(4, 1);
+    f.IxoStringGridMisPartidosClick(f.IxoStringGridMisPartidos);
+    QApplication::processEvents();
+    EXPECT_FALSE(v.LabelSinPartido->isVisible());
+    EXPECT_EQ(cajasVisibles(), 22);
+
+    f.IxoStringGridMisPartidos->Grid().SetCurrentCell(4, 0);
+    f.IxoStringGridMisPartidosClick(f.IxoStringGridMisPartidos);
+    QApplication::processEvents();
+    EXPECT_TRUE(v.LabelSinPartido->isVisible());
+    EXPECT_EQ(cajasVisibles(), 0);
+}
+
 TEST_F(ArchivoTest, EveryLineupBoxShowsItsWholeCaptionAndTheBoxesNeverOverlap)
 {
     TFPartidos& f = Crear();

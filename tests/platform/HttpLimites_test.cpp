@@ -120,22 +120,29 @@ TEST_F(ServidorHostil, LasRedireccionesNoSalenDelHost)
 // A kept-alive connection that closes once the server has taken the
 // request, before any byte of the answer: libcurl would send the same
 // request again on a new connection. A client that sends each request once
-// withholds that, and the failure names the closed connection, as it does
-// for a fresh connection that closes alike.
+// (or the requests it is told to) withholds that, and the failure names the
+// closed connection, as it does for a fresh connection that closes alike.
 TEST_F(ServidorHostil, UnaPeticionSaleUnaSolaVezSiSePide)
 {
     ClienteHttp observador;
     const auto cerradas = [&] { return observador.Get(Url(QStringLiteral("/closed"))).cuerpo.toInt(); };
+    enum class Envio { Todas, Ninguna, LaCerrada, OtraNo };
     const struct {
-        bool unSoloEnvio;
+        Envio unSoloEnvio; // which requests leave once
         bool conexionReutilizada;
         int envios; // requests the server receives
-    } casos[] = {{true, true, 1}, {true, false, 1}, {false, true, 2}, {false, false, 1}};
+    } casos[] = {{Envio::Todas, true, 1},     {Envio::Todas, false, 1},    {Envio::Ninguna, true, 2},
+                 {Envio::Ninguna, false, 1},  {Envio::LaCerrada, true, 1}, {Envio::OtraNo, true, 2}};
     int antes = cerradas();
     for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << "one send " << c.unSoloEnvio << ", reused " << c.conexionReutilizada);
+        SCOPED_TRACE(testing::Message() << "one send " << int(c.unSoloEnvio) << ", reused " << c.conexionReutilizada);
         ClienteHttp cliente;
-        cliente.SetUnSoloEnvio(c.unSoloEnvio);
+        if (c.unSoloEnvio == Envio::Todas || c.unSoloEnvio == Envio::Ninguna)
+            cliente.SetUnSoloEnvio(c.unSoloEnvio == Envio::Todas);
+        else
+            cliente.SetUnSoloEnvioPara([&c](const QString& url) {
+                return url.endsWith(QLatin1String("/close")) == (c.unSoloEnvio == Envio::LaCerrada);
+            });
         if (c.conexionReutilizada) {
             ASSERT_TRUE(cliente.Get(Url(QStringLiteral("/ok"))).ok);
         }

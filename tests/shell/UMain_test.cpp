@@ -29,6 +29,10 @@
 #include "youth/UCanteranos.h"
 
 #include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <iostream>
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,6 +613,114 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
         DestruirFormulariosInicio();
         for (const QString& tabla : danadas)
             EXPECT_EQ(Leer(tabla), QByteArray("TIxoStringGrid\r\n1\r\n")) << tabla.toStdString();
+    }
+}
+
+// The notices shown now: the window's start-up notice and every notice of
+// the tabs' forms (labels named "Aviso..."), as their texts.
+QStringList AvisosVisibles()
+{
+    QStringList avisos;
+    if (!FMain->AvisoArranque->isHidden())
+        avisos << FMain->LabelAvisoArranque->text();
+    for (const QLabel* etiqueta : FMain->findChildren<QLabel*>())
+        if (etiqueta->objectName().startsWith(QLatin1String("Aviso")) && etiqueta->isVisibleTo(FMain))
+            avisos << etiqueta->text();
+    return avisos;
+}
+
+// A start with every table unreadable, then every tab opened in turn: no
+// message box at any step; the Training and Tools tabs name their unread
+// tables in a lasting notice; every notice line is in the program's
+// language, the files relative to the program folder, and a table is named
+// by one line of one form.
+TEST_F(VentanaPrincipal, ConTodasLasTablasIlegiblesCadaPestanaLoDiceSinCuadro)
+{
+    const struct {
+        const char* nombre;
+        const char* archivo;
+        const char* avisoTabla; // the start of a tab's notice
+    } idiomas[] = {
+        {"English", "English.lng", "This table could not be read: "},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "No se pudo leer esta tabla: "},
+    };
+    // The store's causes in English, which a Spanish notice must not show.
+    const QStringList causasInglesas{"Invalid file", "Program cannot read data", "Grid too small",
+                                     "Could not load all data", "Loading table", "Saving table"};
+    for (const auto& idioma : idiomas) {
+        SCOPED_TRACE(idioma.archivo);
+        TFTablas::ReiniciarFallosTablas();
+        mensajes.textos.clear();
+        carpeta.CopiarDatosPristinos();
+        DanarTodasLasTablas(carpeta);
+        // The flags' table, which the Tools tab makes when asked, is there.
+        carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), "TIxoStringGrid\r\n1\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + idioma.nombre + "\r\nLanguageOld="
+                    + idioma.nombre + "\r\n");
+        Arrancar();
+        FMain->show();
+        QStringList vistos = AvisosVisibles();
+        for (const TDatosPestana& datos : TablaPestanas) {
+            SCOPED_TRACE(datos.PorDefecto);
+            Elegir(datos.Pestana);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+            mensajes.textos.clear();
+            const QStringList avisos = AvisosVisibles();
+            for (const QString& aviso : avisos)
+                if (!vistos.contains(aviso))
+                    vistos << aviso;
+            const QWidget* formulario = FMain->FormularioBajoDemanda();
+            const auto avisoTablas = [&]() -> QString {
+                const QLabel* aviso =
+                    formulario ? formulario->findChild<QLabel*>(QStringLiteral("AvisoTablasNoLeidas")) : nullptr;
+                return aviso && !aviso->isHidden() ? aviso->text() : QString();
+            };
+            if (datos.Pestana == TPestana::Entrenamiento) {
+                const QString aviso = avisoTablas();
+                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoTabla))) << aviso.toStdString();
+                for (const char* tabla : {"data/Training.dat", "data/TrainingWeek.dat", "data/TrainingLevelUp.dat",
+                                          "data/TrainingCoach.dat"})
+                    EXPECT_TRUE(aviso.contains(QLatin1String(tabla))) << tabla;
+                ASSERT_NE(FEntrenamiento, nullptr);
+                for (const QWidget* control : {static_cast<QWidget*>(FEntrenamiento->ButtonAdd),
+                                               static_cast<QWidget*>(FEntrenamiento->ButtonDelete)})
+                    EXPECT_FALSE(control->isEnabled());
+            }
+            if (datos.Pestana == TPestana::Herramientas) {
+                const QString aviso = avisoTablas();
+                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoTabla))) << aviso.toStdString();
+                EXPECT_TRUE(aviso.contains(QLatin1String("data/Flags_matches.dat"))) << aviso.toStdString();
+            }
+        }
+        Elegir(TPestana::Info);
+        // Every line of every notice seen: no absolute path, no English
+        // cause in the Spanish program, and each table on one line only.
+        QStringList lineas;
+        for (const QString& aviso : std::as_const(vistos))
+            lineas << aviso.split(QLatin1Char('\n'));
+        std::cout << vistos.join(QStringLiteral("\n----\n")).toStdString() << std::endl;
+        const QRegularExpression tabla(QStringLiteral(R"(data/[A-Za-z0-9_]+\.dat)"));
+        QMap<QString, int> lineasPorTabla;
+        for (const QString& linea : std::as_const(lineas)) {
+            EXPECT_FALSE(linea.contains(carpeta.Ruta())) << linea.toStdString();
+            if (QLatin1String(idioma.archivo) == QLatin1String("Espanol.lng")) {
+                for (const QString& causa : causasInglesas)
+                    EXPECT_FALSE(linea.contains(causa)) << linea.toStdString();
+            }
+            // A tab's notice names its few tables on one line.
+            QSet<QString> nombradas;
+            for (auto it = tabla.globalMatch(linea); it.hasNext();)
+                nombradas.insert(it.next().captured());
+            for (const QString& nombre : std::as_const(nombradas))
+                ++lineasPorTabla[nombre];
+        }
+        for (auto it = lineasPorTabla.cbegin(); it != lineasPorTabla.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+        FMain->close();
+        DestruirFormulariosInicio();
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "foundation/UDataModule1.h"
+#include "foundation/UTablas.h"
 #include "shell/UOptions.h"
 #include "squad/Alineacion.h"
 #include "squad/ApoyoEquipo.h"
@@ -404,8 +405,14 @@ TEST_F(PartidoTest, ALineUpFileWithoutTheBuildersRowsIsReportedAndLeftAsItIs)
     corta.SetCells(0, 0, QStringLiteral("kept"));
     const QByteArray contenido = corta.ContenidoArchivo();
     carpeta.Escribir(QStringLiteral("data/Lineup.dat"), contenido);
+    TFTablas::ReiniciarFallosTablas();
     Abrir();
+    // Told once with the other tables the start could not read, in the
+    // table store's form.
+    TFTablas::InformarFallosTablas();
     EXPECT_EQ(mensajes.textos.filter(QStringLiteral("Lineup.dat")).size(), 1);
+    EXPECT_EQ(mensajes.textos.filter(QStringLiteral("Error. Loading table data/Lineup.dat. ")).size(), 1)
+        << mensajes.textos.join(QLatin1Char('|')).toStdString();
     Ranura(0, QStringLiteral("5,00  Ana"));
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Lineup.dat"))), contenido);
 }

@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 #include "youth/UCanteranos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -133,6 +134,61 @@ TEST_F(UCanteranosTest, TrasAnadirNingunaFilaPareceCargadaEnElEditorVacio)
     f.ButtonBorrarClick();
     EXPECT_EQ(squad.RowCount(), 4);
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+}
+
+// A click on a heading re-sorts the rows; the highlight stays on the player
+// the editor holds, who is not loaded again (a note typed and not yet saved
+// stays), in either order and for every kind of column.
+TEST_F(UCanteranosTest, TrasOrdenarPorLaCabeceraSigueResaltadoElJugadorDelEditor)
+{
+    TFCanteranos f;
+    f.resize(1016, 690);
+    f.show();
+    TIxoStringGridView* vista = f.IxoStringGridCanteranos;
+    const TIxoStringGrid& squad = vista->Grid();
+    const std::pair<const char*, const char*> jugadores[] = {
+        {"Ander", "500000301"}, {"Unai", "500000302"}, {"Iker", "500000303"}};
+    const char* const promociones[] = {"9-3", "9-5", "9-1"};
+    for (int k = 0; k < 3; ++k) {
+        f.EditNombre->setText(QLatin1String(jugadores[k].first));
+        f.EditPlayerID->setText(QLatin1String(jugadores[k].second));
+        f.EditPromocion->setText(QLatin1String(promociones[k]));
+        ASSERT_TRUE(f.ButtonAnadir->isEnabled());
+        f.ButtonAnadir->click();
+    }
+    ASSERT_EQ(squad.RowCount(), 5);
+    // Sorted by promotion, newest first: Unai, Ander, Iker.
+    ASSERT_EQ(f.FilaJugador(QStringLiteral("500000302")), 1);
+    vista->ElegirCelda(1, f.FilaJugador(QStringLiteral("500000301")));
+    ASSERT_EQ(f.EditPlayerID->text(), QStringLiteral("500000301"));
+    f.EditNotas->setText(QStringLiteral("typed, not saved"));
+    const auto pulsarCabecera = [&](int col) {
+        const QPoint centro = vista->CellRect(col, 0).center();
+        f.IxoStringGridCanteranosMouseUp(centro.x(), centro.y());
+    };
+    const int columnas[] = {ColCanteranos::Nombre, ColCanteranos::Nombre, ColCanteranos::Promocion,
+                            ColCanteranos::PlayerID, ColCanteranos::Rol};
+    QStringList ordenes;
+    for (int col : columnas) {
+        SCOPED_TRACE(col);
+        pulsarCabecera(col);
+        QApplication::processEvents();
+        const int fila = f.FilaJugador(QStringLiteral("500000301"));
+        QString orden;
+        for (int r = 1; r < squad.RowCount() - 1; ++r)
+            orden += squad.Cells(ColCanteranos::Nombre, r).left(1);
+        ordenes << orden;
+        EXPECT_EQ(squad.Row(), fila);
+        EXPECT_EQ(vista->currentIndex().row(), fila) << "the highlighted row";
+        for (const QModelIndex& i : vista->selectionModel()->selectedIndexes())
+            EXPECT_EQ(i.row(), fila);
+        EXPECT_EQ(f.EditPlayerID->text(), QStringLiteral("500000301"));
+        EXPECT_EQ(f.EditNotas->text(), QStringLiteral("typed, not saved"));
+    }
+    // The clicks did re-sort: by name one way, then the other.
+    const QStringList porNombre{ordenes[0], ordenes[1]};
+    EXPECT_TRUE(porNombre == QStringList({"AIU", "UIA"}) || porNombre == QStringList({"UIA", "AIU"}))
+        << porNombre.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(UCanteranosTest, LoTecleadoOPegadoSeGuardaLimpioOSeRechazaSinGuardarNada)

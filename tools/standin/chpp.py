@@ -121,6 +121,11 @@ Control (tests), each parameter optional; answers "ok":
                                         headers    after the headers of the
                                                    whole document
                                         body       after half the document
+                                        reused     before any byte of the
+                                                   answer, counting only
+                                                   requests that came on a
+                                                   kept-alive connection
+                                                   which served one before
                                         drop= alone clears it
     GET /_standin/chpp?revoke=1         revokes every access token
     GET /_standin/chpp?plus_token=N     the next N request tokens hold "+"
@@ -130,6 +135,8 @@ Control (tests), each parameter optional; answers "ok":
                                         its body (a page that keeps loading)
     GET /_standin/chpp/stats            "requests=R nonces=n1,n2,..." of the
                                         resource endpoint since the reset
+    GET /_standin/chpp/dropped          how many resource requests lost their
+                                        connection by drop= since the reset
     GET /_standin/chpp/repeated         the signed requests (of every endpoint)
                                         since the reset that came with a nonce
                                         already seen, so were refused with
@@ -178,6 +185,7 @@ STATS_PATH = "/_standin/chpp/stats"
 FILES_PATH = "/_standin/chpp/files"
 LAST_PATH = "/_standin/chpp/last"
 REPEATED_PATH = "/_standin/chpp/repeated"
+DROPPED_PATH = "/_standin/chpp/dropped"
 CALENDAR_PATH = "/_standin/chpp/calendar"
 
 TIMESTAMP_WINDOW = 300
@@ -199,7 +207,7 @@ TRAINED_PLAYER = b"500000004"
 TRAINED_FIGURES = (b"PlayerForm", b"PlaymakerSkill")
 WEEKS = (1, 2, 3)
 # Where a dropped connection is cut (the drop= switch).
-DROP_POINTS = ("request", "headers", "body")
+DROP_POINTS = ("request", "headers", "body", "reused")
 
 
 def encode(text):
@@ -361,6 +369,7 @@ class ChppService:
         self.repeated_nonces = []  # "path nonce" of each request refused with nonce_used
         self.drop_point = None
         self.drops = 0  # well-signed resource requests still to lose their connection
+        self.dropped = 0  # and those that lost it
         self.answer = "normal"
         self.plus_tokens = 0
         self.authorize_stall = 0.0
@@ -382,6 +391,7 @@ class ChppService:
         router.add("GET", FILES_PATH, self.files)
         router.add("GET", LAST_PATH, self.last)
         router.add("GET", REPEATED_PATH, self.repeated)
+        router.add("GET", DROPPED_PATH, self.dropped_count)
         router.add("GET", CALENDAR_PATH, self.calendar)
 
     # --- OAuth checks
@@ -494,10 +504,11 @@ class ChppService:
             answer = self.file_answers.get(file_name.lower(), answer)
             week = self.week
             drop = None
-            if self.drops > 0:
+            if self.drops > 0 and (self.drop_point != "reused" or request.reused):
                 self.drops -= 1
+                self.dropped += 1
                 drop = self.drop_point
-        if drop == "request":
+        if drop in ("request", "reused"):
             return Response(drop=True)
         if drop is not None:
             # The whole document is announced; the connection goes after
@@ -681,6 +692,11 @@ class ChppService:
     def stats(self, request):
         with self._lock:
             text = "requests=%d nonces=%s" % (self.resource_requests, ",".join(self.resource_nonces))
+        return Response(body=text)
+
+    def dropped_count(self, request):
+        with self._lock:
+            text = "%d" % self.dropped
         return Response(body=text)
 
     def repeated(self, request):

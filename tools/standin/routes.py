@@ -6,9 +6,12 @@ from urllib.parse import parse_qs, urlsplit
 class Request:
     """One request as the route handlers see it."""
 
-    def __init__(self, method, target, headers):
+    def __init__(self, method, target, headers, reused=False):
         parts = urlsplit(target)
         self.method = method
+        # Whether the connection it came on had served a request before (a
+        # kept-alive one, on which a client may send it again by itself).
+        self.reused = reused
         self.path = parts.path
         self.query = {k: v[-1] for k, v in parse_qs(parts.query, keep_blank_values=True).items()}
         self.headers = headers

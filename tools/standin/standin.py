@@ -62,9 +62,11 @@ def make_handler(router):
             # without this the small second send waits for the client's
             # delayed acknowledgement (some 40 ms a request).
             self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            self.served = 0
 
         def _answer(self, method):
-            request = Request(method, self.path, self.headers)
+            request = Request(method, self.path, self.headers, reused=self.served > 0)
+            self.served += 1
             handler = router.find(method, request.path)
             response = handler(request) if handler else Response(404, b"Not found\r\n")
             if response.drop:
