@@ -233,6 +233,7 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
+    semanaIncompleta_ = false;
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -259,7 +260,7 @@ void TFConexion::BitBtnConexionClick()
             completa = !detenerDescarga_;
         }
     }
-    if (completa)
+    if (completa && !semanaIncompleta_)
         OlvidarDocumentosAnteriores();
     BitBtnDetenerDescarga->hide();
     if (detenerDescarga_) {
