@@ -12,6 +12,10 @@
 #include "connection/MinutosPendientes.h"
 #include "connection/UConexion.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/UTablas.h"
+#include "history/UEntrenamiento.h"
+#include "matches/UPartidos.h"
+#include "platform/XmlDocument.h"
 #include "platform/FileNames.h"
 
 #include <QDir>
@@ -264,6 +268,171 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
         EXPECT_TRUE(repetida.value(QStringLiteral("MatchesOtherData.dat")) == limpia.value(QStringLiteral("MatchesOtherData.dat")));
         EXPECT_TRUE(repetida.value(QStringLiteral("TrainingWeek.dat")) == limpia.value(QStringLiteral("TrainingWeek.dat")));
         ComoLaLimpia(limpia, repetida);
+    }
+}
+
+// The stored weekly minutes table as rows keyed like the record's.
+QMap<QString, QString> MinutosGuardados(const QString& ruta)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    return FilasMinutos(tabla);
+}
+
+// The user's correction of one weekly row on the Training tab, as its file
+// then holds it.
+void CorregirMinutos(const QString& ruta, const QString& fila, const QString& completos)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    ASSERT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 1; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColSemanal::PlayerID, r) + QLatin1Char('\t') + tabla.Cells(ColSemanal::Codigo, r) + QLatin1Char('\t')
+                + tabla.Cells(ColSemanal::Semana, r)
+            == fila)
+            tabla.SetCells(ColSemanal::Completos, r, completos);
+    tabla.SaveToFile();
+}
+
+// A week's download killed between the club's matches step's saves, with
+// the record of the minutes left, after which the user corrects one of the
+// recorded rows on the Training tab; then the week is downloaded again. The
+// corrected row keeps the user's figures, the other rows of the match hold
+// its minutes once (as the clean download leaves them), whether the kill
+// came after the minutes were saved or before.
+TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+    const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
+    Descargar(1);
+    Copiar(semana1);
+    const QMap<QString, QString> primera = MinutosGuardados(minutos);
+    Descargar(2);
+    const QMap<QString, QString> limpia = MinutosGuardados(minutos);
+    const Archivos limpios = Datos();
+    // The rows the week's match changed; the one the user corrects.
+    const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
+    ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
+    const QString corregida = cambiadas.keys().value(0);
+    const QString cifrasUsuario = QStringLiteral("77");
+
+    for (const QString& antesDe : {QStringLiteral("data/TrainingWeek.dat"), QString(Ruta::MyMatches)}) {
+        SCOPED_TRACE(antesDe.toStdString());
+        Restaurar(semana1);
+        Matar(2, antesDe);
+        ASSERT_TRUE(QFile::exists(registro));
+        CorregirMinutos(minutos, corregida, cifrasUsuario);
+        Descargar(2);
+        QMap<QString, QString> esperadas = limpia;
+        esperadas.insert(corregida, cifrasUsuario + QLatin1Char('\t') + limpia.value(corregida).section(QLatin1Char('\t'), 1));
+        EXPECT_EQ(MinutosGuardados(minutos), esperadas);
+        EXPECT_FALSE(QFile::exists(registro));
+        EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
+    }
+}
+
+// The morale row of a match in the Matches tab's table of other data.
+QString MoralPartido(const QString& ruta, const QString& partido)
+{
+    TIxoStringGrid tabla(ColOtrosDatos::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 0; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColOtrosDatos::Partido, r) == partido)
+            return tabla.Cells(ColOtrosDatos::Moral, r);
+    return QString();
+}
+
+// The team's morale in a training document.
+QString MoralDocumento(const QString& ruta)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(ruta);
+    return documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Morale")).Text();
+}
+
+// Week 2's download with one table of the club's matches step failing to be
+// written (a full disk: a folder stands at its name when the step saves),
+// then week 2 downloaded again: the step left its lists unsaved, so the
+// match is handed on again, and every file is as the clean download leaves
+// it. The match's morale is that of before the match, as in the clean
+// download, although the failed download already replaced the training
+// document that holds the team's morale with the new week's.
+TEST_F(PasoPartidosMatadoTest, UnaTablaQueNoSeGuardaSeCompletaEnLaSiguienteDescarga)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString otrosDatos = carpeta.Archivo(QString(Ruta::MatchesOtherData));
+    Descargar(1);
+    Copiar(semana1);
+    const Archivos primera = Datos();
+    Descargar(2);
+    const Archivos limpia = Datos();
+    // The week's match: the newest row of the club's list.
+    const QStringList nuevos = [&] {
+        QStringList ids;
+        const QString antes = QString::fromUtf8(primera.value(QStringLiteral("MyMatches.dat")));
+        for (const QString& linea : QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat"))).split(QStringLiteral("\r\n")))
+            if (linea.size() > 5 && linea.front().isDigit() && !antes.contains(linea) && linea.toLongLong() > 1000000)
+                ids << linea;
+        return ids;
+    }();
+    ASSERT_EQ(nuevos.size(), 1) << nuevos.join(QLatin1Char(' ')).toStdString();
+    const QString partido = nuevos.front();
+    const QString moralLimpia = MoralPartido(otrosDatos, partido);
+    ASSERT_FALSE(moralLimpia.isEmpty());
+    // The week's training document holds another morale: a redo that read
+    // it would write another figure.
+    ASSERT_NE(MoralDocumento(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))), moralLimpia);
+
+    const QString lista = QString(Ruta::MyMatches);
+    const struct {
+        QString momento;
+        QString archivo;
+        // Told on the download's Errors page by the table store.
+        bool enErrores;
+    } casos[] = {
+        {lista, QString(Ruta::MatchesOtherData), true},
+        {lista, QString(Ruta::Rivals), true},
+        {lista, QString(Ruta::Category), true},
+        {lista, QString(Ruta::MatchesCheck), true},
+        {QStringLiteral("data/TrainingWeek.dat"), QStringLiteral("data/TrainingWeek.dat"), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        Restaurar(semana1);
+        const QString ruta = carpeta.Archivo(caso.archivo);
+        const QString aparte = ruta + QStringLiteral(".aparte");
+        int llamadas = 0;
+        QString errores;
+        {
+            const auto formularios = NuevaEjecucion(2);
+            struct Punto {
+                ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
+            } punto;
+            AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
+                if (siguiente == caso.momento && ++llamadas == 1) {
+                    EXPECT_TRUE(QFile::rename(ruta, aparte));
+                    EXPECT_TRUE(QDir().mkdir(ruta));
+                }
+            };
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+        }
+        ASSERT_EQ(llamadas, 1);
+        ASSERT_TRUE(QDir().rmdir(ruta));
+        ASSERT_TRUE(QFile::rename(aparte, ruta));
+        if (caso.enErrores) {
+            EXPECT_TRUE(errores.contains(caso.archivo)) << errores.toStdString();
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        EXPECT_TRUE(Datos().value(QStringLiteral("MyMatches.dat")) == primera.value(QStringLiteral("MyMatches.dat")))
+            << "the week's match is not listed";
+
+        Descargar(2);
+        EXPECT_EQ(MoralPartido(otrosDatos, partido), moralLimpia);
+        ComoLaLimpia(limpia, Datos());
     }
 }
 
