@@ -436,4 +436,25 @@ TEST_F(PasoPartidosMatadoTest, UnaTablaQueNoSeGuardaSeCompletaEnLaSiguienteDesca
     }
 }
 
+// A record left by a step killed after it saved the club's list, and before
+// it removed the record: the next download removes it, as its matches are
+// listed, and changes nothing else (the week was downloaded whole).
+TEST_F(PasoPartidosMatadoTest, UnRegistroDeUnPartidoYaListadoSeQuita)
+{
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+    const QString lista = QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat")));
+    ASSERT_TRUE(lista.contains(QStringLiteral("700000104")));
+    const QMap<QString, QString> minutos = MinutosGuardados(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat")));
+    ASSERT_FALSE(minutos.isEmpty());
+    TMinutosPendientes registro{{QStringLiteral("700000104")}, {}};
+    registro.filas.insert(minutos.lastKey(), TFilaPendiente{QString(), minutos.last()});
+    carpeta.Escribir(QString(Ruta::MinutosPartidosPendientes), TextoMinutosPendientes(registro));
+
+    Descargar(2);
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes))));
+    ComoLaLimpia(limpia, Datos());
+}
+
 } // namespace
