@@ -109,6 +109,47 @@ TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
     EXPECT_EQ(FilasYaDecididas(anterior, FilasMinutos(Semanal({{"700001", "8", "84-02", "135", "0"}}))), QSet<QString>{kFila});
 }
 
+// A redo that finds a record and also hands on a new match of the same week
+// writes a record that a second redo (after a second kill) decides alike:
+// each match's minutes reach each row once, whether the second kill came
+// before or after the minutes were saved.
+TEST(MinutosPendientes, UnaSegundaRepeticionSumaCadaPartidoUnaVez)
+{
+    const QString a = QStringLiteral("900007");
+    const QString b = QStringLiteral("900008");
+    const QMap<QString, QString> previa{{kFila, QStringLiteral("45\t0")}};
+    // The first step: match a adds 30 minutes; killed after their save.
+    const QMap<QString, QString> conA{{kFila, QStringLiteral("75\t0")}};
+    const TMinutosPendientes primero = RegistroMinutos({a}, previa, conA, std::nullopt, {});
+    EXPECT_EQ(primero.filas, (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("45\t0"), QStringLiteral("75\t0")}}}));
+
+    // The redo: a's minutes are in the row, so it is left alone for a; the
+    // new match b adds 10 minutes.
+    const QSet<QString> decididas = FilasYaDecididas(primero, conA);
+    EXPECT_EQ(decididas, QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(primero, decididas, a), QSet<QString>{kFila});
+    const QMap<QString, QString> conB{{kFila, QStringLiteral("85\t0")}};
+    const TMinutosPendientes segundo = RegistroMinutos({a, b}, conA, conB, primero, decididas);
+    EXPECT_EQ(segundo.partidos, (QStringList{a, b}));
+    EXPECT_EQ(segundo.filas,
+              (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("75\t0"), QStringLiteral("85\t0"), true, {a}}}}));
+
+    // Killed again before the minutes were saved: the row holds a's
+    // minutes, not b's; only b adds to it.
+    const QSet<QString> sinGuardar = FilasYaDecididas(segundo, conA);
+    EXPECT_TRUE(sinGuardar.isEmpty());
+    EXPECT_EQ(FilasFijas(segundo, sinGuardar, a), QSet<QString>{kFila});
+    EXPECT_TRUE(FilasFijas(segundo, sinGuardar, b).isEmpty());
+    // Killed again after: neither adds to it.
+    const QSet<QString> guardadas = FilasYaDecididas(segundo, conB);
+    EXPECT_EQ(FilasFijas(segundo, guardadas, a), QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(segundo, guardadas, b), QSet<QString>{kFila});
+    // The file keeps the matches a row holds.
+    const auto leido = LeerMinutosPendientes(TextoMinutosPendientes(segundo));
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->filas, segundo.filas);
+}
+
 // The record's file gives back what was written (also one of an earlier
 // version); a damaged one, or one that names no match, is no record (the
 // matches' minutes are then counted).
@@ -131,6 +172,7 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
 
     for (const QByteArray& danado :
          {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\t90\t0\n"), texto.left(texto.size() - 5),
+          QByteArray("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t90\t0\t9000x7\n"),
           QByteArray("match\t9000x7\n"), QByteArray("match\t900007\nrow\t700001\t8\t90\t0\n"),
           QByteArray("match\t900007\nnotes\n")})
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
