@@ -356,6 +356,26 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);
+    {
+        // The week's match, 700000104, alone in its week: the keeper and the
+        // right back change places at 60', so the goalkeeping training
+        // counts under the weekly 90 for both: the keeper 60 - 0 = 60
+        // minutes, the back 120 - 60 = 60 (a spell still open at the end
+        // of a match ends at minute 120).
+        const auto semanas = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+        const auto minutos = [&](const QString& jugador) {
+            QString semana, completos;
+            for (int r = 1; r < semanas->RowCount(); ++r)
+                if (semanas->Cells(0, r) == jugador && semanas->Cells(1, r) == QLatin1String("9")
+                    && semanas->Cells(2, r) > semana) {
+                    semana = semanas->Cells(2, r);
+                    completos = semanas->Cells(3, r).trimmed();
+                }
+            return completos;
+        };
+        EXPECT_EQ(minutos(QStringLiteral("500000001")), QStringLiteral("60"));
+        EXPECT_EQ(minutos(QStringLiteral("500000002")), QStringLiteral("60"));
+    }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatchesYouth.dat")).first(), QStringLiteral("900301/123400502"));
     EXPECT_TRUE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml")));
     EXPECT_TRUE(Partidos(QStringLiteral("data/OpponentMatches.dat")).contains(QStringLiteral("900153/700000104")));
