@@ -9,11 +9,12 @@
 // again; the sums hold no match ids, so only this record tells whether its
 // minutes are in them already. It names the matches and, for every weekly
 // row the step changed, the figures before and after the step. Each row is
-// decided alone from what the stored table holds: the figures after (the
-// minutes were saved: not added again), the figures before (not saved:
-// added), or anything else (the user changed the row since: it stays as
-// the user left it). The step writes the record before the minutes and
-// removes it once the club's list holds its matches.
+// decided from what the stored table holds: the figures after (the minutes
+// were saved: not added again; the table is saved whole, so then no row
+// takes them again), the figures before (not saved: added), or anything
+// else (the user changed the row since: it stays as the user left it). The
+// step writes the record before the minutes and removes it once the club's
+// list holds its matches.
 
 #include <QByteArray>
 #include <QMap>
