@@ -598,6 +598,11 @@ private:
     bool descargaRealizada_ = false;
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
+    // Set by a step that could not save all its work and left it to redo:
+    // the next download then compares with the same previous documents as
+    // this one (the figures a redone match reads, such as the team's
+    // morale before it), as after a stopped download.
+    bool semanaIncompleta_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

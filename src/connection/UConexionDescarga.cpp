@@ -274,6 +274,7 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
+    semanaIncompleta_ = false;
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -305,7 +306,7 @@ void TFConexion::BitBtnConexionClick()
             completa = !detenerDescarga_;
         }
     }
-    if (completa)
+    if (completa && !semanaIncompleta_)
         OlvidarDocumentosAnteriores();
     BitBtnDetenerDescarga->hide();
     if (detenerDescarga_) {

@@ -254,13 +254,16 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_FALSE(seguidos->Cells(8, 1).isEmpty());
     }
     {
-        // The league's teams joined the followed clubs, with their names.
+        // The league's teams joined the followed clubs, with their names,
+        // in name order as the table is read at start (the club followed
+        // before among them).
         const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
-        EXPECT_EQ(rivales->RowCount(), 9);
-        EXPECT_EQ(rivales->Cells(0, 0), QStringLiteral("Club Lejano"));
-        // The second of the table, Racing Supuesto, comes after the club.
-        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900154"));
-        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Racing Supuesto"));
+        ASSERT_EQ(rivales->RowCount(), 9);
+        const char* const nombres[] = {"Atlético Ficticio", "CD Maqueta",     "Club Lejano",         "Deportivo Ejemplo",
+                                       "Racing Supuesto",   "Real Inventado", "Sporting Hipotético", "Unión de Prueba"};
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ(rivales->Cells(0, r), QString::fromUtf8(nombres[r])) << r;
+        EXPECT_EQ(rivales->Cells(1, 4), QStringLiteral("900154"));
     }
     {
         // Each national player carries his details once; the U20 squad

@@ -12,11 +12,16 @@
 #include "connection/MinutosPendientes.h"
 #include "connection/UConexion.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/UTablas.h"
+#include "history/UEntrenamiento.h"
+#include "matches/UPartidos.h"
+#include "platform/XmlDocument.h"
 #include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,11 +45,16 @@ TIxoStringGrid Semanal(const QList<QStringList>& filas)
 
 const QString kFila = QStringLiteral("700001\t8\t84-02");
 
-// The record names the rows a step changed with the figures it saves; a
-// stored table holding those figures has the matches' minutes, one with the
-// figures from before (or without the row) has not. Rows the next
-// download's players step adds (weeks of zero minutes) do not change that.
-TEST(MinutosPendientes, LasCifrasGuardadasDicenSiLosMinutosLlegaron)
+const QString kNueva = QStringLiteral("700003\t8\t84-02");
+
+// The record names the rows a step changed with the figures before and
+// after it. Each recorded row is decided from the stored table: the save
+// took place when a row holds the figures after the step, and then no row
+// takes the matches' minutes again; a row as it was before an unsaved step
+// takes them; a row the user changed in between keeps the user's figures
+// either way. Rows the next download's players step adds (weeks of zero
+// minutes) change nothing.
+TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
 {
     const auto antes = FilasMinutos(Semanal({{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"},
                                              {"700002", "8", "84-02", "0", "30"}}));
@@ -53,49 +63,116 @@ TEST(MinutosPendientes, LasCifrasGuardadasDicenSiLosMinutosLlegaron)
     // A row without a player (the spare one) is no row.
     EXPECT_EQ(despues.size(), 4);
     const TMinutosPendientes registro{{QStringLiteral("900007")}, FilasCambiadas(antes, despues)};
-    EXPECT_EQ(registro.filas,
-              (QMap<QString, QString>{{kFila, QStringLiteral("135\t0")},
-                                      {QStringLiteral("700003\t8\t84-02"), QStringLiteral("90\t0")}}));
+    EXPECT_EQ(registro.filas, (QMap<QString, TFilaPendiente>{
+                                  {kFila, {QStringLiteral("45\t0"), QStringLiteral("135\t0")}},
+                                  {kNueva, {QString(), QStringLiteral("90\t0")}}}));
 
     struct Caso {
         const char* nombre;
         QList<QStringList> guardadas;
-        bool guardado;
+        // The rows the matches' minutes do not reach again.
+        QSet<QString> decididas;
     };
+    const QSet<QString> todas{kFila, kNueva};
     const Caso casos[] = {
         {"the table as the step saved it",
          {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "135", "0"}, {"700002", "8", "84-02", "0", "30"},
           {"700003", "8", "84-02", "90", "0"}},
-         true},
+         todas},
         {"saved, then a week of zero minutes added",
          {{"700001", "8", "84-02", "135", "0"}, {"700003", "8", "84-02", "90", "0"}, {"700003", "8", "84-03", " 0", " 0"}},
-         true},
-        {"the table from before the step", {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"}}, false},
-        {"one row saved, the new player's not", {{"700001", "8", "84-02", "135", "0"}}, false},
-        {"the same minutes in another training", {{"700001", "9", "84-02", "135", "0"}, {"700003", "8", "84-02", "90", "0"}},
-         false},
+         todas},
+        {"the table from before the step", {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"}}, {}},
+        {"saved, then the user corrected a row", {{"700001", "8", "84-02", "150", "0"}, {"700003", "8", "84-02", "90", "0"}},
+         todas},
+        {"saved, then the user removed the new player's row", {{"700001", "8", "84-02", "135", "0"}}, todas},
+        {"saved, then the user put a row back as it was",
+         {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "90", "0"}},
+         todas},
+        {"not saved, the user corrected a row", {{"700001", "8", "84-02", "60", "0"}}, {kFila}},
+        {"not saved, the user added the new player's row",
+         {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "30", "0"}},
+         {kNueva}},
+        {"the same minutes in another training",
+         {{"700001", "9", "84-02", "135", "0"}, {"700001", "8", "84-02", "45", "0"}},
+         {}},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(MinutosGuardados(registro, FilasMinutos(Semanal(caso.guardadas))), caso.guardado) << caso.nombre;
-    // Matches that changed no row cannot have their minutes counted twice.
-    EXPECT_TRUE(MinutosGuardados({{QStringLiteral("900007")}, {}}, antes));
+        EXPECT_EQ(FilasYaDecididas(registro, FilasMinutos(Semanal(caso.guardadas))), caso.decididas) << caso.nombre;
+    // Matches that changed no row have no row to decide.
+    EXPECT_TRUE(FilasYaDecididas({{QStringLiteral("900007")}, {}}, antes).isEmpty());
+    // A record of an earlier version knows the figures after only: a row
+    // that holds them is saved, any other takes the minutes.
+    const TMinutosPendientes anterior{{QStringLiteral("900007")},
+                                      {{kFila, {QString(), QStringLiteral("135\t0"), false}},
+                                       {kNueva, {QString(), QStringLiteral("90\t0"), false}}}};
+    EXPECT_EQ(FilasYaDecididas(anterior, FilasMinutos(Semanal({{"700001", "8", "84-02", "135", "0"}}))), QSet<QString>{kFila});
 }
 
-// The record's file gives back what was written; a damaged one, or one that
-// names no match, is no record (the matches' minutes are then counted).
+// A redo that finds a record and also hands on a new match of the same week
+// writes a record that a second redo (after a second kill) decides alike:
+// each match's minutes reach each row once, whether the second kill came
+// before or after the minutes were saved.
+TEST(MinutosPendientes, UnaSegundaRepeticionSumaCadaPartidoUnaVez)
+{
+    const QString a = QStringLiteral("900007");
+    const QString b = QStringLiteral("900008");
+    const QMap<QString, QString> previa{{kFila, QStringLiteral("45\t0")}};
+    // The first step: match a adds 30 minutes; killed after their save.
+    const QMap<QString, QString> conA{{kFila, QStringLiteral("75\t0")}};
+    const TMinutosPendientes primero = RegistroMinutos({a}, previa, conA, std::nullopt, {});
+    EXPECT_EQ(primero.filas, (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("45\t0"), QStringLiteral("75\t0")}}}));
+
+    // The redo: a's minutes are in the row, so it is left alone for a; the
+    // new match b adds 10 minutes.
+    const QSet<QString> decididas = FilasYaDecididas(primero, conA);
+    EXPECT_EQ(decididas, QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(primero, decididas, a), QSet<QString>{kFila});
+    const QMap<QString, QString> conB{{kFila, QStringLiteral("85\t0")}};
+    const TMinutosPendientes segundo = RegistroMinutos({a, b}, conA, conB, primero, decididas);
+    EXPECT_EQ(segundo.partidos, (QStringList{a, b}));
+    EXPECT_EQ(segundo.filas,
+              (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("75\t0"), QStringLiteral("85\t0"), true, {a}}}}));
+
+    // Killed again before the minutes were saved: the row holds a's
+    // minutes, not b's; only b adds to it.
+    const QSet<QString> sinGuardar = FilasYaDecididas(segundo, conA);
+    EXPECT_TRUE(sinGuardar.isEmpty());
+    EXPECT_EQ(FilasFijas(segundo, sinGuardar, a), QSet<QString>{kFila});
+    EXPECT_TRUE(FilasFijas(segundo, sinGuardar, b).isEmpty());
+    // Killed again after: neither adds to it.
+    const QSet<QString> guardadas = FilasYaDecididas(segundo, conB);
+    EXPECT_EQ(FilasFijas(segundo, guardadas, a), QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(segundo, guardadas, b), QSet<QString>{kFila});
+    // The file keeps the matches a row holds.
+    const auto leido = LeerMinutosPendientes(TextoMinutosPendientes(segundo));
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->filas, segundo.filas);
+}
+
+// The record's file gives back what was written (also one of an earlier
+// version); a damaged one, or one that names no match, is no record (the
+// matches' minutes are then counted).
 TEST(MinutosPendientes, ElArchivoDelRegistro)
 {
     const TMinutosPendientes registro{{QStringLiteral("900007"), QStringLiteral("900008")},
-                                      {{kFila, QStringLiteral(" 0\t30")}, {QStringLiteral("7\t8\t84-03"), QStringLiteral("90\t0")}}};
+                                      {{kFila, {QStringLiteral(" 0\t30"), QStringLiteral("45\t30")}},
+                                       {QStringLiteral("7\t8\t84-03"), {QString(), QStringLiteral("90\t0")}}}};
     const QByteArray texto = TextoMinutosPendientes(registro);
-    EXPECT_EQ(texto, QByteArray("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t90\t0\nrow\t700001\t8\t84-02\t 0\t30\n"));
+    EXPECT_EQ(texto, QByteArray("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t\t\t90\t0\n"
+                                "row\t700001\t8\t84-02\t 0\t30\t45\t30\n"));
     const auto leido = LeerMinutosPendientes(texto);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(leido->partidos, registro.partidos);
     EXPECT_EQ(leido->filas, registro.filas);
 
+    const auto viejo = LeerMinutosPendientes("match\t900007\nrow\t700001\t8\t84-02\t90\t0\n");
+    ASSERT_TRUE(viejo.has_value());
+    EXPECT_EQ(viejo->filas, (QMap<QString, TFilaPendiente>{{kFila, {QString(), QStringLiteral("90\t0"), false}}}));
+
     for (const QByteArray& danado :
-         {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\n"), texto.left(texto.size() - 5),
+         {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\t90\t0\n"), texto.left(texto.size() - 5),
+          QByteArray("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t90\t0\t9000x7\n"),
           QByteArray("match\t9000x7\n"), QByteArray("match\t900007\nrow\t700001\t8\t90\t0\n"),
           QByteArray("match\t900007\nnotes\n")})
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
@@ -234,6 +311,192 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
         EXPECT_TRUE(repetida.value(QStringLiteral("TrainingWeek.dat")) == limpia.value(QStringLiteral("TrainingWeek.dat")));
         ComoLaLimpia(limpia, repetida);
     }
+}
+
+// The stored weekly minutes table as rows keyed like the record's.
+QMap<QString, QString> MinutosGuardados(const QString& ruta)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    return FilasMinutos(tabla);
+}
+
+// The user's correction of one weekly row on the Training tab, as its file
+// then holds it.
+void CorregirMinutos(const QString& ruta, const QString& fila, const QString& completos)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    ASSERT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 1; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColSemanal::PlayerID, r) + QLatin1Char('\t') + tabla.Cells(ColSemanal::Codigo, r) + QLatin1Char('\t')
+                + tabla.Cells(ColSemanal::Semana, r)
+            == fila)
+            tabla.SetCells(ColSemanal::Completos, r, completos);
+    tabla.SaveToFile();
+}
+
+// A week's download killed between the club's matches step's saves, with
+// the record of the minutes left, after which the user corrects one of the
+// recorded rows on the Training tab; then the week is downloaded again. The
+// corrected row keeps the user's figures, the other rows of the match hold
+// its minutes once (as the clean download leaves them), whether the kill
+// came after the minutes were saved or before.
+TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+    const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
+    Descargar(1);
+    Copiar(semana1);
+    const QMap<QString, QString> primera = MinutosGuardados(minutos);
+    Descargar(2);
+    const QMap<QString, QString> limpia = MinutosGuardados(minutos);
+    const Archivos limpios = Datos();
+    // The rows the week's match changed; the one the user corrects.
+    const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
+    ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
+    const QString corregida = cambiadas.keys().value(0);
+    const QString cifrasUsuario = QStringLiteral("77");
+
+    for (const QString& antesDe : {QStringLiteral("data/TrainingWeek.dat"), QString(Ruta::MyMatches)}) {
+        SCOPED_TRACE(antesDe.toStdString());
+        Restaurar(semana1);
+        Matar(2, antesDe);
+        ASSERT_TRUE(QFile::exists(registro));
+        CorregirMinutos(minutos, corregida, cifrasUsuario);
+        Descargar(2);
+        QMap<QString, QString> esperadas = limpia;
+        esperadas.insert(corregida, cifrasUsuario + QLatin1Char('\t') + limpia.value(corregida).section(QLatin1Char('\t'), 1));
+        EXPECT_EQ(MinutosGuardados(minutos), esperadas);
+        EXPECT_FALSE(QFile::exists(registro));
+        EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
+    }
+}
+
+// The morale row of a match in the Matches tab's table of other data.
+QString MoralPartido(const QString& ruta, const QString& partido)
+{
+    TIxoStringGrid tabla(ColOtrosDatos::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 0; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColOtrosDatos::Partido, r) == partido)
+            return tabla.Cells(ColOtrosDatos::Moral, r);
+    return QString();
+}
+
+// The team's morale in a training document.
+QString MoralDocumento(const QString& ruta)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(ruta);
+    return documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Morale")).Text();
+}
+
+// Week 2's download with one table of the club's matches step failing to be
+// written (a full disk: a folder stands at its name when the step saves),
+// then week 2 downloaded again: the step left its lists unsaved, so the
+// match is handed on again, and every file is as the clean download leaves
+// it. The match's morale is that of before the match, as in the clean
+// download, although the failed download already replaced the training
+// document that holds the team's morale with the new week's.
+TEST_F(PasoPartidosMatadoTest, UnaTablaQueNoSeGuardaSeCompletaEnLaSiguienteDescarga)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString otrosDatos = carpeta.Archivo(QString(Ruta::MatchesOtherData));
+    Descargar(1);
+    Copiar(semana1);
+    const Archivos primera = Datos();
+    Descargar(2);
+    const Archivos limpia = Datos();
+    // The week's match: the newest row of the club's list.
+    const QStringList nuevos = [&] {
+        QStringList ids;
+        const QString antes = QString::fromUtf8(primera.value(QStringLiteral("MyMatches.dat")));
+        for (const QString& linea : QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat"))).split(QStringLiteral("\r\n")))
+            if (linea.size() > 5 && linea.front().isDigit() && !antes.contains(linea) && linea.toLongLong() > 1000000)
+                ids << linea;
+        return ids;
+    }();
+    ASSERT_EQ(nuevos.size(), 1) << nuevos.join(QLatin1Char(' ')).toStdString();
+    const QString partido = nuevos.front();
+    const QString moralLimpia = MoralPartido(otrosDatos, partido);
+    ASSERT_FALSE(moralLimpia.isEmpty());
+    // The week's training document holds another morale: a redo that read
+    // it would write another figure.
+    ASSERT_NE(MoralDocumento(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))), moralLimpia);
+
+    const QString lista = QString(Ruta::MyMatches);
+    const struct {
+        QString momento;
+        QString archivo;
+        // Told on the download's Errors page by the table store.
+        bool enErrores;
+    } casos[] = {
+        {lista, QString(Ruta::MatchesOtherData), true},
+        {lista, QString(Ruta::Rivals), true},
+        {lista, QString(Ruta::Category), true},
+        {lista, QString(Ruta::MatchesCheck), true},
+        {QStringLiteral("data/TrainingWeek.dat"), QStringLiteral("data/TrainingWeek.dat"), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        Restaurar(semana1);
+        const QString ruta = carpeta.Archivo(caso.archivo);
+        const QString aparte = ruta + QStringLiteral(".aparte");
+        int llamadas = 0;
+        QString errores;
+        {
+            const auto formularios = NuevaEjecucion(2);
+            struct Punto {
+                ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
+            } punto;
+            AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
+                if (siguiente == caso.momento && ++llamadas == 1) {
+                    EXPECT_TRUE(QFile::rename(ruta, aparte));
+                    EXPECT_TRUE(QDir().mkdir(ruta));
+                }
+            };
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+        }
+        ASSERT_EQ(llamadas, 1);
+        ASSERT_TRUE(QDir().rmdir(ruta));
+        ASSERT_TRUE(QFile::rename(aparte, ruta));
+        if (caso.enErrores) {
+            EXPECT_TRUE(errores.contains(caso.archivo)) << errores.toStdString();
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        EXPECT_TRUE(Datos().value(QStringLiteral("MyMatches.dat")) == primera.value(QStringLiteral("MyMatches.dat")))
+            << "the week's match is not listed";
+
+        Descargar(2);
+        EXPECT_EQ(MoralPartido(otrosDatos, partido), moralLimpia);
+        ComoLaLimpia(limpia, Datos());
+    }
+}
+
+// A record left by a step killed after it saved the club's list, and before
+// it removed the record: the next download removes it, as its matches are
+// listed, and changes nothing else (the week was downloaded whole).
+TEST_F(PasoPartidosMatadoTest, UnRegistroDeUnPartidoYaListadoSeQuita)
+{
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+    const QString lista = QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat")));
+    ASSERT_TRUE(lista.contains(QStringLiteral("700000104")));
+    const QMap<QString, QString> minutos = MinutosGuardados(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat")));
+    ASSERT_FALSE(minutos.isEmpty());
+    TMinutosPendientes registro{{QStringLiteral("700000104")}, {}};
+    registro.filas.insert(minutos.lastKey(), TFilaPendiente{QString(), minutos.last()});
+    carpeta.Escribir(QString(Ruta::MinutosPartidosPendientes), TextoMinutosPendientes(registro));
+
+    Descargar(2);
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes))));
+    ComoLaLimpia(limpia, Datos());
 }
 
 } // namespace
