@@ -592,12 +592,22 @@ private:
     // The newcomer's and the leaver's part of SituacionJugadores.
     void SituacionNuevo(int fila);
     void SituacionBaja(int fila);
+    // A table of work the players step found against the players table
+    // (a purchase, his transfers, a sale's rows of the youth squad and the
+    // training table) could not be written: the failure is logged, the
+    // step goes on, and the players table keeps its file for the run, so
+    // the next download finds that work again.
+    void TrabajoJugadoresNoGuardado(const QString& motivo);
 
     // True while the check boxes are filled from the ini.
     bool cargandoAjustes_ = false;
     bool descargaRealizada_ = false;
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
+    // False when the Team tab's last save of the download left a table
+    // unwritten (or its players table held): the week's changes the
+    // download's snapshot stands for are then not all on disk.
+    bool equipoGuardado_ = true;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

@@ -233,6 +233,7 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
+    equipoGuardado_ = true;
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -282,6 +283,11 @@ void TFConexion::BitBtnConexionClick()
                                       "keep what they had. Dornavel downloads once per run: the next start of the program "
                                       "downloads again.")));
         DetenerPeticiones(false);
+    } else if (!equipoGuardado_) {
+        // The snapshot says the week's changes were logged; a Team tab's
+        // table that could not be saved says otherwise, so the next
+        // download compares with the snapshot before it and logs them.
+        QuitarInstantaneaPendiente();
     } else {
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
@@ -647,8 +653,9 @@ void TFConexion::ConexionUltimosAjustes()
     // some later save of the Team tab.
     if (FEquipo) {
         try {
-            FEquipo->GuardarDatos();
+            equipoGuardado_ = FEquipo->GuardarDatos();
         } catch (...) {
+            equipoGuardado_ = false;
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }

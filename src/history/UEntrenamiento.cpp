@@ -426,9 +426,15 @@ void TFEntrenamiento::GuardarDatos()
     }
     pendiente_ = false;
     // Every table is tried; the first failure is raised after the others.
+    // The tracked players' table goes last, and only when the others were
+    // saved: a level-up is found against the level it holds, so it never
+    // says a level-up was handled before the week's mark and the level-up's
+    // row are on disk.
     QString fallo;
     for (TIxoStringGrid* tabla :
-         {&IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras, &IxoStringGridEntrenador->Grid()}) {
+         {&IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras, &IxoStringGridEntrenador->Grid(), &IxoStringGridEntrenamiento}) {
+        if (tabla == &IxoStringGridEntrenamiento && !fallo.isEmpty())
+            break;
         try {
             tablas_.Guardar(*tabla);
         } catch (const Exception& e) {

@@ -156,13 +156,21 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
                     semanal.SetCells(ColSemanal::Marca, s, TextoGeneral(QStringLiteral("YES")));
                     break;
                 }
+            // A level-up listed already (a download whose level could not
+            // be saved, done again) is not listed twice; another level-up
+            // of the same week has other levels and is a row of its own.
+            const QStringList subida{id, codigo, actual, anterior, QStringLiteral("->"), nuevo};
+            bool listada = false;
+            for (int s = 1; s < subidas.RowCount() && !listada; ++s) {
+                listada = true;
+                for (int c = 0; c < subida.size() && listada; ++c)
+                    listada = subidas.Cells(c, s) == subida[c];
+            }
+            if (listada)
+                continue;
             const int fila = NuevaFila(subidas);
-            subidas.SetCells(0, fila, id);
-            subidas.SetCells(1, fila, codigo);
-            subidas.SetCells(2, fila, actual);
-            subidas.SetCells(3, fila, anterior);
-            subidas.SetCells(4, fila, QStringLiteral("->"));
-            subidas.SetCells(5, fila, nuevo);
+            for (int c = 0; c < subida.size(); ++c)
+                subidas.SetCells(c, fila, subida[c]);
             subidas.SetCells(7, fila, t.Cells(ColEntrenamiento::Edad, r));
         } catch (const Exception&) {
             MostrarError(QStringLiteral("Error. Player training level up ") + id);
