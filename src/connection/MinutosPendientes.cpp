@@ -27,25 +27,37 @@ QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal)
     return filas;
 }
 
-QMap<QString, QString> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues)
+QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues)
 {
-    QMap<QString, QString> cambiadas;
+    QMap<QString, TFilaPendiente> cambiadas;
     for (auto it = despues.cbegin(); it != despues.cend(); ++it) {
-        const auto previa = antes.constFind(it.key());
-        if (previa == antes.cend() || previa.value() != it.value())
-            cambiadas.insert(it.key(), it.value());
+        const QString previa = antes.value(it.key());
+        if (previa != it.value())
+            cambiadas.insert(it.key(), TFilaPendiente{previa, it.value()});
     }
     return cambiadas;
 }
 
-bool MinutosGuardados(const TMinutosPendientes& registro, const QMap<QString, QString>& filas)
+QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas)
 {
+    // A row that is not there reads as a row the step added reads before it.
+    const auto guardada = [&](const QString& fila) {
+        const QString cifras = guardadas.value(fila);
+        return cifras == kTab ? QString() : cifras;
+    };
+    // The table is saved whole: one row with the figures after the step
+    // tells that its save took place, so a row still as before was put back
+    // by the user.
+    bool guardado = false;
+    for (auto it = registro.filas.cbegin(); it != registro.filas.cend() && !guardado; ++it)
+        guardado = it->conAntes && guardada(it.key()) == it->despues;
+    QSet<QString> decididas;
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it) {
-        const auto guardada = filas.constFind(it.key());
-        if (guardada == filas.cend() || guardada.value() != it.value())
-            return false;
+        const bool comoAntes = it->conAntes ? guardada(it.key()) == it->antes : guardada(it.key()) != it->despues;
+        if (guardado || !comoAntes)
+            decididas.insert(it.key());
     }
-    return true;
+    return decididas;
 }
 
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
@@ -54,7 +66,8 @@ QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
     for (const QString& partido : registro.partidos)
         texto += kPartido + kTab + partido + QLatin1Char('\n');
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it)
-        texto += kFila + kTab + it.key() + kTab + it.value() + QLatin1Char('\n');
+        texto += kFila + kTab + it.key() + kTab + (it->antes.isEmpty() ? QString(kTab) : it->antes) + kTab + it->despues
+                 + QLatin1Char('\n');
     return texto.toUtf8();
 }
 
@@ -66,8 +79,13 @@ std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
         const QStringList campos = linea.split(kTab);
         if (campos.size() == 2 && campos[0] == kPartido && EsIdNumerico(campos[1])) {
             registro.partidos.append(campos[1]);
+        } else if (campos.size() == 8 && campos[0] == kFila && !campos[1].isEmpty()) {
+            const QString antes = campos.mid(4, 2).join(kTab);
+            registro.filas.insert(campos.mid(1, 3).join(kTab),
+                                  TFilaPendiente{antes == kTab ? QString() : antes, campos.mid(6, 2).join(kTab)});
         } else if (campos.size() == 6 && campos[0] == kFila && !campos[1].isEmpty()) {
-            registro.filas.insert(campos.mid(1, 3).join(kTab), campos.mid(4, 2).join(kTab));
+            // Written by an earlier version: the figures after the step only.
+            registro.filas.insert(campos.mid(1, 3).join(kTab), TFilaPendiente{QString(), campos.mid(4, 2).join(kTab), false});
         } else {
             return std::nullopt;
         }

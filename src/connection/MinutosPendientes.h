@@ -3,18 +3,21 @@
 //
 // A club's new match adds its players' minutes to the weekly sums of
 // data/TrainingWeek.dat, and the match is marked as handled when the Matches
-// tab's list that holds it is saved, after the minutes. A kill between the
-// two saves leaves the match unlisted, so the next download hands it on
+// tab's list that holds it is saved, after the minutes. A step whose list
+// is not saved (killed between the saves, or a table that could not be
+// written) leaves the match unlisted, so the next download hands it on
 // again; the sums hold no match ids, so only this record tells whether its
-// minutes are in them already. It names the matches and the weekly rows the
-// step changed, with the figures it is about to save: when the stored table
-// holds every one of those rows with those figures, the save took place and
-// the matches' minutes are not added a second time; otherwise they are.
-// The step writes the record before the minutes and removes it once the
-// lists are saved.
+// minutes are in them already. It names the matches and, for every weekly
+// row the step changed, the figures before and after the step. Each row is
+// decided alone from what the stored table holds: the figures after (the
+// minutes were saved: not added again), the figures before (not saved:
+// added), or anything else (the user changed the row since: it stays as
+// the user left it). The step writes the record before the minutes and
+// removes it once the club's list holds its matches.
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,26 +25,43 @@
 
 class TIxoStringGrid;
 
+// One weekly row a step changed: its full and partial minutes (tab between)
+// before the step (empty when the step added the row) and after it. A record
+// of an earlier version holds only the figures after.
+struct TFilaPendiente {
+    QString antes;
+    QString despues;
+    bool conAntes = true;
+    bool operator==(const TFilaPendiente&) const = default;
+};
+
 struct TMinutosPendientes {
     // The matches whose minutes the saved figures hold.
     QStringList partidos;
-    // Weekly rows by player, training code and season-week (tab between),
-    // each with its full and partial minutes (tab between).
-    QMap<QString, QString> filas;
+    // Weekly rows by player, training code and season-week (tab between).
+    QMap<QString, TFilaPendiente> filas;
 };
 
-// The rows of a weekly minutes table (data/TrainingWeek.dat), keyed and
-// valued as in the record; the header and rows without a player are left out.
+// The rows of a weekly minutes table (data/TrainingWeek.dat), keyed as in
+// the record and valued with their full and partial minutes (tab between);
+// the header and rows without a player are left out.
 QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal);
 
-// The rows of `despues` that are new or hold other figures than in `antes`.
-QMap<QString, QString> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues);
+// The rows of `despues` that are new or hold other figures than in `antes`,
+// with both figures.
+QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues);
 
-// Whether a table whose rows are `filas` holds every row of the record with
-// its figures, i.e. the minutes of the record's matches were saved.
-bool MinutosGuardados(const TMinutosPendientes& registro, const QMap<QString, QString>& filas);
+// The rows of the record that the minutes of its matches must not reach
+// again, given the stored table's rows: every row when the table was saved
+// (one row holds the figures after the step: the rows that do not were
+// changed by the user since), otherwise the rows the user changed. A row
+// the stored table holds as it was before an unsaved step (or lacks, when
+// the step added it) is not among them: its minutes never reached the file.
+QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas);
 
-// The record as its file holds it (UTF-8 lines: "match" and an id, "row" and
-// the five cells, tab-separated) and back; nothing when the text is no record.
+// The record as its file holds it (UTF-8 lines: "match" and an id, "row",
+// the row's three key cells, the figures before (two empty cells for a row
+// the step added) and after, tab-separated) and back; nothing when the text
+// is no record.
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro);
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto);

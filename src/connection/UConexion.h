@@ -604,10 +604,13 @@ private:
     bool descargaRealizada_ = false;
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
-    // False when the Team tab's last save of the download left a table
-    // unwritten (or its players table held): the week's changes the
-    // download's snapshot stands for are then not all on disk.
-    bool equipoGuardado_ = true;
+    // Set by a step that could not save all its work and left it to redo
+    // (the Team tab's last save of the download among them): the next
+    // download then compares with the same previous documents as this one
+    // (the figures a redone match reads, such as the team's morale before
+    // it, the injuries of before), as after a stopped download, and the
+    // players snapshot of this one is dropped.
+    bool semanaIncompleta_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

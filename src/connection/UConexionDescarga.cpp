@@ -233,7 +233,7 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
-    equipoGuardado_ = true;
+    semanaIncompleta_ = false;
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -260,7 +260,7 @@ void TFConexion::BitBtnConexionClick()
             completa = !detenerDescarga_;
         }
     }
-    if (completa)
+    if (completa && !semanaIncompleta_)
         OlvidarDocumentosAnteriores();
     BitBtnDetenerDescarga->hide();
     if (detenerDescarga_) {
@@ -283,10 +283,11 @@ void TFConexion::BitBtnConexionClick()
                                       "keep what they had. Dornavel downloads once per run: the next start of the program "
                                       "downloads again.")));
         DetenerPeticiones(false);
-    } else if (!equipoGuardado_) {
-        // The snapshot says the week's changes were logged; a Team tab's
-        // table that could not be saved says otherwise, so the next
-        // download compares with the snapshot before it and logs them.
+    } else if (semanaIncompleta_) {
+        // The snapshot says the week's changes were logged; work left to
+        // redo (a Team tab's table that could not be saved among it) says
+        // otherwise, so the next download compares with the snapshot
+        // before it and logs what is missing.
         QuitarInstantaneaPendiente();
     } else {
         // The download is complete: its snapshot stays.
@@ -653,9 +654,10 @@ void TFConexion::ConexionUltimosAjustes()
     // some later save of the Team tab.
     if (FEquipo) {
         try {
-            equipoGuardado_ = FEquipo->GuardarDatos();
+            if (!FEquipo->GuardarDatos())
+                semanaIncompleta_ = true;
         } catch (...) {
-            equipoGuardado_ = false;
+            semanaIncompleta_ = true;
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }

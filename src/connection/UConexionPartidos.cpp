@@ -31,7 +31,10 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 QString TextoConexion(const char* clave, const QString& porDefecto)
 {
@@ -87,13 +90,17 @@ QString IdJuvenilesOpciones()
 // Matches tab's tables and a never-shown Training form, made for the
 // step's first own match. The work is saved before what marks it done: the
 // training minutes first (with the record that tells whether they reached
-// their file), then the Matches tab's tables, whose lists are saved last.
-// A kill before the lists are saved leaves the step's new matches stored
-// whole but unlisted, and the next download hands them on again: what they
-// added to a table already saved is found there and not added twice.
+// their file), then the Matches tab's tables, whose lists are saved last
+// and only when every table of the step's work was saved. A kill before
+// the lists are saved, or a table that could not be written, leaves the
+// step's new matches stored whole but unlisted, and the next download
+// hands them on again: what they added to a table already saved is found
+// there and not added twice.
 class TPasoPartidos {
 public:
-    TPasoPartidos()
+    // `semanaIncompleta` is set when the step leaves matches to hand on again.
+    TPasoPartidos(std::function<void(const QString&)> error, bool& semanaIncompleta)
+        : error_(std::move(error)), semanaIncompleta_(semanaIncompleta)
     {
         if (FPartidos)
             FPartidos->AplazarGuardado(true);
@@ -107,30 +114,47 @@ public:
             } catch (...) {
             }
         };
-        if (entrenamiento_ && !partidos_.isEmpty())
+        bool registrado = true;
+        const bool conMinutos = entrenamiento_ && !partidos_.isEmpty();
+        if (conMinutos) {
             antesDe(QString(Ruta::MinutosPartidosPendientes));
-        const bool registrado = AnotarMinutos();
+            registrado = AnotarMinutos();
+        }
         // The Training tables (the guard saves), then the Matches tab's.
-        if (aplazar_)
+        // Minutes without their record are not saved: a redo could not
+        // tell whether they were.
+        if (aplazar_) {
             antesDe(RutaEntrenamiento::TrainingWeek);
+            if (!aplazar_->Terminar(registrado) || !registrado)
+                trabajoFallido_ = true;
+        }
         aplazar_.reset();
         bool listas = false;
         try {
             if (FPartidos) {
-                if (registrado || registro_)
+                if (conMinutos || registro_)
                     antesDe(QString(Ruta::MyMatches));
-                FPartidos->AplazarGuardado(false);
-                listas = FPartidos->TablaCargada(FPartidos->TablaPartidos(IdClubOpciones(), false));
+                const TFPartidos::TFinAplazado fin = FPartidos->TerminarAplazado(!trabajoFallido_);
+                if (fin == TFPartidos::TFinAplazado::Fallido)
+                    trabajoFallido_ = true;
+                listas = fin == TFPartidos::TFinAplazado::Guardado
+                         && FPartidos->TablaCargada(FPartidos->TablaPartidos(IdClubOpciones(), false));
             }
         } catch (...) {
         }
-        // The club's list now holds the matches of the record.
-        if (listas && (registrado || registro_))
-            QFile::remove(CarpetaPrograma + Ruta::MinutosPartidosPendientes);
+        if (listas)
+            QuitarRegistroCumplido();
         entrenamiento_.reset();
+        if (trabajoFallido_)
+            semanaIncompleta_ = true;
     }
     TPasoPartidos(const TPasoPartidos&) = delete;
     TPasoPartidos& operator=(const TPasoPartidos&) = delete;
+
+    // A table of a match's work could not be written: the step's matches
+    // stay unlisted.
+    void TrabajoFallido() { trabajoFallido_ = true; }
+    bool Fallido() const { return trabajoFallido_; }
 
     TFEntrenamiento& Entrenamiento()
     {
@@ -142,8 +166,9 @@ public:
         return *entrenamiento_;
     }
 
-    // Adds the training minutes of a club's match, unless a step that
-    // ended before listing it saved them already.
+    // Adds the training minutes of a club's match, except to the rows where
+    // a step that ended before listing it saved them already, and to those
+    // the user changed since.
     void MinutosPartido(const QString& idPartido)
     {
         TFEntrenamiento& entrenamiento = Entrenamiento();
@@ -153,9 +178,12 @@ public:
                 registro_ = LeerMinutosPendientes(LeerArchivo(CarpetaPrograma + Ruta::MinutosPartidosPendientes));
             } catch (...) {
             }
-            registroGuardado_ = registro_ && MinutosGuardados(*registro_, antes_);
+            if (registro_)
+                decididas_ = FilasYaDecididas(*registro_, antes_);
         }
-        if (!registroGuardado_ || !registro_->partidos.contains(idPartido))
+        if (registro_ && registro_->partidos.contains(idPartido))
+            entrenamiento.EntrenamientoSemana(idPartido, decididas_);
+        else
             entrenamiento.EntrenamientoSemana(idPartido);
         if (!partidos_.contains(idPartido))
             partidos_.append(idPartido);
@@ -163,39 +191,70 @@ public:
 
 private:
     // Before the minutes are saved: the record of the matches whose
-    // minutes they hold, with the rows this step changed (and those of a
-    // record found saved, whose matches are listed only now). True when
-    // it was written.
+    // minutes they hold, with the rows this step changed, each with its
+    // figures before and after. The rows a record found left as they were
+    // (their minutes saved, or the user's figures) stay in it with their
+    // figures of before those matches, and its matches stay named, so a
+    // second redo decides them alike. True when it was written.
     bool AnotarMinutos()
     {
-        if (!entrenamiento_ || partidos_.isEmpty())
-            return false;
         try {
             const QMap<QString, QString> ahora = FilasMinutos(entrenamiento_->MinutosSemanales());
             TMinutosPendientes registro{partidos_, FilasCambiadas(antes_, ahora)};
-            if (registro_ && registroGuardado_) {
+            if (registro_) {
                 for (const QString& partido : registro_->partidos)
                     if (!registro.partidos.contains(partido))
                         registro.partidos.append(partido);
-                for (auto it = registro_->filas.cbegin(); it != registro_->filas.cend(); ++it)
-                    registro.filas.insert(it.key(), ahora.value(it.key(), it.value()));
+                for (const QString& fila : decididas_)
+                    if (!registro.filas.contains(fila)) {
+                        TFilaPendiente previa = registro_->filas.value(fila);
+                        previa.despues = ahora.value(fila);
+                        registro.filas.insert(fila, previa);
+                    }
             }
             GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(registro));
             return true;
+        } catch (const Exception& e) {
+            error_(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
         } catch (...) {
-            return false;
         }
+        return false;
     }
 
+    // The record is done with once the club's saved list holds its
+    // matches (also one left by a step killed after saving the lists).
+    static void QuitarRegistroCumplido()
+    {
+        const QString archivo = CarpetaPrograma + Ruta::MinutosPartidosPendientes;
+        if (!QFile::exists(archivo))
+            return;
+        std::optional<TMinutosPendientes> registro;
+        try {
+            registro = LeerMinutosPendientes(LeerArchivo(archivo));
+        } catch (...) {
+            return;
+        }
+        const QString club = IdClubOpciones();
+        if (registro)
+            for (const QString& partido : registro->partidos)
+                if (!FPartidos->PartidoEnLista(club, partido))
+                    return;
+        QFile::remove(archivo);
+    }
+
+    std::function<void(const QString&)> error_;
+    bool& semanaIncompleta_;
     std::unique_ptr<TFEntrenamiento> entrenamiento_;
     std::unique_ptr<TAplazarGuardado> aplazar_;
     // The weekly minutes as the step found them; the club's matches whose
-    // minutes it holds in memory; the record a previous step left.
+    // minutes it holds in memory; the record a previous step left and the
+    // rows of it the minutes of its matches do not reach again.
     QMap<QString, QString> antes_;
     QStringList partidos_;
     bool registroLeido_ = false;
     std::optional<TMinutosPendientes> registro_;
-    bool registroGuardado_ = false;
+    QSet<QString> decididas_;
+    bool trabajoFallido_ = false;
 };
 
 // The step under way (null between steps).
@@ -208,7 +267,7 @@ std::function<void(const QString&)> AntesDeGuardarPasoPartidos;
 bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
 {
     QString enCurso;
-    TPasoPartidos paso;
+    TPasoPartidos paso([this](const QString& linea) { Error(linea); }, semanaIncompleta_);
     TPasoPartidos* const pasoAnterior = gPaso;
     gPaso = &paso;
     struct Restaurar {
@@ -333,20 +392,28 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                 Error(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
             }
         }
-        // A home match's attendance, in a never-shown Arena form of its own.
+        // A home match's attendance, in a never-shown Arena form of its own;
+        // a table that cannot be saved leaves the match unlisted.
         try {
             TFEstadio estadio;
-            estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
+            try {
+                estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
+            } catch (const Exception& e) {
+                Error(QStringLiteral("Error. IncluirNuevoPartido. ") + e.Message());
+            }
             estadio.GuardarDatos();
         } catch (const Exception& e) {
             Error(QStringLiteral("Error. IncluirNuevoPartido. ") + e.Message());
+            if (gPaso)
+                gPaso->TrabajoFallido();
         }
     }
     // A youth match reaches the academy's training and output tables (with
     // the trainings of the academy's trainer).
     if (!idEquipo.isEmpty() && idEquipo == IdJuvenilesOpciones()) {
         try {
-            TFAcademia::IncorporarJuvenilesPartido(id);
+            if (!TFAcademia::IncorporarJuvenilesPartido(id) && gPaso)
+                gPaso->TrabajoFallido();
         } catch (...) {
             Error(QStringLiteral("Error. IncorporarJuveniles. ") + MensajeExcepcionActual());
         }

@@ -464,13 +464,27 @@ TAplazarGuardado::TAplazarGuardado(TFEntrenamiento& formulario) : formulario_(fo
 
 TAplazarGuardado::~TAplazarGuardado()
 {
+    Terminar();
+}
+
+bool TAplazarGuardado::Terminar(bool guardar)
+{
+    if (terminado_)
+        return true;
+    terminado_ = true;
     if (--formulario_.aplazado_ > 0 || !formulario_.pendiente_)
-        return;
+        return true;
+    if (!guardar) {
+        formulario_.pendiente_ = false;
+        return true;
+    }
     try {
         formulario_.GuardarDatos();
+        return true;
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. GuardarDatos. ") + e.Message());
     }
+    return false;
 }
 
 void TFEntrenamiento::CompletarDatosEntrenamiento()

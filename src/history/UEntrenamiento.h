@@ -20,6 +20,7 @@
 #include "foundation/UTraduccion.h"
 #include "squad/TablasFormulario.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -165,7 +166,10 @@ public:
     void CompletarEntrenador();
 
     // --- weekly minutes from matches
-    void EntrenamientoSemana(const QString& idPartido);
+    // Adds the minutes of a club's match to the weekly rows; the rows named
+    // in `filasFijas` (player id, training code and season-week, tab
+    // between) are left as they are.
+    void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {});
     void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
                                    const QString& semana);
     void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
@@ -249,9 +253,16 @@ public:
     ~TAplazarGuardado();
     TAplazarGuardado(const TAplazarGuardado&) = delete;
     TAplazarGuardado& operator=(const TAplazarGuardado&) = delete;
+    // Ends the deferral now, unless an outer guard is open (the destructor
+    // then does nothing more). With `guardar` the due save is made, and
+    // false returned when a table could not be written (told as the
+    // destructor tells it); without, the due save is dropped, so the tables
+    // keep their files.
+    bool Terminar(bool guardar = true);
 
 private:
     TFEntrenamiento& formulario_;
+    bool terminado_ = false;
 };
 
 // The Team tab's players table (null before the Team form exists).

@@ -31,7 +31,7 @@ bool gEnLote = false;
 
 } // namespace
 
-void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido)
+void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas)
 {
     if (EsPrimeraEjecucion)
         return;
@@ -69,7 +69,9 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido)
                 continue;
             const auto completo = std::find(roles.begin(), roles.begin() + 13, rol) != roles.begin() + 13;
             const auto parcial = std::find(roles.begin() + 13, roles.end(), rol) != roles.end();
-            if (!completo && !parcial)
+            if ((!completo && !parcial)
+                || filasFijas.contains(jugador + QLatin1Char('\t') + CalculoEntrenamiento::CodigoDeTipo(tipo)
+                                       + QLatin1Char('\t') + semana))
                 continue;
             const int minutos = CalculoEntrenamiento::MinutosTramo(EnteroDeTexto(tramos.Cells(3, r), 0),
                                                                    EnteroDeTexto(tramos.Cells(4, r), 0));

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TFPartidos* FPartidos = nullptr;
 bool CargandoPartidos = false;
@@ -256,25 +257,84 @@ void TFPartidos::AplazarGuardado(bool aplazar)
     GuardarDatos();
 }
 
+TFPartidos::TFinAplazado TFPartidos::TerminarAplazado(bool trabajoGuardado)
+{
+    if (!trabajoGuardado)
+        trabajoFallido_ = true;
+    if (guardadoAplazado_ == 0 || --guardadoAplazado_ > 0)
+        return TFinAplazado::Abierto;
+    const bool fallido = std::exchange(trabajoFallido_, false);
+    // Nothing to save: the lists are as their files.
+    if (!std::exchange(guardadoPendiente_, false))
+        return fallido ? TFinAplazado::Fallido : TFinAplazado::Guardado;
+    if (GuardarTablas(!fallido, nullptr))
+        return TFinAplazado::Guardado;
+    RecargarListas();
+    return TFinAplazado::Fallido;
+}
+
 void TFPartidos::GuardarDatos()
 {
     if (guardadoAplazado_ > 0) {
         guardadoPendiente_ = true;
         return;
     }
+    QString fallo;
+    if (!GuardarTablas(true, &fallo))
+        throw EInOutError(fallo);
+}
+
+bool TFPartidos::GuardarTablas(bool listas, QString* fallo)
+{
     // The match lists last: a match they hold counts as handled, so the rows
-    // a new match adds elsewhere are on disk before it is listed.
-    const TIxoStringGrid* orden[] = {&IxoStringGridRivales,
-                                     &IxoStringGridCategoria,
-                                     &IxoStringGridPartidosCheck,
-                                     &IxoStringGridPartidosOtrosDatos,
-                                     &IxoStringGridCategoriaPartidos,
-                                     &IxoStringGridRivalesPartidos,
-                                     &IxoStringGridMisPartidosJuveniles->Grid(),
-                                     &IxoStringGridMisPartidos->Grid()};
-    for (const TIxoStringGrid* grid : orden)
-        if (TablaCargada(*grid))
+    // a new match adds elsewhere are on disk before it is listed, and a
+    // table that could not be written leaves its matches unlisted.
+    TIxoStringGrid* const trabajo[] = {&IxoStringGridRivales,
+                                       &IxoStringGridCategoria,
+                                       &IxoStringGridPartidosCheck,
+                                       &IxoStringGridPartidosOtrosDatos,
+                                       &IxoStringGridCategoriaPartidos,
+                                       &IxoStringGridRivalesPartidos};
+    TIxoStringGrid* const propias[] = {&IxoStringGridMisPartidosJuveniles->Grid(), &IxoStringGridMisPartidos->Grid()};
+    bool guardado = true;
+    const auto guardar = [&](TIxoStringGrid* grid) {
+        if (!TablaCargada(*grid))
+            return;
+        if (!fallo) {
+            guardado = TFTablas::SalvarTabla(*grid, grid->Filename) && guardado;
+            return;
+        }
+        try {
             grid->SaveToFile();
+        } catch (const Exception& e) {
+            if (fallo->isEmpty())
+                *fallo = e.Message();
+            guardado = false;
+        }
+    };
+    for (TIxoStringGrid* grid : trabajo)
+        guardar(grid);
+    if (!listas || !guardado)
+        return false;
+    for (TIxoStringGrid* grid : propias)
+        guardar(grid);
+    return guardado;
+}
+
+void TFPartidos::RecargarListas()
+{
+    for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles}) {
+        TIxoStringGrid& grid = vista->Grid();
+        if (!TablaCargada(grid))
+            continue;
+        // A list whose file cannot be read now keeps no match of memory:
+        // it is never saved again in this run.
+        if (!TFTablas::CargarTabla(grid, grid.Filename))
+            cargadas_.erase(std::find(cargadas_.begin(), cargadas_.end(), &grid));
+    }
+    ComprobarTablasPartidos();
+    for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
+        vista->Actualizar();
 }
 
 void TFPartidos::GuardarIni()

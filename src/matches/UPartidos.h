@@ -183,13 +183,26 @@ public:
     void FormCreate();
     void FormClose();
     // Saves the eight tables (each only when it was read at creation), the
-    // match lists last.
+    // two own match lists last and only when every other table was saved.
     // Raises EInOutError when a file cannot be written.
     void GuardarDatos();
     // Work that adds many matches (a download step) saves the tables once, at
     // its end: while a deferral is open, saving only notes that a save is
     // due, and closing the outermost one saves. Raises as the save does.
     void AplazarGuardado(bool aplazar);
+    // Closes a deferral opened by a download step. The tables are saved as
+    // GuardarDatos does, but the own match lists (what marks the step's
+    // matches as handled) only when `trabajoGuardado` says that the step's
+    // work outside this form reached its files too. Lists left unsaved are
+    // read again from their files, so what they held in memory is not saved
+    // later either: the next download hands those matches on again. A
+    // failed table is reported through the table store.
+    enum class TFinAplazado {
+        Abierto,  // an outer deferral is still open and saves at its end
+        Guardado, // the lists hold on disk what they hold in memory
+        Fallido   // a table was not saved, or the work was not: lists unsaved
+    };
+    TFinAplazado TerminarAplazado(bool trabajoGuardado);
     // Whether the list of that club (own, youth or followed) holds the match.
     bool PartidoEnLista(const QString& idEquipo, const QString& idPartido);
     // Writes the section Partidos into the program ini, and flushes the ini
@@ -616,6 +629,15 @@ private:
     // Open deferrals of the saves, and whether a save is due at their end.
     int guardadoAplazado_ = 0;
     bool guardadoPendiente_ = false;
+    // Set by a step that closed a nested deferral after work that failed.
+    bool trabajoFallido_ = false;
+    // Saves the tables, the own lists only with `listas` and when the
+    // others were saved; true when all were. Raises nothing: the first
+    // failure's message goes to `fallo`, or without it each failure is
+    // reported through the table store.
+    bool GuardarTablas(bool listas, QString* fallo);
+    // Reads the two own match lists again from their files.
+    void RecargarListas();
 };
 
 extern TFPartidos* FPartidos;

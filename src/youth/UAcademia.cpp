@@ -1192,7 +1192,7 @@ void TFAcademia::IncorporarJuvenilesEntrenamiento(const QString& idPartido)
                                       idPartido);
 }
 
-void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
+bool TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
 {
     QString principal;
     QString secundario;
@@ -1212,7 +1212,8 @@ void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
     }
     const QString juveniles = IdJuveniles();
     if (juveniles.isEmpty() || !EsIdNumerico(idPartido) || !FTablas)
-        return;
+        return true;
+    bool guardado = true;
     try {
         const TAlineacionJuvenil alineacion = LeerAlineacionJuvenil(RutaAlineacionJuvenil(juveniles, idPartido), juveniles);
         if (!alineacion.entradas.empty()
@@ -1223,16 +1224,17 @@ void TFAcademia::IncorporarJuvenilesPartido(const QString& idPartido)
                                               semana, semanas);
             IncorporarEntrenamientosJuveniles(alineacion, QStringLiteral("secundario"), NombreTipoEntrenamiento(secundario),
                                               semana, semanas);
-            TFTablas::SalvarTabla(semanas, CarpetaPrograma + Ruta::AcademyTrainingWeeks);
+            guardado = TFTablas::SalvarTabla(semanas, CarpetaPrograma + Ruta::AcademyTrainingWeeks);
         }
         TIxoStringGrid& salida = FTablas->IxoStringGridAcademiaRendimiento;
         if (TablaNoLeida(salida, Ruta::AcademyOutput))
-            return;
+            return guardado;
         IncorporarRendimientoJuveniles(alineacion, salida, FTablas->IxoStringGridAcademiaJugadores);
-        TFTablas::SalvarTabla(salida, CarpetaPrograma + Ruta::AcademyOutput);
+        guardado = TFTablas::SalvarTabla(salida, CarpetaPrograma + Ruta::AcademyOutput) && guardado;
     } catch (const std::exception&) {
         // A line-up that cannot be read adds nothing.
     }
+    return guardado;
 }
 
 void TFAcademia::IncorporarJuvenilesEntrenamientos(const QString& clase, const QString& codigo, const QString& idPartido)

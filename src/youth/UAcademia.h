@@ -266,7 +266,9 @@ public:
     // occurrences with the trainings of the trainer table's newest week
     // (those a new form's selectors show), then the match output. Needs no
     // form, so a download of many matches does not build the tab for each.
-    static void IncorporarJuvenilesPartido(const QString& idPartido);
+    // False when a table it changed could not be saved (reported by the
+    // table store).
+    static bool IncorporarJuvenilesPartido(const QString& idPartido);
 
     // --- player lists
     void CargarTablaJugadores(TIxoStringGrid& grid);

@@ -219,7 +219,7 @@ void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
 {
     EXPECT_EQ(repetida.keys(), limpia.keys());
     for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
-        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
+        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key()) << "\n--- clean\n" << it.value().toStdString() << "\n--- got\n" << repetida.value(it.key()).toStdString();
 }
 
 // Week 2 downloaded twice; stopped while the arena document hangs (after
@@ -272,6 +272,44 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
         Instalar();
         Descargar(1);
         caso.segunda();
+        Descargar(2);
+        ComoLaLimpia(limpia, Datos());
+    }
+}
+
+// Week 2 downloaded while one table the players step fills cannot be written
+// (a folder in its file's place once the program has read it), then
+// downloaded again: every file of the data folder ends as the clean download
+// of week 2 leaves it, the sale, the purchase with its transfers, the change
+// logs and the leaver's output and injuries among them. The players table,
+// which the week's work is found against, waits for the tables of that work.
+TEST_F(DescargaRepetidaTest, UnaTablaQueNoSePudoEscribirSeCompletaEnLaSiguiente)
+{
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+    for (const char* tabla : {"Sales.dat", "Purchases.dat", "PurchasesTransfers.dat", "ChangesForm.dat",
+                              "ChangesSkill.dat", "ChangesExperience.dat", "Output.dat", "Injuries.dat",
+                              "Players.dat"}) {
+        SCOPED_TRACE(tabla);
+        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+        Instalar();
+        Descargar(1);
+        const QByteArray previo = LeerBytes(carpeta.Archivo(relativo));
+        {
+            const auto formularios = NuevaEjecucion(2);
+            QFile::remove(carpeta.Archivo(relativo));
+            QDir().mkpath(carpeta.Archivo(relativo));
+            mensajes.textos.clear();
+            FConexion->BitBtnConexionClick();
+            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String(tabla))
+                        || mensajes.textos.join(QLatin1Char('\n')).contains(QLatin1String(tabla)))
+                << "the failure is told";
+        }
+        QDir(carpeta.Archivo(relativo)).removeRecursively();
+        carpeta.Escribir(relativo, previo);
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
     }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,11 +41,16 @@ TIxoStringGrid Semanal(const QList<QStringList>& filas)
 
 const QString kFila = QStringLiteral("700001\t8\t84-02");
 
-// The record names the rows a step changed with the figures it saves; a
-// stored table holding those figures has the matches' minutes, one with the
-// figures from before (or without the row) has not. Rows the next
-// download's players step adds (weeks of zero minutes) do not change that.
-TEST(MinutosPendientes, LasCifrasGuardadasDicenSiLosMinutosLlegaron)
+const QString kNueva = QStringLiteral("700003\t8\t84-02");
+
+// The record names the rows a step changed with the figures before and
+// after it. Each recorded row is decided from the stored table: the save
+// took place when a row holds the figures after the step, and then no row
+// takes the matches' minutes again; a row as it was before an unsaved step
+// takes them; a row the user changed in between keeps the user's figures
+// either way. Rows the next download's players step adds (weeks of zero
+// minutes) change nothing.
+TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
 {
     const auto antes = FilasMinutos(Semanal({{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"},
                                              {"700002", "8", "84-02", "0", "30"}}));
@@ -53,49 +59,74 @@ TEST(MinutosPendientes, LasCifrasGuardadasDicenSiLosMinutosLlegaron)
     // A row without a player (the spare one) is no row.
     EXPECT_EQ(despues.size(), 4);
     const TMinutosPendientes registro{{QStringLiteral("900007")}, FilasCambiadas(antes, despues)};
-    EXPECT_EQ(registro.filas,
-              (QMap<QString, QString>{{kFila, QStringLiteral("135\t0")},
-                                      {QStringLiteral("700003\t8\t84-02"), QStringLiteral("90\t0")}}));
+    EXPECT_EQ(registro.filas, (QMap<QString, TFilaPendiente>{
+                                  {kFila, {QStringLiteral("45\t0"), QStringLiteral("135\t0")}},
+                                  {kNueva, {QString(), QStringLiteral("90\t0")}}}));
 
     struct Caso {
         const char* nombre;
         QList<QStringList> guardadas;
-        bool guardado;
+        // The rows the matches' minutes do not reach again.
+        QSet<QString> decididas;
     };
+    const QSet<QString> todas{kFila, kNueva};
     const Caso casos[] = {
         {"the table as the step saved it",
          {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "135", "0"}, {"700002", "8", "84-02", "0", "30"},
           {"700003", "8", "84-02", "90", "0"}},
-         true},
+         todas},
         {"saved, then a week of zero minutes added",
          {{"700001", "8", "84-02", "135", "0"}, {"700003", "8", "84-02", "90", "0"}, {"700003", "8", "84-03", " 0", " 0"}},
-         true},
-        {"the table from before the step", {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"}}, false},
-        {"one row saved, the new player's not", {{"700001", "8", "84-02", "135", "0"}}, false},
-        {"the same minutes in another training", {{"700001", "9", "84-02", "135", "0"}, {"700003", "8", "84-02", "90", "0"}},
-         false},
+         todas},
+        {"the table from before the step", {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"}}, {}},
+        {"saved, then the user corrected a row", {{"700001", "8", "84-02", "150", "0"}, {"700003", "8", "84-02", "90", "0"}},
+         todas},
+        {"saved, then the user removed the new player's row", {{"700001", "8", "84-02", "135", "0"}}, todas},
+        {"saved, then the user put a row back as it was",
+         {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "90", "0"}},
+         todas},
+        {"not saved, the user corrected a row", {{"700001", "8", "84-02", "60", "0"}}, {kFila}},
+        {"not saved, the user added the new player's row",
+         {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "30", "0"}},
+         {kNueva}},
+        {"the same minutes in another training",
+         {{"700001", "9", "84-02", "135", "0"}, {"700001", "8", "84-02", "45", "0"}},
+         {}},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(MinutosGuardados(registro, FilasMinutos(Semanal(caso.guardadas))), caso.guardado) << caso.nombre;
-    // Matches that changed no row cannot have their minutes counted twice.
-    EXPECT_TRUE(MinutosGuardados({{QStringLiteral("900007")}, {}}, antes));
+        EXPECT_EQ(FilasYaDecididas(registro, FilasMinutos(Semanal(caso.guardadas))), caso.decididas) << caso.nombre;
+    // Matches that changed no row have no row to decide.
+    EXPECT_TRUE(FilasYaDecididas({{QStringLiteral("900007")}, {}}, antes).isEmpty());
+    // A record of an earlier version knows the figures after only: a row
+    // that holds them is saved, any other takes the minutes.
+    const TMinutosPendientes anterior{{QStringLiteral("900007")},
+                                      {{kFila, {QString(), QStringLiteral("135\t0"), false}},
+                                       {kNueva, {QString(), QStringLiteral("90\t0"), false}}}};
+    EXPECT_EQ(FilasYaDecididas(anterior, FilasMinutos(Semanal({{"700001", "8", "84-02", "135", "0"}}))), QSet<QString>{kFila});
 }
 
-// The record's file gives back what was written; a damaged one, or one that
-// names no match, is no record (the matches' minutes are then counted).
+// The record's file gives back what was written (also one of an earlier
+// version); a damaged one, or one that names no match, is no record (the
+// matches' minutes are then counted).
 TEST(MinutosPendientes, ElArchivoDelRegistro)
 {
     const TMinutosPendientes registro{{QStringLiteral("900007"), QStringLiteral("900008")},
-                                      {{kFila, QStringLiteral(" 0\t30")}, {QStringLiteral("7\t8\t84-03"), QStringLiteral("90\t0")}}};
+                                      {{kFila, {QStringLiteral(" 0\t30"), QStringLiteral("45\t30")}},
+                                       {QStringLiteral("7\t8\t84-03"), {QString(), QStringLiteral("90\t0")}}}};
     const QByteArray texto = TextoMinutosPendientes(registro);
-    EXPECT_EQ(texto, QByteArray("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t90\t0\nrow\t700001\t8\t84-02\t 0\t30\n"));
+    EXPECT_EQ(texto, QByteArray("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t\t\t90\t0\n"
+                                "row\t700001\t8\t84-02\t 0\t30\t45\t30\n"));
     const auto leido = LeerMinutosPendientes(texto);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(leido->partidos, registro.partidos);
     EXPECT_EQ(leido->filas, registro.filas);
 
+    const auto viejo = LeerMinutosPendientes("match\t900007\nrow\t700001\t8\t84-02\t90\t0\n");
+    ASSERT_TRUE(viejo.has_value());
+    EXPECT_EQ(viejo->filas, (QMap<QString, TFilaPendiente>{{kFila, {QString(), QStringLiteral("90\t0"), false}}}));
+
     for (const QByteArray& danado :
-         {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\n"), texto.left(texto.size() - 5),
+         {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\t90\t0\n"), texto.left(texto.size() - 5),
           QByteArray("match\t9000x7\n"), QByteArray("match\t900007\nrow\t700001\t8\t90\t0\n"),
           QByteArray("match\t900007\nnotes\n")})
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();

@@ -31,10 +31,12 @@ public:
     ProgramaReal(const ProgramaReal&) = delete;
     ProgramaReal& operator=(const ProgramaReal&) = delete;
 
-    QProcess& Lanzar()
+    // `otras`: variables added to the environment.
+    QProcess& Lanzar(const QProcessEnvironment& otras = QProcessEnvironment())
     {
         auto proceso = std::make_unique<QProcess>();
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(otras);
         entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         proceso->setProcessEnvironment(entorno);
         proceso->setWorkingDirectory(carpeta_);
