@@ -373,7 +373,9 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // The own players' output of the match.
         if (FEquipo) {
             try {
-                FEquipo->IncluirRendimientoJugadores(id);
+                // Rows that could not be written leave the match unlisted.
+                if (!FEquipo->IncluirRendimientoJugadores(id) && gPaso)
+                    gPaso->TrabajoFallido();
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirRendimientoJugadores. ") + e.Message());
             }

@@ -505,7 +505,10 @@ public:
     void ComboBoxJugadorCambiosChange();
     void TabSheetCambiosTSIEnter();
     void ComboBoxJugadorCambios2Change();
-    void IncluirRendimientoJugadores(const QString& idPartido);
+    // Adds the own players' output rows of a stored match and saves the
+    // tab's tables. False when rows it added could not be written (they
+    // stay in memory, and a later save of the tab writes them).
+    bool IncluirRendimientoJugadores(const QString& idPartido);
     // Removes the output rows of the players who left, in one pass.
     void BorrarRendimientoJugadores(const QSet<QString>& ids);
     void CompletarLesionesActuales(TIxoStringGrid& grid);

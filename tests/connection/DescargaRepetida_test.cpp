@@ -219,7 +219,7 @@ void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
 {
     EXPECT_EQ(repetida.keys(), limpia.keys());
     for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
-        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key()) << "\n--- clean\n" << it.value().toStdString() << "\n--- got\n" << repetida.value(it.key()).toStdString();
+        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
 }
 
 // Week 2 downloaded twice; stopped while the arena document hangs (after
