@@ -259,6 +259,7 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
         {"twice", [&] { Descargar(2); }},
         {"stopped at the arena", [&] { Interrumpir(2, QStringLiteral("arenadetails"), false); }},
         {"killed at the national players", [&] { Interrumpir(2, QStringLiteral("nationalplayers"), true); }},
+        {"killed at the economy", [&] { Interrumpir(2, QStringLiteral("economy"), true); }},
         {"killed between the purchase's transfers and the purchase",
          [&] {
              // What that kill leaves of the two tables: the transfers saved,
