@@ -403,7 +403,8 @@ public:
     // download left it) becomes the one compared with (`anterior`) when the
     // new one brings other figures; a repeat of the stored figures keeps the
     // comparison it had (DocumentoComparado.h). Written before the new one,
-    // so a download cut off in between loses neither.
+    // so a download cut off in between loses neither; when it cannot be
+    // written the new one is refused and the stored one stays.
     static TComprobacionDocumento GuardarDocumentoComparado(const QString& guardado, const QString& anterior);
 
     // An order of the single-instance socket for this tab ("autorizar",

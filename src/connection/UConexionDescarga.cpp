@@ -199,11 +199,21 @@ void TFConexion::GuardarDocumentosAnteriores()
 TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
 {
     return [guardado, anterior](const XmlDocument& nuevo) {
+        bool otrasCifras = false;
         try {
-            if (QFile::exists(guardado) && !MismasCifras(nuevo, guardado))
-                CopiarArchivo(guardado, anterior);
+            otrasCifras = QFile::exists(guardado) && !MismasCifras(nuevo, guardado);
         } catch (...) {
-            // A copy that fails leaves the previous one.
+            // An unreadable stored document is no previous one.
+        }
+        if (!otrasCifras)
+            return QString();
+        try {
+            CopiarArchivo(guardado, anterior);
+        } catch (...) {
+            // Without its copy the stored document is not replaced: the
+            // next download makes it the previous one.
+            return Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
+                .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(anterior));
         }
         return QString();
     };
@@ -612,15 +622,21 @@ void TFConexion::PasoJugadores()
     }
     if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
         return;
-    const QString motivo = MotivoRechazoJugadores(jugadores);
-    if (!motivo.isEmpty()) {
+    const auto reponer = [&](const QString& motivo) {
         if (previo)
             GuardarArchivoSeguro(jugadores, *previo);
         else
             QFile::remove(jugadores);
         throw Exception(motivo);
-    }
-    TFTablas::TransformarFicheroJugadores(jugadores);
+    };
+    const QString motivo = MotivoRechazoJugadores(jugadores);
+    if (!motivo.isEmpty())
+        reponer(motivo);
+    // A document left without the names the step reads is not converted:
+    // the previous one comes back, and the next download does the week.
+    if (!TFTablas::TransformarFicheroJugadores(jugadores))
+        reponer(Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
+                    .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(jugadores)));
     DescargarJugadores();
 }
 

@@ -138,6 +138,35 @@ TEST(DocumentoComparado, SeComparaConElPrimeroDeOtrasCifras)
     EXPECT_EQ(DocumentoDeComparacion(nuevo, {}), QString());
 }
 
+// The stored document becomes the previous one before a new one with other
+// figures replaces it; a previous one that cannot be written refuses the new
+// document, so the stored one stays for the next download to turn into it.
+TEST(DocumentoComparado, UnAnteriorQueNoSePuedeEscribirDejaElGuardado)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QByteArray guardado = "<HattrickData><Team><PlayerList><Player><PlayerID>7</PlayerID>"
+                                "<PlayerForm>6</PlayerForm></Player></PlayerList></Team></HattrickData>";
+    const QString ruta = carpeta.filePath(QStringLiteral("players.xml"));
+    const QString anterior = carpeta.filePath(QStringLiteral("playersOld.xml"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(guardado);
+    archivo.close();
+    XmlDocument mismo;
+    mismo.LoadFromBytes(guardado);
+    XmlDocument otro;
+    otro.LoadFromBytes(QByteArray(guardado).replace("<PlayerForm>6", "<PlayerForm>7"));
+    const TComprobacionDocumento comprobar = TFConexion::GuardarDocumentoComparado(ruta, anterior);
+
+    QDir().mkpath(anterior);
+    EXPECT_NE(comprobar(otro), QString()) << "refused while its previous one cannot be written";
+    EXPECT_EQ(comprobar(mismo), QString()) << "a repeat needs no previous one";
+    QDir(anterior).removeRecursively();
+    EXPECT_EQ(comprobar(otro), QString());
+    EXPECT_EQ(LeerBytes(anterior), guardado);
+}
+
 class DescargaRepetidaTest : public conexion::PruebaDescarga {
 protected:
     DescargaRepetidaTest() : PruebaDescarga(kAjustes) {}
