@@ -599,6 +599,10 @@ private:
     // step goes on, and the players table keeps its file for the run, so
     // the next download finds that work again.
     void TrabajoJugadoresNoGuardado(const QString& motivo);
+    // True from the start of this run's players step until it has converted
+    // the week's players document: until then the Team tab's players table
+    // does not hold the week's levels, which a match's output rows take.
+    bool jugadoresPendientes_ = false;
 
     // True while the check boxes are filled from the ini.
     bool cargandoAjustes_ = false;

@@ -603,6 +603,7 @@ void TFConexion::ConexionDescarga()
 
 void TFConexion::PasoJugadores()
 {
+    jugadoresPendientes_ = true;
     if (!FEquipo)
         throw Exception(QStringLiteral("The Team tab is not open."));
     for (const TIxoStringGrid* tabla : std::initializer_list<const TIxoStringGrid*>{&FEquipo->IxoStringGridJugadores, &FEquipo->IxoStringGridCompras->Grid(),

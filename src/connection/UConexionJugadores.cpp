@@ -205,6 +205,7 @@ void TFConexion::DescargarJugadores()
     if (nuevasCifras)
         ComprobarSubidas();
     FEquipo->CompletarTablasDetallesJugadores();
+    jugadoresPendientes_ = false;
 }
 
 namespace {

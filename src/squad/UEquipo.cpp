@@ -469,6 +469,9 @@ void TFEquipo::FormCreate()
 
 void TFEquipo::RecargarTablas()
 {
+    // The tables are their files again: nothing held in memory is lost by
+    // saving the players table.
+    jugadoresRetenidos_ = false;
     QStringList fallos;
     CargarYCompletar(fallos);
 }

@@ -362,9 +362,9 @@ public:
     // Keeps the players table's file as it stands for the rest of the run:
     // work the download found against it was saved outside this form (a
     // purchase, a sale's rows of other tabs) and could not be written, so
-    // the next download must find it again from that file.
+    // the next download must find it again from that file (until the
+    // tables are read again from their files, RecargarTablas).
     void RetenerTablaJugadores() { jugadoresRetenidos_ = true; }
-    bool TablaJugadoresRetenida() const { return jugadoresRetenidos_; }
     // Reads every table again from its file and rebuilds what is shown from
     // them, dropping what was changed in memory and not saved (a stopped
     // download's half week).
