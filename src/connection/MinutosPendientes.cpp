@@ -33,7 +33,7 @@ QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes
     for (auto it = despues.cbegin(); it != despues.cend(); ++it) {
         const QString previa = antes.value(it.key());
         if (previa != it.value())
-            cambiadas.insert(it.key(), TFilaPendiente{previa, it.value()});
+            cambiadas.insert(it.key(), TFilaPendiente{previa, it.value(), true, {}});
     }
     return cambiadas;
 }
@@ -50,7 +50,7 @@ QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QS
     // by the user.
     bool guardado = false;
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend() && !guardado; ++it)
-        guardado = it->conAntes && guardada(it.key()) == it->despues;
+        guardado = it->conAntes && it->antes != it->despues && guardada(it.key()) == it->despues;
     QSet<QString> decididas;
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it) {
         const bool comoAntes = it->conAntes ? guardada(it.key()) == it->antes : guardada(it.key()) != it->despues;
@@ -60,6 +60,35 @@ QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QS
     return decididas;
 }
 
+QSet<QString> FilasFijas(const TMinutosPendientes& registro, const QSet<QString>& decididas, const QString& partido)
+{
+    QSet<QString> fijas = decididas;
+    for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it)
+        if (it->incluidos.contains(partido))
+            fijas.insert(it.key());
+    return fijas;
+}
+
+TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QString, QString>& antes,
+                                   const QMap<QString, QString>& ahora, const std::optional<TMinutosPendientes>& anterior,
+                                   const QSet<QString>& decididas)
+{
+    TMinutosPendientes registro{partidos, FilasCambiadas(antes, ahora)};
+    if (!anterior)
+        return registro;
+    for (const QString& partido : anterior->partidos)
+        if (!registro.partidos.contains(partido))
+            registro.partidos.append(partido);
+    for (auto it = anterior->filas.cbegin(); it != anterior->filas.cend(); ++it) {
+        // A row left as it was holds the minutes of all the record's
+        // matches; one that took them still holds those it held before.
+        const QStringList incluidos = decididas.contains(it.key()) ? anterior->partidos : it->incluidos;
+        if (!incluidos.isEmpty())
+            registro.filas.insert(it.key(), TFilaPendiente{antes.value(it.key()), ahora.value(it.key()), true, incluidos});
+    }
+    return registro;
+}
+
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
 {
     QString texto;
@@ -67,7 +96,7 @@ QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
         texto += kPartido + kTab + partido + QLatin1Char('\n');
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it)
         texto += kFila + kTab + it.key() + kTab + (it->antes.isEmpty() ? QString(kTab) : it->antes) + kTab + it->despues
-                 + QLatin1Char('\n');
+                 + (it->incluidos.isEmpty() ? QString() : kTab + it->incluidos.join(kTab)) + QLatin1Char('\n');
     return texto.toUtf8();
 }
 
@@ -79,13 +108,17 @@ std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
         const QStringList campos = linea.split(kTab);
         if (campos.size() == 2 && campos[0] == kPartido && EsIdNumerico(campos[1])) {
             registro.partidos.append(campos[1]);
-        } else if (campos.size() == 8 && campos[0] == kFila && !campos[1].isEmpty()) {
+        } else if (campos.size() >= 8 && campos[0] == kFila && !campos[1].isEmpty()) {
             const QString antes = campos.mid(4, 2).join(kTab);
-            registro.filas.insert(campos.mid(1, 3).join(kTab),
-                                  TFilaPendiente{antes == kTab ? QString() : antes, campos.mid(6, 2).join(kTab)});
+            const QStringList incluidos = campos.mid(8);
+            for (const QString& partido : incluidos)
+                if (!EsIdNumerico(partido))
+                    return std::nullopt;
+            registro.filas.insert(campos.mid(1, 3).join(kTab), TFilaPendiente{antes == kTab ? QString() : antes,
+                                                                              campos.mid(6, 2).join(kTab), true, incluidos});
         } else if (campos.size() == 6 && campos[0] == kFila && !campos[1].isEmpty()) {
             // Written by an earlier version: the figures after the step only.
-            registro.filas.insert(campos.mid(1, 3).join(kTab), TFilaPendiente{QString(), campos.mid(4, 2).join(kTab), false});
+            registro.filas.insert(campos.mid(1, 3).join(kTab), TFilaPendiente{QString(), campos.mid(4, 2).join(kTab), false, {}});
         } else {
             return std::nullopt;
         }

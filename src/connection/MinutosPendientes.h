@@ -9,11 +9,12 @@
 // again; the sums hold no match ids, so only this record tells whether its
 // minutes are in them already. It names the matches and, for every weekly
 // row the step changed, the figures before and after the step. Each row is
-// decided alone from what the stored table holds: the figures after (the
-// minutes were saved: not added again), the figures before (not saved:
-// added), or anything else (the user changed the row since: it stays as
-// the user left it). The step writes the record before the minutes and
-// removes it once the club's list holds its matches.
+// decided from what the stored table holds: the figures after (the minutes
+// were saved: not added again; the table is saved whole, so then no row
+// takes them again), the figures before (not saved: added), or anything
+// else (the user changed the row since: it stays as the user left it). The
+// step writes the record before the minutes and removes it once the club's
+// list holds its matches.
 
 #include <QByteArray>
 #include <QMap>
@@ -26,12 +27,15 @@
 class TIxoStringGrid;
 
 // One weekly row a step changed: its full and partial minutes (tab between)
-// before the step (empty when the step added the row) and after it. A record
-// of an earlier version holds only the figures after.
+// before the step (empty when the step added the row) and after it, and the
+// record's matches whose minutes the figures before hold already (a redo's
+// record names the matches of the record it found, whose minutes a row
+// kept then). A record of an earlier version holds only the figures after.
 struct TFilaPendiente {
     QString antes;
     QString despues;
     bool conAntes = true;
+    QStringList incluidos = {};
     bool operator==(const TFilaPendiente&) const = default;
 };
 
@@ -59,9 +63,23 @@ QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes
 // the step added it) is not among them: its minutes never reached the file.
 QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas);
 
+// The rows the minutes of `partido` leave as they are in a redo that found
+// `registro` and decided `decididas` (FilasYaDecididas): those, and the
+// rows whose figures before hold that match's minutes already.
+QSet<QString> FilasFijas(const TMinutosPendientes& registro, const QSet<QString>& decididas, const QString& partido);
+
+// The record a step writes before saving the minutes of `partidos`: the
+// rows from `antes` to `ahora`, and when it redid the matches of a record
+// it found (`anterior`, whose rows `decididas` it left as they were), those
+// matches too, and for each row of that record the matches whose minutes
+// its figures now hold already, so that a second redo adds each once.
+TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QString, QString>& antes,
+                                   const QMap<QString, QString>& ahora, const std::optional<TMinutosPendientes>& anterior,
+                                   const QSet<QString>& decididas);
+
 // The record as its file holds it (UTF-8 lines: "match" and an id, "row",
 // the row's three key cells, the figures before (two empty cells for a row
-// the step added) and after, tab-separated) and back; nothing when the text
-// is no record.
+// the step added) and after, then the ids of the matches the figures before
+// hold, tab-separated) and back; nothing when the text is no record.
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro);
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto);

@@ -182,7 +182,7 @@ public:
                 decididas_ = FilasYaDecididas(*registro_, antes_);
         }
         if (registro_ && registro_->partidos.contains(idPartido))
-            entrenamiento.EntrenamientoSemana(idPartido, decididas_);
+            entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido));
         else
             entrenamiento.EntrenamientoSemana(idPartido);
         if (!partidos_.contains(idPartido))
@@ -192,26 +192,13 @@ public:
 private:
     // Before the minutes are saved: the record of the matches whose
     // minutes they hold, with the rows this step changed, each with its
-    // figures before and after. The rows a record found left as they were
-    // (their minutes saved, or the user's figures) stay in it with their
-    // figures of before those matches, and its matches stay named, so a
-    // second redo decides them alike. True when it was written.
+    // figures before and after (and what a record found adds to it). True
+    // when it was written.
     bool AnotarMinutos()
     {
         try {
-            const QMap<QString, QString> ahora = FilasMinutos(entrenamiento_->MinutosSemanales());
-            TMinutosPendientes registro{partidos_, FilasCambiadas(antes_, ahora)};
-            if (registro_) {
-                for (const QString& partido : registro_->partidos)
-                    if (!registro.partidos.contains(partido))
-                        registro.partidos.append(partido);
-                for (const QString& fila : decididas_)
-                    if (!registro.filas.contains(fila)) {
-                        TFilaPendiente previa = registro_->filas.value(fila);
-                        previa.despues = ahora.value(fila);
-                        registro.filas.insert(fila, previa);
-                    }
-            }
+            const TMinutosPendientes registro = RegistroMinutos(
+                partidos_, antes_, FilasMinutos(entrenamiento_->MinutosSemanales()), registro_, decididas_);
             GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(registro));
             return true;
         } catch (const Exception& e) {

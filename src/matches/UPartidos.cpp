@@ -370,6 +370,11 @@ void TFPartidos::ComprobarTablasPartidos()
             lista->SetRowCount(2);
             lista->SetFixedRows(1);
         }
+    OrdenarRivales();
+}
+
+void TFPartidos::OrdenarRivales()
+{
     try {
         TIxoStringGrid& rivales = IxoStringGridRivales;
         rivales.SortByColumn(ColRivales::Equipo, true);

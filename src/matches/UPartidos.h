@@ -237,7 +237,8 @@ public:
     // Rivals.dat and saves it.
     void NombreRival(const QString& idEquipo);
     // Adds every team of the stored league details that is neither followed
-    // nor the club itself to the opponents (in memory; saved with the tab).
+    // nor the club itself to the opponents, kept in name order (in memory;
+    // saved with the tab).
     void NuevosRivales();
     // Saves the opponents table now; false when it was not read at start or
     // the save failed.
@@ -638,6 +639,9 @@ private:
     bool GuardarTablas(bool listas, QString* fallo);
     // Reads the two own match lists again from their files.
     void RecargarListas();
+    // Each followed opponent once, sorted by name, and a spare last row: as
+    // the table is read at start, so a save writes it as it will be read.
+    void OrdenarRivales();
 };
 
 extern TFPartidos* FPartidos;

@@ -203,4 +203,7 @@ void TFPartidos::NuevosRivales()
         }
     } catch (...) {
     }
+    // In the order the table has once read again, so that a later start
+    // does not write it anew.
+    OrdenarRivales();
 }

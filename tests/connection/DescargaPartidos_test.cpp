@@ -254,13 +254,16 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_FALSE(seguidos->Cells(8, 1).isEmpty());
     }
     {
-        // The league's teams joined the followed clubs, with their names.
+        // The league's teams joined the followed clubs, with their names,
+        // in name order as the table is read at start (the club followed
+        // before among them).
         const auto rivales = Tabla(QStringLiteral("data/Rivals.dat"), 5);
-        EXPECT_EQ(rivales->RowCount(), 9);
-        EXPECT_EQ(rivales->Cells(0, 0), QStringLiteral("Club Lejano"));
-        // The second of the table, Racing Supuesto, comes after the club.
-        EXPECT_EQ(rivales->Cells(1, 1), QStringLiteral("900154"));
-        EXPECT_EQ(rivales->Cells(0, 1), QStringLiteral("Racing Supuesto"));
+        ASSERT_EQ(rivales->RowCount(), 9);
+        const char* const nombres[] = {"Atlético Ficticio", "CD Maqueta",     "Club Lejano",         "Deportivo Ejemplo",
+                                       "Racing Supuesto",   "Real Inventado", "Sporting Hipotético", "Unión de Prueba"};
+        for (int r = 0; r < 8; ++r)
+            EXPECT_EQ(rivales->Cells(0, r), QString::fromUtf8(nombres[r])) << r;
+        EXPECT_EQ(rivales->Cells(1, 4), QStringLiteral("900154"));
     }
     {
         // Each national player carries his details once; the U20 squad
@@ -356,6 +359,26 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).first(), QStringLiteral("900101/700000104"));
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")).size(), 5);
+    {
+        // The week's match, 700000104, alone in its week: the keeper and the
+        // right back change places at 60', so the goalkeeping training
+        // counts under the weekly 90 for both: the keeper 60 - 0 = 60
+        // minutes, the back 120 - 60 = 60 (a spell still open at the end
+        // of a match ends at minute 120).
+        const auto semanas = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+        const auto minutos = [&](const QString& jugador) {
+            QString semana, completos;
+            for (int r = 1; r < semanas->RowCount(); ++r)
+                if (semanas->Cells(0, r) == jugador && semanas->Cells(1, r) == QLatin1String("9")
+                    && semanas->Cells(2, r) > semana) {
+                    semana = semanas->Cells(2, r);
+                    completos = semanas->Cells(3, r).trimmed();
+                }
+            return completos;
+        };
+        EXPECT_EQ(minutos(QStringLiteral("500000001")), QStringLiteral("60"));
+        EXPECT_EQ(minutos(QStringLiteral("500000002")), QStringLiteral("60"));
+    }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatchesYouth.dat")).first(), QStringLiteral("900301/123400502"));
     EXPECT_TRUE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml")));
     EXPECT_TRUE(Partidos(QStringLiteral("data/OpponentMatches.dat")).contains(QStringLiteral("900153/700000104")));

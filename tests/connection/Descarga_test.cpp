@@ -1005,14 +1005,16 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
 
     // Every table stays as it was, but for what the week's new match of the
     // club and its coming one add (their documents arrived): the training
-    // minutes, the players' output, the home match's attendance and the next
+    // minutes (and the right back, in goal for the first time, followed
+    // from now on), the players' output, the home match's attendance and the next
     // match's orders, the league table after the week's round; and what the
     // youth academy's documents of the week add: its new and former players
     // and its new match's output.
     const QMap<QString, QByteArray> tablasDespues = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     EXPECT_EQ(tablasDespues.keys(), tablas.keys());
     for (auto it = tablas.cbegin(); it != tablas.cend(); ++it) {
-        if (it.key() != QLatin1String("TrainingWeek.dat") && it.key() != QLatin1String("Output.dat")
+        if (it.key() != QLatin1String("TrainingWeek.dat") && it.key() != QLatin1String("Training.dat")
+            && it.key() != QLatin1String("Output.dat")
             && it.key() != QLatin1String("MatchOrders.dat") && it.key() != QLatin1String("League.dat")
             && it.key() != QLatin1String("AcademyPlayers.dat") && it.key() != QLatin1String("AcademyOutput.dat")
             && it.key() != QLatin1String("Arena1.dat")) {

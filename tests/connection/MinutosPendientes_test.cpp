@@ -12,6 +12,10 @@
 #include "connection/MinutosPendientes.h"
 #include "connection/UConexion.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/UTablas.h"
+#include "history/UEntrenamiento.h"
+#include "matches/UPartidos.h"
+#include "platform/XmlDocument.h"
 #include "platform/FileNames.h"
 
 #include <QDir>
@@ -105,6 +109,47 @@ TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
     EXPECT_EQ(FilasYaDecididas(anterior, FilasMinutos(Semanal({{"700001", "8", "84-02", "135", "0"}}))), QSet<QString>{kFila});
 }
 
+// A redo that finds a record and also hands on a new match of the same week
+// writes a record that a second redo (after a second kill) decides alike:
+// each match's minutes reach each row once, whether the second kill came
+// before or after the minutes were saved.
+TEST(MinutosPendientes, UnaSegundaRepeticionSumaCadaPartidoUnaVez)
+{
+    const QString a = QStringLiteral("900007");
+    const QString b = QStringLiteral("900008");
+    const QMap<QString, QString> previa{{kFila, QStringLiteral("45\t0")}};
+    // The first step: match a adds 30 minutes; killed after their save.
+    const QMap<QString, QString> conA{{kFila, QStringLiteral("75\t0")}};
+    const TMinutosPendientes primero = RegistroMinutos({a}, previa, conA, std::nullopt, {});
+    EXPECT_EQ(primero.filas, (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("45\t0"), QStringLiteral("75\t0")}}}));
+
+    // The redo: a's minutes are in the row, so it is left alone for a; the
+    // new match b adds 10 minutes.
+    const QSet<QString> decididas = FilasYaDecididas(primero, conA);
+    EXPECT_EQ(decididas, QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(primero, decididas, a), QSet<QString>{kFila});
+    const QMap<QString, QString> conB{{kFila, QStringLiteral("85\t0")}};
+    const TMinutosPendientes segundo = RegistroMinutos({a, b}, conA, conB, primero, decididas);
+    EXPECT_EQ(segundo.partidos, (QStringList{a, b}));
+    EXPECT_EQ(segundo.filas,
+              (QMap<QString, TFilaPendiente>{{kFila, {QStringLiteral("75\t0"), QStringLiteral("85\t0"), true, {a}}}}));
+
+    // Killed again before the minutes were saved: the row holds a's
+    // minutes, not b's; only b adds to it.
+    const QSet<QString> sinGuardar = FilasYaDecididas(segundo, conA);
+    EXPECT_TRUE(sinGuardar.isEmpty());
+    EXPECT_EQ(FilasFijas(segundo, sinGuardar, a), QSet<QString>{kFila});
+    EXPECT_TRUE(FilasFijas(segundo, sinGuardar, b).isEmpty());
+    // Killed again after: neither adds to it.
+    const QSet<QString> guardadas = FilasYaDecididas(segundo, conB);
+    EXPECT_EQ(FilasFijas(segundo, guardadas, a), QSet<QString>{kFila});
+    EXPECT_EQ(FilasFijas(segundo, guardadas, b), QSet<QString>{kFila});
+    // The file keeps the matches a row holds.
+    const auto leido = LeerMinutosPendientes(TextoMinutosPendientes(segundo));
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->filas, segundo.filas);
+}
+
 // The record's file gives back what was written (also one of an earlier
 // version); a damaged one, or one that names no match, is no record (the
 // matches' minutes are then counted).
@@ -127,6 +172,7 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
 
     for (const QByteArray& danado :
          {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\t90\t0\n"), texto.left(texto.size() - 5),
+          QByteArray("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t90\t0\t9000x7\n"),
           QByteArray("match\t9000x7\n"), QByteArray("match\t900007\nrow\t700001\t8\t90\t0\n"),
           QByteArray("match\t900007\nnotes\n")})
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
@@ -265,6 +311,192 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
         EXPECT_TRUE(repetida.value(QStringLiteral("TrainingWeek.dat")) == limpia.value(QStringLiteral("TrainingWeek.dat")));
         ComoLaLimpia(limpia, repetida);
     }
+}
+
+// The stored weekly minutes table as rows keyed like the record's.
+QMap<QString, QString> MinutosGuardados(const QString& ruta)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    return FilasMinutos(tabla);
+}
+
+// The user's correction of one weekly row on the Training tab, as its file
+// then holds it.
+void CorregirMinutos(const QString& ruta, const QString& fila, const QString& completos)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    ASSERT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 1; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColSemanal::PlayerID, r) + QLatin1Char('\t') + tabla.Cells(ColSemanal::Codigo, r) + QLatin1Char('\t')
+                + tabla.Cells(ColSemanal::Semana, r)
+            == fila)
+            tabla.SetCells(ColSemanal::Completos, r, completos);
+    tabla.SaveToFile();
+}
+
+// A week's download killed between the club's matches step's saves, with
+// the record of the minutes left, after which the user corrects one of the
+// recorded rows on the Training tab; then the week is downloaded again. The
+// corrected row keeps the user's figures, the other rows of the match hold
+// its minutes once (as the clean download leaves them), whether the kill
+// came after the minutes were saved or before.
+TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+    const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
+    Descargar(1);
+    Copiar(semana1);
+    const QMap<QString, QString> primera = MinutosGuardados(minutos);
+    Descargar(2);
+    const QMap<QString, QString> limpia = MinutosGuardados(minutos);
+    const Archivos limpios = Datos();
+    // The rows the week's match changed; the one the user corrects.
+    const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
+    ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
+    const QString corregida = cambiadas.keys().value(0);
+    const QString cifrasUsuario = QStringLiteral("77");
+
+    for (const QString& antesDe : {QStringLiteral("data/TrainingWeek.dat"), QString(Ruta::MyMatches)}) {
+        SCOPED_TRACE(antesDe.toStdString());
+        Restaurar(semana1);
+        Matar(2, antesDe);
+        ASSERT_TRUE(QFile::exists(registro));
+        CorregirMinutos(minutos, corregida, cifrasUsuario);
+        Descargar(2);
+        QMap<QString, QString> esperadas = limpia;
+        esperadas.insert(corregida, cifrasUsuario + QLatin1Char('\t') + limpia.value(corregida).section(QLatin1Char('\t'), 1));
+        EXPECT_EQ(MinutosGuardados(minutos), esperadas);
+        EXPECT_FALSE(QFile::exists(registro));
+        EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
+    }
+}
+
+// The morale row of a match in the Matches tab's table of other data.
+QString MoralPartido(const QString& ruta, const QString& partido)
+{
+    TIxoStringGrid tabla(ColOtrosDatos::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    for (int r = 0; r < tabla.RowCount(); ++r)
+        if (tabla.Cells(ColOtrosDatos::Partido, r) == partido)
+            return tabla.Cells(ColOtrosDatos::Moral, r);
+    return QString();
+}
+
+// The team's morale in a training document.
+QString MoralDocumento(const QString& ruta)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(ruta);
+    return documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("Morale")).Text();
+}
+
+// Week 2's download with one table of the club's matches step failing to be
+// written (a full disk: a folder stands at its name when the step saves),
+// then week 2 downloaded again: the step left its lists unsaved, so the
+// match is handed on again, and every file is as the clean download leaves
+// it. The match's morale is that of before the match, as in the clean
+// download, although the failed download already replaced the training
+// document that holds the team's morale with the new week's.
+TEST_F(PasoPartidosMatadoTest, UnaTablaQueNoSeGuardaSeCompletaEnLaSiguienteDescarga)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString otrosDatos = carpeta.Archivo(QString(Ruta::MatchesOtherData));
+    Descargar(1);
+    Copiar(semana1);
+    const Archivos primera = Datos();
+    Descargar(2);
+    const Archivos limpia = Datos();
+    // The week's match: the newest row of the club's list.
+    const QStringList nuevos = [&] {
+        QStringList ids;
+        const QString antes = QString::fromUtf8(primera.value(QStringLiteral("MyMatches.dat")));
+        for (const QString& linea : QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat"))).split(QStringLiteral("\r\n")))
+            if (linea.size() > 5 && linea.front().isDigit() && !antes.contains(linea) && linea.toLongLong() > 1000000)
+                ids << linea;
+        return ids;
+    }();
+    ASSERT_EQ(nuevos.size(), 1) << nuevos.join(QLatin1Char(' ')).toStdString();
+    const QString partido = nuevos.front();
+    const QString moralLimpia = MoralPartido(otrosDatos, partido);
+    ASSERT_FALSE(moralLimpia.isEmpty());
+    // The week's training document holds another morale: a redo that read
+    // it would write another figure.
+    ASSERT_NE(MoralDocumento(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))), moralLimpia);
+
+    const QString lista = QString(Ruta::MyMatches);
+    const struct {
+        QString momento;
+        QString archivo;
+        // Told on the download's Errors page by the table store.
+        bool enErrores;
+    } casos[] = {
+        {lista, QString(Ruta::MatchesOtherData), true},
+        {lista, QString(Ruta::Rivals), true},
+        {lista, QString(Ruta::Category), true},
+        {lista, QString(Ruta::MatchesCheck), true},
+        {QStringLiteral("data/TrainingWeek.dat"), QStringLiteral("data/TrainingWeek.dat"), false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        Restaurar(semana1);
+        const QString ruta = carpeta.Archivo(caso.archivo);
+        const QString aparte = ruta + QStringLiteral(".aparte");
+        int llamadas = 0;
+        QString errores;
+        {
+            const auto formularios = NuevaEjecucion(2);
+            struct Punto {
+                ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
+            } punto;
+            AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
+                if (siguiente == caso.momento && ++llamadas == 1) {
+                    EXPECT_TRUE(QFile::rename(ruta, aparte));
+                    EXPECT_TRUE(QDir().mkdir(ruta));
+                }
+            };
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+        }
+        ASSERT_EQ(llamadas, 1);
+        ASSERT_TRUE(QDir().rmdir(ruta));
+        ASSERT_TRUE(QFile::rename(aparte, ruta));
+        if (caso.enErrores) {
+            EXPECT_TRUE(errores.contains(caso.archivo)) << errores.toStdString();
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        EXPECT_TRUE(Datos().value(QStringLiteral("MyMatches.dat")) == primera.value(QStringLiteral("MyMatches.dat")))
+            << "the week's match is not listed";
+
+        Descargar(2);
+        EXPECT_EQ(MoralPartido(otrosDatos, partido), moralLimpia);
+        ComoLaLimpia(limpia, Datos());
+    }
+}
+
+// A record left by a step killed after it saved the club's list, and before
+// it removed the record: the next download removes it, as its matches are
+// listed, and changes nothing else (the week was downloaded whole).
+TEST_F(PasoPartidosMatadoTest, UnRegistroDeUnPartidoYaListadoSeQuita)
+{
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+    const QString lista = QString::fromUtf8(limpia.value(QStringLiteral("MyMatches.dat")));
+    ASSERT_TRUE(lista.contains(QStringLiteral("700000104")));
+    const QMap<QString, QString> minutos = MinutosGuardados(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat")));
+    ASSERT_FALSE(minutos.isEmpty());
+    TMinutosPendientes registro{{QStringLiteral("700000104")}, {}};
+    registro.filas.insert(minutos.lastKey(), TFilaPendiente{QString(), minutos.last()});
+    carpeta.Escribir(QString(Ruta::MinutosPartidosPendientes), TextoMinutosPendientes(registro));
+
+    Descargar(2);
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes))));
+    ComoLaLimpia(limpia, Datos());
 }
 
 } // namespace

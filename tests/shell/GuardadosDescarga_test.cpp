@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -52,6 +54,10 @@ struct Recorrido {
     const char* nombre;
     int ultimaSemana; // 2: a week with a sale, a purchase...; 3: a new season
     Modo modo;
+    // Whether the download fetches the opponents' squads and the national
+    // teams (stored documents only, walked in week 2; left out of the new
+    // season's walks to keep them short).
+    bool todosLosPasos;
     int parte;
     int de;
 };
@@ -63,25 +69,45 @@ void PrintTo(const Recorrido& r, std::ostream* salida)
 
 // What one run of the program left: the saves it made while counting (its
 // paths relative to the program folder), the one that failed, the message
-// boxes that opened and the Errors lines of the download.
+// boxes the download opened and its Errors lines.
 struct Ejecucion {
     QStringList guardados;
+    qsizetype enDescarga = 0; // how many of them the download made (the rest: the close)
     QString fallido;
     QStringList cajas;
     QStringList errores;
     bool respondio = false;
 };
 
-// The program folder's files that a run writes: the data folder (players
-// snapshots by their order, conexion::ArchivosDeDatos) and the settings.
-// Normalised: the settings' download times and window places, which follow
-// the clock and not the data.
+// The followed clubs' table with its rows in name order: the program sorts
+// it by name whenever it reads it, so the order a save left is no data.
+QByteArray RivalesOrdenados(const QByteArray& tabla)
+{
+    constexpr int kCabecera = 4; // the grid's signature and sizes
+    constexpr int kColumnas = 5;
+    QList<QByteArray> lineas = tabla.split('\n');
+    if (lineas.size() < kCabecera)
+        return tabla;
+    QList<QByteArray> filas;
+    for (qsizetype i = kCabecera; i < lineas.size(); i += kColumnas)
+        filas << lineas.mid(i, kColumnas).join('\n');
+    std::sort(filas.begin(), filas.end());
+    return lineas.mid(0, kCabecera).join('\n') + '\n' + filas.join('\n');
+}
+
+// The program folder's files that a run writes: the data folder and the
+// settings. Normalised only where the content follows the clock or an order
+// that is no data: the players snapshots go by their order and their list is
+// left out (conexion::ArchivosDeDatos: their names carry the minute of the
+// download), the proxy settings are left out (no download's), and the
+// followed clubs' rows are compared in name order (RivalesOrdenados).
 Archivos Estado(const QString& carpeta)
 {
     Archivos archivos;
     const Archivos datos = conexion::ArchivosDeDatos(carpeta + QStringLiteral("data"));
     for (auto it = datos.cbegin(); it != datos.cend(); ++it)
-        archivos.insert(QStringLiteral("data/") + it.key(), it.value());
+        archivos.insert(QStringLiteral("data/") + it.key(),
+                        it.key() == QLatin1String("Rivals.dat") ? RivalesOrdenados(it.value()) : it.value());
     archivos.insert(Ruta::IniPrograma, LeerBytes(carpeta + Ruta::IniPrograma));
     return archivos;
 }
@@ -103,7 +129,7 @@ protected:
 
     // A new program folder laid out as the run command does, pointed at the
     // stand-in, in Spanish, authorised and with the demo club chosen.
-    void Instalar(const QString& carpeta)
+    void Instalar(const QString& carpeta, bool todosLosPasos)
     {
         ASSERT_EQ(ProcesoStandIn::EjecutarPython({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, carpeta,
                                                   QString::number(QUrl(standIn->Direccion()).port())}),
@@ -127,6 +153,9 @@ protected:
                                  "CheckBoxRivDatosGenerales", "CheckBoxRivJugadores", "CheckBoxRivPartidos",
                                  "CheckBoxRivLiga", "CheckBoxRivSeleccion"})
             ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("-1"));
+        if (!todosLosPasos)
+            for (const char* paso : {"CheckBoxRivJugadores", "CheckBoxRivSeleccion"})
+                ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("0"));
         ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay1"), QStringLiteral("0"));
         ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay2"), QStringLiteral("0"));
         ini.UpdateFile();
@@ -174,6 +203,7 @@ protected:
         }
         // The boxes the download opened (the close may ask on its own).
         ejecucion.cajas = Registro(registro, QStringLiteral("box\t"));
+        ejecucion.enDescarga = Registro(registro, QStringLiteral("save\t")).size();
         if (corte > 0 && modo == Modo::Matar) {
             // A cut among the close's saves: the download ended first.
             if (proceso.state() != QProcess::NotRunning)
@@ -259,7 +289,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
 {
     const Recorrido& r = GetParam();
     const QString base = Carpeta(QStringLiteral("base"));
-    ASSERT_NO_FATAL_FAILURE(Instalar(base));
+    ASSERT_NO_FATAL_FAILURE(Instalar(base, r.todosLosPasos));
 
     // The clean downloads: the weeks before the last one leave the folder
     // every case starts from; the last one leaves the reference.
@@ -279,10 +309,18 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
     const Archivos limpio = Estado(limpia);
     const QStringList guardados = referencia.guardados;
     ASSERT_GT(guardados.size(), 10) << "the library sees the program's saves";
-    // The week served what the walk is about.
-    for (const char* tabla : {"data/Sales.dat", "data/Purchases.dat", "data/TrainingWeek.dat", "data/Arena1.dat",
-                              "data/YouthSquad.dat", "data/Players.dat", "data/Training.dat"})
-        EXPECT_TRUE(guardados.contains(QLatin1String(tabla))) << tabla;
+    // The week served what the walk is about: in week 2 a sale, a
+    // purchase, a youth promotion, a level-up, trained minutes under 90 and
+    // a home match's attendance; in week 3 a new season's archive and
+    // league, and matches.
+    const QStringList esperados =
+        r.ultimaSemana == 2
+            ? QStringList{"data/Sales.dat", "data/Purchases.dat", "data/YouthSquad.dat", "data/TrainingLevelUp.dat",
+                          "data/TrainingWeek.dat", "data/Arena1.dat", "data/Output.dat", "data/MyMatches.dat"}
+            : QStringList{"data/Xml/newSeasonPending.txt", "data/League.dat", "data/Rivals.dat", "data/TrainingWeek.dat",
+                          "data/Output.dat", "data/MyMatches.dat"};
+    for (const QString& tabla : esperados)
+        EXPECT_TRUE(guardados.contains(tabla)) << tabla.toStdString();
 
     const QStringList espanol = TextosSoloEspanol();
     std::ostringstream tabla;
@@ -290,21 +328,38 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
           << "-----+----------------------------------------------+---------------------------------\n";
     int casos = 0;
     int iguales = 0;
+    // For looking into a case by hand: DNV_GUARDADOS_CASOS="43,44" walks
+    // only those; DNV_GUARDADOS_CONSERVAR=1 keeps the folders.
+    QList<int> soloCasos;
+    for (const QString& caso : qEnvironmentVariable("DNV_GUARDADOS_CASOS").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        soloCasos << caso.toInt();
+    if (qEnvironmentVariableIsSet("DNV_GUARDADOS_CONSERVAR")) {
+        temporal.setAutoRemove(false);
+        std::cout << "folders kept in " << temporal.path().toStdString() << "\n";
+    }
     for (int n = r.parte; n <= guardados.size(); n += r.de) {
+        if (!soloCasos.isEmpty() && !soloCasos.contains(n))
+            continue;
         ++casos;
-        const QString carpeta = Carpeta(QStringLiteral("caso"));
+        // Each case in a folder of its own when the folders are kept.
+        const QString carpeta = Carpeta(soloCasos.isEmpty() ? QStringLiteral("caso") : QStringLiteral("caso%1").arg(n));
         Copiar(antes, carpeta);
         const Ejecucion cortada = Descargar(carpeta, r.ultimaSemana, n, r.modo);
         QStringList fallos;
-        if (r.modo == Modo::Fallar) {
+        // A save of the close (after the download) may fail with a box; the
+        // next download must still leave the folder whole.
+        if (r.modo == Modo::Fallar && n <= referencia.enDescarga) {
             if (cortada.fallido.isEmpty())
                 fallos << QStringLiteral("no save failed");
             if (!cortada.respondio)
                 fallos << QStringLiteral("the download gave no answer");
             if (!cortada.cajas.isEmpty())
                 fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
-            // One Errors line names the table from the program folder, in
-            // the program's language, and none shows the whole path.
+            // A failed table is named by one Errors line, from the program
+            // folder and in the program's language; no line shows the whole
+            // path. (A document or the settings may go untold: the next
+            // download writes them again.)
+            const bool esTabla = cortada.fallido.endsWith(QLatin1String(".dat"));
             int nombran = 0;
             for (const QString& linea : cortada.errores) {
                 if (linea.contains(carpeta) || linea.contains(QDir::cleanPath(carpeta)))
@@ -315,7 +370,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
                         fallos << QStringLiteral("not in Spanish: ") + linea;
                 }
             }
-            if (nombran != 1)
+            if (nombran > 1 || (esTabla && nombran != 1))
                 fallos << QStringLiteral("%1 Errors lines name it: %2").arg(nombran).arg(cortada.errores.join(QStringLiteral(" | ")));
         }
         const Ejecucion repetida = Descargar(carpeta, r.ultimaSemana);
@@ -328,7 +383,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
             ++iguales;
         tabla << QStringLiteral("%1 | %2 | %3\n")
                      .arg(n, 4)
-                     .arg(guardados.value(n - 1), -44)
+                     .arg(guardados.value(n - 1) + (n > referencia.enDescarga ? QStringLiteral(" (close)") : QString()), -44)
                      .arg(fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; ")))
                      .toStdString();
         EXPECT_TRUE(fallos.isEmpty()) << "save " << n << " (" << guardados.value(n - 1).toStdString()
@@ -342,24 +397,25 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
 
 std::vector<Recorrido> Recorridos()
 {
-    std::vector<Recorrido> recorridos;
-    constexpr int kPartes = 4;
+    // Each walk in shards of some twenty cases, which ctest runs side by side.
     const struct {
         const char* nombre;
         int semana;
         Modo modo;
+        bool todosLosPasos;
+        int partes;
     } caminos[] = {
-        {"KillWeek2", 2, Modo::Matar},
-        {"FailWeek2", 2, Modo::Fallar},
-        {"KillNewSeason", 3, Modo::Matar},
-        {"FailNewSeason", 3, Modo::Fallar},
+        {"KillWeek2", 2, Modo::Matar, true, 8},
+        {"FailWeek2", 2, Modo::Fallar, true, 8},
+        {"KillNewSeason", 3, Modo::Matar, false, 5},
+        {"FailNewSeason", 3, Modo::Fallar, false, 5},
     };
-    static std::vector<std::string> nombres;
-    nombres.reserve(std::size(caminos) * kPartes);
+    static std::deque<std::string> nombres; // keeps the names in place as it grows
+    std::vector<Recorrido> recorridos;
     for (const auto& c : caminos)
-        for (int parte = 1; parte <= kPartes; ++parte) {
-            nombres.push_back(std::string(c.nombre) + "_" + std::to_string(parte) + "of" + std::to_string(kPartes));
-            recorridos.push_back({nombres.back().c_str(), c.semana, c.modo, parte, kPartes});
+        for (int parte = 1; parte <= c.partes; ++parte) {
+            nombres.push_back(std::string(c.nombre) + "_" + std::to_string(parte) + "of" + std::to_string(c.partes));
+            recorridos.push_back({nombres.back().c_str(), c.semana, c.modo, c.todosLosPasos, parte, c.partes});
         }
     return recorridos;
 }

@@ -230,6 +230,13 @@ class World:
             return own[i] if i < len(own) else base + i + 1
 
         roles = (100, 101, 102, 103, 105, 106, 107, 108, 110, 111, 113)
+        # In the club's home league match of week 2 its keeper and its right
+        # back change places at 60': the keeper plays 60 minutes in goal and
+        # the back 30, both under the weekly 90 of the keeper's training.
+        swap = team_id == "900101" and m["id"] == "700000104" and len(own) >= 2
+        final = list(roles)
+        if swap:
+            final[0], final[1] = final[1], final[0]
         players = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
             "                <FirstName>%s</FirstName>\r\n                <LastName>%s</LastName>\r\n"
@@ -237,19 +244,25 @@ class World:
             "                <RatingStarsEndOfMatch>%s</RatingStarsEndOfMatch>\r\n"
             "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n"
             % ((pid(i), role if i < 10 else 19) + tuple(esc(n) for n in names(pid(i))) + (2 + i % 4 / 2, 2 + i % 4 / 2))
-            for i, role in enumerate(roles))
+            for i, role in enumerate(final))
         # The last starter is replaced at 60' by a substitute in his role.
         players += ("            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>113</RoleID>\r\n"
                     "                <FirstName>Jugador</FirstName>\r\n                <LastName>N12</LastName>\r\n"
                     "                <NickName />\r\n                <RatingStars>2.5</RatingStars>\r\n"
                     "                <RatingStarsEndOfMatch>2.5</RatingStarsEndOfMatch>\r\n"
                     "                <Behaviour>0</Behaviour>\r\n            </Player>\r\n" % (base + 12))
-        substitutions = ("        <Substitutions>\r\n            <Substitution>\r\n                <TeamID>%s</TeamID>\r\n"
-                         "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n                <ObjectPlayerID>%d</ObjectPlayerID>\r\n"
-                         "                <OrderType>1</OrderType>\r\n                <NewPositionId>113</NewPositionId>\r\n"
-                         "                <NewPositionBehaviour>0</NewPositionBehaviour>\r\n                <MatchMinute>60</MatchMinute>\r\n"
-                         "                <MatchPart>2</MatchPart>\r\n            </Substitution>\r\n        </Substitutions>\r\n"
-                         % (team_id, pid(10), base + 12))
+        def substitution(subject, obj, position):
+            return ("            <Substitution>\r\n                <TeamID>%s</TeamID>\r\n"
+                    "                <SubjectPlayerID>%d</SubjectPlayerID>\r\n                <ObjectPlayerID>%d</ObjectPlayerID>\r\n"
+                    "                <OrderType>1</OrderType>\r\n                <NewPositionId>%d</NewPositionId>\r\n"
+                    "                <NewPositionBehaviour>0</NewPositionBehaviour>\r\n                <MatchMinute>60</MatchMinute>\r\n"
+                    "                <MatchPart>2</MatchPart>\r\n            </Substitution>\r\n"
+                    % (team_id, subject, obj, position))
+        orders = substitution(pid(10), base + 12, 113)
+        if swap:
+            # A change of position names the player as subject and object.
+            orders += substitution(pid(0), pid(0), roles[1]) + substitution(pid(1), pid(1), roles[0])
+        substitutions = "        <Substitutions>\r\n%s        </Substitutions>\r\n" % orders
         starting = "".join(
             "            <Player>\r\n                <PlayerID>%d</PlayerID>\r\n                <RoleID>%d</RoleID>\r\n"
             "                <FirstName>%s</FirstName>\r\n                <LastName>%s</LastName>\r\n"
