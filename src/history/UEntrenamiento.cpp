@@ -425,15 +425,15 @@ void TFEntrenamiento::GuardarDatos()
         return;
     }
     pendiente_ = false;
-    // Every table is tried; the first failure is raised after the others.
-    // The tracked players' table goes last, and only when the others were
-    // saved: a level-up is found against the level it holds, so it never
-    // says a level-up was handled before the week's mark and the level-up's
-    // row are on disk.
+    // In this order, each table only when the ones before it were saved, the
+    // failure raised: a level-up's row before the tracked players' level it
+    // is found against, and that table (a match's new trained player) before
+    // the weekly minutes a match's redo is decided by. The week's YES of a
+    // level-up is set again from its row (SubidasEntrenoJugadores).
     QString fallo;
     for (TIxoStringGrid* tabla :
-         {&IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras, &IxoStringGridEntrenador->Grid(), &IxoStringGridEntrenamiento}) {
-        if (tabla == &IxoStringGridEntrenamiento && !fallo.isEmpty())
+         {&IxoStringGridMejoras, &IxoStringGridEntrenador->Grid(), &IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal}) {
+        if (!fallo.isEmpty())
             break;
         try {
             tablas_.Guardar(*tabla);

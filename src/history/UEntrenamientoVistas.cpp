@@ -150,12 +150,6 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
                 continue;
             const QString anterior = t.Cells(ColEntrenamiento::Nivel, r);
             t.SetCells(ColEntrenamiento::Nivel, r, nuevo);
-            for (int s = 1; s < semanal.RowCount(); ++s)
-                if (semanal.Cells(ColSemanal::PlayerID, s) == id && semanal.Cells(ColSemanal::Codigo, s) == codigo
-                    && semanal.Cells(ColSemanal::Semana, s) == actual) {
-                    semanal.SetCells(ColSemanal::Marca, s, TextoGeneral(QStringLiteral("YES")));
-                    break;
-                }
             // A level-up listed already (a download whose level could not
             // be saved, done again) is not listed twice; another level-up
             // of the same week has other levels and is a row of its own.
@@ -175,6 +169,18 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
         } catch (const Exception&) {
             MostrarError(QStringLiteral("Error. Player training level up ") + id);
         }
+    }
+    // The week of every level-up listed for it is marked, also one whose
+    // mark a download cut off before the weekly table's save left unsaved.
+    for (int u = 1; u < subidas.RowCount(); ++u) {
+        if (subidas.Cells(2, u) != actual || subidas.Cells(0, u).isEmpty())
+            continue;
+        for (int s = 1; s < semanal.RowCount(); ++s)
+            if (semanal.Cells(ColSemanal::PlayerID, s) == subidas.Cells(0, u)
+                && semanal.Cells(ColSemanal::Codigo, s) == subidas.Cells(1, u) && semanal.Cells(ColSemanal::Semana, s) == actual) {
+                semanal.SetCells(ColSemanal::Marca, s, TextoGeneral(QStringLiteral("YES")));
+                break;
+            }
     }
     ComboBoxEntrenamientoChange(this);
 }
