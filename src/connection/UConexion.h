@@ -403,7 +403,8 @@ public:
     // download left it) becomes the one compared with (`anterior`) when the
     // new one brings other figures; a repeat of the stored figures keeps the
     // comparison it had (DocumentoComparado.h). Written before the new one,
-    // so a download cut off in between loses neither.
+    // so a download cut off in between loses neither; when it cannot be
+    // written the new one is refused and the stored one stays.
     static TComprobacionDocumento GuardarDocumentoComparado(const QString& guardado, const QString& anterior);
 
     // An order of the single-instance socket for this tab ("autorizar",
@@ -592,16 +593,28 @@ private:
     // The newcomer's and the leaver's part of SituacionJugadores.
     void SituacionNuevo(int fila);
     void SituacionBaja(int fila);
+    // A table of work the players step found against the players table
+    // (a purchase, his transfers, a sale's rows of the youth squad and the
+    // training table) could not be written: the failure is logged, the
+    // step goes on, and the players table keeps its file for the run, so
+    // the next download finds that work again.
+    void TrabajoJugadoresNoGuardado(const QString& motivo);
+    // True from the start of this run's players step until it has converted
+    // the week's players document: until then the Team tab's players table
+    // does not hold the week's levels, which a match's output rows take.
+    bool jugadoresPendientes_ = false;
 
     // True while the check boxes are filled from the ini.
     bool cargandoAjustes_ = false;
     bool descargaRealizada_ = false;
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
-    // Set by a step that could not save all its work and left it to redo:
-    // the next download then compares with the same previous documents as
-    // this one (the figures a redone match reads, such as the team's
-    // morale before it), as after a stopped download.
+    // Set by a step that could not save all its work and left it to redo
+    // (the Team tab's last save of the download among them): the next
+    // download then compares with the same previous documents as this one
+    // (the figures a redone match reads, such as the team's morale before
+    // it, the injuries of before), as after a stopped download, and the
+    // players snapshot of this one is dropped.
     bool semanaIncompleta_ = false;
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;

@@ -201,11 +201,21 @@ void TFConexion::GuardarDocumentosAnteriores()
 TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
 {
     return [guardado, anterior](const XmlDocument& nuevo) {
+        bool otrasCifras = false;
         try {
-            if (QFile::exists(guardado) && !MismasCifras(nuevo, guardado))
-                CopiarArchivo(guardado, anterior);
+            otrasCifras = QFile::exists(guardado) && !MismasCifras(nuevo, guardado);
         } catch (...) {
-            // A copy that fails leaves the previous one.
+            // An unreadable stored document is no previous one.
+        }
+        if (!otrasCifras)
+            return QString();
+        try {
+            CopiarArchivo(guardado, anterior);
+        } catch (...) {
+            // Without its copy the stored document is not replaced: the
+            // next download makes it the previous one.
+            return Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
+                .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(anterior));
         }
         return QString();
     };
@@ -329,6 +339,12 @@ void TFConexion::BitBtnConexionClick()
                                       "keep what they had. Dornavel downloads once per run: the next start of the program "
                                       "downloads again.")));
         DetenerPeticiones(false);
+    } else if (semanaIncompleta_) {
+        // The snapshot says the week's changes were logged; work left to
+        // redo (a Team tab's table that could not be saved among it) says
+        // otherwise, so the next download compares with the snapshot
+        // before it and logs what is missing.
+        QuitarInstantaneaPendiente();
     } else {
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
@@ -644,6 +660,7 @@ void TFConexion::ConexionDescarga()
 
 void TFConexion::PasoJugadores()
 {
+    jugadoresPendientes_ = true;
     if (!FEquipo)
         throw Exception(QStringLiteral("The Team tab is not open."));
     for (const TIxoStringGrid* tabla : std::initializer_list<const TIxoStringGrid*>{&FEquipo->IxoStringGridJugadores, &FEquipo->IxoStringGridCompras->Grid(),
@@ -663,15 +680,21 @@ void TFConexion::PasoJugadores()
     }
     if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
         return;
-    const QString motivo = MotivoRechazoJugadores(jugadores);
-    if (!motivo.isEmpty()) {
+    const auto reponer = [&](const QString& motivo) {
         if (previo)
             GuardarArchivoSeguro(jugadores, *previo);
         else
             QFile::remove(jugadores);
         throw Exception(motivo);
-    }
-    TFTablas::TransformarFicheroJugadores(jugadores);
+    };
+    const QString motivo = MotivoRechazoJugadores(jugadores);
+    if (!motivo.isEmpty())
+        reponer(motivo);
+    // A document left without the names the step reads is not converted:
+    // the previous one comes back, and the next download does the week.
+    if (!TFTablas::TransformarFicheroJugadores(jugadores))
+        reponer(Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
+                    .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(jugadores)));
     DescargarJugadores();
 }
 
@@ -705,8 +728,10 @@ void TFConexion::ConexionUltimosAjustes()
     // some later save of the Team tab.
     if (FEquipo) {
         try {
-            FEquipo->GuardarDatos();
+            if (!FEquipo->GuardarDatos())
+                semanaIncompleta_ = true;
         } catch (...) {
+            semanaIncompleta_ = true;
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }

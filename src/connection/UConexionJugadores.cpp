@@ -183,12 +183,16 @@ void TFConexion::DescargarJugadores()
     const bool nuevasCifras = PrepararJugadoresAnteriores();
     FEquipo->CambiosJugadores(CarpetaPrograma + RutaEquipo::PlayersXml, CarpetaPrograma + RutaEquipo::PlayersOldXml,
                               tabla);
-    {
-        // A form of the Training tab, never shown, for these calls.
+    try {
+        // A form of the Training tab, never shown, for these calls. A
+        // level-up it could not save waits in its table for the next
+        // download; the players step goes on.
         const std::unique_ptr<TFEntrenamiento> entrenamiento = std::make_unique<TFEntrenamiento>();
         entrenamiento->SubidasEntrenoJugadores();
         entrenamiento->EdadJugadoresEntrenamiento();
         entrenamiento->GuardarDatos();
+    } catch (const EInOutError& e) {
+        Error(QStringLiteral("Error. BajarJugadores. ") + e.Message());
     }
     LimpiarJugadores();
     CopiarFicheroPlayers(nuevasCifras);
@@ -201,6 +205,7 @@ void TFConexion::DescargarJugadores()
     if (nuevasCifras)
         ComprobarSubidas();
     FEquipo->CompletarTablasDetallesJugadores();
+    jugadoresPendientes_ = false;
 }
 
 namespace {
@@ -367,14 +372,15 @@ void TFConexion::SituacionNuevo(int fila)
 
     // The purchase row and his transfers, each once per player and each
     // decided by its own table: the transfers are saved first, and a
-    // download cut off between the two saves adds what is missing next time.
+    // download cut off between the two saves, or one that could not write
+    // either, adds what is missing next time.
     try {
         XmlDocument historia;
         historia.LoadFromFile(archivo);
         const XmlNode traspasos = historia.DocumentElement().Child(QStringLiteral("Transfers"));
         const XmlNode ultimo = traspasos.Child(QStringLiteral("Transfer"));
         TIxoStringGrid& compras = FEquipo->IxoStringGridCompras->Grid();
-        if (!ultimo.Child(QStringLiteral("Price")).Text().isEmpty() && !ContienePlayerID(compras, id)) {
+        if (!ultimo.Child(QStringLiteral("Price")).Text().isEmpty()) {
             if (FTablas) {
                 TIxoStringGrid& detalle = FTablas->TablaTransferenciasCompras;
                 const QString idHistoria = traspasos.Child(QStringLiteral("Player")).Child(QStringLiteral("PlayerID")).Text();
@@ -398,15 +404,20 @@ void TFConexion::SituacionNuevo(int fila)
                         detalle.SetCells(6, r, SepararMiles(Hijo(traspaso, "TSI")));
                         detalle.SetRowCount(r + 2);
                     }
-                    TFTablas::SalvarTabla(detalle, CarpetaPrograma + QString(Ruta::PurchasesTransfers));
+                    // A failure is reported by the table store.
+                    if (!TFTablas::SalvarTabla(detalle, CarpetaPrograma + QString(Ruta::PurchasesTransfers)))
+                        FEquipo->RetenerTablaJugadores();
                 }
             }
-            const int destino = compras.RowCount() - 1;
-            EscribirTraspaso(compras, destino, tabla, fila, ultimo.Child(QStringLiteral("Deadline")).Text().left(10));
-            compras.SetRowCount(destino + 2);
-            compras.SortByColumn(ColTraspasos::Fecha, false);
-            if (FEquipo->TablaCargada(compras))
-                compras.SaveToFile();
+            if (!ContienePlayerID(compras, id)) {
+                const int destino = compras.RowCount() - 1;
+                EscribirTraspaso(compras, destino, tabla, fila,
+                                 ultimo.Child(QStringLiteral("Deadline")).Text().left(10));
+                compras.SetRowCount(destino + 2);
+                compras.SortByColumn(ColTraspasos::Fecha, false);
+                if (FEquipo->TablaCargada(compras) && !TFTablas::SalvarTabla(compras, compras.Filename))
+                    FEquipo->RetenerTablaJugadores();
+            }
         }
     } catch (...) {
     }
@@ -423,6 +434,8 @@ void TFConexion::SituacionNuevo(int fila)
             canteranos->NuevoCanterano(id);
             MostrarPanelCanterano();
         }
+    } catch (const EInOutError& e) {
+        TrabajoJugadoresNoGuardado(e.Message());
     } catch (...) {
     }
     tabla.SetCells(ColJugadores::Situacion, fila, kSituacionEncontrado);
@@ -482,6 +495,8 @@ void TFConexion::SituacionBaja(int fila)
                 break;
             }
             canteranos->GuardarDatos();
+        } catch (const EInOutError& e) {
+            TrabajoJugadoresNoGuardado(e.Message());
         } catch (...) {
         }
 
@@ -511,6 +526,8 @@ void TFConexion::SituacionBaja(int fila)
             } catch (...) {
             }
             entrenamiento->GuardarDatos();
+        } catch (const EInOutError& e) {
+            TrabajoJugadoresNoGuardado(e.Message());
         } catch (...) {
         }
 
@@ -547,6 +564,12 @@ void TFConexion::SituacionBaja(int fila)
         tabla.SetCells(ColJugadores::PrecioVenta, fila, SepararMiles(QStringLiteral("0")));
     }
     tabla.SetCells(ColJugadores::Situacion, fila, kSituacionBaja);
+}
+
+void TFConexion::TrabajoJugadoresNoGuardado(const QString& motivo)
+{
+    Error(QStringLiteral("Error. BajarJugadores. ") + motivo);
+    FEquipo->RetenerTablaJugadores();
 }
 
 void TFConexion::LimpiarJugadores()

@@ -185,6 +185,9 @@ void TFConexion::DescargarLiga()
                     Error(QStringLiteral("Error. BajarLiga. ")
                           + TextoConexion("CauseSeasonNotArchived", QStringLiteral("The season '%1' could not be archived: %2"))
                                 .arg(nombre, MensajeExcepcionActual()));
+                    // The stored season's documents stay as they are, so the
+                    // next download still sees the change and archives it.
+                    return;
                 }
             }
         }

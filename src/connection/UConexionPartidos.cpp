@@ -360,7 +360,14 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // The own players' output of the match.
         if (FEquipo) {
             try {
-                FEquipo->IncluirRendimientoJugadores(id);
+                // The rows take the players' levels of the week: while the
+                // players step has not converted the week's document, or
+                // when they could not be written, the match stays unlisted
+                // for the next download.
+                if (gPaso && jugadoresPendientes_)
+                    gPaso->TrabajoFallido();
+                else if (!FEquipo->IncluirRendimientoJugadores(id) && gPaso)
+                    gPaso->TrabajoFallido();
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirRendimientoJugadores. ") + e.Message());
             }

@@ -135,8 +135,14 @@ void TFConexion::BajarJugadoresRivales()
                                           id + QLatin1Char(' ') + TextoConexion("MessagePlayers"),
                                           GuardarDocumentoComparado(jugadores, anteriores)))
                 continue;
-            if (CambioFormaRivales(anteriores, jugadores))
-                CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));
+            // A copy that cannot be written is made by the next download,
+            // which compares the same two squads; the other clubs follow.
+            try {
+                if (CambioFormaRivales(anteriores, jugadores))
+                    CopiarArchivo(anteriores, carpeta + QStringLiteral("/players-1.xml"));
+            } catch (const Exception& e) {
+                Error(QStringLiteral("Error. BajarJugadoresRivales. ") + e.Message());
+            }
         }
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresRivales. ") + MensajeExcepcionActual());

@@ -514,17 +514,17 @@ void TFTablas::CargarAlineacionATabla(const QString& ruta, const QString& idEqui
     }
 }
 
-void TFTablas::TransformarFicheroJugadores(const QString& ruta)
+bool TFTablas::TransformarFicheroJugadores(const QString& ruta)
 {
     const QString archivo = RutaAbsoluta(ruta);
     if (!QFileInfo::exists(archivo))
-        return;
+        return true;
     try {
         XmlDocument documento;
         documento.LoadFromFile(archivo);
         const XmlNode raiz = documento.DocumentElement();
         if (raiz.Child(QStringLiteral("Version")).Text() == QLatin1String("1.4"))
-            return;
+            return true;
         const XmlNode lista = raiz.Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
         for (int i = 0, n = lista.ChildCount(); i < n; ++i) {
             XmlNode jugador = lista.Child(i);
@@ -536,9 +536,11 @@ void TFTablas::TransformarFicheroJugadores(const QString& ruta)
             jugador.AddChild(QStringLiteral("PlayerName")).SetText(nombre);
         }
         documento.SaveToFile(archivo);
+        return true;
     } catch (const std::exception&) {
         // The document stays as it was on disk.
     }
+    return false;
 }
 
 void TFTablas::InformarFallosTablas()

@@ -106,7 +106,9 @@ public:
     static void CargarAlineacionATabla(const QString& ruta, const QString& idEquipo, TIxoStringGrid& grid);
     // Gives each player of a players document whose Version is not "1.4" a
     // PlayerName element (first name, nickname and last name) and saves it.
-    static void TransformarFicheroJugadores(const QString& ruta);
+    // False when the document could not be read or written (it then stays
+    // as it was on disk); true too when there was nothing to do.
+    static bool TransformarFicheroJugadores(const QString& ruta);
 
     // Reports a table file that could not be read (once until it loads
     // again), and forgets that report after a load that succeeded.

@@ -454,10 +454,16 @@ void TFEntrenamiento::GuardarDatos()
         return;
     }
     pendiente_ = false;
-    // Every table is tried; the first failure is raised after the others.
+    // In this order, each table only when the ones before it were saved, the
+    // failure raised: a level-up's row before the tracked players' level it
+    // is found against, and that table (a match's new trained player) before
+    // the weekly minutes a match's redo is decided by. The week's YES of a
+    // level-up is set again from its row (SubidasEntrenoJugadores).
     QString fallo;
     for (TIxoStringGrid* tabla :
-         {&IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal, &IxoStringGridMejoras, &IxoStringGridEntrenador->Grid()}) {
+         {&IxoStringGridMejoras, &IxoStringGridEntrenador->Grid(), &IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal}) {
+        if (!fallo.isEmpty())
+            break;
         try {
             tablas_.Guardar(*tabla);
         } catch (const Exception& e) {

@@ -150,23 +150,37 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
                 continue;
             const QString anterior = t.Cells(ColEntrenamiento::Nivel, r);
             t.SetCells(ColEntrenamiento::Nivel, r, nuevo);
-            for (int s = 1; s < semanal.RowCount(); ++s)
-                if (semanal.Cells(ColSemanal::PlayerID, s) == id && semanal.Cells(ColSemanal::Codigo, s) == codigo
-                    && semanal.Cells(ColSemanal::Semana, s) == actual) {
-                    semanal.SetCells(ColSemanal::Marca, s, TextoGeneral(QStringLiteral("YES")));
-                    break;
-                }
+            // A level-up listed already (a download whose level could not
+            // be saved, done again) is not listed twice; another level-up
+            // of the same week has other levels and is a row of its own.
+            const QStringList subida{id, codigo, actual, anterior, QStringLiteral("->"), nuevo};
+            bool listada = false;
+            for (int s = 1; s < subidas.RowCount() && !listada; ++s) {
+                listada = true;
+                for (int c = 0; c < subida.size() && listada; ++c)
+                    listada = subidas.Cells(c, s) == subida[c];
+            }
+            if (listada)
+                continue;
             const int fila = NuevaFila(subidas);
-            subidas.SetCells(0, fila, id);
-            subidas.SetCells(1, fila, codigo);
-            subidas.SetCells(2, fila, actual);
-            subidas.SetCells(3, fila, anterior);
-            subidas.SetCells(4, fila, QStringLiteral("->"));
-            subidas.SetCells(5, fila, nuevo);
+            for (int c = 0; c < subida.size(); ++c)
+                subidas.SetCells(c, fila, subida[c]);
             subidas.SetCells(7, fila, t.Cells(ColEntrenamiento::Edad, r));
         } catch (const Exception&) {
             MostrarError(QStringLiteral("Error. Player training level up ") + id);
         }
+    }
+    // The week of every level-up listed for it is marked, also one whose
+    // mark a download cut off before the weekly table's save left unsaved.
+    for (int u = 1; u < subidas.RowCount(); ++u) {
+        if (subidas.Cells(2, u) != actual || subidas.Cells(0, u).isEmpty())
+            continue;
+        for (int s = 1; s < semanal.RowCount(); ++s)
+            if (semanal.Cells(ColSemanal::PlayerID, s) == subidas.Cells(0, u)
+                && semanal.Cells(ColSemanal::Codigo, s) == subidas.Cells(1, u) && semanal.Cells(ColSemanal::Semana, s) == actual) {
+                semanal.SetCells(ColSemanal::Marca, s, TextoGeneral(QStringLiteral("YES")));
+                break;
+            }
     }
     ComboBoxEntrenamientoChange(this);
 }

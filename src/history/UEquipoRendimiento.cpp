@@ -8,21 +8,24 @@
 
 #include <QLineEdit>
 
-void TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
+bool TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
 {
     try {
         const QString equipo = Ajustes().TeamID;
         if (!EsIdNumerico(equipo) || !EsIdNumerico(idPartido))
-            return;
+            return true;
         XmlDocument alineacion;
         alineacion.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/Matches/Lineup/")
                                 + idPartido + QLatin1Char('_') + equipo + QStringLiteral(".xml"));
         if (AnadirRendimiento(IxoStringGridRendimiento, IxoStringGridJugadores, alineacion) > 0) {
             GuardarDatos();
             CompletarListaJugadoresRendimiento();
+            const auto guardado = guardados_.find(&IxoStringGridRendimiento);
+            return guardado != guardados_.end() && guardado->second.cambios == IxoStringGridRendimiento.Cambios();
         }
     } catch (...) {
     }
+    return true;
 }
 
 void TFEquipo::BorrarRendimientoJugadores(const QSet<QString>& ids)

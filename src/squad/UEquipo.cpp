@@ -469,6 +469,9 @@ void TFEquipo::FormCreate()
 
 void TFEquipo::RecargarTablas()
 {
+    // The tables are their files again: nothing held in memory is lost by
+    // saving the players table.
+    jugadoresRetenidos_ = false;
     QStringList fallos;
     CargarYCompletar(fallos);
 }
@@ -744,7 +747,6 @@ void TFEquipo::FormShow()
 std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
 {
     return {
-        &IxoStringGridJugadores,
         &IxoStringGridMatchOrders,
         &IxoStringGridVentas->Grid(),
         &IxoStringGridCambiosForma->Grid(),
@@ -762,6 +764,7 @@ std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
         &IxoStringGridJugador2->Grid(),
         &IxoStringGridJugador3->Grid(),
         &IxoStringGridJugador4->Grid(),
+        &IxoStringGridJugadores,
     };
 }
 
@@ -786,11 +789,14 @@ bool TFEquipo::GuardarDatos()
     // file, so a failure leaves that table's previous file whole. A table
     // unchanged since its last save, whose file is still the one written
     // then, is not written again: its file already holds what a save
-    // would write.
+    // would write. The players table is the last, and waits while any
+    // other table is not saved.
     QStringList fallos;
     QStringList nuevos;
     for (const TIxoStringGrid* grid : TablasGuardadas()) {
         if (!tablas_.Cargada(*grid))
+            continue;
+        if (grid == &IxoStringGridJugadores && (!fallos.isEmpty() || jugadoresRetenidos_))
             continue;
         const auto previo = guardados_.find(grid);
         if (previo != guardados_.end() && previo->second.cambios == grid->Cambios()) {
@@ -814,7 +820,7 @@ bool TFEquipo::GuardarDatos()
     fallosReportados_ = fallos;
     if (!nuevos.isEmpty())
         MostrarError(QStringLiteral("Error. GuardarDatos. ") + nuevos.join(QLatin1Char('\n')));
-    return fallos.isEmpty();
+    return fallos.isEmpty() && !jugadoresRetenidos_;
 }
 
 // ---------------------------------------------------------------------------

@@ -352,9 +352,19 @@ public:
     // Saves the panel heights into the program ini and the Team tab's
     // tables that were read at creation, each through a safe save; a table
     // unchanged since its last save is not written again. Every table is
-    // tried; a failure is reported once and never stops the others. False
-    // when a table could not be written.
+    // tried; a failure is reported once and never stops the others. The
+    // players table goes last, and only when every other table is on disk:
+    // a download finds its sales, purchases, changes and leavers' rows
+    // against it, so it never says a week's work is done before that work
+    // was saved. False when a table could not be written or the players
+    // table is held (RetenerTablaJugadores).
     bool GuardarDatos();
+    // Keeps the players table's file as it stands for the rest of the run:
+    // work the download found against it was saved outside this form (a
+    // purchase, a sale's rows of other tabs) and could not be written, so
+    // the next download must find it again from that file (until the
+    // tables are read again from their files, RecargarTablas).
+    void RetenerTablaJugadores() { jugadoresRetenidos_ = true; }
     // Reads every table again from its file and rebuilds what is shown from
     // them, dropping what was changed in memory and not saved (a stopped
     // download's half week).
@@ -362,7 +372,7 @@ public:
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
     bool TablaCargada(const TIxoStringGrid& grid) const { return tablas_.Cargada(grid); }
-    // The tables GuardarDatos saves, in its order.
+    // The tables GuardarDatos saves, in its order: the players table last.
     std::vector<const TIxoStringGrid*> TablasGuardadas();
 
     // --- players table and visible grid (UEquipoColumnas.cpp)
@@ -495,7 +505,10 @@ public:
     void ComboBoxJugadorCambiosChange();
     void TabSheetCambiosTSIEnter();
     void ComboBoxJugadorCambios2Change();
-    void IncluirRendimientoJugadores(const QString& idPartido);
+    // Adds the own players' output rows of a stored match and saves the
+    // tab's tables. False when rows it added could not be written (they
+    // stay in memory, and a later save of the tab writes them).
+    bool IncluirRendimientoJugadores(const QString& idPartido);
     // Removes the output rows of the players who left, in one pass.
     void BorrarRendimientoJugadores(const QSet<QString>& ids);
     void CompletarLesionesActuales(TIxoStringGrid& grid);
@@ -653,6 +666,8 @@ private:
     std::map<const TIxoStringGrid*, Guardado> guardados_;
     // Save failures already reported, so a lasting one is reported once.
     QStringList fallosReportados_;
+    // Set by RetenerTablaJugadores: the players table is not saved again.
+    bool jugadoresRetenidos_ = false;
     // True while the snapshot list is filled, when selecting its row is no
     // choice of the user.
     bool rellenandoLista_ = false;

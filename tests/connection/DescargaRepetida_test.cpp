@@ -138,6 +138,35 @@ TEST(DocumentoComparado, SeComparaConElPrimeroDeOtrasCifras)
     EXPECT_EQ(DocumentoDeComparacion(nuevo, {}), QString());
 }
 
+// The stored document becomes the previous one before a new one with other
+// figures replaces it; a previous one that cannot be written refuses the new
+// document, so the stored one stays for the next download to turn into it.
+TEST(DocumentoComparado, UnAnteriorQueNoSePuedeEscribirDejaElGuardado)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QByteArray guardado = "<HattrickData><Team><PlayerList><Player><PlayerID>7</PlayerID>"
+                                "<PlayerForm>6</PlayerForm></Player></PlayerList></Team></HattrickData>";
+    const QString ruta = carpeta.filePath(QStringLiteral("players.xml"));
+    const QString anterior = carpeta.filePath(QStringLiteral("playersOld.xml"));
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(guardado);
+    archivo.close();
+    XmlDocument mismo;
+    mismo.LoadFromBytes(guardado);
+    XmlDocument otro;
+    otro.LoadFromBytes(QByteArray(guardado).replace("<PlayerForm>6", "<PlayerForm>7"));
+    const TComprobacionDocumento comprobar = TFConexion::GuardarDocumentoComparado(ruta, anterior);
+
+    QDir().mkpath(anterior);
+    EXPECT_NE(comprobar(otro), QString()) << "refused while its previous one cannot be written";
+    EXPECT_EQ(comprobar(mismo), QString()) << "a repeat needs no previous one";
+    QDir(anterior).removeRecursively();
+    EXPECT_EQ(comprobar(otro), QString());
+    EXPECT_EQ(LeerBytes(anterior), guardado);
+}
+
 class DescargaRepetidaTest : public conexion::PruebaDescarga {
 protected:
     DescargaRepetidaTest() : PruebaDescarga(kAjustes) {}
@@ -259,6 +288,7 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
         {"twice", [&] { Descargar(2); }},
         {"stopped at the arena", [&] { Interrumpir(2, QStringLiteral("arenadetails"), false); }},
         {"killed at the national players", [&] { Interrumpir(2, QStringLiteral("nationalplayers"), true); }},
+        {"killed at the economy", [&] { Interrumpir(2, QStringLiteral("economy"), true); }},
         {"killed between the purchase's transfers and the purchase",
          [&] {
              // What that kill leaves of the two tables: the transfers saved,
@@ -272,6 +302,44 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
         Instalar();
         Descargar(1);
         caso.segunda();
+        Descargar(2);
+        ComoLaLimpia(limpia, Datos());
+    }
+}
+
+// Week 2 downloaded while one table the players step fills cannot be written
+// (a folder in its file's place once the program has read it), then
+// downloaded again: every file of the data folder ends as the clean download
+// of week 2 leaves it, the sale, the purchase with its transfers, the change
+// logs and the leaver's output and injuries among them. The players table,
+// which the week's work is found against, waits for the tables of that work.
+TEST_F(DescargaRepetidaTest, UnaTablaQueNoSePudoEscribirSeCompletaEnLaSiguiente)
+{
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+    for (const char* tabla : {"Sales.dat", "Purchases.dat", "PurchasesTransfers.dat", "ChangesForm.dat",
+                              "ChangesSkill.dat", "ChangesExperience.dat", "Output.dat", "Injuries.dat",
+                              "Players.dat"}) {
+        SCOPED_TRACE(tabla);
+        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+        Instalar();
+        Descargar(1);
+        const QByteArray previo = LeerBytes(carpeta.Archivo(relativo));
+        {
+            const auto formularios = NuevaEjecucion(2);
+            QFile::remove(carpeta.Archivo(relativo));
+            QDir().mkpath(carpeta.Archivo(relativo));
+            mensajes.textos.clear();
+            FConexion->BitBtnConexionClick();
+            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String(tabla))
+                        || mensajes.textos.join(QLatin1Char('\n')).contains(QLatin1String(tabla)))
+                << "the failure is told";
+        }
+        QDir(carpeta.Archivo(relativo)).removeRecursively();
+        carpeta.Escribir(relativo, previo);
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
     }

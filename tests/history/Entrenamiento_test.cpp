@@ -11,6 +11,7 @@
 #include "history/UEntrenamiento.h"
 #include "history/UExperiencia.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +213,71 @@ TEST_F(EntrenamientoTest, LevelUpMarksTheWeekAndIsRecordedOnce)
     EXPECT_EQ(Filas(Tabla(QStringLiteral("data/TrainingLevelUp.dat"), 8), QStringLiteral("1001")),
               (QList<QStringList>{{QStringLiteral("1001"), QStringLiteral("4"), semana, QStringLiteral("7"),
                                    QStringLiteral("->"), QStringLiteral("9"), QString(), QStringLiteral("25")}}));
+}
+
+// A level-up's download whose save of one table fails, followed by the same
+// download: the tables end as one clean download leaves them (the level
+// raised, the week marked YES, one level-up row). The failed file is
+// unwritable (a folder in its place) from the moment the form has read it.
+TEST_F(EntrenamientoTest, ALevelUpWhoseTableCouldNotBeSavedIsFoundAgainOnce)
+{
+    EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));
+    {
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5001"));
+    }
+    carpeta.Escribir(QStringLiteral("data/Xml/players.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><PlayerList>"
+                     "<Player><PlayerID>1001</PlayerID><ScorerSkill>8</ScorerSkill><Age>26</Age></Player>"
+                     "</PlayerList></Team></HattrickData>");
+    const QStringList tablas{QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat"),
+                             QStringLiteral("data/TrainingLevelUp.dat"), QStringLiteral("data/TrainingCoach.dat")};
+    const auto archivos = [&] {
+        QMap<QString, QByteArray> contenido;
+        for (const QString& tabla : tablas)
+            contenido[tabla] = Leer(carpeta.Archivo(tabla));
+        return contenido;
+    };
+    const auto poner = [&](const QMap<QString, QByteArray>& contenido) {
+        for (auto it = contenido.cbegin(); it != contenido.cend(); ++it) {
+            QDir(carpeta.Archivo(it.key())).removeRecursively();
+            carpeta.Escribir(it.key(), it.value());
+        }
+    };
+    // The players step's use of the tab, a failed save told as it tells it.
+    const auto descargar = [&](const QString& fallida) {
+        TFEntrenamiento f;
+        if (!fallida.isEmpty()) {
+            QFile::remove(carpeta.Archivo(fallida));
+            QDir().mkpath(carpeta.Archivo(fallida));
+        }
+        try {
+            f.SubidasEntrenoJugadores();
+            f.EdadJugadoresEntrenamiento();
+            f.GuardarDatos();
+        } catch (const EInOutError&) {
+        }
+    };
+    const QMap<QString, QByteArray> antes = archivos();
+    descargar(QString());
+    const QMap<QString, QByteArray> limpia = archivos();
+    ASSERT_EQ(Filas(Tabla(QStringLiteral("data/TrainingLevelUp.dat"), 8), QStringLiteral("1001")).size(), 1);
+    ASSERT_EQ(Filas(Tabla(QStringLiteral("data/TrainingWeek.dat"), 6), QStringLiteral("1001")).value(0).value(5),
+              QStringLiteral("YES"));
+
+    for (const QString& fallida : tablas) {
+        SCOPED_TRACE(fallida.toStdString());
+        poner(antes);
+        descargar(fallida);
+        // What the failed save left: that table's previous file.
+        QMap<QString, QByteArray> dejado = archivos();
+        dejado[fallida] = antes.value(fallida);
+        poner(dejado);
+        descargar(QString());
+        const QMap<QString, QByteArray> despues = archivos();
+        for (const QString& tabla : tablas)
+            EXPECT_EQ(despues.value(tabla), limpia.value(tabla)) << tabla.toStdString();
+    }
 }
 
 TEST_F(EntrenamientoTest, StoredTextsFollowTheLanguageTheyWereSavedIn)

@@ -117,8 +117,12 @@ TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCom
 {
     DosJugadores();
     Abrir();
+    const QByteArray jugadores = Leer(carpeta.Archivo(QStringLiteral("data/Players.dat")));
     // A table whose file cannot be written: the others are still saved, the
-    // failure is reported once, and its old file is not lost.
+    // failure is reported once, and its old file is not lost. The players
+    // table, which a download finds the week's sales and changes against,
+    // keeps its file until every other table is saved, at every later save
+    // too: the next download then finds that work again.
     QFile::remove(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
     QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Sales.dat")));
     FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
@@ -131,18 +135,42 @@ TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCom
     for (const TIxoStringGrid* grid : FEquipo->TablasGuardadas()) {
         if (grid == &FEquipo->IxoStringGridVentas->Grid())
             continue;
-        EXPECT_EQ(Leer(grid->Filename), grid->ContenidoArchivo()) << grid->Filename.toStdString();
+        if (grid == &FEquipo->IxoStringGridJugadores)
+            EXPECT_EQ(Leer(grid->Filename), jugadores);
+        else
+            EXPECT_EQ(Leer(grid->Filename), grid->ContenidoArchivo()) << grid->Filename.toStdString();
     }
-    // Once it can be written again it is saved like the rest.
+    // Once it can be written again it is saved like the rest, and the
+    // players table after it.
     QDir(carpeta.Archivo(QStringLiteral("data/Sales.dat"))).removeRecursively();
     EXPECT_TRUE(FEquipo->GuardarDatos());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Sales.dat"))),
               FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))),
+              FEquipo->IxoStringGridJugadores.ContenidoArchivo());
     // A file changed behind the form's back is written again.
     carpeta.Escribir(QStringLiteral("data/Output.dat"), "TIxoStringGrid\r\n");
     EXPECT_TRUE(FEquipo->GuardarDatos());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Output.dat"))),
               FEquipo->IxoStringGridRendimiento.ContenidoArchivo());
+}
+
+// Work the download saved outside the tab could not be written: the players
+// table keeps its file for the rest of the run, whatever is saved later.
+TEST_F(EquipoTest, LaTablaDeJugadoresRetenidaNoSeGuardaEnLaEjecucion)
+{
+    DosJugadores();
+    Abrir();
+    const QByteArray jugadores = Leer(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    FEquipo->IxoStringGridJugadores.SetCells(1, 2, QStringLiteral("Bob"));
+    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+    FEquipo->RetenerTablaJugadores();
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))), jugadores);
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Sales.dat"))),
+              FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
