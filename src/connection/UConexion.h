@@ -654,6 +654,9 @@ extern TFConexion* FConexion;
 
 // A text of the language file's section Connection.
 QString TextoConexion(const char* clave, const QString& porDefecto = QString());
+// The cause of a file the download could not write, the file named from the
+// program folder.
+QString CausaArchivoNoEscrito(const QString& archivo);
 
 // The name of a season's archive in data/Xml/Series: the season, "  -  "
 // and the series' name. Both come from a downloaded document: the season

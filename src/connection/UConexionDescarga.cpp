@@ -214,8 +214,7 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
         } catch (...) {
             // Without its copy the stored document is not replaced: the
             // next download makes it the previous one.
-            return Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
-                .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(anterior));
+            return CausaArchivoNoEscrito(anterior);
         }
         return QString();
     };
@@ -693,8 +692,7 @@ void TFConexion::PasoJugadores()
     // A document left without the names the step reads is not converted:
     // the previous one comes back, and the next download does the week.
     if (!TFTablas::TransformarFicheroJugadores(jugadores))
-        reponer(Texto("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
-                    .replace(QStringLiteral("%1"), NombreEnCarpetaPrograma(jugadores)));
+        reponer(CausaArchivoNoEscrito(jugadores));
     DescargarJugadores();
 }
 

@@ -41,6 +41,12 @@ QString TextoConexion(const char* clave, const QString& porDefecto)
     return TextoIdioma(QStringLiteral("Connection"), QLatin1String(clave), porDefecto);
 }
 
+QString CausaArchivoNoEscrito(const QString& archivo)
+{
+    return TextoConexion("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1"))
+        .arg(NombreEnCarpetaPrograma(archivo));
+}
+
 namespace {
 
 QString Hijo(const XmlNode& nodo, std::initializer_list<const char*> camino)

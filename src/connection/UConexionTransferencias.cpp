@@ -197,6 +197,6 @@ void TFConexion::BajarTransferencias()
     try {
         documento.SaveToFile(archivo);
     } catch (...) {
-        error(TextoConexion("CauseFileNotWritten", QStringLiteral("The file cannot be written: %1")).arg(NombreEnCarpetaPrograma(archivo)));
+        error(CausaArchivoNoEscrito(archivo));
     }
 }

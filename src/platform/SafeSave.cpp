@@ -48,7 +48,6 @@ bool ArchivoDelPrograma(const QString& nombre)
     return false;
 }
 
-
 TAvisoGuardadoFallido& AvisoGuardadoFallido()
 {
     static TAvisoGuardadoFallido aviso;
