@@ -81,6 +81,9 @@ public:
                 return linea.mid(archivo.size() + 1).toInt();
         return 0;
     }
+    // Each resource request's "timestamp.nonce" since the last reset: the
+    // service refuses a nonce only with a timestamp it came with before, and
+    // a number may come again in another second.
     QStringList Nonces() { return Estadisticas().second; }
     // Signed requests since the last reset (of every endpoint) that came
     // with a nonce the service had seen, so were refused with nonce_used.

@@ -133,8 +133,10 @@ Control (tests), each parameter optional; answers "ok":
                                         the next authorisation page sends its
                                         headers, then waits S seconds before
                                         its body (a page that keeps loading)
-    GET /_standin/chpp/stats            "requests=R nonces=n1,n2,..." of the
-                                        resource endpoint since the reset
+    GET /_standin/chpp/stats            "requests=R nonces=t1.n1,t2.n2,..." of
+                                        the resource endpoint since the reset:
+                                        each request's timestamp and nonce, the
+                                        pair the service keeps unique
     GET /_standin/chpp/dropped          how many resource requests lost their
                                         connection by drop= since the reset
     GET /_standin/chpp/repeated         the signed requests (of every endpoint)
@@ -489,7 +491,7 @@ class ChppService:
         q = request.query
         with self._lock:
             self.resource_requests += 1
-            self.resource_nonces.append(q.get("oauth_nonce", ""))
+            self.resource_nonces.append("%s.%s" % (q.get("oauth_timestamp", ""), q.get("oauth_nonce", "")))
             self.last_query = "&".join("%s=%s" % (k, v) for k, v in sorted(q.items())
                                        if not k.startswith("oauth_"))
             secret = self.access_tokens.get(q.get("oauth_token", ""))
