@@ -100,12 +100,17 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
 {
     const bool hayFallo = !rutas.isEmpty();
     if (aviso) {
-        aviso->setText(hayFallo ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableUnreadNotice"),
-                                              QStringLiteral("This table could not be read: %1. It is left as it "
-                                                             "is on disk and this tab's changes are turned off "
-                                                             "until the file is repaired and the program started "
-                                                             "again."))
-                                      .replace(QStringLiteral("%1"), rutas.join(QStringLiteral(", ")))
+        const QString texto =
+            rutas.size() > 1
+                ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTablesUnreadNotice"),
+                              QStringLiteral("These tables could not be read: %1. They are left as they are on disk "
+                                             "and this tab's changes are turned off until the files are repaired "
+                                             "and the program started again."))
+                : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableUnreadNotice"),
+                              QStringLiteral("This table could not be read: %1. It is left as it is on disk and "
+                                             "this tab's changes are turned off until the file is repaired and "
+                                             "the program started again."));
+        aviso->setText(hayFallo ? QString(texto).replace(QStringLiteral("%1"), rutas.join(QStringLiteral(", ")))
                                 : QString());
         aviso->setVisible(hayFallo);
     }

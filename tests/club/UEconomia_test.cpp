@@ -194,9 +194,9 @@ TEST_F(UEconomiaTest, UnaTablaIlegibleLoDiceComoLasOtrasPestanas)
         {"two damaged",
          {QStringLiteral("data/Economy.dat"), QStringLiteral("data/EconomyCosts.dat")},
          {},
-         QStringLiteral("This table could not be read: data/Economy.dat, data/EconomyCosts.dat. It is left as it is "
-                        "on disk and this tab's changes are turned off until the file is repaired and the program "
-                        "started again.")},
+         QStringLiteral("These tables could not be read: data/Economy.dat, data/EconomyCosts.dat. They are left as "
+                        "they are on disk and this tab's changes are turned off until the files are repaired and the "
+                        "program started again.")},
         {"the incomes missing", {}, {QStringLiteral("data/EconomyIncomes.dat")}, QString()},
     };
     for (const auto& c : casos) {

@@ -285,12 +285,16 @@ TEST_F(UEstadioTest, UnaTablaIlegibleLoDiceYApagaSuVista)
         TFEstadio estadio;
         const QLabel* aviso = estadio.AvisoTablas;
         EXPECT_EQ(aviso->isHidden(), c.nombradas == nullptr);
-        EXPECT_EQ(aviso->text(), c.nombradas ? QStringLiteral("This table could not be read: ")
-                                                   + QLatin1String(c.nombradas)
-                                                   + QStringLiteral(". It is left as it is on disk and this tab's "
-                                                                    "changes are turned off until the file is "
-                                                                    "repaired and the program started again.")
-                                             : QString());
+        const bool varias = c.nombradas && QByteArray(c.nombradas).contains(',');
+        EXPECT_EQ(aviso->text(),
+                  !c.nombradas ? QString()
+                  : varias     ? QStringLiteral("These tables could not be read: ") + QLatin1String(c.nombradas)
+                                 + QStringLiteral(". They are left as they are on disk and this tab's changes are "
+                                                  "turned off until the files are repaired and the program started "
+                                                  "again.")
+                               : QStringLiteral("This table could not be read: ") + QLatin1String(c.nombradas)
+                                 + QStringLiteral(". It is left as it is on disk and this tab's changes are turned "
+                                                  "off until the file is repaired and the program started again."));
         EXPECT_EQ(estadio.IxoStringGridArena1->isEnabled(), c.oficiales != Tabla::Danada);
         EXPECT_EQ(estadio.IxoStringGridArena2->isEnabled(), c.otros != Tabla::Danada);
         estadio.SetItemClima(2);

@@ -544,12 +544,12 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
     const Idioma idiomas[] = {
         {"English", "English.lng", "Dornavel met these problems while starting; the files named are left as they "
                                    "are on disk:",
-         "This table could not be read: data/AcademyPlayers.dat, ", "OK",
+         "These tables could not be read: data/AcademyPlayers.dat, ", "OK",
          "Error. Loading table data/PurchasesTransfers.dat. "},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "Dornavel encontr\xc3\xb3 estos problemas al iniciarse; los ficheros nombrados se dejan tal como est\xc3\xa1n "
          "en el disco:",
-         "No se pudo leer esta tabla: data/AcademyPlayers.dat, ", "Aceptar",
+         "No se pudieron leer estas tablas: data/AcademyPlayers.dat, ", "Aceptar",
          "Error. No se pudo leer la tabla data/PurchasesTransfers.dat. "},
     };
     for (const Idioma& idioma : idiomas) {
@@ -639,10 +639,11 @@ TEST_F(VentanaPrincipal, ConTodasLasTablasIlegiblesCadaPestanaLoDiceSinCuadro)
     const struct {
         const char* nombre;
         const char* archivo;
-        const char* avisoTabla; // the start of a tab's notice
+        const char* avisoTabla;  // the start of a tab's notice of one table
+        const char* avisoTablas; // and of several
     } idiomas[] = {
-        {"English", "English.lng", "This table could not be read: "},
-        {"Espa\xc3\xb1ol", "Espanol.lng", "No se pudo leer esta tabla: "},
+        {"English", "English.lng", "This table could not be read: ", "These tables could not be read: "},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "No se pudo leer esta tabla: ", "No se pudieron leer estas tablas: "},
     };
     // The store's causes in English, which a Spanish notice must not show.
     const QStringList causasInglesas{"Invalid file", "Program cannot read data", "Grid too small",
@@ -679,7 +680,7 @@ TEST_F(VentanaPrincipal, ConTodasLasTablasIlegiblesCadaPestanaLoDiceSinCuadro)
             };
             if (datos.Pestana == TPestana::Entrenamiento) {
                 const QString aviso = avisoTablas();
-                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoTabla))) << aviso.toStdString();
+                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoTablas))) << aviso.toStdString();
                 for (const char* tabla : {"data/Training.dat", "data/TrainingWeek.dat", "data/TrainingLevelUp.dat",
                                           "data/TrainingCoach.dat"})
                     EXPECT_TRUE(aviso.contains(QLatin1String(tabla))) << tabla;
