@@ -68,6 +68,22 @@ QString CausaEnIdioma(const QString& motivo)
     return CarpetaPrograma.isEmpty() ? motivo : QString(motivo).replace(CarpetaPrograma, QString());
 }
 
+// A failed load or save in the user's language, the file as the user finds
+// it: below the program folder. A table, or another file the program saves
+// (an ini, a document).
+QString TextoFallo(const QString& operacion, const QString& ruta, const QString& motivo)
+{
+    const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+    return (operacion == kCargar
+                ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
+                              QStringLiteral("Error. Loading table %1. %2"))
+            : tabla ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
+                                  QStringLiteral("Error. Saving table %1. %2"))
+                    : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileSaveError"),
+                                  QStringLiteral("Error. Saving file %1. %2")))
+        .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
@@ -80,19 +96,7 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
-    // In the user's language, the file as the user finds it: below the
-    // program folder. A table, or another file the program saves (an ini,
-    // a document).
-    const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
-    const QString texto =
-        (operacion == kCargar
-             ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
-                           QStringLiteral("Error. Loading table %1. %2"))
-         : tabla ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"),
-                               QStringLiteral("Error. Saving table %1. %2"))
-                 : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageFileSaveError"),
-                               QStringLiteral("Error. Saving file %1. %2")))
-            .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
+    const QString texto = TextoFallo(operacion, ruta, motivo);
     if (registro.destino) {
         registro.destino(texto);
         return;
@@ -275,6 +279,11 @@ void TFTablas::InformarGuardadoRechazado(const QString& ruta)
                             QStringLiteral("The table was not read, so it is not saved over its file.")));
 }
 
+
+QString TFTablas::TextoGuardadoFallido(const QString& ruta, const QString& motivo)
+{
+    return TextoFallo(kGuardar, RutaAbsoluta(ruta), motivo);
+}
 
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {

@@ -121,6 +121,10 @@ public:
     // Reports a save refused because the table was not read from its file;
     // nothing more is told when that file's failed load was told already.
     static void InformarGuardadoRechazado(const QString& ruta);
+    // A failed save of a table or file as the user reads it, the line the
+    // store reports it by: the file named from the program folder, the
+    // cause in the program's language.
+    static QString TextoGuardadoFallido(const QString& ruta, const QString& motivo);
 
     // Shows in one message the tables whose load or save failed and that
     // were not reported yet; from then on failures are reported at once.

@@ -511,7 +511,7 @@ bool TAplazarGuardado::Terminar(bool guardar)
         formulario_.GuardarDatos();
         return true;
     } catch (const Exception& e) {
-        MostrarError(QStringLiteral("Error. GuardarDatos. ") + e.Message());
+        MostrarError(e.Message());
     }
     return false;
 }

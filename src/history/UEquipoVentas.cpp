@@ -270,7 +270,7 @@ void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
             try {
                 tablas_.Guardar(g);
             } catch (const Exception& e) {
-                MostrarError(g.Filename + QStringLiteral(": ") + e.Message());
+                MostrarError(e.Message());
             }
         }
         vista->Invalidar();

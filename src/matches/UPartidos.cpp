@@ -308,7 +308,7 @@ bool TFPartidos::GuardarTablas(bool listas, QString* fallo)
             grid->SaveToFile();
         } catch (const Exception& e) {
             if (fallo->isEmpty())
-                *fallo = e.Message();
+                *fallo = TFTablas::TextoGuardadoFallido(grid->Filename, e.Message());
             guardado = false;
         }
     };

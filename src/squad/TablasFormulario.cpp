@@ -73,5 +73,10 @@ void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
         if (actual.size() == contenido.size() && actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido)
             return;
     }
-    GuardarArchivoSeguro(grid.Filename, contenido);
+    // Raised as the user reads it: the callers show it in a box.
+    try {
+        GuardarArchivoSeguro(grid.Filename, contenido);
+    } catch (const Exception& e) {
+        throw EInOutError(TFTablas::TextoGuardadoFallido(grid.Filename, e.Message()));
+    }
 }

@@ -29,6 +29,8 @@ public:
     bool Cargada(const TIxoStringGrid& grid) const { return grid.Cargado(); }
     // Saves a table to the file it was read from; a table not read is left
     // alone (reported once), and a file that already holds what the save would write is not
-    // written again. Raises EInOutError when the file cannot be written.
+    // written again. Raises EInOutError when the file cannot be written, its
+    // message the table store's line of a failed save (the table named from
+    // the program folder, the cause in the program's language).
     void Guardar(const TIxoStringGrid& grid) const;
 };

@@ -811,7 +811,7 @@ bool TFEquipo::GuardarDatos()
             guardados_[grid] = {grid->Cambios(), archivo.size(), archivo.lastModified()};
         } catch (const Exception& e) {
             guardados_.erase(grid);
-            const QString fallo = grid->Filename + QStringLiteral(": ") + e.Message();
+            const QString fallo = e.Message();
             fallos << fallo;
             if (!fallosReportados_.contains(fallo))
                 nuevos << fallo;
@@ -819,7 +819,7 @@ bool TFEquipo::GuardarDatos()
     }
     fallosReportados_ = fallos;
     if (!nuevos.isEmpty())
-        MostrarError(QStringLiteral("Error. GuardarDatos. ") + nuevos.join(QLatin1Char('\n')));
+        MostrarError(nuevos.join(QLatin1Char('\n')));
     return fallos.isEmpty() && !jugadoresRetenidos_;
 }
 

@@ -92,8 +92,7 @@ void TFEquipo::TraducirTextosGuardados()
                 tablas_.Guardar(traspasos->Grid());
                 traduccion->Confirmar();
             } catch (const Exception& e) {
-                MostrarError(QStringLiteral("Error. GuardarDatos. ") + traspasos->Grid().Filename + QStringLiteral(": ")
-                             + e.Message());
+                MostrarError(e.Message());
             }
             continue;
         }

@@ -173,6 +173,30 @@ TEST_F(EquipoTest, LaTablaDeJugadoresRetenidaNoSeGuardaEnLaEjecucion)
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// A table the tab cannot write outside a download (here its file became a
+// folder, as a disk or folder that refuses it would) is told in a box in
+// the program's language, named from the program folder, once per failure
+// and not again while it keeps failing.
+TEST_F(EquipoTest, UnGuardadoFallidoSeDiceEnElIdiomaDelPrograma)
+{
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     "[Opciones]\r\nTeamID=900101\r\nLanguage=Espa\xc3\xb1ol\r\nLanguageOld=Espa\xc3\xb1ol\r\n");
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    DosJugadores();
+    Abrir();
+    const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
+    ASSERT_TRUE(QFile::remove(ventas));
+    ASSERT_TRUE(QDir().mkpath(ventas + QStringLiteral("/dentro")));
+    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+    mensajes.textos.clear();
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_EQ(mensajes.textos.join(QLatin1Char('|')).toStdString(),
+              "Error. No se pudo guardar la tabla data/Sales.dat. No se pudo escribir el fichero (puede que el disco "
+              "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior.");
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_EQ(mensajes.textos.size(), 1);
+}
+
 TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
 {
     carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Equipo]\r\nGridAltura=260\r\n");
