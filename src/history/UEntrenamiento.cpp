@@ -459,20 +459,14 @@ void TFEntrenamiento::GuardarDatos()
     // is found against, and that table (a match's new trained player) before
     // the weekly minutes a match's redo is decided by. The week's YES of a
     // level-up is set again from its row (SubidasEntrenoJugadores).
-    QString fallo;
     for (TIxoStringGrid* tabla :
          {&IxoStringGridMejoras, &IxoStringGridEntrenador->Grid(), &IxoStringGridEntrenamiento, &IxoStringGridEntrenamientoSemanal}) {
-        if (!fallo.isEmpty())
-            break;
         try {
             tablas_.Guardar(*tabla);
         } catch (const Exception& e) {
-            if (fallo.isEmpty())
-                fallo = e.Message();
+            throw EInOutError(e.Message());
         }
     }
-    if (!fallo.isEmpty())
-        throw EInOutError(fallo);
     for (const auto& traduccion : traducidas_)
         traduccion->Confirmar();
     traducidas_.clear();
