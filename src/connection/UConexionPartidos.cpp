@@ -109,7 +109,7 @@ public:
         : error_(std::move(error)), semanaIncompleta_(semanaIncompleta)
     {
         if (FPartidos)
-            FPartidos->AplazarGuardado(true);
+            FPartidos->AplazarGuardado();
     }
     ~TPasoPartidos()
     {

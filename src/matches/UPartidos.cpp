@@ -245,16 +245,9 @@ void TFPartidos::FormClose()
     GuardarDatos();
 }
 
-void TFPartidos::AplazarGuardado(bool aplazar)
+void TFPartidos::AplazarGuardado()
 {
-    if (aplazar) {
-        ++guardadoAplazado_;
-        return;
-    }
-    if (guardadoAplazado_ == 0 || --guardadoAplazado_ > 0 || !guardadoPendiente_)
-        return;
-    guardadoPendiente_ = false;
-    GuardarDatos();
+    ++guardadoAplazado_;
 }
 
 TFPartidos::TFinAplazado TFPartidos::TerminarAplazado(bool trabajoGuardado)

@@ -188,8 +188,8 @@ public:
     void GuardarDatos();
     // Work that adds many matches (a download step) saves the tables once, at
     // its end: while a deferral is open, saving only notes that a save is
-    // due, and closing the outermost one saves. Raises as the save does.
-    void AplazarGuardado(bool aplazar);
+    // due, and closing the outermost one (TerminarAplazado) saves. Opens one.
+    void AplazarGuardado();
     // Closes a deferral opened by a download step. The tables are saved as
     // GuardarDatos does, but the own match lists (what marks the step's
     // matches as handled) only when `trabajoGuardado` says that the step's
