@@ -804,10 +804,7 @@ void TFEquipo::FormCreatePartido()
         leida = IxoStringGridAlineacion.RowCount() == Alineacion::Filas;
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
         if (!leida)
-            TFTablas::InformarFalloCarga(ruta, TextoIdioma(QStringLiteral("General"),
-                                                           QStringLiteral("MessageTableNotSaved"),
-                                                           QStringLiteral("The table was not read, so it is not "
-                                                                          "saved over its file.")));
+            TFTablas::InformarGuardadoRechazado(ruta);
     } catch (const Exception& e) {
         IxoStringGridAlineacion.SetRowCount(Alineacion::Filas);
         TFTablas::InformarFalloCarga(ruta, e.Message());
