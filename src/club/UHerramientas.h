@@ -337,6 +337,9 @@ private:
     // Whether the box holds a number its rule takes, or nothing, and lacks
     // no key that was typed; shows or hides its notice.
     bool ComprobarNumero(QLineEdit* edit);
+    // The same, for a box a page computes from: an empty (or blank) box
+    // holds no number either.
+    bool NumeroEscrito(QLineEdit* edit);
     // The program fills the box: it lacks no typed key any more.
     void OlvidarTeclaRechazada(const QLineEdit* edit);
     void CompletarJugadoresTarsimo();

@@ -184,6 +184,11 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     return numero;
 }
 
+bool TFHerramientas::NumeroEscrito(QLineEdit* edit)
+{
+    return ComprobarNumero(edit) && !edit->text().trimmed().isEmpty();
+}
+
 // ---------------------------------------------------------------------------
 // Injury recovery
 
@@ -449,7 +454,7 @@ void TFHerramientas::CalcularEconomistas()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
-    if (!ComprobarNumero(EditDinero) || EditDinero->text().trimmed().isEmpty()) {
+    if (!NumeroEscrito(EditDinero)) {
         // Letters are no cash, nor is nothing: nothing is computed.
         LabelReEco1->setText(QStringLiteral("----"));
         LabelReEco2->setText(QStringLiteral("----"));
@@ -719,7 +724,7 @@ void TFHerramientas::CompletarDatosEstadio()
 
 void TFHerramientas::EditSociosChange()
 {
-    if (!ComprobarNumero(EditSocios) || EditSocios->text().trimmed().isEmpty()) {
+    if (!NumeroEscrito(EditSocios)) {
         // Letters are no fan club, nor is nothing: the proposals show nothing.
         for (auto& variante : LabelVariantes)
             for (QLabel* etiqueta : variante)

@@ -252,7 +252,7 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
     for (int fila = 1; fila < grid.RowCount(); ++fila)
         for (int col = 1; col < grid.ColCount(); ++col)
             grid.SetCells(col, fila, QString());
-    if (!ComprobarNumero(EditEvolucionInicial) || EditEvolucionInicial->text().trimmed().isEmpty()) {
+    if (!NumeroEscrito(EditEvolucionInicial)) {
         // Letters are no fan club, nor is nothing: nothing is projected.
         LabelRePor1->setText(QStringLiteral("----"));
         LabelRePor2->setText(QStringLiteral("----"));
