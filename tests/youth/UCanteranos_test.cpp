@@ -50,6 +50,16 @@ private:
     double factor_ = 1;
 };
 
+// A player typed into the editor and added.
+void Anadir(TFCanteranos& f, const char* nombre, const char* id, const char* promocion)
+{
+    f.EditNombre->setText(QLatin1String(nombre));
+    f.EditPlayerID->setText(QLatin1String(id));
+    f.EditPromocion->setText(QLatin1String(promocion));
+    ASSERT_TRUE(f.ButtonAnadir->isEnabled());
+    f.ButtonAnadir->click();
+}
+
 TEST_F(UCanteranosTest, ElRolSigueAlPrecioYCadaJugadorSeAnadeUnaVez)
 {
     TFCanteranos f;
@@ -96,11 +106,7 @@ TEST_F(UCanteranosTest, TrasAnadirNingunaFilaPareceCargadaEnElEditorVacio)
     TIxoStringGridView* vista = f.IxoStringGridCanteranos;
     const TIxoStringGrid& squad = vista->Grid();
     const auto anadir = [&](const char* nombre, const char* id, const char* promocion) {
-        f.EditNombre->setText(QLatin1String(nombre));
-        f.EditPlayerID->setText(QLatin1String(id));
-        f.EditPromocion->setText(QLatin1String(promocion));
-        ASSERT_TRUE(f.ButtonAnadir->isEnabled());
-        f.ButtonAnadir->click();
+        ASSERT_NO_FATAL_FAILURE(Anadir(f, nombre, id, promocion));
         ASSERT_GT(f.FilaJugador(QLatin1String(id)), 0);
     };
     const auto sinFilaCargada = [&] {
@@ -149,13 +155,8 @@ TEST_F(UCanteranosTest, TrasOrdenarPorLaCabeceraSigueResaltadoElJugadorDelEditor
     const std::pair<const char*, const char*> jugadores[] = {
         {"Ander", "500000301"}, {"Unai", "500000302"}, {"Iker", "500000303"}};
     const char* const promociones[] = {"9-3", "9-5", "9-1"};
-    for (int k = 0; k < 3; ++k) {
-        f.EditNombre->setText(QLatin1String(jugadores[k].first));
-        f.EditPlayerID->setText(QLatin1String(jugadores[k].second));
-        f.EditPromocion->setText(QLatin1String(promociones[k]));
-        ASSERT_TRUE(f.ButtonAnadir->isEnabled());
-        f.ButtonAnadir->click();
-    }
+    for (int k = 0; k < 3; ++k)
+        ASSERT_NO_FATAL_FAILURE(Anadir(f, jugadores[k].first, jugadores[k].second, promociones[k]));
     ASSERT_EQ(squad.RowCount(), 5);
     // Sorted by promotion, newest first: Unai, Ander, Iker.
     ASSERT_EQ(f.FilaJugador(QStringLiteral("500000302")), 1);
