@@ -9,57 +9,32 @@
 // The walks run in shards (ctest runs the tests side by side), each with its
 // own stand-in and folders.
 
-#include "connection/ApoyoConexion.h"
-#include "platform/FileNames.h"
-#include "platform/Http.h"
-#include "platform/IniFile.h"
-#include "support/CopiaArbol.h"
-#include "support/ProcesoStandIn.h"
-#include "support/ProgramaReal.h"
-#include "support/StandIn.h"
+#include "support/DescargaReal.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
-#include <dlfcn.h>
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
-using conexion::LeerBytes;
-using Archivos = QMap<QString, QByteArray>;
+using descarga::Archivos;
+using descarga::Diferentes;
+using descarga::Estado;
 
-const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
 const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 
 enum class Modo { Matar, Fallar };
-
-// What the program preloads: the library, after AddressSanitizer's runtime
-// in a sanitizer build (which must come first of all the libraries).
-QString Precarga()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    Dl_info info{};
-    if (void* asan = ::dlsym(RTLD_DEFAULT, "__asan_init"); asan && ::dladdr(asan, &info) && info.dli_fname)
-        return QString::fromLocal8Bit(info.dli_fname) + QLatin1Char(' ') + kCorte;
-#endif
-    return kCorte;
-}
 
 // One walk: the weeks downloaded before the last one, the way its N-th save
 // is cut, and which of the cases this shard takes (every `de`-th from `parte`).
@@ -92,39 +67,6 @@ struct Ejecucion {
     bool respondio = false;
 };
 
-// The followed clubs' table with its rows in name order: the program sorts
-// it by name whenever it reads it, so the order a save left is no data.
-QByteArray RivalesOrdenados(const QByteArray& tabla)
-{
-    constexpr int kCabecera = 4; // the grid's signature and sizes
-    constexpr int kColumnas = 5;
-    QList<QByteArray> lineas = tabla.split('\n');
-    if (lineas.size() < kCabecera)
-        return tabla;
-    QList<QByteArray> filas;
-    for (qsizetype i = kCabecera; i < lineas.size(); i += kColumnas)
-        filas << lineas.mid(i, kColumnas).join('\n');
-    std::sort(filas.begin(), filas.end());
-    return lineas.mid(0, kCabecera).join('\n') + '\n' + filas.join('\n');
-}
-
-// The program folder's files that a run writes: the data folder and the
-// settings. Normalised only where the content follows the clock or an order
-// that is no data: the players snapshots go by their order and their list is
-// left out (conexion::ArchivosDeDatos: their names carry the minute of the
-// download), the proxy settings are left out (no download's), and the
-// followed clubs' rows are compared in name order (RivalesOrdenados).
-Archivos Estado(const QString& carpeta)
-{
-    Archivos archivos;
-    const Archivos datos = conexion::ArchivosDeDatos(carpeta + QStringLiteral("data"));
-    for (auto it = datos.cbegin(); it != datos.cend(); ++it)
-        archivos.insert(QStringLiteral("data/") + it.key(),
-                        it.key() == QLatin1String("Rivals.dat") ? RivalesOrdenados(it.value()) : it.value());
-    archivos.insert(Ruta::IniPrograma, LeerBytes(carpeta + Ruta::IniPrograma));
-    return archivos;
-}
-
 class GuardadosDescarga : public testing::TestWithParam<Recorrido> {
 protected:
     void SetUp() override
@@ -140,47 +82,6 @@ protected:
 
     QString Carpeta(const QString& nombre) const { return temporal.filePath(nombre) + QLatin1Char('/'); }
 
-    // A new program folder laid out as the run command does, pointed at the
-    // stand-in, in Spanish, authorised and with the demo club chosen.
-    void Instalar(const QString& carpeta, bool todosLosPasos)
-    {
-        ASSERT_EQ(ProcesoStandIn::EjecutarPython({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, carpeta,
-                                                  QString::number(QUrl(standIn->Direccion()).port())}),
-                  0);
-        ProgramaReal programa(carpeta);
-        QProcess& proceso = programa.Lanzar();
-        ASSERT_EQ(programa.Pestanas(proceso).value(2), QStringLiteral("Info"));
-        const QString pagina = programa.Orden("autorizar");
-        ClienteHttp navegador;
-        const RespuestaHttp aprobada = navegador.Get(pagina + QStringLiteral("&grant=1"));
-        ASSERT_TRUE(aprobada.ok) << pagina.toStdString();
-        const QString verificador = conexion::VerificadorDePagina(QString::fromUtf8(aprobada.cuerpo));
-        ASSERT_EQ(programa.Orden("verificar " + verificador.toUtf8()), QStringLiteral("900101"));
-        programa.Cerrar(proceso);
-        IniFile ini(carpeta + Ruta::IniPrograma);
-        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
-        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
-        // Every step of the download, without the academy's waits.
-        for (const char* paso : {"CheckBoxEconomia", "CheckBoxLiga", "CheckBoxPartidos", "CheckBoxJuvenilesPartidos",
-                                 "CheckBoxJuvenilesJugadores", "CheckBoxExJugadores", "CheckBoxEstadio",
-                                 "CheckBoxRivDatosGenerales", "CheckBoxRivJugadores", "CheckBoxRivPartidos",
-                                 "CheckBoxRivLiga", "CheckBoxRivSeleccion"})
-            ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("-1"));
-        if (!todosLosPasos)
-            for (const char* paso : {"CheckBoxRivJugadores", "CheckBoxRivSeleccion"})
-                ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("0"));
-        ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay1"), QStringLiteral("0"));
-        ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay2"), QStringLiteral("0"));
-        ini.UpdateFile();
-    }
-
-    // A copy of a program folder.
-    void Copiar(const QString& desde, const QString& hacia)
-    {
-        QDir(hacia).removeRecursively();
-        ASSERT_TRUE(CopiarArbol(desde, hacia));
-    }
-
     // One run of the program on `carpeta`: the download of `semana`, then
     // the close; the saves from the download's start counted, the `corte`-th
     // cut as `modo` says (0: none).
@@ -190,13 +91,7 @@ protected:
         standIn->Semana(semana);
         const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
         const QString marca = temporal.filePath(QStringLiteral("marca"));
-        QFile::remove(registro);
-        QFile::remove(marca);
-        QProcessEnvironment entorno;
-        entorno.insert(QStringLiteral("LD_PRELOAD"), Precarga());
-        entorno.insert(QStringLiteral("DNV_GUARDADOS_CARPETA"), carpeta);
-        entorno.insert(QStringLiteral("DNV_GUARDADOS_REGISTRO"), registro);
-        entorno.insert(QStringLiteral("DNV_GUARDADOS_MARCA"), marca);
+        QProcessEnvironment entorno = descarga::EntornoGuardados(kCorte, carpeta, registro, marca);
         if (corte > 0) {
             entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QString::number(corte));
             entorno.insert(QStringLiteral("DNV_GUARDADOS_MODO"),
@@ -205,18 +100,12 @@ protected:
         ProgramaReal programa(carpeta);
         QProcess& proceso = programa.Lanzar(entorno);
         EXPECT_EQ(programa.Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
-        QFile abierta(marca);
-        EXPECT_TRUE(abierta.open(QIODevice::WriteOnly));
-        abierta.close();
-        const QString respuesta = programa.Orden("descargar");
-        ejecucion.respondio = respuesta.startsWith(QStringLiteral("ok"));
-        if (ejecucion.respondio) {
-            ejecucion.errores = respuesta.split(QLatin1Char('\t')).mid(1);
-            ejecucion.errores.removeAll(QString());
-        }
+        const descarga::Respuesta respuesta = descarga::OrdenarDescarga(programa, marca);
+        ejecucion.respondio = respuesta.respondio;
+        ejecucion.errores = respuesta.errores;
         // The boxes the download opened (the close may ask on its own).
-        ejecucion.cajas = Registro(registro, QStringLiteral("box\t"));
-        ejecucion.enDescarga = Registro(registro, QStringLiteral("save\t")).size();
+        ejecucion.cajas = descarga::Registro(registro, QStringLiteral("box\t"));
+        ejecucion.enDescarga = descarga::Registro(registro, QStringLiteral("save\t")).size();
         if (corte > 0 && modo == Modo::Matar) {
             // A cut among the close's saves: the download ended first.
             if (proceso.state() != QProcess::NotRunning)
@@ -225,7 +114,7 @@ protected:
         } else {
             programa.Cerrar(proceso);
         }
-        for (const QString& linea : Registro(registro, QStringLiteral("save\t"))) {
+        for (const QString& linea : descarga::Registro(registro, QStringLiteral("save\t"))) {
             const QStringList partes = linea.split(QLatin1Char('\t'));
             ejecucion.guardados << partes.value(0);
             if (partes.value(1) == QLatin1String("failed"))
@@ -241,83 +130,27 @@ protected:
         return ejecucion;
     }
 
-    // The lines of the library's log that start with `clase`, without it.
-    static QStringList Registro(const QString& ruta, const QString& clase)
-    {
-        QStringList lineas;
-        for (const QString& linea : QString::fromUtf8(LeerBytes(ruta)).split(QLatin1Char('\n')))
-            if (linea.startsWith(clase))
-                lineas << linea.mid(clase.size());
-        return lineas;
-    }
-
     QTemporaryDir temporal;
     std::unique_ptr<conexion::StandInCHPP> standIn;
 };
-
-// The files of `obtenido` that differ from `limpio` (or exist in one only).
-QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
-{
-    QStringList distintos;
-    for (auto it = limpio.cbegin(); it != limpio.cend(); ++it)
-        if (!obtenido.contains(it.key()) || obtenido.value(it.key()) != it.value())
-            distintos << it.key();
-    for (auto it = obtenido.cbegin(); it != obtenido.cend(); ++it)
-        if (!limpio.contains(it.key()))
-            distintos << it.key();
-    return distintos;
-}
-
-// Texts of the Spanish language file that the English one does not hold: a
-// line holding one is written in Spanish.
-QStringList TextosSoloEspanol()
-{
-    const auto valores = [](const QString& archivo) {
-        QStringList textos;
-        for (const QString& linea : QString::fromUtf8(LeerBytes(kFuentes + QStringLiteral("/dist/language/") + archivo))
-                                        .split(QLatin1Char('\n'))) {
-            const qsizetype igual = linea.indexOf(QLatin1Char('='));
-            if (igual <= 0 || linea.startsWith(QLatin1Char('[')))
-                continue;
-            for (const QString& parte : linea.mid(igual + 1).trimmed().split(QRegularExpression(QStringLiteral("%\\d"))))
-                if (parte.trimmed().size() >= 12)
-                    textos << parte.trimmed();
-        }
-        return textos;
-    };
-    const QStringList ingles = valores(QStringLiteral("English.lng"));
-    QStringList espanol;
-    for (const QString& texto : valores(QStringLiteral("Espanol.lng")))
-        if (!ingles.contains(texto))
-            espanol << texto;
-    return espanol;
-}
-
-bool EnEspanol(const QString& linea, const QStringList& textos)
-{
-    for (const QString& texto : textos)
-        if (linea.contains(texto))
-            return true;
-    return false;
-}
 
 TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
 {
     const Recorrido& r = GetParam();
     const QString base = Carpeta(QStringLiteral("base"));
-    ASSERT_NO_FATAL_FAILURE(Instalar(base, r.todosLosPasos));
+    ASSERT_NO_FATAL_FAILURE(descarga::InstalarAutorizada(*standIn, base, r.todosLosPasos));
 
     // The clean downloads: the weeks before the last one leave the folder
     // every case starts from; the last one leaves the reference.
     const QString limpia = Carpeta(QStringLiteral("limpia"));
-    ASSERT_NO_FATAL_FAILURE(Copiar(base, limpia));
+    ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(base, limpia));
     for (int semana = 1; semana < r.ultimaSemana; ++semana) {
         const Ejecucion e = Descargar(limpia, semana);
         ASSERT_TRUE(e.respondio);
         ASSERT_EQ(e.errores, QStringList()) << "week " << semana;
     }
     const QString antes = Carpeta(QStringLiteral("antes"));
-    ASSERT_NO_FATAL_FAILURE(Copiar(limpia, antes));
+    ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(limpia, antes));
     const Ejecucion referencia = Descargar(limpia, r.ultimaSemana);
     ASSERT_TRUE(referencia.respondio);
     ASSERT_EQ(referencia.errores, QStringList());
@@ -338,7 +171,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
     for (const QString& tabla : esperados)
         EXPECT_TRUE(guardados.contains(tabla)) << tabla.toStdString();
 
-    const QStringList espanol = TextosSoloEspanol();
+    const QStringList espanol = descarga::TextosSoloEspanol();
     std::ostringstream tabla;
     tabla << "\n  N  | saved file                                   | result\n"
           << "-----+----------------------------------------------+---------------------------------\n";
@@ -359,7 +192,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         ++casos;
         // Each case in a folder of its own when the folders are kept.
         const QString carpeta = Carpeta(soloCasos.isEmpty() ? QStringLiteral("caso") : QStringLiteral("caso%1").arg(n));
-        Copiar(antes, carpeta);
+        descarga::CopiarCarpeta(antes, carpeta);
         const Ejecucion cortada = Descargar(carpeta, r.ultimaSemana, n, r.modo);
         QStringList fallos;
         // A save of the close (after the download) may fail with a box; the
@@ -382,7 +215,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
                     fallos << QStringLiteral("absolute path: ") + linea;
                 if (!cortada.fallido.isEmpty() && linea.contains(cortada.fallido)) {
                     ++nombran;
-                    if (!EnEspanol(linea, espanol))
+                    if (!descarga::EnEspanol(linea, espanol))
                         fallos << QStringLiteral("not in Spanish: ") + linea;
                 }
             }
