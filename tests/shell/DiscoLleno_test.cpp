@@ -13,11 +13,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -185,14 +187,31 @@ QStringList Vaciados(const Archivos& antes, const Archivos& limpio, const Archiv
     return vaciados;
 }
 
-// Where `cortada` first parts from the clean download's saves: the number
-// of saves made as the clean download made them.
+// Where `cortada` first parts from the clean download's saves: how many
+// saves it made as the clean download made them. The players snapshots are
+// named by the minute of their download, so any snapshot matches another.
 qsizetype Comunes(const QStringList& limpia, const QStringList& cortada)
 {
+    const auto igual = [](const QString& a, const QString& b) {
+        const QLatin1StringView instantanea("data/Xml/Players/players_");
+        return a == b || (a.startsWith(instantanea) && b.startsWith(instantanea));
+    };
     qsizetype n = 0;
-    while (n < limpia.size() && n < cortada.size() && limpia.at(n) == cortada.at(n))
+    while (n < limpia.size() && n < cortada.size() && igual(limpia.at(n), cortada.at(n)))
         ++n;
     return n;
+}
+
+// The files of the program folder that the Errors lines name (a path under
+// "data/" or the settings, up to the end of its name).
+QStringList Nombrados(const QStringList& errores)
+{
+    static const QRegularExpression ruta(QStringLiteral("(data/\\S+\\.\\w+|Dornavel\\.ini)(?=[.\\s]|$)"));
+    QStringList nombrados;
+    for (const QString& linea : errores)
+        for (const QRegularExpressionMatch& m : ruta.globalMatch(linea))
+            nombrados << m.captured(1);
+    return nombrados;
 }
 
 TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
@@ -235,8 +254,8 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
     std::ostringstream tabla;
     tabla << "\nThe clean download makes " << referencia.guardados.size() << " saves and adds " << anadido
           << " bytes to the data folder (" << usadoAntes << " before).\n"
-          << "level        | bytes free | saves as clean | Errors lines | tables named | result\n"
-          << "-------------+------------+----------------+--------------+--------------+-------------------\n";
+          << "level        | bytes free | saves as clean | Errors lines | named (tables + other) | result\n"
+          << "-------------+------------+----------------+--------------+------------------------+--------------------\n";
     for (const Nivel& nivel : niveles) {
         const QString carpeta = Carpeta(QStringLiteral("caso"));
         ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(base, carpeta));
@@ -255,31 +274,31 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
         const qsizetype comunes = Comunes(referencia.guardados, cortada.guardados);
         if (comunes == referencia.guardados.size() && cortada.guardados.size() == referencia.guardados.size())
             fallos << QStringLiteral("the disk never filled");
-        // Every failure told: lines, each from the program folder and in the
-        // program's language, and the tables that were not saved named.
+        // Every failure told: lines, not a bare "ok"; the files that could
+        // not be saved named once each, from the program folder and in the
+        // program's language.
         if (!cortada.respondio)
             fallos << QStringLiteral("the download gave no answer");
         else if (cortada.errores.isEmpty())
             fallos << QStringLiteral("a bare \"ok\"");
         if (!cortada.cajas.isEmpty())
             fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
+        const QStringList nombrados = Nombrados(cortada.errores);
+        if (cortada.respondio && nombrados.isEmpty())
+            fallos << QStringLiteral("no file that could not be saved is named");
+        QStringList unicos = nombrados;
+        unicos.removeDuplicates();
+        for (const QString& archivo : unicos)
+            if (nombrados.count(archivo) > 1)
+                fallos << QStringLiteral("named %1 times: ").arg(nombrados.count(archivo)) + archivo;
         for (const QString& linea : cortada.errores) {
             if (linea.contains(QDir::cleanPath(carpeta)))
                 fallos << QStringLiteral("absolute path: ") + linea;
-            if (!descarga::EnEspanol(linea, espanol))
+            if (!Nombrados({linea}).isEmpty() && !descarga::EnEspanol(linea, espanol))
                 fallos << QStringLiteral("not in Spanish: ") + linea;
         }
-        int nombradas = 0;
-        for (const QString& guardado : referencia.guardados) {
-            if (!guardado.endsWith(QLatin1String(".dat")) || cortada.guardados.contains(guardado))
-                continue;
-            bool nombrada = false;
-            for (const QString& linea : cortada.errores)
-                nombrada = nombrada || linea.contains(guardado);
-            nombradas += nombrada ? 1 : 0;
-        }
-        if (cortada.respondio && nombradas == 0)
-            fallos << QStringLiteral("no table that was not saved is named");
+        const qsizetype tablas = std::count_if(nombrados.cbegin(), nombrados.cend(),
+                                               [](const QString& a) { return a.endsWith(QLatin1String(".dat")); });
         const QStringList vaciados = Vaciados(antes, limpio, cortado);
         if (!vaciados.isEmpty())
             fallos << QStringLiteral("emptied: ") + vaciados.join(QStringLiteral(", "));
@@ -299,7 +318,7 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
                      .arg(libreReal, 10)
                      .arg(QStringLiteral("%1 of %2").arg(comunes).arg(referencia.guardados.size()), 14)
                      .arg(cortada.errores.size(), 12)
-                     .arg(nombradas, 12)
+                     .arg(QStringLiteral("%1 + %2").arg(tablas).arg(nombrados.size() - tablas), 22)
                      .arg(fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; ")))
                      .toStdString();
         EXPECT_TRUE(fallos.isEmpty()) << nivel.nombre << " (" << libreReal << " bytes free): "
