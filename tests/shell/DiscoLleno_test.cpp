@@ -83,10 +83,14 @@ struct Descarga {
     QStringList cajas;
 };
 
-// One case of the table: how many bytes the disk had free.
+// One case of the table: how many bytes the disk had free, as a part of
+// what the clean download adds to the data folder. The download needs more
+// than that on its way (each file is written beside the one it replaces, and
+// the copies kept for a redo come and go), so even a little more than it
+// adds fills the disk late in the download.
 struct Nivel {
     const char* nombre;
-    double parte; // of what the clean download adds to the data folder
+    double parte;
 };
 
 class DiscoLleno : public testing::Test {
@@ -249,7 +253,7 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
         {"full at once", 0.0},
         {"early", 0.2},
         {"midway", 0.5},
-        {"late", 0.9},
+        {"late", 1.2},
     };
     std::ostringstream tabla;
     tabla << "\nThe clean download makes " << referencia.guardados.size() << " saves and adds " << anadido
