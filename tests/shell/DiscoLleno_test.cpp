@@ -1,8 +1,8 @@
 // The real program's week-2 download on a disk that really fills: the
 // program folder's data folder is a small tmpfs (mounted in a private mount
 // namespace of the program's own, so no privilege is needed) with a filler
-// file that leaves only so many bytes free, from none at all to nearly what
-// the download writes. Then room is made, the program closed and started
+// file that leaves only so many bytes free, from none at all to a little more
+// than the download adds. Then room is made, the program closed and started
 // again, and the same week downloaded. No save may empty a file, every
 // failure must be told in the download's lines, and the folder must end as
 // one clean download leaves it.
@@ -75,10 +75,9 @@ QStringList Espacio()
             QStringLiteral("--mount-proc")};
 }
 
-// What one download answered, and the saves the program made during it.
-struct Descarga {
-    bool respondio = false;
-    QStringList errores;
+// What one download answered, the saves the program made during it and the
+// message boxes it opened.
+struct Descarga : descarga::Respuesta {
     QStringList guardados;
     QStringList cajas;
 };
@@ -141,7 +140,6 @@ protected:
     template <typename F>
     Descarga Ejecutar(const QString& carpeta, int semana, qint64 tamano, qint64 libre, F entreMedias)
     {
-        Descarga descarga;
         standIn->Semana(semana);
         const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
         const QString marca = temporal.filePath(QStringLiteral("marca"));
@@ -157,18 +155,16 @@ protected:
         ProgramaReal programa(carpeta);
         QProcess& proceso = programa.Lanzar(descarga::EntornoGuardados(kCorte, carpeta, registro, marca), lanzador);
         EXPECT_EQ(programa.Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
-        const descarga::Respuesta respuesta = descarga::OrdenarDescarga(programa, marca);
+        Descarga hecha{descarga::OrdenarDescarga(programa, marca), {}, {}};
         QFile::remove(marca);
-        descarga.respondio = respuesta.respondio;
-        descarga.errores = respuesta.errores;
-        descarga.cajas = descarga::Registro(registro, QStringLiteral("box\t"));
+        hecha.cajas = descarga::Registro(registro, QStringLiteral("box\t"));
         for (const QString& linea : descarga::Registro(registro, QStringLiteral("save\t")))
-            descarga.guardados << linea.section(QLatin1Char('\t'), 0, 0);
+            hecha.guardados << linea.section(QLatin1Char('\t'), 0, 0);
         // The namespace's view of the tmpfs, through the launcher (which
         // lives in it).
         entreMedias(QStringLiteral("/proc/%1/root%2").arg(proceso.processId()).arg(Punto()));
         programa.Cerrar(proceso);
-        return descarga;
+        return hecha;
     }
 
     Descarga Ejecutar(const QString& carpeta, int semana, qint64 tamano = 0, qint64 libre = -1)
