@@ -300,10 +300,10 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
         const qsizetype tablas = std::count_if(nombrados.cbegin(), nombrados.cend(),
                                                [](const QString& a) { return a.endsWith(QLatin1String(".dat")); });
         // A file named as not saved holds what it held before the download
-        // (one that the download saves more than once may hold a later
+        // (one that the clean download saves more than once may hold a later
         // save's).
         for (const QString& archivo : unicos)
-            if (archivo.startsWith(QLatin1String("data/")) && referencia.guardados.count(archivo) == 1
+            if (archivo.startsWith(QLatin1String("data/")) && referencia.guardados.count(archivo) <= 1
                 && cortado.value(archivo) != antes.value(archivo))
                 fallos << QStringLiteral("named, yet changed: ") + archivo;
         const QStringList vaciados = Vaciados(antes, limpio, cortado);
