@@ -45,17 +45,18 @@ punto="$1"; data="$2"; libre="$3"; informe="$4"; tamano="$5"; programa="$6"
 mount -t tmpfs -o "size=$tamano" tmpfs "$punto"
 cp -a "$data/." "$punto/"
 bloque=$(stat -f -c %S "$punto")
+usado() { echo $(( ($(stat -f -c %b "$punto") - $(stat -f -c %f "$punto")) * bloque )); }
+disponible() { echo $(( $(stat -f -c %a "$punto") * bloque )); }
 if [ -n "$libre" ]; then
-    relleno=$(( $(stat -f -c %a "$punto") * bloque - libre ))
-    head -c "$relleno" /dev/zero > "$punto/.relleno"
+    head -c "$(( $(disponible) - libre ))" /dev/zero > "$punto/.relleno"
 fi
-echo "before $(( ($(stat -f -c %b "$punto") - $(stat -f -c %f "$punto")) * bloque )) $(( $(stat -f -c %a "$punto") * bloque ))" > "$informe"
+echo "before $(usado) $(disponible)" > "$informe"
 mount --bind "$punto" "$data"
 set +e
 "$programa"
 codigo=$?
 umount -l "$data" || codigo=97
-echo "after $(( ($(stat -f -c %b "$punto") - $(stat -f -c %f "$punto")) * bloque ))" >> "$informe"
+echo "after $(usado)" >> "$informe"
 rm -f "$punto/.relleno"
 find "$data" -mindepth 1 -delete && cp -a "$punto/." "$data/" || codigo=98
 exit $codigo
