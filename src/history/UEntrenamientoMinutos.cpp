@@ -9,6 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
@@ -42,8 +43,8 @@ TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& id
     XmlDocument entrenamiento;
     entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
     const QString tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
-    const QString partidos = CarpetaPrograma + QStringLiteral("data/Xml/") + idEquipo + QStringLiteral("/Matches/");
-    const QString alineacion = partidos + QStringLiteral("Lineup/") + idPartido + QLatin1Char('_') + idEquipo + QStringLiteral(".xml");
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
+    const QString alineacion = carpeta + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + idEquipo + QStringLiteral(".xml");
     QString semana;
     if (QFileInfo::exists(alineacion)) {
         XmlDocument documento;
@@ -57,8 +58,8 @@ TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& id
     partido.semana = semana;
     const std::array<QString, 15> roles = CodigosPosicionGrupo(tipo);
     // A player still on the field at the end played to the match's end.
-    const int final = CalculoEntrenamiento::MinutoFinalPartido(partidos + QStringLiteral("Details/") + idPartido
-                                                               + QStringLiteral(".xml"));
+    const int final =
+        CalculoEntrenamiento::MinutoFinalPartido(carpeta + Ruta::CarpetaDetalles + idPartido + QStringLiteral(".xml"));
     TIxoStringGrid tramos(5, 1, 0, 0);
     tramos.Encryption = false;
     TFTablas::CargarAlineacionATabla(alineacion, idEquipo, tramos);

@@ -281,7 +281,10 @@ protected:
             };
             FConexion->BitBtnConexionClick();
         }
-        ASSERT_GE(llamadas, vez) << "the club's matches step saves " << archivo.toStdString() << " " << vez << " times";
+        // The record is saved twice (before the minutes, then with its
+        // mark), every other file once.
+        const int veces = archivo == QString(Ruta::MinutosPartidosPendientes) ? 2 : 1;
+        ASSERT_EQ(llamadas, veces) << "the club's matches step saves " << archivo.toStdString() << " " << veces << " times";
         QMap<QString, QByteArray> escritos;
         for (const QString& guardado : guardados)
             escritos.insert(guardado, LeerBytes(carpeta.Archivo(guardado)));
