@@ -230,7 +230,7 @@ QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas)
     if (rechazadas.isEmpty()) {
         if (regla.maximo < 0 && regla.negativo)
             return TextoIdioma(tools, QStringLiteral("DigitsOnlyMinus"),
-                               QStringLiteral("Digits only, a minus sign allowed in front"));
+                               QStringLiteral("Digits only, a leading minus allowed"));
         if (regla.maximo < 0)
             return TextoIdioma(tools, QStringLiteral("DigitsOnly"), QStringLiteral("Digits only"));
         if (regla.decimal)
@@ -242,7 +242,7 @@ QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas)
     }
     QString regla2;
     if (regla.maximo < 0 && regla.negativo)
-        regla2 = TextoIdioma(tools, QStringLiteral("RuleDigitsMinus"), QStringLiteral("digits only, a minus sign allowed in front"));
+        regla2 = TextoIdioma(tools, QStringLiteral("RuleDigitsMinus"), QStringLiteral("digits only, a leading minus allowed"));
     else if (regla.maximo < 0)
         regla2 = TextoIdioma(tools, QStringLiteral("RuleDigits"), QStringLiteral("digits only"));
     else if (regla.decimal)

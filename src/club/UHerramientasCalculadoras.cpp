@@ -337,17 +337,23 @@ void TFHerramientas::IxoStringGridLesionesActualClick()
 
 QWidget* TFHerramientas::CrearPaginaEconomistas()
 {
+    // The cash on a line of its own across the page, its notice right of it;
+    // the directors and the real weeks side by side under it.
     auto* pagina = new QWidget;
-    auto* capa = new QHBoxLayout(pagina);
-    auto* izquierda = new QVBoxLayout;
+    auto* columna = new QVBoxLayout(pagina);
     auto* caja = new QHBoxLayout;
     caja->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("ChartSeries4"), QStringLiteral("Cash")) + QLatin1Char(':'); }));
     EditDinero = new QLineEdit(pagina);
+    // Room for a debt of hundreds of millions, with its minus and blanks.
+    EditDinero->setMinimumWidth(EditDinero->fontMetrics().horizontalAdvance(QStringLiteral("-999 999 999 999")) + 12);
     caja->addWidget(EditDinero);
     CajaNumero(EditDinero, pagina, {-1, false, true}, FiltroEntero(EditDinero, true), [this] { EditDineroChange(); });
-    // Room for the box's notice.
     caja->addSpacing(AnchoAviso(pagina, {-1, false, true}));
-    izquierda->addLayout(caja);
+    caja->addStretch(1);
+    columna->addLayout(caja);
+    auto* capa = new QHBoxLayout;
+    columna->addLayout(capa, 1);
+    auto* izquierda = new QVBoxLayout;
     AlCambiarEdit(EditDinero, [this] { EditDineroChange(); });
     IxoStringGridEconomistas = new TIxoStringGridView(4, 12, 0, 1, pagina);
     IxoStringGridEconomistas->Grid().Encryption = false;

@@ -591,7 +591,7 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
     // box holds "5", the one notice beside it names what the box takes, in
     // the program's language, and no figure is made of the 5.
     // The notice names the dropped key, then what the box takes: digits up
-    // to a maximum, digits of any size, a minus sign allowed in front (the
+    // to a maximum, digits of any size, a leading minus allowed (the
     // cash), or one decimal separator (the shares).
     const struct {
         const char* idioma;
@@ -601,11 +601,11 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
         const char* menos;
         const char* decimal;
     } idiomas[] = {{"English", "English.lng", "'$' was not taken: digits only, up to %1", "'$' was not taken: digits only",
-                    "'$' was not taken: digits only, a minus sign allowed in front",
+                    "'$' was not taken: digits only, a leading minus allowed",
                     "'$' was not taken: digits and one '.' only, up to %1"},
                    {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '$': solo cifras, hasta %1",
                     "No se admiti\xc3\xb3 '$': solo cifras",
-                    "No se admiti\xc3\xb3 '$': solo cifras, con un signo menos delante si hace falta",
+                    "No se admiti\xc3\xb3 '$': solo cifras, admite un menos delante",
                     "No se admiti\xc3\xb3 '$': solo cifras y una '.', hasta %1"}};
     for (const auto& idioma : idiomas) {
         SCOPED_TRACE(idioma.idioma);
