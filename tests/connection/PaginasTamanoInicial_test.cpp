@@ -621,7 +621,22 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
                                     QStringLiteral("herramientas_economistas"));
          }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
-         [] { return FCanteranos->TabSheetJugadores; }, {}},
+         [] { return FCanteranos->TabSheetJugadores; },
+         [] {
+             // The squad's list shows its players and several rows more,
+             // and a re-sort by a heading leaves its top in sight.
+             TIxoStringGridView* lista = FCanteranos->IxoStringGridCanteranos;
+             EXPECT_GE(lista->viewport()->height(), 5 * (lista->AltoFilaEnPantalla() + 1));
+             const int filas = lista->Grid().RowCount();
+             ASSERT_GE(filas, 3) << "two players and the row for a new one";
+             for (int vez = 0; vez < 2; ++vez) {
+                 lista->ElegirCelda(ColCanteranos::Nombre, filas - 2);
+                 const QPoint cabecera = lista->CellRect(ColCanteranos::Nombre, 0).center();
+                 FCanteranos->IxoStringGridCanteranosMouseUp(cabecera.x(), cabecera.y());
+                 QApplication::processEvents();
+                 EXPECT_EQ(lista->TopRow(), 1) << vez;
+             }
+         }},
         {"canteranos_estadisticas", TPestana::Canteranos, [] { return FCanteranos->TabSheetEstadisticas; },
          [] { return FCanteranos->TabSheetEstadisticas; },
          [] {
