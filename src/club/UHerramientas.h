@@ -329,9 +329,12 @@ private:
     // `revisar`, the page's change handler, runs when a key is dropped, so
     // that the page leaves its results and buttons as a shown notice asks.
     // The notice is in no layout: nothing on the page moves when it shows.
+    // A block with no room right of its boxes (`bajo`) has their notices
+    // under it, each on its line and led by the box's caption (`rotulo`).
     QLabel* CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
                        std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
-                       QWidget* columna = nullptr);
+                       QWidget* columna = nullptr, QWidget* bajo = nullptr, int linea = 0,
+                       const QLabel* rotulo = nullptr);
     // The room a notice of a box of that rule needs across, in the font of
     // the widget it stands in.
     static int AnchoAviso(const QWidget* junto, const TReglaNumero& regla);
@@ -359,6 +362,7 @@ private:
         std::function<QChar(const QString&, QChar)> filtro;
         std::function<void()> revisar;
         TTeclasRechazadas teclas;
+        const QLabel* rotulo = nullptr; // the box's caption, leading a notice away from it
     };
     std::map<const QObject*, TCajaNumero> cajas_;
     // The spreadsheet file the chosen table is exported to; empty: none.

@@ -91,14 +91,14 @@ qsizetype PosicionTecla(const QLineEdit* edit)
 
 QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
                                    std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
-                                   QWidget* columna)
+                                   QWidget* columna, QWidget* bajo, int linea, const QLabel* rotulo)
 {
-    QLabel* aviso = AvisoJunto(edit, pagina, columna);
+    QLabel* aviso = AvisoJunto(edit, pagina, columna, bajo, linea);
     aviso->setObjectName(QStringLiteral("AvisoNumero"));
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
-    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar), {}};
+    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar), {}, rotulo};
     edit->installEventFilter(this);
     // Connected before the page's change handler, which then judges the box
     // by what it holds now.
@@ -162,7 +162,10 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
         return NumeroDeCaja(edit->text(), {});
     const TCajaNumero& c = caja->second;
     const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
-    MostrarAvisoJunto(c.aviso, numero ? QString() : TextoAvisoNumero(c.regla, c.teclas.Teclas()));
+    QString texto;
+    if (!numero)
+        texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
+    MostrarAvisoJunto(c.aviso, texto);
     return numero;
 }
 
@@ -629,9 +632,12 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
+    // The block's notices under it, each led by its box's caption: right of
+    // the boxes lies the construction.
+    auto* rotuloPlazas = qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(0, 0)->widget());
     CajaNumero(EditCapacidad, pagina, {kMaximoPlazas},
                [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); },
-               [this] { EditCapacidadChange(); });
+               [this] { EditCapacidadChange(); }, nullptr, deseado, 0, rotuloPlazas);
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
     costes(rejillaDeseado, deseado, 6);
@@ -646,7 +652,8 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             CajaNumero(
                 EditPorcentaje[size_t(i)], pagina, {kMaximoPorcentaje, true},
                 [this, i](const QString&, QChar c) { return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c); },
-                [this] { EditCapacidadChange(); });
+                [this] { EditCapacidadChange(); }, nullptr, deseado, 1 + i,
+                qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(1 + i, 0)->widget()));
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
     }

@@ -68,10 +68,11 @@ namespace {
 // places it again.
 class TColocadorAviso : public QObject {
 public:
-    TColocadorAviso(QLabel* aviso, QWidget* control, QWidget* pagina, QWidget* columna)
-        : QObject(aviso), aviso_(aviso), control_(control), pagina_(pagina), columna_(columna)
+    TColocadorAviso(QLabel* aviso, QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
+        : QObject(aviso), aviso_(aviso), control_(control), pagina_(pagina), columna_(columna), bajo_(bajo),
+          linea_(linea)
     {
-        for (QWidget* w : {control, columna})
+        for (QWidget* w : {control, columna, bajo})
             for (; w && w != pagina; w = w->parentWidget())
                 w->installEventFilter(this);
         pagina->installEventFilter(this);
@@ -82,6 +83,13 @@ public:
         if (aviso_->isHidden())
             return;
         aviso_->resize(aviso_->sizeHint());
+        if (bajo_) {
+            const QRect bloque(bajo_->mapTo(pagina_, QPoint(0, 0)), bajo_->size());
+            aviso_->move(std::max(0, std::min(bloque.left(), pagina_->width() - aviso_->width())),
+                         bloque.bottom() + 4 + linea_ * aviso_->height());
+            aviso_->raise();
+            return;
+        }
         const QRect caja(control_->mapTo(pagina_, QPoint(0, 0)), control_->size());
         const int derecha = columna_->mapTo(pagina_, QPoint(columna_->width(), 0)).x() + 6;
         QPoint sitio(derecha, caja.center().y() - aviso_->height() / 2);
@@ -112,10 +120,12 @@ private:
     QWidget* control_;
     QWidget* pagina_;
     QWidget* columna_;
+    QWidget* bajo_;
+    int linea_;
 };
 } // namespace
 
-QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna)
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
 {
     auto* aviso = EtiquetaPlana(pagina);
     // Opaque over whatever it covers.
@@ -125,7 +135,7 @@ QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna)
     aviso->setAutoFillBackground(true);
     aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     aviso->hide();
-    new TColocadorAviso(aviso, control, pagina, columna ? columna : control);
+    new TColocadorAviso(aviso, control, pagina, columna ? columna : control, bajo, linea);
     return aviso;
 }
 

@@ -75,9 +75,12 @@ void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringLi
 // itself when null) at the control's height, or under the control where the
 // page leaves too little room on the right. It follows the control as the
 // page is laid out, is drawn over whatever lies there while it shows, and
-// lets clicks through. MostrarAvisoJunto shows a text in it; an empty text
-// hides it.
-QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna = nullptr);
+// lets clicks through. With `bajo`, a block with no room right of its
+// boxes, the notice lies under the block instead, on its line `linea` (one
+// line for each box of the block). MostrarAvisoJunto shows a text in it; an
+// empty text hides it.
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna = nullptr, QWidget* bajo = nullptr,
+                   int linea = 0);
 void MostrarAvisoJunto(QLabel* aviso, const QString& texto);
 
 // A combo box's change handler: runs when the user picks an item (also the

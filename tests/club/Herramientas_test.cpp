@@ -695,7 +695,15 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                 if (etiqueta->isVisible())
                     avisos.push_back(etiqueta);
             ASSERT_EQ(avisos.size(), 1u);
-            EXPECT_EQ(avisos[0]->text(), esperado);
+            // The desired arena's boxes have the construction on their right:
+            // their notices lie under their block, led by the box's caption.
+            const bool bajoBloque = c.pagina == forma->TabSheetEstadio && c.caja != forma->EditSocios;
+            if (bajoBloque) {
+                EXPECT_TRUE(avisos[0]->text().endsWith(QLatin1Char(' ') + esperado)) << avisos[0]->text().toStdString();
+                EXPECT_TRUE(avisos[0]->text().contains(QLatin1String(": "))) << avisos[0]->text().toStdString();
+            } else {
+                EXPECT_EQ(avisos[0]->text(), esperado);
+            }
             // The page laid out with the notice and without it: nothing else
             // on it moves or changes its size.
             const auto con = sitios();
@@ -708,12 +716,17 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                 EXPECT_EQ(sin.at(w), sitio) << w->metaObject()->className() << " " << w->objectName().toStdString();
             // Inside the page, not cut.
             EXPECT_TRUE(c.pagina->rect().contains(QRect(avisos[0]->mapTo(c.pagina, QPoint(0, 0)), avisos[0]->size())));
-            // Beside the box, on its right, whole.
+            // Beside the box, on its right, or under its block; whole.
             const QRect caja(c.caja->mapTo(forma, QPoint(0, 0)), c.caja->size());
             const QRect aviso(avisos[0]->mapTo(forma, QPoint(0, 0)), avisos[0]->size());
-            EXPECT_GE(aviso.left(), caja.right());
-            EXPECT_LT(aviso.top(), caja.bottom());
-            EXPECT_GT(aviso.bottom(), caja.top());
+            if (bajoBloque) {
+                const QWidget* bloque = c.caja->parentWidget();
+                EXPECT_GT(aviso.top(), bloque->mapTo(forma, QPoint(0, bloque->height())).y());
+            } else {
+                EXPECT_GE(aviso.left(), caja.right());
+                EXPECT_LT(aviso.top(), caja.bottom());
+                EXPECT_GT(aviso.bottom(), caja.top());
+            }
             EXPECT_LE(avisos[0]->minimumSizeHint().width(), avisos[0]->width());
             EXPECT_TRUE(c.sinCifras());
             // Rubbed out, the box holds what was typed and is a number again.
