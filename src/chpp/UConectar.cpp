@@ -118,19 +118,6 @@ QString SelloInstantanea(const QDateTime& momento)
     return momento.toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
-QString MensajeExcepcionActual()
-{
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
 QString DireccionCHPP()
 {
     return SinBarraFinal(Ajuste(AjusteCHPP::Seccion, AjusteCHPP::Direccion, AjusteCHPP::DireccionPorDefecto));

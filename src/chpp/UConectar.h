@@ -7,6 +7,8 @@
 // Nothing here writes a log line, and no error text carries a request's URL,
 // a token, a secret or the answer's text.
 
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -255,8 +257,6 @@ QString IdDescarga(const QString& id);
 // always twelve digits.
 QString SelloInstantanea(const QDateTime& momento);
 
-// The message of the exception being handled (call inside a catch block).
-QString MensajeExcepcionActual();
 
 // Form-data URL decoding: "%" and two hexadecimal digits become that byte,
 // "+" a blank; the bytes are read as UTF-8. Raises EConvertError on a

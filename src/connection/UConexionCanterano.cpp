@@ -7,6 +7,7 @@
 #include "UConexion.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "foundation/UPaises.h"
 #include "platform/Messages.h"
 #include "gui/Controles.h"
@@ -286,8 +287,8 @@ void TFConexion::CrearPaginaCanterano()
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { EjecutarManejador([this] { TrackBar1Change(); }); });
     connect(TrackBar2, &QSlider::valueChanged, this, [this] { EjecutarManejador([this] { TrackBar2Change(); }); });
     ListadoCanterano->OnFin = [this] { LimpiarCanterano(); };
-    ListadoCanterano->OnError = [this](const QString&) {
-        ShowMessage(QStringLiteral("Error. MostrarNuevoCanterano"));
+    ListadoCanterano->OnError = [this](const QString& causa) {
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarNuevoCanterano"), causa));
         LimpiarCanterano();
     };
 }
@@ -326,7 +327,7 @@ void TFConexion::MostrarPanelCanterano()
         TrackBar1Change();
         TrackBar2Change();
     } catch (...) {
-        ShowMessage(QStringLiteral("Error. MostrarPanelCanterano"));
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarPanelCanterano")));
     }
 }
 
@@ -559,7 +560,7 @@ void TFConexion::MostrarNuevoCanterano()
         escribir(LabelCSalario, c[4], d1, true);
         escribir(LabelCEdad, c[2], 0);
     } catch (...) {
-        ShowMessage(QStringLiteral("Error. MostrarNuevoCanterano"));
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarNuevoCanterano")));
         pasos.Vaciar();
         LimpiarCanterano();
         return;

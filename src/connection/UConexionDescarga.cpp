@@ -371,12 +371,20 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. RefrescarRivales. ") + MensajeDe(std::current_exception()));
         }
     }
-    // A table or document that could not be saved left its work to do: the
-    // next download, finding it not done, does it again.
-    if (TFTablas::HuboGuardadosFallidos())
+    // A table or document that could not be saved, and that no later save
+    // wrote whole, left its work to do: the next download, finding it not
+    // done, does it again. So does a step that left its work unmarked. The
+    // program's settings hold none of the week's work: their file is named.
+    if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
         Error(Texto("MessageDownloadWeekIncomplete",
                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
                                    "download completes it.")));
+    else if (const QStringList ajustes = TFTablas::AjustesNoGuardados(); !ajustes.isEmpty())
+        // Not left out as one more report of the failed save it names.
+        MemoErrores->appendPlainText(
+            Texto("MessageDownloadSettingsNotSaved",
+                  QStringLiteral("This week's download is complete; only the settings could not be saved (%1)."))
+                .arg(ajustes.join(QStringLiteral(", "))));
     descargaActiva_ = false;
     MostrarAvisoConexion();
     ConexionFin();
@@ -417,7 +425,8 @@ void TFConexion::Error(const QString& linea)
     // file) is left out.
     if (TFTablas::NombraGuardadoFallido(linea))
         return;
-    MemoErrores->appendPlainText(linea);
+    // A file a step could not read is named as the saves name theirs.
+    MemoErrores->appendPlainText(TFTablas::FallosArchivoEnIdioma(linea));
 }
 
 void TFConexion::ConexionInicio()
@@ -680,7 +689,7 @@ void TFConexion::PasoJugadores()
                                         &FEquipo->IxoStringGridVentas->Grid(), &FEquipo->IxoStringGridLesiones,
                                         &FEquipo->IxoStringGridRendimiento})
         if (!FEquipo->TablaCargada(*tabla))
-            throw Exception(QStringLiteral("The Team tab's tables could not be read: ") + RutaEnPrograma(tabla->Filename));
+            throw Exception(TFTablas::TextoLecturaFallida(tabla->Filename));
 
     const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
     // The document as it is, to put back when the new one is refused. The

@@ -7,6 +7,7 @@
 #include "UConexion.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Messages.h"
 #include "platform/XmlDocument.h"
 #include "gui/Controles.h"
@@ -223,7 +224,7 @@ void TFConexion::MostrarPanelJugadoresJuveniles()
             TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelBegin"), QStringLiteral("Begin")));
         ButtonPausaJugadoresJuveniles->repaint();
     } catch (...) {
-        ShowMessage(QStringLiteral("Error. MostrarPanelJugadoresJuveniles"));
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarPanelJugadoresJuveniles")));
     }
 }
 

@@ -533,9 +533,10 @@ void TFConexion::AlineacionPartidoSource()
             }
         }
         // Without its arena's document, or with no region id in it, the
-        // region is not asked for; the line says why, in words.
+        // region is not asked for; the line says why, in words (a document
+        // that came but could not be stored has its own line already).
         if (!arenaDescargada) {
-            if (!detenerDescarga_)
+            if (!detenerDescarga_ && !TFTablas::NombraGuardadoFallido(CarpetaPrograma + Ruta::MatchArena))
                 Error(QStringLiteral("Error. AlineacionPartidoSource. ")
                       + TextoConexion("MessageMatchRegionNoArena",
                                       QStringLiteral("The region of the next match was not downloaded, because the "

@@ -8,6 +8,7 @@
 #include "UConexion.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
@@ -128,7 +129,9 @@ void TFConexion::CrearPaginaSubidas()
         ButtonPausa->setEnabled(false);
         MostrarResumenSubidas();
     };
-    ListadoSubidas->OnError = [](const QString&) { ShowMessage(QStringLiteral("Error. MostrarSubidasJugadores")); };
+    ListadoSubidas->OnError = [](const QString& causa) {
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarSubidasJugadores"), causa));
+    };
 }
 
 void TFConexion::LeerIdiomaSubidas()
@@ -157,7 +160,7 @@ void TFConexion::MostrarPanelSubidas()
         ButtonPausa->setText(General("LabelBegin", QStringLiteral("Begin")));
         ButtonPausa->repaint();
     } catch (...) {
-        ShowMessage(QStringLiteral("Error. MostrarPanelSubidas"));
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarPanelSubidas")));
     }
 }
 
@@ -192,7 +195,8 @@ void TFConexion::ButtonPausaClick()
 void TFConexion::MostrarSubidasJugadores()
 {
     if (!FEquipo) {
-        ShowMessage(QStringLiteral("Error. MostrarSubidasJugadores"));
+        ShowMessage(TFTablas::TextoErrorRutina(QStringLiteral("MostrarSubidasJugadores"),
+                                               QStringLiteral("The Team tab is not open.")));
         return;
     }
     TIxoStringGrid& listado = IxoStringGridMostrarSubidas->Grid();

@@ -11,6 +11,7 @@
 
 #include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/SafeSave.h"
@@ -103,9 +104,9 @@ void TFConexion::BajarTransferencias()
     MemoConexion->appendPlainText(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloading"))
                                   + QLatin1Char(' ')
                                   + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageTransfers")));
-    const auto error = [this](const QString& texto) {
-        MemoErrores->appendPlainText(QStringLiteral("Error. BajarTransferencias. ") + texto);
-    };
+    // Through the download's errors box: a file that could not be saved is
+    // told by its own line, not once more here.
+    const auto error = [this](const QString& texto) { Error(QStringLiteral("Error. BajarTransferencias. ") + texto); };
     const QString archivo = CarpetaPrograma + Ruta::TransfersLong;
     XmlDocument documento;
     CabeceraFicheroXml(documento, QStringLiteral("transfersLong"));
@@ -125,7 +126,7 @@ void TFConexion::BajarTransferencias()
                              numero.isEmpty() ? QStringLiteral("100") : numero);
             }
         } catch (...) {
-            error(TextoConexion("CauseOldiesUnreadable", QStringLiteral("The former players' document cannot be read.")));
+            error(TFTablas::TextoLecturaFallida(CarpetaPrograma + Ruta::PlayersOldies));
         }
     }
 
@@ -136,7 +137,7 @@ void TFConexion::BajarTransferencias()
             if (FEquipo->TablaCargada(ventas))
                 GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::Sales, ventas.ContenidoArchivo());
         } catch (...) {
-            error(TextoConexion("CauseSalesNotSaved", QStringLiteral("The sales table cannot be saved.")));
+            error(CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::Sales));
         }
         for (int fila = 1; fila <= ventas.RowCount() - 2; ++fila) {
             const QString id = ventas.Cells(ColTraspasos::PlayerID, fila);

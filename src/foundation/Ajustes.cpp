@@ -157,7 +157,7 @@ QString TAjustes::EventoClase(const QString& tipoEvento)
     try {
         return IndiceEventos().Clase(tipoEvento);
     } catch (...) {
-        MostrarError(QStringLiteral("Error. EventoClase"));
+        MostrarError(TFTablas::TextoErrorRutina(QStringLiteral("EventoClase")));
         return QString();
     }
 }

@@ -302,8 +302,10 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
 {
     cargado_ = false;
     cargaFallida_ = true;
-    const QByteArray datos = LeerArchivo(ruta);
+    // The file the grid was to hold, also when it cannot be read: its
+    // refused saves and the lines about it name that file.
     Filename = ruta;
+    const QByteArray datos = LeerArchivo(ruta);
     // Every table file holds its four header lines and at least one whole
     // row (the headings). Fewer lines are no table (binary junk, a cut-off
     // file): read, they would pass for an empty table and be saved over.

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -38,6 +40,13 @@ struct RegistroFallos {
     TFTablas::TDestinoFallosTablas destino;
     // The files whose save failed while the destination was installed.
     QSet<QString> guardadosFallidos;
+    // Of those, the ones no later save has carried what they were to hold
+    // (absolute paths): for each, how often each line stood in the failed
+    // saves (the most of any one of them).
+    QHash<QString, QHash<QByteArray, int>> sinReparar;
+    // The folders told as read-only (absolute, with their trailing "/"):
+    // the saves that fail in them tell nothing more.
+    QSet<QString> carpetasSinEscritura;
     // What had been told before the destination was installed.
     QSet<QString> informadosAntes;
 };
@@ -51,6 +60,25 @@ RegistroFallos& Registro()
 // The kinds of failure, told once per file each.
 const QString kCargar = QStringLiteral("Loading table");
 const QString kGuardar = QStringLiteral("Saving table");
+
+QString TextoGeneral(const char* clave, const QString& porDefecto)
+{
+    return TextoIdioma(QStringLiteral("General"), QLatin1String(clave), porDefecto);
+}
+
+// A file that could not be read as the user reads it: named from the
+// program folder, and why as far as the file system tells it.
+QString TextoLectura(const QString& ruta)
+{
+    const QString archivo = QDir::isRelativePath(ruta) ? CarpetaPrograma + ruta : ruta;
+    const QFileInfo info(archivo);
+    const QString nombre = RutaEnPrograma(archivo);
+    if (!info.exists())
+        return TextoGeneral("MessageFileMissing", QStringLiteral("The file %1 is not there.")).arg(nombre);
+    if (info.isFile() && !info.isReadable())
+        return TextoGeneral("MessageFileNotPermitted", QStringLiteral("The file %1 may not be read (no permission).")).arg(nombre);
+    return TextoGeneral("MessageFileUnreadable", QStringLiteral("The file %1 could not be read.")).arg(nombre);
+}
 
 // The cause of a failure as the user reads it: the file system's failures
 // (raised in English below the language files) in the program's language,
@@ -84,6 +112,34 @@ QString TextoFallo(const QString& operacion, const QString& ruta, const QString&
         .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
 }
 
+// The outermost folder, from the file's own up to the program folder, that
+// the program cannot write into; empty when it can write into the file's.
+QString CarpetaSinEscrituraDe(const QString& ruta)
+{
+    QDir carpeta = QFileInfo(ruta).absoluteDir();
+    if (!CarpetaSinEscritura(carpeta.path()))
+        return QString();
+    while (RutaDentroDeCarpeta(carpeta.absolutePath(), CarpetaPrograma)) {
+        QDir arriba = carpeta;
+        if (!arriba.cdUp() || !CarpetaSinEscritura(arriba.path()))
+            break;
+        carpeta = arriba;
+    }
+    return carpeta.absolutePath() + QLatin1Char('/');
+}
+
+// A folder the saves cannot write into as the user reads it.
+QString TextoCarpetaSinEscritura(const QString& carpeta)
+{
+    // The program folder itself is named whole.
+    const QString nombre = RutaEnPrograma(carpeta.chopped(1)) + QLatin1Char('/');
+    return TextoGeneral("MessageFolderNotWritable",
+                        QStringLiteral("Error. The folder %1 cannot be written (it is read-only, or you may not "
+                                       "write there): the files in it keep what they had, and nothing more is saved "
+                                       "there while it stays so."))
+        .arg(nombre);
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line).
 void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
@@ -92,11 +148,25 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     // Both ways other reports name the file.
     if (operacion == kGuardar && registro.destino)
         registro.guardadosFallidos << ruta << RutaEnPrograma(ruta);
-    const QString clave = operacion + QLatin1Char('|') + ruta;
+    QString clave = operacion + QLatin1Char('|') + ruta;
+    QString texto;
+    // A folder that cannot be written fails every save into it: it is told
+    // once, not file by file.
+    const QString carpeta = operacion == kGuardar ? CarpetaSinEscrituraDe(ruta) : QString();
+    if (!carpeta.isEmpty()) {
+        const QString archivo = QFileInfo(ruta).absoluteFilePath();
+        for (const QString& otra : std::as_const(registro.carpetasSinEscritura))
+            if (archivo.startsWith(otra))
+                return;
+        registro.carpetasSinEscritura.insert(carpeta);
+        clave = operacion + QStringLiteral("|folder|") + carpeta;
+        texto = TextoCarpetaSinEscritura(carpeta);
+    }
     if (registro.informados.contains(clave))
         return;
     registro.informados.insert(clave);
-    const QString texto = TextoFallo(operacion, ruta, motivo);
+    if (texto.isEmpty())
+        texto = TextoFallo(operacion, ruta, motivo);
     if (registro.destino) {
         registro.destino(texto);
         return;
@@ -570,8 +640,68 @@ void TFTablas::ReiniciarFallosTablas()
     registro.informados.clear();
     registro.informadosAntes.clear();
     registro.guardadosFallidos.clear();
+    registro.sinReparar.clear();
+    registro.carpetasSinEscritura.clear();
     registro.inmediato = false;
 }
+
+namespace {
+
+// How often each line stands in a file's contents.
+QHash<QByteArray, int> LineasDe(const QByteArray& datos)
+{
+    QHash<QByteArray, int> lineas;
+    for (const QByteArray& linea : datos.split('\n')) {
+        QByteArray sinRetorno = linea;
+        if (sinRetorno.endsWith('\r'))
+            sinRetorno.chop(1);
+        ++lineas[sinRetorno];
+    }
+    return lineas;
+}
+
+// A save seen while a download runs. A failed one leaves its file to
+// mend; a later save of that file mends it when it holds every line the
+// failed ones were to hold (a table saved again from the same rows, with
+// more or not), not when it was written from another copy that lacks them.
+void SeguirGuardado(const QString& ruta, const QByteArray& datos, bool escrito)
+{
+    RegistroFallos& registro = Registro();
+    const QString archivo = QFileInfo(ruta).absoluteFilePath();
+    if (!escrito) {
+        QHash<QByteArray, int>& pendientes = registro.sinReparar[archivo];
+        const QHash<QByteArray, int> lineas = LineasDe(datos);
+        for (auto l = lineas.cbegin(); l != lineas.cend(); ++l)
+            pendientes[l.key()] = std::max(pendientes.value(l.key()), l.value());
+        return;
+    }
+    // The folder takes saves again: a later failure there is told anew.
+    for (auto c = registro.carpetasSinEscritura.begin(); c != registro.carpetasSinEscritura.end();) {
+        if (archivo.startsWith(*c)) {
+            registro.informados.remove(kGuardar + QStringLiteral("|folder|") + *c);
+            c = registro.carpetasSinEscritura.erase(c);
+        } else {
+            ++c;
+        }
+    }
+    const auto pendiente = registro.sinReparar.constFind(archivo);
+    if (pendiente == registro.sinReparar.cend())
+        return;
+    const QHash<QByteArray, int> escritas = LineasDe(datos);
+    for (auto l = pendiente->cbegin(); l != pendiente->cend(); ++l)
+        if (escritas.value(l.key()) < l.value())
+            return;
+    registro.sinReparar.remove(archivo);
+}
+
+// The program's settings: no download's work is in them.
+bool EsArchivoDeAjustes(const QString& ruta)
+{
+    const QString relativo = RutaEnPrograma(ruta);
+    return relativo == Ruta::IniPrograma || relativo == Ruta::ProxyConfig;
+}
+
+} // namespace
 
 void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
 {
@@ -582,24 +712,90 @@ void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
     if (destino && !registro.destino) {
         registro.informadosAntes = std::exchange(registro.informados, {});
         registro.guardadosFallidos.clear();
+        registro.sinReparar.clear();
+        registro.carpetasSinEscritura.clear();
     } else if (!destino && registro.destino) {
         registro.informados.unite(std::exchange(registro.informadosAntes, {}));
         registro.guardadosFallidos.clear();
+        registro.sinReparar.clear();
+        registro.carpetasSinEscritura.clear();
     }
     // Every failed save is told, also one whose caller goes on without a
-    // word or would open a box of its own.
-    if (destino)
+    // word or would open a box of its own; and every save is followed, so
+    // the end of the download knows which failures a later save mended.
+    if (destino) {
         InstalarAvisoGuardadoFallido([](const QString& ruta, const QString& motivo) {
             AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
         });
-    else
+        InstalarSeguimientoGuardados(SeguirGuardado);
+    } else {
         InstalarAvisoGuardadoFallido({});
+        InstalarSeguimientoGuardados({});
+    }
     registro.destino = std::move(destino);
 }
 
 bool TFTablas::HuboGuardadosFallidos()
 {
-    return !Registro().guardadosFallidos.isEmpty();
+    const auto& sinReparar = Registro().sinReparar;
+    return std::any_of(sinReparar.keyBegin(), sinReparar.keyEnd(),
+                       [](const QString& ruta) { return !EsArchivoDeAjustes(ruta); });
+}
+
+QStringList TFTablas::AjustesNoGuardados()
+{
+    QStringList ajustes;
+    const auto& sinReparar = Registro().sinReparar;
+    for (auto r = sinReparar.keyBegin(); r != sinReparar.keyEnd(); ++r)
+        if (EsArchivoDeAjustes(*r))
+            ajustes << RutaEnPrograma(*r);
+    ajustes.sort();
+    return ajustes;
+}
+
+QString TFTablas::FallosArchivoEnIdioma(const QString& texto)
+{
+    // As the file system's failures are raised below the language files:
+    // 'Cannot open file "<path>". <reason>'.
+    static const QRegularExpression kFallo(
+        QStringLiteral("Cannot (open|read|create|write) file \"([^\"]*)\"\\.( [^;\\r\\n]*)?"));
+    QString resultado;
+    qsizetype desde = 0;
+    QRegularExpressionMatchIterator fallos = kFallo.globalMatch(texto);
+    while (fallos.hasNext()) {
+        const QRegularExpressionMatch fallo = fallos.next();
+        resultado += texto.mid(desde, fallo.capturedStart() - desde);
+        const QString operacion = fallo.captured(1);
+        const QString ruta = fallo.captured(2);
+        if (operacion == QLatin1String("open") || operacion == QLatin1String("read"))
+            resultado += TextoLectura(ruta);
+        else
+            resultado += TextoGeneral("MessageFileNotWrittenNamed",
+                                      QStringLiteral("The file %1 could not be written (the disk may be full or the "
+                                                     "folder read-only); the previous file is kept."))
+                             .arg(RutaEnPrograma(ruta));
+        desde = fallo.capturedEnd();
+    }
+    resultado += texto.mid(desde);
+    return CarpetaPrograma.isEmpty() ? resultado : resultado.replace(CarpetaPrograma, QString());
+}
+
+QString TFTablas::TextoLecturaFallida(const QString& ruta)
+{
+    return TextoLectura(ruta);
+}
+
+QString TFTablas::TextoErrorRutina(const QString& rutina)
+{
+    return TextoErrorRutina(rutina, MensajeExcepcionActual());
+}
+
+QString TFTablas::TextoErrorRutina(const QString& rutina, const QString& causa)
+{
+    const QString texto = causa.trimmed().isEmpty()
+                              ? TextoGeneral("MessageUnknownCause", QStringLiteral("The cause is not known."))
+                              : FallosArchivoEnIdioma(causa);
+    return QStringLiteral("Error. ") + rutina + QStringLiteral(". ") + texto;
 }
 
 bool TFTablas::NombraGuardadoFallido(const QString& texto)

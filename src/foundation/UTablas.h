@@ -144,9 +144,29 @@ public:
     // whoever made it and whether or not its caller says anything.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
     static void DesviarFallosTablas(TDestinoFallosTablas destino);
-    // Whether a save failed while the destination is installed: the work
-    // it stood for is to be done again by the next download.
+    // Whether a save failed while the destination is installed and no later
+    // save of that file held every line it was to hold: the work it stood
+    // for is to be done again by the next download. The program's settings
+    // (its ini, the proxy file) hold no download's work and do not count.
     static bool HuboGuardadosFallidos();
+    // The settings files (named from the program folder) whose save failed
+    // while the destination is installed and was not mended by a later one.
+    static QStringList AjustesNoGuardados();
+    // A text as the user reads it where it reports a file the file system
+    // could not read or write (raised in English with the file's full path,
+    // below the language files): that file named from the program folder
+    // and the failure in the program's language. The program folder is left
+    // out of the rest.
+    static QString FallosArchivoEnIdioma(const QString& texto);
+    // A file that could not be read, named from the program folder, with
+    // why as far as the file system tells it (not there, not permitted).
+    static QString TextoLecturaFallida(const QString& ruta);
+    // For the handler of a routine's failure, while it handles it: "Error. ",
+    // the routine's name, ". " and the exception's message as the user
+    // reads it (never the name alone). Only to be called inside a catch.
+    static QString TextoErrorRutina(const QString& rutina);
+    // The same with the cause given (a message handed on by a callback).
+    static QString TextoErrorRutina(const QString& rutina, const QString& causa);
     // Whether a text (another report of the failure, which names the file by
     // its full path or from the program folder) is about a save that failed
     // and was told already.

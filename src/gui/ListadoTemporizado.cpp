@@ -80,15 +80,7 @@ void TListadoTemporizado::Ejecutar()
         if (paso.accion)
             paso.accion();
     } catch (...) {
-        QString mensaje;
-        try {
-            throw;
-        } catch (const Exception& e) {
-            mensaje = e.Message();
-        } catch (const std::exception& e) {
-            mensaje = QString::fromUtf8(e.what());
-        } catch (...) {
-        }
+        const QString mensaje = MensajeExcepcionActual();
         Vaciar();
         if (OnError)
             OnError(mensaje);

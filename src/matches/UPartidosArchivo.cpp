@@ -749,7 +749,7 @@ void TFPartidos::IxoStringGridMisPartidosClick(TIxoStringGridView* sender)
         if (PanelComentarioPartido->isVisible() && sender == IxoStringGridRivalesVer)
             MemoPartidoComentarios->setPlainText(g.Cells(ColPartidos::Visitante, fila));
     } catch (const std::exception&) {
-        MostrarError(QStringLiteral("Error. IxoStringGridMisPartidosClick"));
+        MostrarError(TFTablas::TextoErrorRutina(QStringLiteral("IxoStringGridMisPartidosClick")));
     }
 }
 
@@ -772,7 +772,7 @@ void TFPartidos::MostrarPartidoResaltado()
             IxoStringGridMisPartidosClick(lista);
         }
     } catch (const std::exception&) {
-        MostrarError(QStringLiteral("Error. MostrarPartidoResaltado"));
+        MostrarError(TFTablas::TextoErrorRutina(QStringLiteral("MostrarPartidoResaltado")));
     }
     // With no match shown, none looks chosen (the youth team's list on its
     // page either).

@@ -26,3 +26,18 @@ class EInOutError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The message of the exception being handled: call it inside a catch block
+// only. Empty for an exception that carries none.
+inline QString MensajeExcepcionActual()
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}

@@ -54,6 +54,12 @@ TAvisoGuardadoFallido& AvisoGuardadoFallido()
     return aviso;
 }
 
+TSeguimientoGuardados& SeguimientoGuardados()
+{
+    static TSeguimientoGuardados seguimiento;
+    return seguimiento;
+}
+
 void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     QSaveFile archivo(ruta);
@@ -88,15 +94,32 @@ void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso)
     AvisoGuardadoFallido() = std::move(aviso);
 }
 
+void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento)
+{
+    SeguimientoGuardados() = std::move(seguimiento);
+}
+
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     try {
         EscribirArchivoSeguro(ruta, datos, privacidad);
     } catch (const Exception& e) {
+        if (const TSeguimientoGuardados seguimiento = SeguimientoGuardados())
+            seguimiento(ruta, datos, false);
         if (const TAvisoGuardadoFallido aviso = AvisoGuardadoFallido())
             aviso(ruta, e.Message());
         throw;
     }
+    if (const TSeguimientoGuardados seguimiento = SeguimientoGuardados())
+        seguimiento(ruta, datos, true);
+}
+
+bool CarpetaSinEscritura(const QString& carpeta)
+{
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    if (::access(ruta.constData(), F_OK) != 0)
+        return false;
+    return ::access(ruta.constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 QByteArray LeerArchivo(const QString& ruta)

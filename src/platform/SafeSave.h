@@ -26,6 +26,18 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
 using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo)>;
 void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 
+// While installed, every save of GuardarArchivoSeguro is told to this
+// function once it is done, whether or not it failed: the file's path, the
+// bytes it was to hold and whether they reached the file. A download tells
+// this way whether a later save of a file carried what a failed one held.
+// An empty function removes it.
+using TSeguimientoGuardados = std::function<void(const QString& ruta, const QByteArray& datos, bool escrito)>;
+void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento);
+
+// Whether the program cannot write into a folder: it is read-only, or the
+// user may not write there. False for a folder that is not there.
+bool CarpetaSinEscritura(const QString& carpeta);
+
 // Reads a whole file; raises EInOutError when it cannot be opened or read.
 QByteArray LeerArchivo(const QString& ruta);
 

@@ -991,7 +991,8 @@ protected:
 // fails) is one line of the errors box, the file named from the program
 // folder and the cause in the program's language; no box opens, whoever
 // saves it; and the download's end says that the week is incomplete and
-// that the next download completes it.
+// that the next download completes it (or, for the program's ini, that
+// only the settings were not saved).
 TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
 {
     // A new installation of the Spanish program, the demo club's first week.
@@ -1046,7 +1047,9 @@ TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
         const QStringList errores = Lineas(FConexion->MemoErrores);
         EXPECT_GE(g_renombresFallidos, 1);
-        EXPECT_EQ(errores.filter(archivo).size(), 1) << errores.join(QLatin1Char('\n')).toStdString();
+        // The save's line; for the ini, the end line names it too.
+        EXPECT_EQ(errores.filter(archivo).size(), archivo == QLatin1String("Dornavel.ini") ? 2 : 1)
+            << errores.join(QLatin1Char('\n')).toStdString();
         const QString guardar = archivo.endsWith(QLatin1String(".dat"))
                                     ? QStringLiteral("Error. No se pudo guardar la tabla ")
                                     : QStringLiteral("Error. No se pudo guardar el fichero ");
@@ -1057,7 +1060,12 @@ TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
             << errores.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
         ASSERT_FALSE(errores.isEmpty());
-        EXPECT_EQ(errores.last(), semanaIncompleta);
+        // The program's settings hold none of the week's work.
+        EXPECT_EQ(errores.last(),
+                  archivo == QLatin1String("Dornavel.ini")
+                      ? QStringLiteral("La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo "
+                                       "guardar son los ajustes (Dornavel.ini).")
+                      : semanaIncompleta);
     }
 }
 

@@ -1,0 +1,324 @@
+// What the errors box tells at the end of a download, in a Spanish program:
+// that the week is incomplete only when the download left work to redo (not
+// for the program's settings, not for a save that a later save of the same
+// file mended); a file a step could not read named from the program folder
+// in the program's language; one line per failure, also for the transfers
+// step; one line for a data folder that turns read-only; and never a
+// routine's name without its cause.
+
+#include "ApoyoConexion.h"
+#include "PruebaDescarga.h"
+#include "support/FormulariosDescarga.h"
+
+#include "connection/UConexion.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <unistd.h>
+
+// A disk that misbehaves for chosen files and folders. While set:
+// - a rename or link onto a path ending in "/" + g_falla fails with an I/O
+//   error, the next g_vecesFalla times (every time while it is -1), as a
+//   failing disk makes a safe save fail at its last step;
+// - once a rename onto a path ending in "/" + g_soloLecturaTras has
+//   succeeded, the folder g_soloLectura (absolute, with its trailing "/")
+//   is read-only from then on: renames and links into it fail and it and
+//   everything in it refuse writing, as a file system remounted read-only
+//   does. g_fallidos counts what failed.
+static QByteArray g_falla;
+static int g_vecesFalla = 0;
+static int g_fallidos = 0;
+static QByteArray g_soloLectura;
+static QByteArray g_soloLecturaTras;
+static bool g_soloLecturaActiva = false;
+
+namespace {
+
+bool EnSoloLectura(const char* ruta)
+{
+    if (!g_soloLecturaActiva || !ruta)
+        return false;
+    const QByteArray camino(ruta);
+    return camino.startsWith(g_soloLectura) || camino + '/' == g_soloLectura;
+}
+
+// Whether the save that puts a finished file onto that path fails; it sets
+// errno.
+bool GuardadoFalla(const char* hacia)
+{
+    if (EnSoloLectura(hacia)) {
+        ++g_fallidos;
+        errno = EROFS;
+        return true;
+    }
+    if (!g_falla.isEmpty() && g_vecesFalla != 0 && hacia && QByteArray(hacia).endsWith('/' + g_falla)) {
+        if (g_vecesFalla > 0)
+            --g_vecesFalla;
+        ++g_fallidos;
+        errno = EIO;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int rename(const char* desde, const char* hacia)
+{
+    using Renombrar = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Renombrar>(dlsym(RTLD_NEXT, "rename"));
+    if (GuardadoFalla(hacia))
+        return -1;
+    const int resultado = real(desde, hacia);
+    if (resultado == 0 && !g_soloLecturaTras.isEmpty() && hacia
+        && QByteArray(hacia).endsWith('/' + g_soloLecturaTras))
+        g_soloLecturaActiva = true;
+    return resultado;
+}
+
+// A new file's save links its finished copy onto its name.
+extern "C" int linkat(int dirDesde, const char* desde, int dirHacia, const char* hacia, int opciones)
+{
+    using Enlazar = int (*)(int, const char*, int, const char*, int);
+    static const auto real = reinterpret_cast<Enlazar>(dlsym(RTLD_NEXT, "linkat"));
+    if (GuardadoFalla(hacia))
+        return -1;
+    return real(dirDesde, desde, dirHacia, hacia, opciones);
+}
+
+extern "C" int access(const char* ruta, int modo)
+{
+    using Acceso = int (*)(const char*, int);
+    static const auto real = reinterpret_cast<Acceso>(dlsym(RTLD_NEXT, "access"));
+    if ((modo & W_OK) && EnSoloLectura(ruta) && real(ruta, F_OK) == 0) {
+        ++g_fallidos;
+        errno = EROFS;
+        return -1;
+    }
+    return real(ruta, modo);
+}
+
+namespace {
+
+const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+// The end lines in the Spanish language file.
+const QString kSemanaIncompleta = QStringLiteral(
+    "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado incompleta. La "
+    "pr\u00f3xima descarga la completar\u00e1.");
+QString AjustesNoGuardados(const QString& archivo)
+{
+    return QStringLiteral("La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo guardar son "
+                          "los ajustes (%1).")
+        .arg(archivo);
+}
+const QString kNoEscrito = QStringLiteral(
+    "No se pudo escribir el fichero (puede que el disco est\u00e9 lleno o que la carpeta sea de solo lectura); se "
+    "conserva el fichero anterior.");
+
+QStringList Lineas(const QPlainTextEdit* memo)
+{
+    const QString texto = memo->toPlainText();
+    return texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
+}
+
+std::string Texto(const QStringList& lineas)
+{
+    return lineas.join(QLatin1Char('\n')).toStdString();
+}
+
+class FinDescarga : public conexion::PruebaDescarga {
+protected:
+    FinDescarga() : PruebaDescarga(kAjustes) {}
+
+    void PrepararIdioma() override { carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng")); }
+
+    void SetUp() override
+    {
+        PruebaDescarga::SetUp();
+        if (IsSkipped())
+            return;
+        IniFile ini(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Espa\u00f1ol"));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Espa\u00f1ol"));
+        ini.UpdateFile();
+        g_fallidos = 0;
+    }
+    void TearDown() override
+    {
+        g_falla.clear();
+        g_vecesFalla = 0;
+        g_soloLectura.clear();
+        g_soloLecturaTras.clear();
+        g_soloLecturaActiva = false;
+        PruebaDescarga::TearDown();
+    }
+
+    // The first week downloaded cleanly, then the second with `preparar`
+    // run on the program of that run before the download (and `antes`
+    // before that run starts): its error lines.
+    QStringList SegundaSemana(const std::function<void()>& preparar = {}, const std::function<void()>& antes = {})
+    {
+        {
+            const auto formularios = NuevaEjecucion(1);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "the first week is clean";
+        }
+        if (antes)
+            antes();
+        const auto formularios = NuevaEjecucion(2);
+        if (preparar)
+            preparar();
+        FConexion->BitBtnConexionClick();
+        return Lineas(FConexion->MemoErrores);
+    }
+
+    void Fallar(const QString& archivo, int veces)
+    {
+        g_falla = archivo.toUtf8();
+        g_vecesFalla = veces;
+        g_fallidos = 0;
+    }
+};
+
+// The download's last line says what is left for the next download, and
+// only that: nothing after a clean download; the settings file named
+// plainly when only it failed (the week's data is complete); nothing for a
+// table whose first save failed and a later save of the same download
+// wrote whole (the Team tab saves its tables twice); the week incomplete
+// for a table no later save wrote.
+struct CasoFin {
+    const char* nombre;
+    const char* archivo; // the file whose saves fail; none when empty
+    int veces;           // how many of its saves fail; -1: every one
+    const char* ultima;  // "": no end line; "incompleta"; "ajustes"
+};
+
+class UltimaLinea : public FinDescarga, public testing::WithParamInterface<CasoFin> {};
+
+TEST_P(UltimaLinea, DiceSiQuedaTrabajoParaLaSiguienteDescarga)
+{
+    const CasoFin& caso = GetParam();
+    const QString archivo = QString::fromLatin1(caso.archivo);
+    const QStringList errores = SegundaSemana([&] {
+        if (!archivo.isEmpty())
+            Fallar(archivo, caso.veces);
+    });
+    if (!archivo.isEmpty()) {
+        EXPECT_GE(g_fallidos, 1) << "the file was saved, and failed";
+        const QString guardar = archivo.endsWith(QLatin1String(".dat"))
+                                    ? QStringLiteral("Error. No se pudo guardar la tabla ")
+                                    : QStringLiteral("Error. No se pudo guardar el fichero ");
+        EXPECT_TRUE(errores.contains(guardar + archivo + QStringLiteral(". ") + kNoEscrito)) << Texto(errores);
+    }
+    const QString ultima = QString::fromLatin1(caso.ultima);
+    if (ultima.isEmpty()) {
+        EXPECT_EQ(errores.filter(QStringLiteral("descarga de esta semana")), QStringList()) << Texto(errores);
+    } else {
+        ASSERT_FALSE(errores.isEmpty());
+        EXPECT_EQ(errores.last(), ultima == QLatin1String("ajustes") ? AjustesNoGuardados(archivo) : kSemanaIncompleta);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, UltimaLinea,
+                         testing::Values(CasoFin{"NadaQueRehacer", "", 0, ""},
+                                         CasoFin{"IniDelPrograma", "Dornavel.ini", -1, "ajustes"},
+                                         CasoFin{"ArchivoDelProxy", "data/ProxyConfig.dat", -1, "ajustes"},
+                                         CasoFin{"ReparadaDespues", "data/Players.dat", 1, ""},
+                                         CasoFin{"TablaSinGuardar", "data/Economy.dat", -1, "incompleta"}),
+                         [](const testing::TestParamInfo<CasoFin>& caso) { return std::string(caso.param.nombre); });
+
+// The transfers step saves the sales table on its way and its own document
+// at its end: a save that fails is one line, the store's, not that line and
+// another of the step's own.
+class GuardadoDeTraspasos : public FinDescarga, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GuardadoDeTraspasos, FallidoEsUnaLinea)
+{
+    const QString archivo = QString::fromLatin1(GetParam());
+    const QStringList errores = SegundaSemana([&] {
+        FConexion->CheckBoxTransferencias->setChecked(true);
+        Fallar(archivo, -1);
+    });
+    EXPECT_GE(g_fallidos, 1);
+    EXPECT_EQ(errores.filter(QStringLiteral("BajarTransferencias")), QStringList()) << Texto(errores);
+    EXPECT_EQ(errores.filter(archivo).size(), 1) << Texto(errores);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, GuardadoDeTraspasos, testing::Values("data/Sales.dat", "data/Xml/transfersLong.xml"));
+
+// A stored file a step reads cannot be read (a folder stands in its place
+// from the start of the run):
+// the step's line names it from the program folder, in the program's
+// language, never by its full path with the file system's English words.
+struct CasoLectura {
+    const char* archivo;
+    const char* linea;
+};
+
+class LecturaFallida : public FinDescarga, public testing::WithParamInterface<CasoLectura> {};
+
+TEST_P(LecturaFallida, SeNombraComoLosGuardados)
+{
+    const QString archivo = QString::fromLatin1(GetParam().archivo);
+    const QStringList errores = SegundaSemana({}, [&] {
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(archivo)));
+        ASSERT_TRUE(QDir().mkpath(carpeta.Archivo(archivo)));
+    });
+    EXPECT_TRUE(errores.contains(QString::fromUtf8(GetParam().linea))) << Texto(errores);
+    EXPECT_EQ(errores.filter(carpeta.Ruta()), QStringList()) << "no absolute path";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archivos, LecturaFallida,
+    testing::Values(CasoLectura{"data/Xml/900301/playersYouth.xml",
+                                "Error. CargarNuevosAntiguosJugadores. No se pudo leer el fichero "
+                                "data/Xml/900301/playersYouth.xml."},
+                    CasoLectura{"data/Players.dat",
+                                "Error. BajarJugadores. No se pudo leer el fichero data/Players.dat."}));
+
+// The data folder turns read-only halfway through the download (after the
+// players document is stored): one line says so, naming the folder, instead
+// of a line for every file the download could not save there; the end line
+// says the week is incomplete. Nothing else is told about data/ files.
+TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaEsUnaLinea)
+{
+    const QStringList errores = SegundaSemana([this] {
+        g_soloLectura = QDir(carpeta.Archivo(QStringLiteral("data"))).absolutePath().toUtf8() + '/';
+        g_soloLecturaTras = "data/Xml/players.xml";
+    });
+    EXPECT_TRUE(g_soloLecturaActiva);
+    EXPECT_GE(g_fallidos, 10) << "many saves failed";
+    const QString carpetaLinea = QStringLiteral(
+        "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
+        "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así.");
+    EXPECT_EQ(errores, (QStringList{carpetaLinea, kSemanaIncompleta})) << Texto(errores);
+}
+
+// A routine that fails shows its cause with its name: the Connection tab's
+// panel of a new youth player, whose pace is kept in the program's ini,
+// with that ini unwritable.
+TEST_F(FinDescarga, UnaRutinaFallidaDiceSuCausa)
+{
+    const auto formularios = NuevaEjecucion(1);
+    ASSERT_FALSE(IdEquipo.isEmpty());
+    mensajes.textos.clear();
+    Fallar(QStringLiteral("Dornavel.ini"), -1);
+    FConexion->MostrarPanelCanterano();
+    EXPECT_GE(g_fallidos, 1);
+    EXPECT_EQ(mensajes.textos,
+              QStringList{QStringLiteral("Error. MostrarPanelCanterano. No se pudo escribir el fichero Dornavel.ini "
+                                         "(puede que el disco esté lleno o que la carpeta sea de solo lectura); "
+                                         "se conserva el fichero anterior.")});
+}
+
+} // namespace
