@@ -30,13 +30,13 @@
 #include "platform/FileNames.h"
 #include "platform/Http.h"
 #include "platform/IniFile.h"
+#include "support/CopiaArbol.h"
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramaReal.h"
 #include "support/StandIn.h"
 
 #include <QDate>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -215,19 +215,6 @@ bool CopiarConFecha(const QString& origen, const QString& destino, const QByteAr
     return salida.setFileTime(QFileInfo(entrada).lastModified(), QFileDevice::FileModificationTime);
 }
 
-bool CopiarCarpetaConFechas(const QString& origen, const QString& destino)
-{
-    const QDir desde(origen);
-    bool todo = QDir().mkpath(destino);
-    QDirIterator it(origen, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        const QString copia = QDir(destino).filePath(desde.relativeFilePath(ruta));
-        todo = (it.fileInfo().isDir() ? QDir().mkpath(copia) : CopiarConFecha(ruta, copia)) && todo;
-    }
-    return todo;
-}
-
 // What a run of the program writes in its folder: the data folder and the
 // settings. The rest (the executable, language files, sounds...) is only
 // read, so a case folder links it.
@@ -246,26 +233,21 @@ bool PrepararCaso(const QString& programa, const QString& estado, const QString&
                   const QString& a)
 {
     QDir(caso).removeRecursively();
-    bool todo = QDir().mkpath(caso);
-    const QDir desde(programa);
-    QDirIterator it(programa, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString ruta = it.next();
-        const QString relativa = desde.relativeFilePath(ruta);
-        if (EscritoPorElPrograma(relativa))
-            continue;
-        const QString destino = QDir(caso).filePath(relativa);
-        if (it.fileInfo().isDir())
-            todo = QDir().mkpath(destino) && todo;
-        else
-            todo = (::link(QFile::encodeName(ruta).constData(), QFile::encodeName(destino).constData()) == 0
-                    || QFile::copy(ruta, destino))
-                   && todo;
-    }
+    const QDir dentro(caso);
+    bool todo = CopiarArbol(programa, caso, [&](const QString& origen, const QString& destino) {
+        if (EscritoPorElPrograma(dentro.relativeFilePath(destino)))
+            return true;
+        return ::link(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0
+               || QFile::copy(origen, destino);
+    });
+    // Only the data folder's empty subfolders came with the program files.
+    todo = QDir(caso + QStringLiteral("data")).removeRecursively() && todo;
     if (estado.isEmpty())
         return todo;
     if (QFileInfo::exists(estado + QStringLiteral("data")))
-        todo = CopiarCarpetaConFechas(estado + QStringLiteral("data"), caso + QStringLiteral("data")) && todo;
+        todo = CopiarArbol(estado + QStringLiteral("data"), caso + QStringLiteral("data"),
+                           [](const QString& origen, const QString& destino) { return CopiarConFecha(origen, destino); })
+               && todo;
     if (QFileInfo::exists(estado + Ruta::IniPrograma))
         todo = CopiarConFecha(estado + Ruta::IniPrograma, caso + Ruta::IniPrograma, de.toUtf8(), a.toUtf8()) && todo;
     return todo;

@@ -519,6 +519,27 @@ mode_t Modo(int banderas, va_list& argumentos)
     return (banderas & O_CREAT) || (banderas & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(argumentos, unsigned int)) : 0;
 }
 
+// An open call's result `fd`, numbered when it is a save's temporary.
+int Numerar(int dirfd, const char* ruta, int banderas, int fd)
+{
+    const int error = errno;
+    Abierto(dirfd, ruta, banderas, fd);
+    errno = error;
+    return fd;
+}
+
+// A write of `tamano` bytes to `fd`: refused with ENOSPC where the mode
+// asks, else made by `real`.
+template <typename F>
+ssize_t Escribir(int fd, size_t tamano, F real)
+{
+    if (tamano > 0 && SinEspacio(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstalarVigia)
@@ -567,9 +588,7 @@ int open(const char* ruta, int banderas, ...)
     va_start(argumentos, banderas);
     const mode_t modo = Modo(banderas, argumentos);
     va_end(argumentos);
-    const int fd = real(ruta, banderas, modo);
-    Abierto(AT_FDCWD, ruta, banderas, fd);
-    return fd;
+    return Numerar(AT_FDCWD, ruta, banderas, real(ruta, banderas, modo));
 }
 
 int open64(const char* ruta, int banderas, ...)
@@ -579,9 +598,7 @@ int open64(const char* ruta, int banderas, ...)
     va_start(argumentos, banderas);
     const mode_t modo = Modo(banderas, argumentos);
     va_end(argumentos);
-    const int fd = real(ruta, banderas, modo);
-    Abierto(AT_FDCWD, ruta, banderas, fd);
-    return fd;
+    return Numerar(AT_FDCWD, ruta, banderas, real(ruta, banderas, modo));
 }
 
 int openat(int dirfd, const char* ruta, int banderas, ...)
@@ -591,9 +608,7 @@ int openat(int dirfd, const char* ruta, int banderas, ...)
     va_start(argumentos, banderas);
     const mode_t modo = Modo(banderas, argumentos);
     va_end(argumentos);
-    const int fd = real(dirfd, ruta, banderas, modo);
-    Abierto(dirfd, ruta, banderas, fd);
-    return fd;
+    return Numerar(dirfd, ruta, banderas, real(dirfd, ruta, banderas, modo));
 }
 
 int openat64(int dirfd, const char* ruta, int banderas, ...)
@@ -603,9 +618,7 @@ int openat64(int dirfd, const char* ruta, int banderas, ...)
     va_start(argumentos, banderas);
     const mode_t modo = Modo(banderas, argumentos);
     va_end(argumentos);
-    const int fd = real(dirfd, ruta, banderas, modo);
-    Abierto(dirfd, ruta, banderas, fd);
-    return fd;
+    return Numerar(dirfd, ruta, banderas, real(dirfd, ruta, banderas, modo));
 }
 
 int close(int fd)
@@ -615,95 +628,59 @@ int close(int fd)
     return real(fd);
 }
 
-// Writing: refused as a full disk refuses it where the mode asks.
+// Writing, and the kernel's copies into a temporary (QFile::copy): refused
+// as a full disk refuses them where the mode asks.
 ssize_t write(int fd, const void* datos, size_t tamano)
 {
-    if (tamano > 0 && SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return EscribirReal(fd, datos, tamano);
+    return Escribir(fd, tamano, [&] { return EscribirReal(fd, datos, tamano); });
 }
 
 ssize_t writev(int fd, const struct iovec* partes, int cuantas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int)>("writev");
-    if (SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, partes, cuantas);
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas); });
 }
 
 ssize_t pwrite(int fd, const void* datos, size_t tamano, off_t posicion)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-    if (tamano > 0 && SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, datos, tamano, posicion);
+    return Escribir(fd, tamano, [&] { return real(fd, datos, tamano, posicion); });
 }
 
 ssize_t pwrite64(int fd, const void* datos, size_t tamano, off64_t posicion)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-    if (tamano > 0 && SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, datos, tamano, posicion);
+    return Escribir(fd, tamano, [&] { return real(fd, datos, tamano, posicion); });
 }
 
 ssize_t pwritev(int fd, const struct iovec* partes, int cuantas, off_t posicion)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev");
-    if (SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, partes, cuantas, posicion);
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion); });
 }
 
 ssize_t pwritev2(int fd, const struct iovec* partes, int cuantas, off_t posicion, int banderas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t, int)>("pwritev2");
-    if (SinEspacio(fd)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd, partes, cuantas, posicion, banderas);
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion, banderas); });
 }
 
-// A copy made by the kernel into a temporary (QFile::copy).
 ssize_t copy_file_range(int entrada, off64_t* desde, int salida, off64_t* hacia, size_t tamano, unsigned int banderas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned int)>("copy_file_range");
-    if (tamano > 0 && SinEspacio(salida)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(entrada, desde, salida, hacia, tamano, banderas);
+    return Escribir(salida, tamano, [&] { return real(entrada, desde, salida, hacia, tamano, banderas); });
 }
 
 ssize_t sendfile(int salida, int entrada, off_t* desde, size_t tamano)
 {
     static const auto real = Siguiente<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
-    if (tamano > 0 && SinEspacio(salida)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(salida, entrada, desde, tamano);
+    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
 }
 
 ssize_t sendfile64(int salida, int entrada, off64_t* desde, size_t tamano)
 {
     static const auto real = Siguiente<ssize_t (*)(int, int, off64_t*, size_t)>("sendfile64");
-    if (tamano > 0 && SinEspacio(salida)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(salida, entrada, desde, tamano);
+    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
 }
 
 } // extern "C"
