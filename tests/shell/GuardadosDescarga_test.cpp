@@ -22,8 +22,8 @@
 //
 // For looking into a case by hand: DNV_GUARDADOS_CASOS="43,44" walks only
 // those, DNV_GUARDADOS_CONSERVAR=1 keeps the folders, and
-// DNV_GUARDADOS_MUESTRA=1 walks a fixed sample (every tenth case) for a
-// quick loop. Run by hand without ctest (no DNV_GUARDADOS_BASE) a walk lays
+// DNV_GUARDADOS_MUESTRA=1 walks a fixed sample (a tenth of the cases: of
+// each shard's cases the first, the eleventh...) for a quick loop. Run by hand without ctest (no DNV_GUARDADOS_BASE) a walk lays
 // out its own base first.
 
 #include "connection/ApoyoConexion.h"
@@ -36,6 +36,7 @@
 #include "support/StandIn.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,8 +117,9 @@ const QString kFinDescarga = QStringLiteral("download");
 
 // What a run's log tells of its saves: in order, the files they saved and
 // the temporaries they wrote (the names these became), how many of each the
-// download made (the rest: the close), the save that failed and the
-// temporaries whose writes were refused.
+// download made (the rest: the close), the save that failed, the
+// temporaries whose writes were refused, and the boxes the download opened
+// (the close may ask on its own).
 struct Guardados {
     QStringList guardados;
     qsizetype guardadosEnDescarga = 0;
@@ -152,7 +154,7 @@ struct Guardados {
                 g.temporales.insert(partes.value(1).toInt(), partes.value(2));
             } else if (clase == QLatin1String("nospace")) {
                 g.sinEspacio << partes.value(1).toInt();
-            } else if (clase == QLatin1String("box")) {
+            } else if (clase == QLatin1String("box") && enDescarga) {
                 g.cajas << partes.mid(1).join(QLatin1Char(' '));
             } else if (clase == QLatin1String("snapshot")) {
                 g.instantaneasFallidas << partes.value(1);
@@ -215,6 +217,46 @@ bool CopiarConFecha(const QString& origen, const QString& destino, const QByteAr
     return salida.setFileTime(QFileInfo(entrada).lastModified(), QFileDevice::FileModificationTime);
 }
 
+// Unpacks a state the library set aside (a pack: per file or folder a line
+// with its path, one with its size, -1 for a folder, and one with its
+// modification time in nanoseconds, then its bytes) into the program folder
+// `carpeta`, with the stand-in's address `de` in the settings turned into
+// `a`.
+bool Desempaquetar(const QString& paquete, const QString& carpeta, const QByteArray& de, const QByteArray& a)
+{
+    const QByteArray datos = LeerBytes(paquete);
+    bool todo = !datos.isEmpty();
+    qsizetype posicion = 0;
+    const auto linea = [&] {
+        const qsizetype fin = datos.indexOf('\n', posicion);
+        if (fin < 0) {
+            posicion = datos.size();
+            return QByteArray();
+        }
+        const QByteArray texto = datos.mid(posicion, fin - posicion);
+        posicion = fin + 1;
+        return texto;
+    };
+    while (todo && posicion < datos.size()) {
+        const QString ruta = carpeta + QString::fromUtf8(linea());
+        const qsizetype tamano = linea().toLongLong();
+        const qint64 tiempo = linea().toLongLong() / 1000000; // milliseconds
+        if (tamano < 0) {
+            todo = QDir().mkpath(ruta);
+            continue;
+        }
+        QByteArray contenido = datos.mid(posicion, tamano);
+        posicion += tamano;
+        if (!de.isEmpty() && ruta == carpeta + Ruta::IniPrograma)
+            contenido.replace(de, a);
+        QFile archivo(ruta);
+        todo = contenido.size() == tamano && archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && archivo.write(contenido) == tamano
+               && archivo.setFileTime(QDateTime::fromMSecsSinceEpoch(tiempo), QFileDevice::FileModificationTime);
+    }
+    return todo;
+}
+
 // What a run of the program writes in its folder: the data folder and the
 // settings. The rest (the executable, language files, sounds...) is only
 // read, so a case folder links it.
@@ -226,8 +268,8 @@ bool EscritoPorElPrograma(const QString& relativa)
 
 // A case's program folder: the program files of `programa` linked (a hard
 // link keeps the executable's own folder the program's; copied where no
-// link can be made), the data folder and settings of `estado` copied (none
-// when empty), with the stand-in's address `de` in the settings turned
+// link can be made), the data folder and settings of `estado` copied (a
+// folder, or a state the library set aside; none when empty), with the stand-in's address `de` in the settings turned
 // into `a`.
 bool PrepararCaso(const QString& programa, const QString& estado, const QString& caso, const QString& de,
                   const QString& a)
@@ -244,6 +286,8 @@ bool PrepararCaso(const QString& programa, const QString& estado, const QString&
     todo = QDir(caso + QStringLiteral("data")).removeRecursively() && todo;
     if (estado.isEmpty())
         return todo;
+    if (estado.endsWith(QLatin1String(".pack")))
+        return Desempaquetar(estado, caso, de.toUtf8(), a.toUtf8()) && todo;
     if (QFileInfo::exists(estado + QStringLiteral("data")))
         todo = CopiarArbol(estado + QStringLiteral("data"), caso + QStringLiteral("data"),
                            [](const QString& origen, const QString& destino) { return CopiarConFecha(origen, destino); })
@@ -270,7 +314,7 @@ struct Base {
     QString carpeta; // ends in "/"
     QString antes() const { return carpeta + QStringLiteral("antes/"); }
     QString limpia() const { return carpeta + QStringLiteral("limpia/"); }
-    QString instantanea(int n) const { return carpeta + QStringLiteral("instantaneas/%1/").arg(n); }
+    QString instantanea(int n) const { return carpeta + QStringLiteral("instantaneas/%1.pack").arg(n); }
     QString registro() const { return carpeta + QStringLiteral("referencia.txt"); }
     QString tokens() const { return carpeta + QStringLiteral("tokens.json"); }
     QString direccion() const { return QString::fromUtf8(LeerBytes(carpeta + QStringLiteral("direccion"))).trimmed(); }
@@ -370,6 +414,19 @@ private:
     QString trabajo_;
 };
 
+// The files of `obtenido` that differ from `limpio` (or exist in one only).
+QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
+{
+    QStringList distintos;
+    for (auto it = limpio.cbegin(); it != limpio.cend(); ++it)
+        if (!obtenido.contains(it.key()) || obtenido.value(it.key()) != it.value())
+            distintos << it.key();
+    for (auto it = obtenido.cbegin(); it != obtenido.cend(); ++it)
+        if (!limpio.contains(it.key()))
+            distintos << it.key();
+    return distintos;
+}
+
 // Lays out a walk's base in `base`: the program folder laid out as the run
 // command does, pointed at `standIn`, in Spanish, authorised, with the demo
 // club chosen and every step of its download ticked; the weeks before the
@@ -453,24 +510,31 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
     for (const QString& tabla : esperados)
         EXPECT_TRUE(referencia.guardados.contains(tabla)) << tabla.toStdString();
 
+    // What was set aside is what a kill leaves: a few saves killed for real.
+    for (const int n : {1, int(referencia.guardadosEnDescarga / 2), int(referencia.guardadosEnDescarga)}) {
+        const QString matada = base.carpeta + QStringLiteral("matada/");
+        ASSERT_TRUE(PrepararCaso(antes, antes, matada, QString(), QString()));
+        {
+            ProgramaReal programa(matada);
+            QProcess& proceso = corredor.Lanzar(programa, matada, QStringLiteral("matar"), n);
+            QStringList errores;
+            corredor.Descargar(programa, camino.ultimaSemana, errores);
+            EXPECT_TRUE(proceso.waitForFinished(60000));
+            EXPECT_EQ(proceso.exitStatus(), QProcess::CrashExit) << "killed after save " << n;
+        }
+        const QString apartada = base.carpeta + QStringLiteral("apartada/");
+        EXPECT_TRUE(PrepararCaso(antes, base.instantanea(n), apartada, QString(), QString()));
+        EXPECT_EQ(Diferentes(Estado(apartada, standIn.Direccion()), Estado(matada, standIn.Direccion())), QStringList())
+            << "a kill after save " << n << " left other files than the state set aside";
+        QDir(matada).removeRecursively();
+        QDir(apartada).removeRecursively();
+    }
+
     QFile direccion(base.carpeta + QStringLiteral("direccion"));
     ASSERT_TRUE(direccion.open(QIODevice::WriteOnly) && direccion.write(standIn.Direccion().toUtf8()) > 0);
     direccion.close();
     QFile completa(base.completa());
     ASSERT_TRUE(completa.open(QIODevice::WriteOnly));
-}
-
-// The files of `obtenido` that differ from `limpio` (or exist in one only).
-QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
-{
-    QStringList distintos;
-    for (auto it = limpio.cbegin(); it != limpio.cend(); ++it)
-        if (!obtenido.contains(it.key()) || obtenido.value(it.key()) != it.value())
-            distintos << it.key();
-    for (auto it = obtenido.cbegin(); it != obtenido.cend(); ++it)
-        if (!limpio.contains(it.key()))
-            distintos << it.key();
-    return distintos;
 }
 
 // Texts of the Spanish language file that the English one does not hold: a
@@ -658,7 +722,8 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
     for (int n = parte; n <= total; n += de) {
         if (!soloCasos.isEmpty() && !soloCasos.contains(n))
             continue;
-        if (muestra && soloCasos.isEmpty() && n % 10 != 1)
+        // The sample: the first round of cases of every ten over the shards.
+        if (muestra && soloCasos.isEmpty() && (n - 1) / de % 10 != 0)
             continue;
         ++casos;
         // Each case in a folder of its own when the folders are kept.

@@ -33,10 +33,11 @@
 //                           with ENOSPC while the file DNV_GUARDADOS_LLENO
 //                           exists (a disk that stays full until room is
 //                           made); "instantaneas": after each counted save the
-//                           process, held inside the save, copies the data
+//                           process, held inside the save, packs the data
 //                           folder and the settings into
-//                           DNV_GUARDADOS_INSTANTANEAS/<N>/ (what a kill right
-//                           after it would leave on disk)
+//                           DNV_GUARDADOS_INSTANTANEAS/<N>.pack (what a kill
+//                           right after it would leave on disk; see
+//                           Empaquetar for the format)
 //
 // Message boxes never wait for a user while the library is loaded: each is
 // logged and answered with its default button, so a box cannot hold a
@@ -338,78 +339,78 @@ long Origen(int dirfd, const char* ruta)
 
 // --- The state set aside after each save ---
 
-// Copies `origen` (a file) to `destino` with its modification time.
-bool CopiarArchivo(const std::string& origen, const std::string& destino)
+// Writes all of `texto` to `fd`.
+bool EscribirTodo(int fd, const char* texto, size_t tamano)
 {
-    const int entrada = AbrirReal(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    for (size_t hecho = 0; hecho < tamano;) {
+        const ssize_t n = EscribirReal(fd, texto + hecho, tamano - hecho);
+        if (n <= 0)
+            return false;
+        hecho += size_t(n);
+    }
+    return true;
+}
+
+// Adds the file or folder `relativa` of the program folder `raiz` to the
+// pack `fd`: a line with its path, one with its size (-1: a folder) and one
+// with its modification time (nanoseconds), then its bytes; a folder's
+// entries follow it.
+bool Empaquetar(int fd, const std::string& raiz, const std::string& relativa)
+{
+    const std::string ruta = raiz + relativa;
+    struct stat info {};
+    if (::lstat(ruta.c_str(), &info) != 0)
+        return true; // gone meanwhile
+    const long long tiempo = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    if (S_ISDIR(info.st_mode)) {
+        const std::string cabecera = relativa + "\n-1\n" + std::to_string(tiempo) + "\n";
+        if (!EscribirTodo(fd, cabecera.data(), cabecera.size()))
+            return false;
+        DIR* dir = ::opendir(ruta.c_str());
+        if (!dir)
+            return false;
+        bool bien = true;
+        while (const dirent* entrada = ::readdir(dir)) {
+            const std::string nombre = entrada->d_name;
+            if (nombre != "." && nombre != "..")
+                bien = Empaquetar(fd, raiz, relativa + "/" + nombre) && bien;
+        }
+        ::closedir(dir);
+        return bien;
+    }
+    if (!S_ISREG(info.st_mode))
+        return true;
+    std::string contenido;
+    const int entrada = AbrirReal(ruta.c_str(), O_RDONLY | O_CLOEXEC);
     if (entrada < 0)
         return false;
-    const int salida = AbrirReal(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool bien = salida >= 0;
     char bloque[65536];
-    while (bien) {
-        const ssize_t leidos = ::read(entrada, bloque, sizeof bloque);
-        if (leidos == 0)
-            break;
-        if (leidos < 0) {
-            bien = false;
-            break;
-        }
-        for (ssize_t hecho = 0; bien && hecho < leidos;) {
-            const ssize_t n = EscribirReal(salida, bloque + hecho, size_t(leidos - hecho));
-            bien = n > 0;
-            hecho += n;
-        }
-    }
-    struct stat info {};
-    if (bien && ::fstat(entrada, &info) == 0) {
-        const timespec tiempos[2] = {info.st_atim, info.st_mtim};
-        ::futimens(salida, tiempos);
-    }
+    ssize_t leidos = 0;
+    while ((leidos = ::read(entrada, bloque, sizeof bloque)) > 0)
+        contenido.append(bloque, size_t(leidos));
     CerrarReal(entrada);
-    if (salida >= 0)
-        CerrarReal(salida);
-    return bien;
+    if (leidos < 0)
+        return false;
+    const std::string cabecera = relativa + "\n" + std::to_string(contenido.size()) + "\n" + std::to_string(tiempo) + "\n";
+    return EscribirTodo(fd, cabecera.data(), cabecera.size()) && EscribirTodo(fd, contenido.data(), contenido.size());
 }
 
-bool CopiarCarpeta(const std::string& origen, const std::string& destino)
-{
-    if (::mkdir(destino.c_str(), 0755) != 0 && errno != EEXIST)
-        return false;
-    DIR* dir = ::opendir(origen.c_str());
-    if (!dir)
-        return false;
-    bool bien = true;
-    while (const dirent* entrada = ::readdir(dir)) {
-        const std::string nombre = entrada->d_name;
-        if (nombre == "." || nombre == "..")
-            continue;
-        struct stat info {};
-        const std::string ruta = origen + "/" + nombre;
-        if (::lstat(ruta.c_str(), &info) != 0)
-            continue; // gone meanwhile
-        if (S_ISDIR(info.st_mode))
-            bien = CopiarCarpeta(ruta, destino + "/" + nombre) && bien;
-        else if (S_ISREG(info.st_mode))
-            bien = CopiarArchivo(ruta, destino + "/" + nombre) && bien;
-    }
-    ::closedir(dir);
-    return bien;
-}
-
-// The data folder and the settings as they are now on disk, into
-// DNV_GUARDADOS_INSTANTANEAS/<numero>.
-void Apartar(long numero)
+// The data folder and the settings as they are now on disk, packed into
+// DNV_GUARDADOS_INSTANTANEAS/<numero>.pack.
+void ApartarEstado(long numero)
 {
     const char* instantaneas = Entorno("DNV_GUARDADOS_INSTANTANEAS");
     const std::string raiz = Raiz();
     if (!instantaneas || raiz.empty())
         return;
-    const std::string destino = std::string(instantaneas) + "/" + std::to_string(numero);
-    bool bien = ::mkdir(destino.c_str(), 0755) == 0 && CopiarCarpeta(raiz + "data", destino + "/data");
+    const std::string destino = std::string(instantaneas) + "/" + std::to_string(numero) + ".pack";
+    const int fd = AbrirReal(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool bien = fd >= 0 && Empaquetar(fd, raiz, "data");
     struct stat info {};
-    if (::stat((raiz + "Dornavel.ini").c_str(), &info) == 0)
-        bien = CopiarArchivo(raiz + "Dornavel.ini", destino + "/Dornavel.ini") && bien;
+    if (bien && ::stat((raiz + "Dornavel.ini").c_str(), &info) == 0)
+        bien = Empaquetar(fd, raiz, "Dornavel.ini");
+    if (fd >= 0)
+        bien = CerrarReal(fd) == 0 && bien;
     if (!bien)
         Anotar("snapshot\t" + std::to_string(numero) + "\tfailed");
 }
@@ -463,7 +464,7 @@ int Guardar(int dirfd, const char* destino, long numeroTemporal, F hacer)
         if (accion == Accion::Matar)
             ::kill(::getpid(), SIGKILL);
         if (accion == Accion::Apartar)
-            Apartar(numero);
+            ApartarEstado(numero);
     } else {
         // A save the system refused does not count.
         --contados;
