@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Dornavel on a demo program
-# folder wired to the local stand-in of the game's CHPP service, so Dornavel
-# can be authorised and a demo club chosen without a game account.
+# Installs what is missing, builds the program (not the tests), and starts
+# Dornavel on a demo program folder wired to the local stand-in of the
+# game's CHPP service, so Dornavel can be authorised and a demo club chosen
+# without a game account.
 #
 # The demo folder is build/demo (a copy of the program folder the build lays
 # out); its settings and data survive between runs, and so does the
@@ -13,7 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Only what the demo runs: the program with its folder (language files,
+# sounds, pristine data), Tarsimo with its files, and the helper that points
+# the demo's Tarsimo at the throw-away database. The tests and benchmarks
+# are built by ./scripts/test.sh.
+./scripts/build.sh --target Dornavel --target Tarsimo --target conexion_demo
 
 demo=build/demo
 port="${DNV_DEMO_PORT:-8470}"

@@ -223,6 +223,71 @@ bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
     return valor < regla.maximo || (valor == regla.maximo && fraccionNula);
 }
 
+QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas)
+{
+    const QString tools = QStringLiteral("Tools");
+    const QString maximo = QString::number(regla.maximo);
+    if (rechazadas.isEmpty()) {
+        if (regla.maximo < 0 && regla.negativo)
+            return TextoIdioma(tools, QStringLiteral("DigitsOnlyMinus"),
+                               QStringLiteral("Digits only, a leading minus allowed"));
+        if (regla.maximo < 0)
+            return TextoIdioma(tools, QStringLiteral("DigitsOnly"), QStringLiteral("Digits only"));
+        if (regla.decimal)
+            return TextoIdioma(tools, QStringLiteral("DigitsDecimalUpTo"), QStringLiteral("Digits and one '%1' only, up to %2"))
+                .arg(SeparadorDecimal())
+                .arg(maximo);
+        return TextoIdioma(tools, QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to")) + QLatin1Char(' ')
+               + maximo;
+    }
+    QString regla2;
+    if (regla.maximo < 0 && regla.negativo)
+        regla2 = TextoIdioma(tools, QStringLiteral("RuleDigitsMinus"), QStringLiteral("digits only, a leading minus allowed"));
+    else if (regla.maximo < 0)
+        regla2 = TextoIdioma(tools, QStringLiteral("RuleDigits"), QStringLiteral("digits only"));
+    else if (regla.decimal)
+        regla2 = TextoIdioma(tools, QStringLiteral("RuleDecimalUpTo"), QStringLiteral("digits and one '%1' only, up to %2"))
+                     .arg(SeparadorDecimal())
+                     .arg(maximo);
+    else
+        regla2 = TextoIdioma(tools, QStringLiteral("RuleDigitsUpTo"), QStringLiteral("digits only, up to %1")).arg(maximo);
+    QStringList teclas;
+    for (const QChar c : rechazadas)
+        teclas << QLatin1Char('\'') + QString(c) + QLatin1Char('\'');
+    // Both texts are filled at once: a key named may itself be "%1".
+    return rechazadas.size() == 1
+               ? TextoIdioma(tools, QStringLiteral("KeyNotTaken"), QStringLiteral("%1 was not taken: %2")).arg(teclas[0], regla2)
+               : TextoIdioma(tools, QStringLiteral("KeysNotTaken"), QStringLiteral("%1 were not taken: %2"))
+                     .arg(teclas.join(QStringLiteral(", ")), regla2);
+}
+
+void TTeclasRechazadas::Rechazada(QChar tecla)
+{
+    if (!teclas_.contains(tecla))
+        teclas_ += tecla;
+    seguido_ = true;
+}
+
+void TTeclasRechazadas::SeleccionCambiada()
+{
+    if (!tecleando_)
+        seguido_ = false;
+}
+
+void TTeclasRechazadas::TextoCambiado()
+{
+    if (!tecleando_)
+        teclas_.clear();
+    tecleando_ = false;
+}
+
+void TTeclasRechazadas::Olvidar()
+{
+    teclas_.clear();
+    seguido_ = false;
+    tecleando_ = false;
+}
+
 QChar FiltrarTeclaEntera(const QString& texto, qsizetype posicion, QChar tecla, bool negativo)
 {
     if (EsDigitoAscii(tecla) || tecla == QLatin1Char(' '))

@@ -115,6 +115,45 @@ struct TReglaNumero {
 // Whether a box's text is a number its rule takes; an empty (or blank)
 // text is none and is taken: the pages themselves say what nothing gives.
 bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla);
+// What a number box says it takes, in the program's language: "Digits
+// only", "Digits only, up to 99", a minus sign allowed in front where the
+// rule takes one, one decimal separator where it takes decimals. With
+// `rechazadas`, the keys the box dropped: it names them first ("'$' was not
+// taken: digits only, up to 99"), so the user knows they are not in the box.
+QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas = QString());
+
+// The keys a number box dropped that it still lacks. Keys typed on right
+// after a dropped one leave the box short of it; anything else that changes
+// the box (a key typed after the cursor was moved by a key or a click, or over
+// a selection, a key that rubs out, a paste, the program filling it) is the
+// user's correction, after which the box is judged by what it holds.
+class TTeclasRechazadas {
+public:
+    // A key event begins (pressed or released).
+    void Tecla() { tecleando_ = false; }
+    // The filter dropped this key.
+    void Rechazada(QChar tecla);
+    // The filter let a typed key through; the box changes next.
+    void Aceptada() { tecleando_ = seguido_; }
+    // The cursor or the selection moved, by a key or a click, or a key that
+    // rubs out or pastes: the next key typed starts a correction.
+    void Movida() { seguido_ = false; }
+    // The selection changed: by the user unless a key is being typed.
+    void SeleccionCambiada();
+    // The box's text changed.
+    void TextoCambiado();
+    // The program filled the box.
+    void Olvidar();
+    // The dropped keys the box lacks, each once, in the order typed; empty
+    // when it lacks none.
+    const QString& Teclas() const { return teclas_; }
+
+private:
+    QString teclas_;
+    bool tecleando_ = false; // a key the filter let through is being added
+    bool seguido_ = false;   // keys typed on from a dropped one, nothing else between
+};
+
 // The key filter of a box of whole numbers of any size: digits and blanks
 // (between thousands) pass, and a minus sign at the start of a text without
 // one when `negativo`; `texto` is the text the key joins (without the

@@ -229,6 +229,8 @@ public:
     void BitBtn4Click();
 
     // --- spokespersons
+    // Two pages: the projection and the club's real weeks.
+    QTabWidget* PageControlPortavoces;
     QComboBox* ComboBoxEvolucion;
     QLineEdit* EditEvolucionInicial;
     QRadioButton* RadioEvolucionMas;
@@ -317,21 +319,25 @@ private:
     void LeerIdiomaRejillas();
     void LeerIdiomaTarsimo();
     void LeerIdiomaPortavoces();
-    // A number box of the calculators: `filtro` drops the keys the box
-    // cannot take, and the notice returned, for beside the box, names what
-    // the box takes (one text for every box of the tab, from its rule). The
-    // notice shows while the box's text is no number the rule takes (typed
-    // or pasted alike: letters, a sign, a currency mark, a blank inside the
-    // number, more than the maximum) and after a key was dropped, until the
-    // box is changed by anything but one more key typed after it (rubbed
-    // out, typed over, pasted into, filled by the program): the box then
-    // lacks a key that was typed. `revisar`, the page's change handler, runs
-    // when a key is dropped, so that the page leaves its results and
-    // buttons as a shown notice asks. With `guardarSitio` the notice keeps
-    // its room while hidden, so the boxes and buttons beside it never move;
-    // otherwise the page is laid out without it until it shows.
-    QLabel* CajaNumero(QLineEdit* edit, const TReglaNumero& regla, std::function<QChar(const QString&, QChar)> filtro,
-                       std::function<void()> revisar, bool guardarSitio = false);
+    // A number box of the calculators on `pagina`: `filtro` drops the keys
+    // the box cannot take, and the notice returned, laid over the page beside
+    // the box (right of `columna` when given), says what the box takes and
+    // names the keys it dropped (TextoAvisoNumero). The notice shows while
+    // the box's text is no number the rule takes (typed or pasted alike:
+    // letters, a sign, a currency mark, a blank inside the number, more than
+    // the maximum) and while the box lacks a dropped key (TTeclasRechazadas).
+    // `revisar`, the page's change handler, runs when a key is dropped, so
+    // that the page leaves its results and buttons as a shown notice asks.
+    // The notice is in no layout: nothing on the page moves when it shows.
+    // A block with no room right of its boxes (`bajo`) has their notices
+    // under it, each on its line and led by the box's caption (`rotulo`).
+    QLabel* CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
+                       std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
+                       QWidget* columna = nullptr, QWidget* bajo = nullptr, int linea = 0,
+                       const QLabel* rotulo = nullptr);
+    // The room a notice of a box of that rule needs across, in the font of
+    // the widget it stands in.
+    static int AnchoAviso(const QWidget* junto, const TReglaNumero& regla);
     // The key filter of a box of whole numbers of any size (FiltrarTeclaEntera).
     std::function<QChar(const QString&, QChar)> FiltroEntero(QLineEdit* edit, bool negativo);
     // Whether the box holds a number its rule takes, or nothing, and lacks
@@ -355,9 +361,8 @@ private:
         TReglaNumero regla;
         std::function<QChar(const QString&, QChar)> filtro;
         std::function<void()> revisar;
-        bool teclaRechazada = false; // a typed key was dropped and nothing has changed the box since but more keys
-        bool tecleando = false;      // a key the filter let through is being added
-        bool seguido = false;        // keys typed on from a dropped one, nothing else between
+        TTeclasRechazadas teclas;
+        const QLabel* rotulo = nullptr; // the box's caption, leading a notice away from it
     };
     std::map<const QObject*, TCajaNumero> cajas_;
     // The spreadsheet file the chosen table is exported to; empty: none.

@@ -72,15 +72,6 @@ QLabel* Valor(QWidget* padre, const QString& texto = QStringLiteral("0"))
 // Number boxes
 
 namespace {
-// What a number box takes, the same words on every page.
-QString TextoAvisoNumero(const TReglaNumero& regla)
-{
-    if (regla.maximo < 0)
-        return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnly"), QStringLiteral("Digits only"));
-    return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"), QStringLiteral("Digits only, up to"))
-           + QLatin1Char(' ') + QString::number(regla.maximo);
-}
-
 // The text a typed key joins: the edit's text without the selected part,
 // which the key replaces.
 QString TextoSinSeleccion(const QLineEdit* edit)
@@ -98,34 +89,28 @@ qsizetype PosicionTecla(const QLineEdit* edit)
 }
 } // namespace
 
-QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, const TReglaNumero& regla,
+QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
                                    std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
-                                   bool guardarSitio)
+                                   QWidget* columna, QWidget* bajo, int linea, const QLabel* rotulo)
 {
-    QLabel* aviso = Rotulo(edit->parentWidget(), [regla] { return TextoAvisoNumero(regla); });
+    QLabel* aviso = AvisoJunto(edit, pagina, columna, bajo, linea);
+    aviso->setObjectName(QStringLiteral("AvisoNumero"));
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
-    QSizePolicy politica = aviso->sizePolicy();
-    politica.setRetainSizeWhenHidden(guardarSitio);
-    aviso->setSizePolicy(politica);
-    aviso->setVisible(false);
-    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar)};
+    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar), {}, rotulo};
     edit->installEventFilter(this);
     // Connected before the page's change handler, which then judges the box
     // by what it holds now.
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] {
-        TCajaNumero& caja = cajas_[edit];
-        if (!caja.tecleando)
-            caja.teclaRechazada = false;
-        caja.tecleando = false;
-    });
-    connect(edit, &QLineEdit::selectionChanged, this, [this, edit] {
-        TCajaNumero& caja = cajas_[edit];
-        if (!caja.tecleando)
-            caja.seguido = false;
-    });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { cajas_[edit].teclas.TextoCambiado(); });
+    connect(edit, &QLineEdit::selectionChanged, this, [this, edit] { cajas_[edit].teclas.SeleccionCambiada(); });
     return aviso;
+}
+
+int TFHerramientas::AnchoAviso(const QWidget* junto, const TReglaNumero& regla)
+{
+    // The widest a notice of the box grows: one wide key named.
+    return junto->fontMetrics().horizontalAdvance(TextoAvisoNumero(regla, QStringLiteral("W"))) + 12;
 }
 
 bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
@@ -135,28 +120,24 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
         return QWidget::eventFilter(objeto, evento);
     TCajaNumero& c = caja->second;
     if (evento->type() == QEvent::MouseButtonPress)
-        c.seguido = false;
+        c.teclas.Movida();
     if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
         return QWidget::eventFilter(objeto, evento);
-    c.tecleando = false;
+    c.teclas.Tecla();
     if (evento->type() == QEvent::KeyRelease)
         return QWidget::eventFilter(objeto, evento);
     const QString texto = static_cast<QKeyEvent*>(evento)->text();
     if (texto.size() != 1 || !texto[0].isPrint()) {
-        c.seguido = false; // a key that moves, rubs out or pastes
+        c.teclas.Movida(); // a key that moves, rubs out or pastes
         return QWidget::eventFilter(objeto, evento);
     }
     auto* edit = static_cast<QLineEdit*>(objeto);
     if (c.filtro(edit->text(), texto[0]).isNull()) {
-        c.teclaRechazada = true;
-        c.seguido = true;
+        c.teclas.Rechazada(texto[0]);
         EjecutarManejador(c.revisar);
         return true; // the key is dropped
     }
-    // Keys typed on after a dropped one keep the box short of it; a key
-    // typed over a selection the user made changes the box as a
-    // correction does.
-    c.tecleando = c.seguido || !edit->hasSelectedText();
+    c.teclas.Aceptada();
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -171,7 +152,7 @@ void TFHerramientas::OlvidarTeclaRechazada(const QLineEdit* edit)
 {
     const auto caja = cajas_.find(edit);
     if (caja != cajas_.end())
-        caja->second.teclaRechazada = false;
+        caja->second.teclas.Olvidar();
 }
 
 bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
@@ -179,8 +160,12 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     const auto caja = cajas_.find(edit);
     if (caja == cajas_.end())
         return NumeroDeCaja(edit->text(), {});
-    const bool numero = !caja->second.teclaRechazada && NumeroDeCaja(edit->text(), caja->second.regla);
-    caja->second.aviso->setVisible(!numero);
+    const TCajaNumero& c = caja->second;
+    const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
+    QString texto;
+    if (!numero)
+        texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
+    MostrarAvisoJunto(c.aviso, texto);
     return numero;
 }
 
@@ -194,9 +179,12 @@ bool TFHerramientas::NumeroEscrito(QLineEdit* edit)
 
 QWidget* TFHerramientas::CrearPaginaDoctores()
 {
+    // The calculator and its results side by side, the injured players under
+    // them across the page: the calculator keeps a column right of its boxes
+    // for their notices.
     auto* pagina = new QWidget;
-    auto* capa = new QHBoxLayout(pagina);
-    auto* izquierda = new QVBoxLayout;
+    auto* capa = new QVBoxLayout(pagina);
+    auto* izquierda = new QHBoxLayout;
     auto* calculo = new QGroupBox(pagina);
     Titular(calculo, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("CalculateHealth"),
                                              QStringLiteral("Calculate health updates")) + QLatin1Char(' '); });
@@ -220,10 +208,9 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
         QLineEdit* const edit = entrada.first;
         rejilla->addWidget(Rotulo(calculo, entrada.second), fila, 0);
         rejilla->addWidget(edit, fila, 1);
-        rejilla->addWidget(CajaNumero(edit, {kMaximoDoctores},
-                                      [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); },
-                                      [this] { EditSemanasLesionChange(); }),
-                           fila, 2);
+        CajaNumero(edit, pagina, {kMaximoDoctores},
+                   [this, edit](const QString&, QChar c) { return EditSemanasLesionKeyPress(edit, c); },
+                   [this] { EditSemanasLesionChange(); });
         AlCambiarEdit(edit, [this] { EditSemanasLesionChange(); });
         ++fila;
     }
@@ -231,7 +218,8 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
     Titular(ButtonCalcularActualizaciones, [] { return TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelCalculate"), QStringLiteral("Calculate")); });
     AlPulsar(ButtonCalcularActualizaciones, [this] { ButtonCalcularActualizacionesClick(); });
     rejilla->addWidget(ButtonCalcularActualizaciones, fila, 1);
-    izquierda->addWidget(calculo);
+    rejilla->setColumnMinimumWidth(2, AnchoAviso(calculo, {kMaximoDoctores}));
+    izquierda->addWidget(calculo, 0, Qt::AlignTop);
 
     auto* resultados = new QGroupBox(pagina);
     Titular(resultados, [] { return TextoIdioma(QStringLiteral("Training"), QStringLiteral("LabelResult"), QStringLiteral("Results")) + QLatin1Char(' '); });
@@ -245,7 +233,7 @@ QWidget* TFHerramientas::CrearPaginaDoctores()
         LabelResultado[size_t(i)] = Valor(resultados);
         capaResultados->addWidget(LabelResultado[size_t(i)], i, 1);
     }
-    izquierda->addWidget(resultados);
+    izquierda->addWidget(resultados, 0, Qt::AlignTop);
     izquierda->addStretch(1);
     capa->addLayout(izquierda);
 
@@ -352,16 +340,23 @@ void TFHerramientas::IxoStringGridLesionesActualClick()
 
 QWidget* TFHerramientas::CrearPaginaEconomistas()
 {
+    // The cash on a line of its own across the page, its notice right of it;
+    // the directors and the real weeks side by side under it.
     auto* pagina = new QWidget;
-    auto* capa = new QHBoxLayout(pagina);
-    auto* izquierda = new QVBoxLayout;
+    auto* columna = new QVBoxLayout(pagina);
     auto* caja = new QHBoxLayout;
     caja->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("ChartSeries4"), QStringLiteral("Cash")) + QLatin1Char(':'); }));
     EditDinero = new QLineEdit(pagina);
+    // Room for a debt of hundreds of millions, with its minus and blanks.
+    EditDinero->setMinimumWidth(EditDinero->fontMetrics().horizontalAdvance(QStringLiteral("-999 999 999 999")) + 12);
     caja->addWidget(EditDinero);
-    caja->addWidget(CajaNumero(EditDinero, {-1, false, true}, FiltroEntero(EditDinero, true),
-                               [this] { EditDineroChange(); }));
-    izquierda->addLayout(caja);
+    CajaNumero(EditDinero, pagina, {-1, false, true}, FiltroEntero(EditDinero, true), [this] { EditDineroChange(); });
+    caja->addSpacing(AnchoAviso(pagina, {-1, false, true}));
+    caja->addStretch(1);
+    columna->addLayout(caja);
+    auto* capa = new QHBoxLayout;
+    columna->addLayout(capa, 1);
+    auto* izquierda = new QVBoxLayout;
     AlCambiarEdit(EditDinero, [this] { EditDineroChange(); });
     IxoStringGridEconomistas = new TIxoStringGridView(4, 12, 0, 1, pagina);
     IxoStringGridEconomistas->Grid().Encryption = false;
@@ -602,8 +597,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaMejores->addWidget(Rotulo(mejores, [] { return TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelFanClubSize"), QStringLiteral("Supporters Club")) + QLatin1Char(':'); }), 0, 0);
     EditSocios = new QLineEdit(mejores);
     rejillaMejores->addWidget(EditSocios, 0, 1);
-    rejillaMejores->addWidget(
-        CajaNumero(EditSocios, {}, FiltroEntero(EditSocios, false), [this] { EditSociosChange(); }), 0, 2);
+    CajaNumero(EditSocios, pagina, {}, FiltroEntero(EditSocios, false), [this] { EditSociosChange(); });
     AlCambiarEdit(EditSocios, [this] { EditSociosChange(); });
     // Each variant's title on two lines over its figures ("Supporters
     // popularity:" above "Low"), the three apart from each other.
@@ -638,11 +632,12 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
-    rejillaDeseado->addWidget(
-        CajaNumero(EditCapacidad, {kMaximoPlazas},
-                   [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); },
-                   [this] { EditCapacidadChange(); }),
-        0, 2, 1, 2);
+    // The block's notices under it, each led by its box's caption: right of
+    // the boxes lies the construction.
+    auto* rotuloPlazas = qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(0, 0)->widget());
+    CajaNumero(EditCapacidad, pagina, {kMaximoPlazas},
+               [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); },
+               [this] { EditCapacidadChange(); }, nullptr, deseado, 0, rotuloPlazas);
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
     costes(rejillaDeseado, deseado, 6);
@@ -654,16 +649,15 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             EditPorcentaje[size_t(i)] = new QLineEdit(QLatin1String(porcentajes[i]), deseado);
             EditPorcentaje[size_t(i)]->setMaximumWidth(60);
             rejillaDeseado->addWidget(EditPorcentaje[size_t(i)], 1 + i, 2);
-            rejillaDeseado->addWidget(CajaNumero(
-                                          EditPorcentaje[size_t(i)], {kMaximoPorcentaje, true},
-                                          [this, i](const QString&, QChar c) {
-                                              return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c);
-                                          },
-                                          [this] { EditCapacidadChange(); }),
-                                      1 + i, 3);
+            CajaNumero(
+                EditPorcentaje[size_t(i)], pagina, {kMaximoPorcentaje, true},
+                [this, i](const QString&, QChar c) { return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c); },
+                [this] { EditCapacidadChange(); }, nullptr, deseado, 1 + i,
+                qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(1 + i, 0)->widget()));
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
     }
+
     capa->addWidget(deseado, 1, 0);
 
     // The construction.
@@ -757,28 +751,28 @@ QChar TFHerramientas::EditCapacidadKeyPress(QLineEdit* sender, QChar key)
 void TFHerramientas::EditCapacidadChange()
 {
     // The desired arena is made only of what was typed: a box showing its
-    // notice leaves the block as it was.
-    bool numeros = ComprobarNumero(EditCapacidad);
+    // notice, or an empty capacity, leaves the block as it was, and so the
+    // construction, which compares it with the current arena.
+    bool numeros = NumeroEscrito(EditCapacidad);
     for (QLineEdit* porcentaje : EditPorcentaje)
         numeros = ComprobarNumero(porcentaje) && numeros;
     if (EditCapacidad->text() == QLatin1String("0"))
         return;
     qint64 capacidad = 0;
-    if (numeros && TextoAEntero(BorrarEspacios(EditCapacidad->text()), capacidad)) {
-        std::array<QString, 4> partes;
-        for (size_t i = 0; i < 4; ++i)
-            partes[i] = EditPorcentaje[i]->text();
-        TAsientos deseado;
-        const bool completo = EstadioDeseado(capacidad, partes, deseado);
-        for (int i = 0; i < 4; ++i)
-            LabelDeseado[size_t(i)]->setText(Miles(deseado.Tipo(i)));
-        if (completo) {
-            LabelDeseado[4]->setText(Miles(deseado.Total()));
-            LabelDeseado[5]->setText(Moneda(MantenimientoEstadio(deseado)));
-            LabelDeseado[6]->setText(
-                Moneda(IngresosEstadio(deseado.Terraza, deseado.Basico, deseado.Techado, deseado.Vip)));
-        }
-    }
+    if (!numeros || !TextoAEntero(BorrarEspacios(EditCapacidad->text()), capacidad))
+        return;
+    std::array<QString, 4> partes;
+    for (size_t i = 0; i < 4; ++i)
+        partes[i] = EditPorcentaje[i]->text();
+    TAsientos deseado;
+    const bool completo = EstadioDeseado(capacidad, partes, deseado);
+    for (int i = 0; i < 4; ++i)
+        LabelDeseado[size_t(i)]->setText(Miles(deseado.Tipo(i)));
+    if (!completo)
+        return; // a share that is no number ends the block there
+    LabelDeseado[4]->setText(Miles(deseado.Total()));
+    LabelDeseado[5]->setText(Moneda(MantenimientoEstadio(deseado)));
+    LabelDeseado[6]->setText(Moneda(IngresosEstadio(deseado.Terraza, deseado.Basico, deseado.Techado, deseado.Vip)));
     // The construction compares what the two blocks show.
     LabelObras[0]->setText(LabelActual[4]->text());
     LabelObras[1]->setText(LabelDeseado[4]->text());
@@ -841,17 +835,24 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r1->addWidget(BitBtn2, 2, 2);
     r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 3);
     r1->addWidget(EditNacimiento, 1, 4);
-    // What the box cannot take (letters, a sign, a currency mark, more than
-    // the filter's maximum), pasted or typed and dropped by the key filter,
-    // is named beside it and leaves the button off.
-    r1->addWidget(CajaNumero(
-                      EditAnos, {kMaximoAnos}, [this](const QString&, QChar c) { return EditAnosKeyPress(EditAnos, c); },
-                      [this] { EditAnosChange(); }, true),
-                  1, 5);
-    r1->addWidget(CajaNumero(
-                      EditDias, {kMaximoDias}, [this](const QString&, QChar c) { return EditDiasKeyPress(EditDias, c); },
-                      [this] { EditAnosChange(); }, true),
-                  2, 5);
+    // What a box cannot take (letters, a sign, a currency mark, more than the
+    // filter's maximum), pasted or typed and dropped by the key filter, is
+    // named right of the tool's dates, in a column kept for the notices, and
+    // leaves the button off.
+    using TFiltroEdad = QChar (TFHerramientas::*)(QLineEdit*, QChar);
+    const auto avisos = [this, pagina](QGridLayout* rejilla, QWidget* grupo, QLineEdit* anos, TFiltroEdad filtroAnos,
+                                       QWidget* columnaAnos, QLineEdit* dias, TFiltroEdad filtroDias,
+                                       QWidget* columnaDias, std::function<void()> cambio) {
+        CajaNumero(
+            anos, pagina, {kMaximoAnos}, [this, anos, filtroAnos](const QString&, QChar c) { return (this->*filtroAnos)(anos, c); },
+            cambio, columnaAnos);
+        CajaNumero(
+            dias, pagina, {kMaximoDias}, [this, dias, filtroDias](const QString&, QChar c) { return (this->*filtroDias)(dias, c); },
+            cambio, columnaDias);
+        rejilla->setColumnMinimumWidth(5, std::max(AnchoAviso(grupo, {kMaximoAnos}), AnchoAviso(grupo, {kMaximoDias})));
+    };
+    avisos(r1, nacimiento, EditAnos, &TFHerramientas::EditAnosKeyPress, EditNacimiento, EditDias,
+           &TFHerramientas::EditDiasKeyPress, EditNacimiento, [this] { EditAnosChange(); });
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -876,16 +877,8 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     r2->addWidget(EditAnos3, 1, 4);
     r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
     r2->addWidget(EditDias3, 2, 4);
-    r2->addWidget(CajaNumero(
-                      EditAnos2, {kMaximoAnos},
-                      [this](const QString&, QChar c) { return EditAnos2KeyPress(EditAnos2, c); },
-                      [this] { EditAnos2Change(); }, true),
-                  1, 5);
-    r2->addWidget(CajaNumero(
-                      EditDias2, {kMaximoDias},
-                      [this](const QString&, QChar c) { return EditDias2KeyPress(EditDias2, c); },
-                      [this] { EditAnos2Change(); }, true),
-                  2, 5);
+    avisos(r2, enFecha, EditAnos2, &TFHerramientas::EditAnos2KeyPress, EditAnos3, EditDias2,
+           &TFHerramientas::EditDias2KeyPress, EditDias3, [this] { EditAnos2Change(); });
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);

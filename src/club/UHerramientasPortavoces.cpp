@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,37 +50,46 @@ void LeerTabla(TIxoStringGrid& tabla, const QString& relativo)
 
 QWidget* TFHerramientas::CrearPaginaPortavoces()
 {
+    // The projection and the real history each on a page of their own: side
+    // by side, neither table would show its columns whole at the window's
+    // default size. Each page is titled as its half was.
     auto* pagina = new QWidget;
-    auto* capa = new QHBoxLayout(pagina);
+    auto* capa = new QVBoxLayout(pagina);
+    capa->setContentsMargins(0, 0, 0, 0);
+    PageControlPortavoces = new QTabWidget(pagina);
+    capa->addWidget(PageControlPortavoces);
+    auto* paginaProyeccion = new QWidget;
+    auto* paginaReal = new QWidget;
+    PageControlPortavoces->addTab(paginaProyeccion, QString());
+    PageControlPortavoces->addTab(paginaReal, QString());
 
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormula"), QStringLiteral("Spokepersons formula")) + QStringLiteral(" / ") + TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelSponsors"), QStringLiteral("Sponsors")); }));
+    auto* izquierda = new QVBoxLayout(paginaProyeccion);
     auto* entradas = new QGridLayout;
-    ComboBoxEvolucion = new QComboBox(pagina);
+    ComboBoxEvolucion = new QComboBox(paginaProyeccion);
     for (const char* nivel : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"})
         ComboBoxEvolucion->addItem(QLatin1String(nivel));
-    EditEvolucionInicial = new QLineEdit(pagina);
-    RadioEvolucionMas = new QRadioButton(QStringLiteral("+"), pagina);
-    RadioEvolucionMenos = new QRadioButton(QStringLiteral("-"), pagina);
+    EditEvolucionInicial = new QLineEdit(paginaProyeccion);
+    RadioEvolucionMas = new QRadioButton(QStringLiteral("+"), paginaProyeccion);
+    RadioEvolucionMenos = new QRadioButton(QStringLiteral("-"), paginaProyeccion);
     RadioEvolucionMas->setChecked(true);
-    SpinEditEvolucion = new QSpinBox(pagina);
+    SpinEditEvolucion = new QSpinBox(paginaProyeccion);
     SpinEditEvolucion->setRange(0, 30);
     SpinEditEvolucion->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     SpinEditEvolucion->setKeyboardTracking(false);
     // Set with its arrows only: nothing is typed into it.
     if (auto* texto = SpinEditEvolucion->findChild<QLineEdit*>())
         texto->setReadOnly(true);
-    entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelLeague"), QStringLiteral("League")) + QLatin1Char(':'); }), 0, 0);
+    entradas->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelLeague"), QStringLiteral("League")) + QLatin1Char(':'); }), 0, 0);
     entradas->addWidget(ComboBoxEvolucion, 0, 1);
-    entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("FanClubSizeAtTheBeginning"), QStringLiteral("Fan club size at the season beginning")) + QLatin1Char(':'); }), 1, 0);
+    entradas->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("FanClubSizeAtTheBeginning"), QStringLiteral("Fan club size at the season beginning")) + QLatin1Char(':'); }), 1, 0);
     entradas->addWidget(EditEvolucionInicial, 1, 1);
     auto recalcular = [this] {
         if (!IniciandoHerramientas)
             SpinEditEvolucionChange();
     };
-    entradas->addWidget(CajaNumero(EditEvolucionInicial, {}, FiltroEntero(EditEvolucionInicial, false), recalcular),
-                        1, 2);
-    entradas->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("ExpectedSupportedClub"), QStringLiteral("Expected supporter club evolution in a week")) + QLatin1Char(':'); }), 2, 0);
+    CajaNumero(EditEvolucionInicial, paginaProyeccion, {}, FiltroEntero(EditEvolucionInicial, false), recalcular);
+    entradas->setColumnMinimumWidth(2, AnchoAviso(paginaProyeccion, {}));
+    entradas->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("ExpectedSupportedClub"), QStringLiteral("Expected supporter club evolution in a week")) + QLatin1Char(':'); }), 2, 0);
     auto* cambio = new QHBoxLayout;
     cambio->addWidget(RadioEvolucionMas);
     cambio->addWidget(RadioEvolucionMenos);
@@ -91,29 +101,32 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
     connect(SpinEditEvolucion, &QSpinBox::valueChanged, this, [recalcular] { EjecutarManejador(recalcular); });
     connect(RadioEvolucionMas, &QRadioButton::toggled, this, [recalcular] { EjecutarManejador(recalcular); });
 
-    IxoStringGridEvolucion = new TIxoStringGridView(12, 20, 1, 1, pagina);
+    IxoStringGridEvolucion = new TIxoStringGridView(12, 20, 1, 1, paginaProyeccion);
     IxoStringGridEvolucion->Grid().Encryption = false;
-    IxoStringGridEvolucion->SetColWidths(0, 70);
+    // Design widths as wide as a season's sums in the club's currency
+    // usually are; a wider text widens its column. The whole table then
+    // shows across its page.
+    IxoStringGridEvolucion->SetColWidths(0, 50);
     for (int col = 1; col < 12; ++col)
-        IxoStringGridEvolucion->SetColWidths(col, 72);
+        IxoStringGridEvolucion->SetColWidths(col, 57);
     IxoStringGridEvolucion->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, QStyle::State) {
         IxoStringGridEvolucionDrawCell(canvas, col, row, rect);
     };
     izquierda->addWidget(IxoStringGridEvolucion, 1);
     auto* resumen = new QGridLayout;
-    LabelRePor1 = new QLabel(QStringLiteral("----"), pagina);
-    LabelRePor2 = new QLabel(QStringLiteral("----"), pagina);
+    LabelRePor1 = new QLabel(QStringLiteral("----"), paginaProyeccion);
+    LabelRePor2 = new QLabel(QStringLiteral("----"), paginaProyeccion);
     LabelRePor1->setStyleSheet(QStringLiteral("color: green"));
     LabelRePor2->setStyleSheet(QStringLiteral("color: maroon"));
-    resumen->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("BestResult"), QStringLiteral("Best result")) + QLatin1Char(':'); }), 0, 0);
+    resumen->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("BestResult"), QStringLiteral("Best result")) + QLatin1Char(':'); }), 0, 0);
     resumen->addWidget(LabelRePor1, 0, 1);
-    resumen->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelSpokepersons"), QStringLiteral("Spokepersons")); }), 0, 2);
-    resumen->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("WorstResult"), QStringLiteral("Worst result")) + QLatin1Char(':'); }), 1, 0);
+    resumen->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelSpokepersons"), QStringLiteral("Spokepersons")); }), 0, 2);
+    resumen->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("WorstResult"), QStringLiteral("Worst result")) + QLatin1Char(':'); }), 1, 0);
     resumen->addWidget(LabelRePor2, 1, 1);
-    resumen->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelSpokepersons"), QStringLiteral("Spokepersons")); }), 1, 2);
+    resumen->addWidget(Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Team"), QStringLiteral("LabelSpokepersons"), QStringLiteral("Spokepersons")); }), 1, 2);
     izquierda->addLayout(resumen);
     // A spokesperson's weekly wage in the club's own currency.
-    auto* consejo1 = Rotulo(pagina, [] {
+    auto* consejo1 = Rotulo(paginaProyeccion, [] {
         QString sueldo;
         try {
             sueldo = MonedaUsuario(QString::number(kSueldoEmpleado)).trimmed();
@@ -125,41 +138,45 @@ QWidget* TFHerramientas::CrearPaginaPortavoces()
         return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice"))
             .replace(QStringLiteral("%1"), sueldo);
     });
-    auto* consejo2 = Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice2")); });
+    auto* consejo2 = Rotulo(paginaProyeccion, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormulaAdvice2")); });
     consejo1->setWordWrap(true);
     consejo2->setWordWrap(true);
     izquierda->addWidget(consejo1);
     izquierda->addWidget(consejo2);
-    capa->addLayout(izquierda, 3);
 
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("RealEvolution"), QStringLiteral("Real evolution")); }));
-    derecha->addWidget(Rotulo(pagina, [] { return Ajustes().Team; }));
+    auto* derecha = new QVBoxLayout(paginaReal);
+    derecha->addWidget(Rotulo(paginaReal, [] { return Ajustes().Team; }));
     auto* temporada = new QHBoxLayout;
-    temporada->addWidget(Rotulo(pagina, [] { return TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelSeason"), QStringLiteral("Season")) + QLatin1Char(':'); }));
-    ComboBoxEvolucionReal = new QComboBox(pagina);
+    temporada->addWidget(Rotulo(paginaReal, [] { return TextoIdioma(QStringLiteral("General"), QStringLiteral("LabelSeason"), QStringLiteral("Season")) + QLatin1Char(':'); }));
+    ComboBoxEvolucionReal = new QComboBox(paginaReal);
     temporada->addWidget(ComboBoxEvolucionReal, 1);
     derecha->addLayout(temporada);
     AlCambiarCombo(ComboBoxEvolucionReal, [this] {
         if (!IniciandoHerramientas)
             ComboBoxEvolucionRealChange();
     });
-    IxoStringGridEvolucionReal = new TIxoStringGridView(7, 18, 0, 1, pagina);
+    IxoStringGridEvolucionReal = new TIxoStringGridView(7, 18, 0, 1, paginaReal);
     IxoStringGridEvolucionReal->Grid().Encryption = false;
+    for (int col = 0; col < 7; ++col)
+        IxoStringGridEvolucionReal->SetColWidths(col, 57);
     IxoStringGridEvolucionReal->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect,
                                                     QStyle::State) {
         IxoStringGridEvolucionRealDrawCell(IxoStringGridEvolucionReal, canvas, col, row, rect);
     };
     derecha->addWidget(IxoStringGridEvolucionReal, 1);
-    Label40 = new QLabel(pagina);
+    Label40 = new QLabel(paginaReal);
     Label40->setTextFormat(Qt::PlainText);
     derecha->addWidget(Label40);
-    capa->addLayout(derecha, 2);
     return pagina;
 }
 
 void TFHerramientas::LeerIdiomaPortavoces()
 {
+    PageControlPortavoces->setTabText(
+        0, TextoIdioma(QStringLiteral("Tools"), QStringLiteral("SpokepersonsFormula"), QStringLiteral("Spokepersons formula"))
+               + QStringLiteral(" / ") + TextoIdioma(QStringLiteral("Economy"), QStringLiteral("LabelSponsors"), QStringLiteral("Sponsors")));
+    PageControlPortavoces->setTabText(
+        1, TextoIdioma(QStringLiteral("Tools"), QStringLiteral("RealEvolution"), QStringLiteral("Real evolution")));
     TIxoStringGrid& proyeccion = IxoStringGridEvolucion->Grid();
     for (int n = 0; n <= 10; ++n)
         proyeccion.SetCells(n + 1, 0, QStringLiteral("         ") + QString::number(n));

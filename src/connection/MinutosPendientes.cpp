@@ -4,6 +4,7 @@
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
 
+#include <QCryptographicHash>
 #include <QList>
 
 namespace {
@@ -11,6 +12,14 @@ namespace {
 const QChar kTab = QLatin1Char('\t');
 const QString kPartido = QStringLiteral("match");
 const QString kFila = QStringLiteral("row");
+const QString kGuardado = QStringLiteral("saved");
+const QByteArray kSuma = QByteArrayLiteral("sum\t");
+
+// The SHA-256 of the record's lines, in hexadecimal.
+QByteArray Suma(const QByteArray& lineas)
+{
+    return QCryptographicHash::hash(lineas, QCryptographicHash::Sha256).toHex();
+}
 
 } // namespace
 
@@ -45,16 +54,12 @@ QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QS
         const QString cifras = guardadas.value(fila);
         return cifras == kTab ? QString() : cifras;
     };
-    // The table is saved whole: one row with the figures after the step
-    // tells that its save took place, so a row still as before was put back
-    // by the user.
-    bool guardado = false;
-    for (auto it = registro.filas.cbegin(); it != registro.filas.cend() && !guardado; ++it)
-        guardado = it->conAntes && it->antes != it->despues && guardada(it.key()) == it->despues;
+    // Once the mark is written, a row still as before was put back by the
+    // user.
     QSet<QString> decididas;
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it) {
         const bool comoAntes = it->conAntes ? guardada(it.key()) == it->antes : guardada(it.key()) != it->despues;
-        if (guardado || !comoAntes)
+        if (registro.guardado || !comoAntes)
             decididas.insert(it.key());
     }
     return decididas;
@@ -97,16 +102,33 @@ QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it)
         texto += kFila + kTab + it.key() + kTab + (it->antes.isEmpty() ? QString(kTab) : it->antes) + kTab + it->despues
                  + (it->incluidos.isEmpty() ? QString() : kTab + it->incluidos.join(kTab)) + QLatin1Char('\n');
-    return texto.toUtf8();
+    if (registro.guardado)
+        texto += kGuardado + QLatin1Char('\n');
+    const QByteArray lineas = texto.toUtf8();
+    return kSuma + Suma(lineas) + '\n' + lineas;
 }
 
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
 {
+    // The first line holds the sum of the others, so that a damaged or cut
+    // record is never taken for a shorter one. A record of an earlier
+    // version has none.
+    QByteArray lineas = texto;
+    if (texto.startsWith(kSuma)) {
+        const qsizetype fin = texto.indexOf('\n');
+        if (fin < 0)
+            return std::nullopt;
+        lineas = texto.mid(fin + 1);
+        if (texto.mid(kSuma.size(), fin - kSuma.size()) != Suma(lineas))
+            return std::nullopt;
+    }
     TMinutosPendientes registro;
-    const QString contenido = QString::fromUtf8(texto);
+    const QString contenido = QString::fromUtf8(lineas);
     for (const QString& linea : contenido.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList campos = linea.split(kTab);
-        if (campos.size() == 2 && campos[0] == kPartido && EsIdNumerico(campos[1])) {
+        if (campos.size() == 1 && campos[0] == kGuardado) {
+            registro.guardado = true;
+        } else if (campos.size() == 2 && campos[0] == kPartido && EsIdNumerico(campos[1])) {
             registro.partidos.append(campos[1]);
         } else if (campos.size() >= 8 && campos[0] == kFila && !campos[1].isEmpty()) {
             const QString antes = campos.mid(4, 2).join(kTab);

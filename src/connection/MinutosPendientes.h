@@ -8,13 +8,17 @@
 // written) leaves the match unlisted, so the next download hands it on
 // again; the sums hold no match ids, so only this record tells whether its
 // minutes are in them already. It names the matches and, for every weekly
-// row the step changed, the figures before and after the step. Each row is
-// decided from what the stored table holds: the figures after (the minutes
-// were saved: not added again; the table is saved whole, so then no row
-// takes them again), the figures before (not saved: added), or anything
-// else (the user changed the row since: it stays as the user left it). The
-// step writes the record before the minutes and removes it once the club's
-// list holds its matches.
+// row the step changed, the figures before and after the step. The step
+// writes the record before the minutes, writes it again with a mark once
+// the minutes are saved, and removes it once the club's list holds its
+// matches. A marked record decides every row: the minutes are in the
+// table, and a row that holds other figures was changed by the user since.
+// Without the mark (killed before the save, or between it and the mark),
+// each row is decided from what the stored table holds: the figures after
+// (the minutes are in it), the figures before (not saved: added), or
+// anything else (the user changed the row: it stays as the user left it).
+// Figures alone never decide for the whole table: the user may have typed
+// into one row exactly what the step would have saved.
 
 #include <QByteArray>
 #include <QMap>
@@ -44,6 +48,9 @@ struct TMinutosPendientes {
     QStringList partidos;
     // Weekly rows by player, training code and season-week (tab between).
     QMap<QString, TFilaPendiente> filas;
+    // Set by the step once the minutes were saved; a record without it (or
+    // of an earlier version, which had none) may be either.
+    bool guardado = false;
 };
 
 // The rows of a weekly minutes table (data/TrainingWeek.dat), keyed as in
@@ -56,11 +63,11 @@ QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal);
 QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues);
 
 // The rows of the record that the minutes of its matches must not reach
-// again, given the stored table's rows: every row when the table was saved
-// (one row holds the figures after the step: the rows that do not were
-// changed by the user since), otherwise the rows the user changed. A row
-// the stored table holds as it was before an unsaved step (or lacks, when
-// the step added it) is not among them: its minutes never reached the file.
+// again, given the stored table's rows: every row when the record carries
+// the mark of the saved minutes; otherwise the rows holding the figures
+// after the step, and those the user changed. A row the stored table holds
+// as it was before the step (or lacks, when the step added it) is not among
+// them: its minutes never reached the file.
 QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas);
 
 // The rows the minutes of `partido` leave as they are in a redo that found
@@ -80,6 +87,9 @@ TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QStri
 // The record as its file holds it (UTF-8 lines: "match" and an id, "row",
 // the row's three key cells, the figures before (two empty cells for a row
 // the step added) and after, then the ids of the matches the figures before
-// hold, tab-separated) and back; nothing when the text is no record.
+// hold, tab-separated; "saved" alone for the mark), after a first line
+// "sum" with the SHA-256 of those lines in hexadecimal, and back; nothing
+// when the text is no record or its sum does not match (a record of an
+// earlier version has no sum).
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro);
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 #if defined(QT_WEBENGINEWIDGETS_LIB)
 #include <QCoreApplication>
@@ -33,27 +34,29 @@ TFabricaNavegador& Fabrica()
 #if defined(QT_WEBENGINEWIDGETS_LIB)
 
 // Qt WebEngine: the service's page as a browser shows it, scripts included.
+//
+// The view, and with it Chromium's helper processes, is made only when the
+// browser is first shown or asked to go to an address: a page given as HTML
+// while nobody sees it is kept until then, so a download whose page is never
+// opened starts no browser.
 class NavegadorWebEngine : public TNavegadorWeb {
 public:
-    explicit NavegadorWebEngine(QWidget* padre) : TNavegadorWeb(padre), vista_(new QWebEngineView(this))
+    explicit NavegadorWebEngine(QWidget* padre) : TNavegadorWeb(padre), disposicion_(new QVBoxLayout(this))
     {
-        auto* disposicion = new QVBoxLayout(this);
-        disposicion->setContentsMargins(0, 0, 0, 0);
-        disposicion->addWidget(vista_);
-        connect(vista_, &QWebEngineView::urlChanged, this,
-                [this](const QUrl& direccion) { Q_EMIT DireccionCambiada(direccion.toString()); });
+        disposicion_->setContentsMargins(0, 0, 0, 0);
     }
 
     void Navegar(const QString& url) override
     {
+        QWebEngineView& vista = Vista();
         auto terminado = std::make_shared<bool>(false);
         QEventLoop bucle;
-        const auto conexion = connect(vista_, &QWebEngineView::loadFinished, &bucle, [terminado, &bucle](bool) {
+        const auto conexion = connect(&vista, &QWebEngineView::loadFinished, &bucle, [terminado, &bucle](bool) {
             *terminado = true;
             bucle.quit();
         });
         QTimer::singleShot(TiempoMaximoCargaMs, &bucle, &QEventLoop::quit);
-        vista_->setUrl(QUrl(url));
+        vista.setUrl(QUrl(url));
         if (!*terminado)
             Esperar(bucle);
         disconnect(conexion);
@@ -69,11 +72,21 @@ public:
 
     void MostrarHtml(const QString& html, const QString& direccion) override
     {
-        vista_->setHtml(html, QUrl(direccion));
+        if (vista_) {
+            vista_->setHtml(html, QUrl(direccion));
+            return;
+        }
+        pendiente_ = Pendiente{html, direccion};
+        AnunciarDireccion(direccion);
     }
 
     bool TextoHtml(QStringList& lineas) override
     {
+        if (!vista_ && pendiente_) {
+            lineas = pendiente_->html.split(QLatin1Char('\n'));
+            return true;
+        }
+        QWebEngineView& vista = Vista();
         // The answer arrives later; the state outlives this call in case it
         // arrives after the wait has given up.
         struct Estado {
@@ -84,7 +97,7 @@ public:
         auto estado = std::make_shared<Estado>();
         QEventLoop bucle;
         estado->bucle = &bucle;
-        vista_->page()->toHtml([estado](const QString& html) {
+        vista.page()->toHtml([estado](const QString& html) {
             estado->html = html;
             estado->listo = true;
             if (estado->bucle)
@@ -100,9 +113,52 @@ public:
         return true;
     }
 
-    QString Direccion() const override { return vista_->url().toString(); }
+    QString Direccion() const override
+    {
+        if (vista_)
+            return vista_->url().toString();
+        return pendiente_ ? pendiente_->direccion : QString();
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        TNavegadorWeb::showEvent(evento);
+        Vista();
+    }
 
 private:
+    struct Pendiente {
+        QString html;
+        QString direccion;
+    };
+
+    // The view, made on first use with the page kept for it.
+    QWebEngineView& Vista()
+    {
+        if (vista_)
+            return *vista_;
+        vista_ = new QWebEngineView(this);
+        disposicion_->addWidget(vista_);
+        connect(vista_, &QWebEngineView::urlChanged, this,
+                [this](const QUrl& direccion) { AnunciarDireccion(direccion.toString()); });
+        if (pendiente_) {
+            vista_->setHtml(pendiente_->html, QUrl(pendiente_->direccion));
+            pendiente_.reset();
+        }
+        // A child made after its parent was shown stays hidden until told.
+        vista_->show();
+        return *vista_;
+    }
+
+    void AnunciarDireccion(const QString& direccion)
+    {
+        if (direccion == anunciada_)
+            return;
+        anunciada_ = direccion;
+        Q_EMIT DireccionCambiada(direccion);
+    }
+
     // Runs a wait that Detener can end.
     void Esperar(QEventLoop& bucle)
     {
@@ -112,7 +168,10 @@ private:
         espera_ = antes;
     }
 
-    QWebEngineView* vista_;
+    QVBoxLayout* disposicion_;
+    QWebEngineView* vista_ = nullptr;
+    std::optional<Pendiente> pendiente_;
+    QString anunciada_;
     QEventLoop* espera_ = nullptr;
 };
 

@@ -3,8 +3,10 @@
 // navigate and wait until the page is shown, then read the page's HTML.
 //
 // The program's browser is Qt WebEngine when the application is built with
-// it; otherwise a plain-text view that fetches the page through the
-// program's HTTP client and offers to open it in the desktop's browser.
+// it (its view, and Chromium's processes, made when the browser is first
+// shown or sent to an address); otherwise a plain-text view that fetches the
+// page through the program's HTTP client and offers to open it in the
+// desktop's browser.
 // Tests install their own browser with EstablecerFabricaNavegador.
 
 #include <QStringList>
@@ -23,8 +25,9 @@ public:
     // page are ignored.
     virtual void Navegar(const QString& url) = 0;
     // Shows a page already read (its HTML, and the address its links and
-    // pictures resolve against) and returns at once. A browser that cannot
-    // show given HTML goes to the address instead.
+    // pictures resolve against) and returns at once; a browser not shown yet
+    // may keep the page until it is. A browser that cannot show given HTML
+    // goes to the address instead.
     virtual void MostrarHtml(const QString& html, const QString& direccion)
     {
         Q_UNUSED(html);

@@ -56,8 +56,9 @@ extern int PausaReintentoTokenMs;
 
 // Called at the end of the club's matches step before each of its saves,
 // with the file saved next ("data/Xml/matchMinutesPending.txt",
-// "data/TrainingWeek.dat", then "data/MyMatches.dat" for the Matches tab's
-// tables, whose lists are saved last); empty in the program.
+// "data/TrainingWeek.dat", the record again with the mark of the saved
+// minutes, then "data/MyMatches.dat" for the Matches tab's tables, whose
+// lists are saved last); empty in the program.
 // A test copies the data folder there: what a kill at that moment leaves.
 extern std::function<void(const QString&)> AntesDeGuardarPasoPartidos;
 

@@ -318,6 +318,16 @@ void TFConexion::BitBtnConexionClick()
     if (completa && !semanaIncompleta_)
         OlvidarDocumentosAnteriores();
     BitBtnDetenerDescarga->hide();
+    // The Team tab shows its tables as their files hold them.
+    const auto recargarEquipo = [this] {
+        if (!FEquipo)
+            return;
+        try {
+            FEquipo->RecargarTablas();
+        } catch (...) {
+            Error(QStringLiteral("Error. TFEquipo. ") + MensajeDe(std::current_exception()));
+        }
+    };
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
         // Stopped before any compared document was replaced: nothing to keep.
@@ -326,13 +336,7 @@ void TFConexion::BitBtnConexionClick()
         // What the stopped steps put into the Team tab's tables in memory
         // never reached their files: the tab shows its files again, so no
         // half week is saved later.
-        if (FEquipo) {
-            try {
-                FEquipo->RecargarTablas();
-            } catch (...) {
-                Error(QStringLiteral("Error. TFEquipo. ") + MensajeDe(std::current_exception()));
-            }
-        }
+        recargarEquipo();
         Progreso(Texto("MessageDownloadStopped",
                        QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
                                       "keep what they had. Dornavel downloads once per run: the next start of the program "
@@ -344,6 +348,16 @@ void TFConexion::BitBtnConexionClick()
         // otherwise, so the next download compares with the snapshot
         // before it and logs what is missing.
         QuitarInstantaneaPendiente();
+        // A Team tab table left unwritten, or the players table held back
+        // because work found against it could not be saved elsewhere: the
+        // tab would skip the players table at every later save, and the
+        // user's own edits of it (a best position chosen) would be lost
+        // without a word. Read from their files again, the tables hold
+        // nothing of the week's work, so every later save writes the user's
+        // edits over what is on disk, and the next download still finds the
+        // week to redo.
+        if (FEquipo && !FEquipo->TablasEnDisco())
+            recargarEquipo();
     } else {
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);

@@ -131,8 +131,12 @@ public:
         // tell whether they were.
         if (aplazar_) {
             antesDe(RutaEntrenamiento::TrainingWeek);
-            if (!aplazar_->Terminar(registrado) || !registrado)
+            if (!aplazar_->Terminar(registrado) || !registrado) {
                 trabajoFallido_ = true;
+            } else if (conMinutos) {
+                antesDe(QString(Ruta::MinutosPartidosPendientes));
+                MarcarMinutosGuardados();
+            }
         }
         aplazar_.reset();
         bool listas = false;
@@ -150,6 +154,13 @@ public:
         }
         if (listas)
             QuitarRegistroCumplido();
+        if (!filasSinSumar_.isEmpty())
+            error_(TextoConexion("MinutesRecordUnreadable",
+                                 QStringLiteral("The record of the training minutes already counted cannot be read (%1): "
+                                                "the new matches' minutes were not added, so that none is counted "
+                                                "twice. Check these weeks on the Training tab: %2"))
+                       .arg(NombreEnCarpetaPrograma(CarpetaPrograma + Ruta::MinutosPartidosPendientes),
+                            NombresFilas(filasSinSumar_)));
         entrenamiento_.reset();
         if (trabajoFallido_)
             semanaIncompleta_ = true;
@@ -174,18 +185,30 @@ public:
 
     // Adds the training minutes of a club's match, except to the rows where
     // a step that ended before listing it saved them already, and to those
-    // the user changed since.
+    // the user changed since. While a record is there but cannot be read,
+    // no match's minutes are added, as they may be in the table already:
+    // the step names the rows they would reach for the user to check.
     void MinutosPartido(const QString& idPartido)
     {
         TFEntrenamiento& entrenamiento = Entrenamiento();
         if (!registroLeido_) {
             registroLeido_ = true;
-            try {
-                registro_ = LeerMinutosPendientes(LeerArchivo(CarpetaPrograma + Ruta::MinutosPartidosPendientes));
-            } catch (...) {
+            const QString archivo = CarpetaPrograma + Ruta::MinutosPartidosPendientes;
+            if (QFile::exists(archivo)) {
+                try {
+                    registro_ = LeerMinutosPendientes(LeerArchivo(archivo));
+                } catch (...) {
+                }
+                registroIlegible_ = !registro_;
             }
             if (registro_)
                 decididas_ = FilasYaDecididas(*registro_, antes_);
+        }
+        if (registroIlegible_) {
+            for (const QString& fila : entrenamiento.FilasPartido(idPartido))
+                if (!filasSinSumar_.contains(fila))
+                    filasSinSumar_.append(fila);
+            return;
         }
         if (registro_ && registro_->partidos.contains(idPartido))
             entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido));
@@ -203,15 +226,46 @@ private:
     bool AnotarMinutos()
     {
         try {
-            const TMinutosPendientes registro = RegistroMinutos(
-                partidos_, antes_, FilasMinutos(entrenamiento_->MinutosSemanales()), registro_, decididas_);
-            GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(registro));
+            anotado_ = RegistroMinutos(partidos_, antes_, FilasMinutos(entrenamiento_->MinutosSemanales()), registro_,
+                                       decididas_);
+            GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(anotado_));
             return true;
         } catch (const Exception& e) {
             error_(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
         } catch (...) {
         }
         return false;
+    }
+
+    // Once the minutes are saved: the record again, with the mark that
+    // tells a redo so. When it cannot be written (the store tells it), the
+    // record without the mark still decides each row by its figures.
+    void MarcarMinutosGuardados()
+    {
+        anotado_.guardado = true;
+        try {
+            GuardarArchivoSeguro(CarpetaPrograma + Ruta::MinutosPartidosPendientes, TextoMinutosPendientes(anotado_));
+        } catch (...) {
+        }
+    }
+
+    // Weekly rows (player id, training code, season-week) as the user knows
+    // them: the player's name and the week.
+    static QString NombresFilas(const QStringList& filas)
+    {
+        const TIxoStringGrid* jugadores = TablaJugadoresEquipo();
+        QStringList nombres;
+        for (const QString& fila : filas) {
+            const QString id = fila.section(QLatin1Char('\t'), 0, 0);
+            QString nombre = id;
+            for (int r = 1; jugadores && r < jugadores->RowCount(); ++r)
+                if (jugadores->Cells(ColJugadores::PlayerID, r) == id && !jugadores->Cells(ColJugadores::Nombre, r).isEmpty()) {
+                    nombre = jugadores->Cells(ColJugadores::Nombre, r);
+                    break;
+                }
+            nombres.append(nombre + QStringLiteral(" (") + fila.section(QLatin1Char('\t'), 2, 2) + QLatin1Char(')'));
+        }
+        return nombres.join(QStringLiteral(", "));
     }
 
     // The record is done with once the club's saved list holds its
@@ -247,6 +301,12 @@ private:
     bool registroLeido_ = false;
     std::optional<TMinutosPendientes> registro_;
     QSet<QString> decididas_;
+    // The record this step wrote.
+    TMinutosPendientes anotado_;
+    // A record was there but could not be read; the rows the matches'
+    // minutes would have reached.
+    bool registroIlegible_ = false;
+    QStringList filasSinSumar_;
     bool trabajoFallido_ = false;
 };
 

@@ -473,7 +473,7 @@ void TFTablas::CargarAlineacionATabla(const QString& ruta, const QString& idEqui
     const QString archivo = RutaAbsoluta(ruta);
     if (!QFileInfo::exists(archivo))
         return;
-    const QString abierta = QStringLiteral("120");
+    const QString& abierta = MinutoAbierto;
     const QString lanzador = QStringLiteral("17");
     const QString capitan = QStringLiteral("18");
     try {

@@ -102,8 +102,10 @@ public:
     static void ActualizarSemanasEntrenamiento(TIxoStringGrid& grid, const QString& pais);
     // The line-up periods of one club's players from a match line-up
     // document into a grid of five columns: player id, role id, behaviour,
-    // minute entered, minute left ("120" while on the pitch at the end).
+    // minute entered, minute left (MinutoAbierto while on the pitch at the
+    // end, whether the match went to extra time or not).
     static void CargarAlineacionATabla(const QString& ruta, const QString& idEquipo, TIxoStringGrid& grid);
+    static inline const QString MinutoAbierto = QStringLiteral("120");
     // Gives each player of a players document whose Version is not "1.4" a
     // PlayerName element (first name, nickname and last name) and saves it.
     // False when the document could not be read or written (it then stays

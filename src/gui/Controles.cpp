@@ -62,6 +62,92 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
     return etiqueta;
 }
 
+namespace {
+// Keeps a notice beside its control: every move or resize of the control,
+// of the column it stands right of, or of a widget holding them on the page
+// places it again.
+class TColocadorAviso : public QObject {
+public:
+    TColocadorAviso(QLabel* aviso, QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
+        : QObject(aviso), aviso_(aviso), control_(control), pagina_(pagina), columna_(columna), bajo_(bajo),
+          linea_(linea)
+    {
+        for (QWidget* w : {control, columna, bajo})
+            for (; w && w != pagina; w = w->parentWidget())
+                w->installEventFilter(this);
+        pagina->installEventFilter(this);
+    }
+
+    void Colocar()
+    {
+        if (aviso_->isHidden())
+            return;
+        aviso_->resize(aviso_->sizeHint());
+        if (bajo_) {
+            const QRect bloque(bajo_->mapTo(pagina_, QPoint(0, 0)), bajo_->size());
+            aviso_->move(std::max(0, std::min(bloque.left(), pagina_->width() - aviso_->width())),
+                         bloque.bottom() + 4 + linea_ * aviso_->height());
+            aviso_->raise();
+            return;
+        }
+        const QRect caja(control_->mapTo(pagina_, QPoint(0, 0)), control_->size());
+        const int derecha = columna_->mapTo(pagina_, QPoint(columna_->width(), 0)).x() + 6;
+        QPoint sitio(derecha, caja.center().y() - aviso_->height() / 2);
+        if (derecha + aviso_->width() > pagina_->width())
+            sitio = QPoint(std::max(0, std::min(caja.left(), pagina_->width() - aviso_->width())), caja.bottom() + 2);
+        aviso_->move(sitio);
+        aviso_->raise();
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+            Colocar();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QLabel* aviso_;
+    QWidget* control_;
+    QWidget* pagina_;
+    QWidget* columna_;
+    QWidget* bajo_;
+    int linea_;
+};
+} // namespace
+
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
+{
+    auto* aviso = EtiquetaPlana(pagina);
+    // Opaque over whatever it covers.
+    QPalette paleta = aviso->palette();
+    paleta.setColor(QPalette::Window, pagina->palette().color(QPalette::Window));
+    aviso->setPalette(paleta);
+    aviso->setAutoFillBackground(true);
+    aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+    aviso->hide();
+    new TColocadorAviso(aviso, control, pagina, columna ? columna : control, bajo, linea);
+    return aviso;
+}
+
+void MostrarAvisoJunto(QLabel* aviso, const QString& texto)
+{
+    aviso->setText(texto);
+    aviso->setVisible(!texto.isEmpty());
+    for (QObject* hijo : aviso->children())
+        if (auto* colocador = dynamic_cast<TColocadorAviso*>(hijo))
+            colocador->Colocar();
+}
+
 QLabel* AvisoPagina(QWidget* padre)
 {
     auto* aviso = EtiquetaPlana(padre);

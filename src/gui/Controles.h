@@ -70,6 +70,19 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas,
 QLabel* AvisoPagina(QWidget* padre);
 void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringList& lineas);
 
+// A notice beside a control that never moves anything on its page: a label
+// laid over `pagina` (in no layout), to the right of `columna` (the control
+// itself when null) at the control's height, or under the control where the
+// page leaves too little room on the right. It follows the control as the
+// page is laid out, is drawn over whatever lies there while it shows, and
+// lets clicks through. With `bajo`, a block with no room right of its
+// boxes, the notice lies under the block instead, on its line `linea` (one
+// line for each box of the block). MostrarAvisoJunto shows a text in it; an
+// empty text hides it.
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna = nullptr, QWidget* bajo = nullptr,
+                   int linea = 0);
+void MostrarAvisoJunto(QLabel* aviso, const QString& texto);
+
 // A combo box's change handler: runs when the user picks an item (also the
 // same item again), never when code changes the selection or the items.
 void AlCambiarCombo(QComboBox* combo, TManejador manejador);

@@ -173,6 +173,9 @@ public:
     // in `filasFijas` (player id, training code and season-week, tab
     // between) are left as they are.
     void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {});
+    // The weekly rows (keyed as above) the minutes of a club's match would
+    // reach, in line-up order, each once; nothing is changed.
+    QStringList FilasPartido(const QString& idPartido) const;
     void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
                                    const QString& semana);
     void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
@@ -216,6 +219,22 @@ public:
     void LeerIdioma();
 
 private:
+    // The stints of a club's match that earn minutes in the club's
+    // training, with that training's type and the match's season-week.
+    struct TTramo {
+        QString jugador;
+        bool completo = true; // a fully trained position, else a partly trained one
+        int minutos = 0;
+    };
+    struct TTramosPartido {
+        QString tipo;
+        QString semana;
+        std::vector<TTramo> tramos;
+        // The weekly row of a player's minutes.
+        QString Fila(const QString& jugador) const;
+    };
+    TTramosPartido TramosPartido(const QString& idPartido) const;
+
     void CrearControles();
     void ConectarPintores();
     // The rows of the weekly table of a player in the chosen training.

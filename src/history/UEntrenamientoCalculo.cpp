@@ -2,6 +2,7 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/XmlDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,32 @@ int MinutosTramo(int entrada, int salida)
 {
     const int diferencia = salida - entrada;
     return diferencia < 0 || diferencia > 90 ? 90 : diferencia;
+}
+
+int MinutosHastaElFinal(int entrada, int final)
+{
+    return std::clamp(final - entrada, 0, 90);
+}
+
+int MinutoFinalPartido(const QString& rutaDetalles)
+{
+    constexpr int kNormal = 90;
+    constexpr int kProrroga = 120;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(rutaDetalles);
+        const XmlNode eventos = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("EventList"));
+        for (int i = 0, n = eventos.ChildCount(); i < n; ++i) {
+            const XmlNode evento = eventos.Child(i);
+            bool conParte = false;
+            const int parte = evento.Child(QStringLiteral("MatchPart")).Text().trimmed().toInt(&conParte);
+            if (conParte ? parte >= 3 : evento.Child(QStringLiteral("Minute")).Text().trimmed().toInt() > kNormal)
+                return kProrroga;
+        }
+    } catch (const std::exception&) {
+        // Unreadable: the usual end.
+    }
+    return kNormal;
 }
 
 MinutosSemana SumarMinutos(const QString& completos, const QString& parciales, int minutos, bool completo)

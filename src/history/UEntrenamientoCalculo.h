@@ -31,6 +31,16 @@ QString NivelDeCelda(const QString& celda);
 // Minutes of one stint of a line-up: minute off minus minute on, at most 90
 // (a negative difference counts 90, as an unsigned one would).
 int MinutosTramo(int entrada, int salida);
+// Minutes of a stint still open when the match ended at minute `final`:
+// from the minute on to the end, at most 90; none for a player brought on
+// after the end's minute (in added time).
+int MinutosHastaElFinal(int entrada, int final);
+// The minute a match ended for its players, from its stored details
+// document: 120 when it went to extra time (an event of the match's third
+// part or later, or, in documents whose events name no part, an event
+// after minute 90), otherwise 90, also when the document cannot be read.
+// Added time at the end of the second half is no extra time.
+int MinutoFinalPartido(const QString& rutaDetalles);
 
 // A week's minutes after a stint is added: full minutes (column 3) and
 // partial ones (column 4, empty when never written) as stored, two

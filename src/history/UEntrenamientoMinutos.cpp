@@ -9,6 +9,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
 #include "squad/UEquipo.h"
@@ -31,51 +32,74 @@ bool gEnLote = false;
 
 } // namespace
 
+// The stints of a club's match that earn minutes in the club's training:
+// nothing when the training or the match's week cannot be told.
+TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& idPartido) const
+{
+    TTramosPartido partido;
+    const QString idEquipo = IdEquipo;
+    if (!EsIdNumerico(idPartido) || !EsIdNumerico(idEquipo))
+        return partido;
+    XmlDocument entrenamiento;
+    entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
+    const QString tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
+    const QString alineacion = carpeta + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + idEquipo + QStringLiteral(".xml");
+    QString semana;
+    if (QFileInfo::exists(alineacion)) {
+        XmlDocument documento;
+        documento.LoadFromFile(alineacion);
+        const QString fecha = documento.DocumentElement().Child(QStringLiteral("MatchDate")).Text().left(10);
+        semana = TemporadaSemanaHattrick(PaisOpciones(), fecha);
+    }
+    if (tipo.isEmpty() || semana.isEmpty())
+        return partido;
+    partido.tipo = tipo;
+    partido.semana = semana;
+    const std::array<QString, 15> roles = CodigosPosicionGrupo(tipo);
+    // A player still on the field at the end played to the match's end.
+    const int final =
+        CalculoEntrenamiento::MinutoFinalPartido(carpeta + Ruta::CarpetaDetalles + idPartido + QStringLiteral(".xml"));
+    TIxoStringGrid tramos(5, 1, 0, 0);
+    tramos.Encryption = false;
+    TFTablas::CargarAlineacionATabla(alineacion, idEquipo, tramos);
+    for (int r = 0; r < tramos.RowCount(); ++r) {
+        const QString jugador = tramos.Cells(0, r);
+        const QString rol = tramos.Cells(1, r);
+        if (jugador.isEmpty() || rol.isEmpty())
+            continue;
+        const auto completo = std::find(roles.begin(), roles.begin() + 13, rol) != roles.begin() + 13;
+        const auto parcial = std::find(roles.begin() + 13, roles.end(), rol) != roles.end();
+        if (!completo && !parcial)
+            continue;
+        const int entrada = EnteroDeTexto(tramos.Cells(3, r), 0);
+        const QString salida = tramos.Cells(4, r);
+        const int minutos = salida == TFTablas::MinutoAbierto
+                                ? CalculoEntrenamiento::MinutosHastaElFinal(entrada, final)
+                                : CalculoEntrenamiento::MinutosTramo(entrada, EnteroDeTexto(salida, 0));
+        partido.tramos.push_back({jugador, completo, minutos});
+    }
+    return partido;
+}
+
+QString TFEntrenamiento::TTramosPartido::Fila(const QString& jugador) const
+{
+    return jugador + QLatin1Char('\t') + CalculoEntrenamiento::CodigoDeTipo(tipo) + QLatin1Char('\t') + semana;
+}
+
 void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas)
 {
     if (EsPrimeraEjecucion)
         return;
-    QString tipo;
-    QString semana;
-    const QString idEquipo = IdEquipo;
     try {
-        if (!EsIdNumerico(idPartido) || !EsIdNumerico(idEquipo))
-            return;
-        XmlDocument entrenamiento;
-        entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
-        tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
-        const QString alineacion = CarpetaPrograma + QStringLiteral("data/Xml/") + idEquipo
-                                   + QStringLiteral("/Matches/Lineup/") + idPartido + QLatin1Char('_') + idEquipo
-                                   + QStringLiteral(".xml");
-        if (QFileInfo::exists(alineacion)) {
-            XmlDocument documento;
-            documento.LoadFromFile(alineacion);
-            const QString fecha = documento.DocumentElement().Child(QStringLiteral("MatchDate")).Text().left(10);
-            semana = TemporadaSemanaHattrick(PaisOpciones(), fecha);
-        }
-        if (tipo.isEmpty() || semana.isEmpty())
-            return;
-        const std::array<QString, 15> roles = CodigosPosicionGrupo(tipo);
-        TIxoStringGrid tramos(5, 1, 0, 0);
-        tramos.Encryption = false;
-        TFTablas::CargarAlineacionATabla(alineacion, idEquipo, tramos);
+        const TTramosPartido partido = TramosPartido(idPartido);
         TAplazarGuardado aplazar(*this);
         gEnLote = true;
         bool anadido = false;
-        for (int r = 0; r < tramos.RowCount(); ++r) {
-            const QString jugador = tramos.Cells(0, r);
-            const QString rol = tramos.Cells(1, r);
-            if (jugador.isEmpty() || rol.isEmpty())
+        for (const TTramo& tramo : partido.tramos) {
+            if (filasFijas.contains(partido.Fila(tramo.jugador)))
                 continue;
-            const auto completo = std::find(roles.begin(), roles.begin() + 13, rol) != roles.begin() + 13;
-            const auto parcial = std::find(roles.begin() + 13, roles.end(), rol) != roles.end();
-            if ((!completo && !parcial)
-                || filasFijas.contains(jugador + QLatin1Char('\t') + CalculoEntrenamiento::CodigoDeTipo(tipo)
-                                       + QLatin1Char('\t') + semana))
-                continue;
-            const int minutos = CalculoEntrenamiento::MinutosTramo(EnteroDeTexto(tramos.Cells(3, r), 0),
-                                                                   EnteroDeTexto(tramos.Cells(4, r), 0));
-            SumarMinutosEntrenamiento(tipo, completo, jugador, minutos, semana);
+            SumarMinutosEntrenamiento(partido.tipo, tramo.completo, tramo.jugador, tramo.minutos, partido.semana);
             anadido = true;
         }
         gEnLote = false;
@@ -86,6 +110,21 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
     } catch (const Exception&) {
         gEnLote = false;
     }
+}
+
+QStringList TFEntrenamiento::FilasPartido(const QString& idPartido) const
+{
+    QStringList filas;
+    if (EsPrimeraEjecucion)
+        return filas;
+    try {
+        const TTramosPartido partido = TramosPartido(idPartido);
+        for (const TTramo& tramo : partido.tramos)
+            if (!filas.contains(partido.Fila(tramo.jugador)))
+                filas.append(partido.Fila(tramo.jugador));
+    } catch (const Exception&) {
+    }
+    return filas;
 }
 
 void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador,

@@ -66,6 +66,17 @@ void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privaci
         archivo.cancelWriting();
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, motivo));
     }
+    // The save file keeps what it was given in a buffer and writes it out
+    // when it commits; its commit renames the copy over the old file even
+    // when that last write failed (a full disk), which would leave the file
+    // empty or cut. So every byte is written out and forced to the disk
+    // here, and only a copy that got there whole is put in place.
+    try {
+        SincronizarEnDisco(archivo);
+    } catch (const Exception&) {
+        archivo.cancelWriting();
+        throw;
+    }
     if (!archivo.commit())
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, archivo.errorString()));
 }

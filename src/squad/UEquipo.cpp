@@ -474,6 +474,9 @@ void TFEquipo::RecargarTablas()
     jugadoresRetenidos_ = false;
     QStringList fallos;
     CargarYCompletar(fallos);
+    // The shown players follow the table read, so a player the user picks
+    // is one the table holds.
+    CompletarJugaVisible();
 }
 
 void TFEquipo::CargarYCompletar(QStringList& fallos)

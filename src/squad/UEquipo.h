@@ -359,15 +359,21 @@ public:
     // was saved. False when a table could not be written or the players
     // table is held (RetenerTablaJugadores).
     bool GuardarDatos();
-    // Keeps the players table's file as it stands for the rest of the run:
-    // work the download found against it was saved outside this form (a
-    // purchase, a sale's rows of other tabs) and could not be written, so
-    // the next download must find it again from that file (until the
-    // tables are read again from their files, RecargarTablas).
+    // Keeps the players table's file as it stands until the tables are read
+    // again from their files (RecargarTablas): work the download found
+    // against it was saved outside this form (a purchase, a sale's rows of
+    // other tabs) and could not be written, so the next download must find
+    // it again from that file.
     void RetenerTablaJugadores() { jugadoresRetenidos_ = true; }
+    // Whether every table is on disk as the form holds it: false while the
+    // last save left a table unwritten (the players table then waits too)
+    // or the players table is held.
+    bool TablasEnDisco() const { return fallosReportados_.isEmpty() && !jugadoresRetenidos_; }
     // Reads every table again from its file and rebuilds what is shown from
-    // them, dropping what was changed in memory and not saved (a stopped
-    // download's half week).
+    // them, the visible players grid too, dropping what was changed in memory
+    // and not saved (a stopped download's half week, or a week whose work
+    // could not all be saved): later saves write the user's edits over what
+    // is on disk.
     void RecargarTablas();
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
@@ -664,9 +670,11 @@ private:
         QDateTime escritura;
     };
     std::map<const TIxoStringGrid*, Guardado> guardados_;
-    // Save failures already reported, so a lasting one is reported once.
+    // The failures of the last save, already reported, so a lasting one is
+    // reported once.
     QStringList fallosReportados_;
-    // Set by RetenerTablaJugadores: the players table is not saved again.
+    // Set by RetenerTablaJugadores: the players table is not saved until
+    // the tables are read again from their files.
     bool jugadoresRetenidos_ = false;
     // True while the snapshot list is filled, when selecting its row is no
     // choice of the user.

@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -232,8 +231,12 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     derecha->addLayout(panel, 1);
     fila->addLayout(derecha, 1);
 
+    // The academy's present state in three rows of two, so that the squad's
+    // list above keeps the height for several players at the window's
+    // default size.
     GroupBoxTiempo = new QGroupBox(detalles);
-    auto* tiempo = new QFormLayout(GroupBoxTiempo);
+    auto* tiempo = new QGridLayout(GroupBoxTiempo);
+    tiempo->setVerticalSpacing(2);
     LabelFecha = Etiqueta(GroupBoxTiempo);
     LabelPais = Etiqueta(GroupBoxTiempo);
     LabelTemporada = Etiqueta(GroupBoxTiempo);
@@ -243,10 +246,14 @@ QWidget* TFCanteranos::CrearPaginaJugadores()
     EditNivel->setEnabled(false);
     EditInversion->setEnabled(false);
     const std::array<QWidget*, 6> valores{LabelFecha, LabelPais, LabelTemporada, LabelSemana, EditNivel, EditInversion};
+    // Date and country, season and week, level and investment.
     for (size_t i = 0; i < valores.size(); ++i) {
         CaptionTiempo[i] = Etiqueta(GroupBoxTiempo);
-        tiempo->addRow(CaptionTiempo[i], valores[i]);
+        tiempo->addWidget(CaptionTiempo[i], int(i) / 2, int(i) % 2 * 2);
+        tiempo->addWidget(valores[i], int(i) / 2, int(i) % 2 * 2 + 1);
     }
+    // The investment whole, up to millions.
+    EditInversion->setMinimumWidth(EditInversion->fontMetrics().horizontalAdvance(QStringLiteral("9 999 999")) + 12);
     derecha->addWidget(GroupBoxTiempo);
     Splitter1->addWidget(detalles);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { EjecutarManejador([this] { GuardarDatos(); }); });
@@ -285,7 +292,12 @@ void TFCanteranos::FormCreate()
 {
     cargando_ = true;
     if (IniPrograma)
-        Splitter1->setSizes({IniPrograma->ReadInteger(kCanteranos, QStringLiteral("GridAltura"), 290), 400});
+        alturaLista_ = IniPrograma->ReadInteger(kCanteranos, QStringLiteral("GridAltura"), 290);
+    // The editor below the list takes the room it needs and no more: what the
+    // window gives beyond the list's height goes to the list.
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 0);
+    Splitter1->setSizes({alturaLista_, Splitter1->widget(1)->minimumSizeHint().height()});
     // A table that cannot be read is named by the tab's notice and never saved.
     tablas_.CargarConAvisoEnPestana(IxoStringGridCanteranos->Grid(), RutaCanteranos::YouthSquad);
     tablas_.CargarConAvisoEnPestana(IxoStringGridCanteranosGastos2->Grid(), RutaCanteranos::YouthCosts);
@@ -400,7 +412,10 @@ void TFCanteranos::LeerIdioma()
 void TFCanteranos::GuardarDatos()
 {
     if (IniPrograma) {
-        IniPrograma->WriteInteger(kCanteranos, QStringLiteral("GridAltura"), Splitter1->sizes().value(0, 290));
+        // A form never shown (the download's) keeps the height it was given.
+        if (Splitter1->isVisible())
+            alturaLista_ = Splitter1->sizes().value(0, alturaLista_);
+        IniPrograma->WriteInteger(kCanteranos, QStringLiteral("GridAltura"), alturaLista_);
         IniPrograma->WriteInteger(kCanteranos, QStringLiteral("FormaPorDefecto"), ComboBoxFormaNoReal->currentIndex());
     }
     tablas_.Guardar(IxoStringGridCanteranos->Grid());
@@ -734,6 +749,10 @@ void TFCanteranos::IxoStringGridCanteranosMouseUp(int x, int y)
             squad.SetCurrentCell(squad.Col(), seguida);
             IxoStringGridCanteranos->Actualizar();
         }
+        // The new order is read from its top: the list scrolls only as far
+        // as the highlighted player needs.
+        IxoStringGridCanteranos->SetTopRow(1);
+        IxoStringGridCanteranos->scrollTo(IxoStringGridCanteranos->currentIndex());
         GuardarDatos();
     } catch (...) {
     }

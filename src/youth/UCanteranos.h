@@ -234,6 +234,8 @@ private:
 
     TTablasFormulario tablas_;
     bool cargando_ = false;
+    // The list's height, as the settings keep it.
+    int alturaLista_ = 290;
     int primeraTemporadaGrafico_ = 0;
     std::unique_ptr<TTraduccionTabla> traduccion_;
 };

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class Calculadoras : public testing::Test {
@@ -251,4 +254,123 @@ TEST(GrupoEdad, AgeGroups)
         {"17", "17-18"}, {"25", "24-25-26"}, {"32", "31-32-33"}, {"34", "> 32"}};
     for (const auto& [edad, grupo] : casos)
         EXPECT_EQ(GrupoEdadPrecios(QLatin1String(edad)), QLatin1String(grupo));
+}
+
+TEST_F(Calculadoras, ANumberBoxNamesWhatItTakesAndTheKeysItDropped)
+{
+    // Each rule in both shipped languages: what the box takes, then the same
+    // after one dropped key and after two.
+    const TReglaNumero edad{99};
+    const TReglaNumero socios{};
+    const TReglaNumero caja{-1, false, true};
+    const TReglaNumero porcentaje{100, true};
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        std::vector<std::pair<const TReglaNumero*, std::vector<const char*>>> textos; // none, "$", "-$"
+    } idiomas[] = {
+        {"English",
+         "English.lng",
+         {{&edad,
+           {"Digits only, up to 99", "'$' was not taken: digits only, up to 99",
+            "'-', '$' were not taken: digits only, up to 99"}},
+          {&socios, {"Digits only", "'$' was not taken: digits only", "'-', '$' were not taken: digits only"}},
+          {&caja,
+           {"Digits only, a leading minus allowed", "'$' was not taken: digits only, a leading minus allowed",
+            "'-', '$' were not taken: digits only, a leading minus allowed"}},
+          {&porcentaje,
+           {"Digits and one '.' only, up to 100", "'$' was not taken: digits and one '.' only, up to 100",
+            "'-', '$' were not taken: digits and one '.' only, up to 100"}}}},
+        {"Espa\xc3\xb1ol",
+         "Espanol.lng",
+         {{&edad,
+           {"Solo cifras, hasta 99", "No se admiti\xc3\xb3 '$': solo cifras, hasta 99",
+            "No se admitieron '-', '$': solo cifras, hasta 99"}},
+          {&socios, {"Solo cifras", "No se admiti\xc3\xb3 '$': solo cifras", "No se admitieron '-', '$': solo cifras"}},
+          {&caja,
+           {"Solo cifras, admite un menos delante",
+            "No se admiti\xc3\xb3 '$': solo cifras, admite un menos delante",
+            "No se admitieron '-', '$': solo cifras, admite un menos delante"}},
+          {&porcentaje,
+           {"Solo cifras y una '.', hasta 100", "No se admiti\xc3\xb3 '$': solo cifras y una '.', hasta 100",
+            "No se admitieron '-', '$': solo cifras y una '.', hasta 100"}}}},
+    };
+    for (const auto& idioma : idiomas) {
+        SCOPED_TRACE(idioma.idioma);
+        const QByteArray nombre(idioma.idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        for (const auto& [regla, textos] : idioma.textos) {
+            EXPECT_EQ(TextoAvisoNumero(*regla), QString::fromUtf8(textos[0]));
+            EXPECT_EQ(TextoAvisoNumero(*regla, QStringLiteral("$")), QString::fromUtf8(textos[1]));
+            EXPECT_EQ(TextoAvisoNumero(*regla, QStringLiteral("-$")), QString::fromUtf8(textos[2]));
+        }
+    }
+    // A key that reads as a place holder is named as it was typed.
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nLanguage=English\r\nLanguageOld=English\r\n");
+    carpeta.UsarIdiomaDistribuido();
+    EXPECT_EQ(TextoAvisoNumero(edad, QStringLiteral("%")), QStringLiteral("'%' was not taken: digits only, up to 99"));
+}
+
+TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
+{
+    // Events of a box, one letter each: 'x' a key dropped (the "$"), 'a' a
+    // key let through, then its change of the text, 'm' a move of the cursor
+    // by a key (Home, an arrow) or a click, 's' the user's own selection,
+    // 'c' a change of the text that is no key (rubbed out, pasted), 'p' the
+    // program fills the box. The keys the box lacks after them.
+    const struct {
+        const char* eventos;
+        const char* faltan;
+    } casos[] = {
+        {"x", "$"},       // "$" dropped
+        {"xa", "$"},      // "$5": typed on, the box still lacks the "$"
+        {"xaa", "$"},     //
+        {"xx", "$"},      // the same key twice is named once
+        {"xma", ""},      // Home, then a digit: the user's correction
+        {"xm", "$"},      // Home alone changes nothing
+        {"xmx", "$"},     // and another dropped key keeps it
+        {"xsa", ""},      // a digit typed over a selection the user made
+        {"xc", ""},       // rubbed out or pasted into
+        {"xp", ""},       // filled by the program
+        {"a", ""},        // nothing was dropped
+        {"xmax", "$"},    // corrected, then a new key dropped
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.eventos);
+        TTeclasRechazadas teclas;
+        for (const char* e = c.eventos; *e; ++e) {
+            switch (*e) {
+            case 'x':
+                teclas.Tecla();
+                teclas.Rechazada(QLatin1Char('$'));
+                teclas.Tecla();
+                break;
+            case 'a':
+                teclas.Tecla();
+                teclas.Aceptada();
+                teclas.SeleccionCambiada();
+                teclas.TextoCambiado();
+                teclas.Tecla();
+                break;
+            case 'm':
+                teclas.Tecla();
+                teclas.Movida();
+                teclas.SeleccionCambiada();
+                teclas.Tecla();
+                break;
+            case 's':
+                teclas.SeleccionCambiada();
+                break;
+            case 'c':
+                teclas.TextoCambiado();
+                break;
+            case 'p':
+                teclas.Olvidar();
+                break;
+            }
+        }
+        EXPECT_EQ(teclas.Teclas(), QLatin1String(c.faltan));
+    }
 }

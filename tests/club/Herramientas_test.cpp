@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 QByteArray Leer(const QString& ruta)
@@ -81,12 +83,11 @@ protected:
     int AvisosNoNumero() const
     {
         int n = 0;
-        for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
-            if (!etiqueta->isHidden()
-                && etiqueta->text().startsWith(QLatin1String("Digits only")))
-                ++n;
+        for (const QLabel* etiqueta : Avisos())
+            n += !etiqueta->isHidden();
         return n;
     }
+    QList<QLabel*> Avisos() const { return forma->findChildren<QLabel*>(QStringLiteral("AvisoNumero")); }
 
     CarpetaProgramaTemporal carpeta;
     MensajesGrabados mensajes;
@@ -141,6 +142,60 @@ TEST_F(HerramientasTest, ArenaFromTheSavedDocuments)
     // Letters in the supporters: no proposals (not those for none).
     forma->EditSocios->setText(QStringLiteral("abc"));
     EXPECT_EQ(forma->LabelVariantes[0][4]->text(), QLatin1String("-"));
+}
+
+TEST_F(HerramientasTest, TheConstructionIsMadeOnlyOfWhatWasTyped)
+{
+    // An arena of 6000 terraces, 3000 basic, 900 roof and 100 VIP seats.
+    // Places emptied, or a key it refuses, leave the desired and the
+    // construction blocks as they stand (never the demolition of the whole
+    // arena, 100 000 + 10 000 x 60 = 700 000); a share showing its notice
+    // too. 12 000 places at 60, 30, 9 and 1 %: 7200, 3600, 1080 and 120
+    // seats, changes 1200, 600, 180 and 20, cost 100 000 + 1200 x 450 +
+    // 600 x 750 + 180 x 900 + 20 x 3000 = 1 312 000.
+    carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Arena><ArenaID>900201</ArenaID>"
+                     "<ArenaName>Demo Park</ArenaName><CurrentCapacity><Terraces>6000</Terraces><Basic>3000</Basic>"
+                     "<Roof>900</Roof><VIP>100</VIP><Total>10000</Total></CurrentCapacity></Arena></HattrickData>");
+    Abrir();
+    forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEstadio);
+    const auto obras = [&] {
+        QStringList textos;
+        for (const QLabel* etiqueta : forma->LabelObras)
+            textos << BorrarEspacios(etiqueta->text());
+        return textos.join(QLatin1Char('|'));
+    };
+    const QString nada = obras();
+    ASSERT_EQ(nada, QStringLiteral("0|0|0|0|0|0|0|0"));
+    QLineEdit* plazas = forma->EditCapacidad;
+    plazas->selectAll();
+    QTest::keyClick(plazas, Qt::Key_Backspace);
+    EXPECT_EQ(plazas->text(), QString());
+    EXPECT_EQ(obras(), nada);
+    EXPECT_EQ(BorrarEspacios(forma->LabelDeseado[4]->text()), QStringLiteral("0"));
+    QTest::keyClicks(plazas, QStringLiteral("$"));
+    EXPECT_EQ(obras(), nada);
+    EXPECT_EQ(AvisosNoNumero(), 1);
+
+    const char* const partes[] = {"60", "30", "9", "1"};
+    for (size_t i = 0; i < 4; ++i)
+        forma->EditPorcentaje[i]->setText(QLatin1String(partes[i]));
+    // A click, then the places: the user's correction.
+    QTest::mouseClick(plazas, Qt::LeftButton);
+    QTest::keyClicks(plazas, QStringLiteral("12000"));
+    const QString hecho = QStringLiteral("10000|12000|1200|600|180|20|2000|1312000");
+    EXPECT_EQ(obras(), hecho);
+    // A share the box cannot take: nothing of a new capacity is computed.
+    forma->EditPorcentaje[1]->setText(QStringLiteral("3o"));
+    EXPECT_EQ(AvisosNoNumero(), 1);
+    plazas->setText(QStringLiteral("20000"));
+    EXPECT_EQ(obras(), hecho);
+    EXPECT_EQ(BorrarEspacios(forma->LabelDeseado[4]->text()), QStringLiteral("12000"));
+    // An empty share leaves the block unfinished: no construction from it.
+    forma->EditPorcentaje[1]->clear();
+    EXPECT_EQ(obras(), hecho);
+    forma->EditPorcentaje[1]->setText(QStringLiteral("30"));
+    EXPECT_EQ(BorrarEspacios(forma->LabelObras[1]->text()), QStringLiteral("20000"));
 }
 
 TEST_F(HerramientasTest, PriceViewerListsChartsAndEstimatesThePlayers)
@@ -356,8 +411,11 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
     forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
     forma->show();
     QApplication::processEvents();
+    // A pasted text is judged by what the box takes; a dropped key is named.
     const char* const hasta99 = "Digits only, up to 99";
     const char* const hasta112 = "Digits only, up to 112";
+    const char* const menos99 = "'-' was not taken: digits only, up to 99";
+    const char* const menos112 = "'-' was not taken: digits only, up to 112";
     const struct {
         bool tecleado; // key by key; otherwise pasted
         const char* anos;
@@ -370,17 +428,18 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         {true, "17", "0", "17", "0", "2021-09-27", nullptr},
         {true, "17", "112", "17", "112", "2021-06-07", nullptr},
         {true, "18", "000", "18", "000", "2021-06-07", nullptr},
-        {true, "-5", "0", "5", "0", nullptr, hasta99},
-        {true, "$10", "0", "10", "0", nullptr, hasta99},
-        {true, "+5", "0", "5", "0", nullptr, hasta99},
-        {true, "0x10", "0", "010", "0", nullptr, hasta99},
-        {true, "100", "0", "10", "0", nullptr, hasta99},
-        {true, "17a", "0", "17", "0", nullptr, hasta99},
+        {true, "-5", "0", "5", "0", nullptr, menos99},
+        {true, "$10", "0", "10", "0", nullptr, "'$' was not taken: digits only, up to 99"},
+        {true, "+5", "0", "5", "0", nullptr, "'+' was not taken: digits only, up to 99"},
+        {true, "0x10", "0", "010", "0", nullptr, "'x' was not taken: digits only, up to 99"},
+        {true, "100", "0", "10", "0", nullptr, "'0' was not taken: digits only, up to 99"},
+        {true, "17a", "0", "17", "0", nullptr, "'a' was not taken: digits only, up to 99"},
+        {true, "-$5", "0", "5", "0", nullptr, "'-', '$' were not taken: digits only, up to 99"},
         {true, "17.", "0", "17.", "0", nullptr, hasta99},
         {true, "0017", "0", "0017", "0", nullptr, hasta99}, // longer than the box takes
         {true, "17", "0112", "17", "0112", nullptr, hasta112},
-        {true, "17", "113", "17", "11", nullptr, hasta112},
-        {true, "17", "-1", "17", "1", nullptr, hasta112},
+        {true, "17", "113", "17", "11", nullptr, "'3' was not taken: digits only, up to 112"},
+        {true, "17", "-1", "17", "1", nullptr, menos112},
         {false, "17", "0", "17", "0", "2021-09-27", nullptr},
         {false, " 17 ", "0", " 17 ", "0", "2021-09-27", nullptr},
         {false, "17", "112", "17", "112", "2021-06-07", nullptr},
@@ -425,7 +484,7 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         } else {
             // One notice per tool, each naming what its box takes.
             int avisos = 0;
-            for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
+            for (const QLabel* etiqueta : Avisos())
                 avisos += etiqueta->isVisible() && etiqueta->text() == QLatin1String(c.aviso);
             EXPECT_EQ(avisos, 2);
             EXPECT_EQ(AvisosNoNumero(), 2);
@@ -447,7 +506,8 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
     QLineEdit* anos = forma->EditAnos;
     QTest::keyClicks(forma->EditDias, QStringLiteral("0"));
     // Each step: keys typed ("\b" BackSpace, "\x01" Home, "\x7f" Delete,
-    // "\x02" select all), or a text pasted when it starts with "paste:".
+    // "\x02" select all, "\x03" a click at the end of the text), or a text
+    // pasted when it starts with "paste:".
     const struct {
         std::vector<const char*> pasos;
         const char* enCaja;
@@ -462,6 +522,11 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         {{"$10"}, "10", true},
         {{"$10", "\x01"}, "10", true},
         {{"$10", "\x01", "\x7f"}, "0", false},
+        // A digit typed after Home or a click is the user's correction.
+        {{"$1", "\x01", "1"}, "11", false},
+        {{"$1", "\x03", "7"}, "17", false},
+        {{"$1", "\x01", "a"}, "1", true},
+        {{"$1", "7"}, "17", true},
         {{"-5"}, "5", true},
         {{"5-"}, "5", true},
         {{"1 7"}, "17", true},
@@ -491,6 +556,8 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
                 QTest::keyClick(anos, Qt::Key_Delete);
             } else if (texto == QLatin1String("\x02")) {
                 anos->selectAll();
+            } else if (texto == QLatin1String("\x03")) {
+                QTest::mouseClick(anos, Qt::LeftButton, {}, QPoint(anos->width() - 4, anos->height() / 2));
             } else {
                 QTest::keyClicks(anos, texto);
             }
@@ -523,13 +590,23 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
     // "$5" typed into every number box of the tab: the "$" is dropped, the
     // box holds "5", the one notice beside it names what the box takes, in
     // the program's language, and no figure is made of the 5.
+    // The notice names the dropped key, then what the box takes: digits up
+    // to a maximum, digits of any size, a leading minus allowed (the
+    // cash), or one decimal separator (the shares).
     const struct {
         const char* idioma;
         const char* archivo;
-        const char* hasta; // the notice of a box with a maximum, before it
-        const char* cifras; // and of one without
-    } idiomas[] = {{"English", "English.lng", "Digits only, up to ", "Digits only"},
-                   {"Espa\xc3\xb1ol", "Espanol.lng", "Solo cifras, hasta ", "Solo cifras"}};
+        const char* hasta;
+        const char* cifras;
+        const char* menos;
+        const char* decimal;
+    } idiomas[] = {{"English", "English.lng", "'$' was not taken: digits only, up to %1", "'$' was not taken: digits only",
+                    "'$' was not taken: digits only, a leading minus allowed",
+                    "'$' was not taken: digits and one '.' only, up to %1"},
+                   {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '$': solo cifras, hasta %1",
+                    "No se admiti\xc3\xb3 '$': solo cifras",
+                    "No se admiti\xc3\xb3 '$': solo cifras, admite un menos delante",
+                    "No se admiti\xc3\xb3 '$': solo cifras y una '.', hasta %1"}};
     for (const auto& idioma : idiomas) {
         SCOPED_TRACE(idioma.idioma);
         const QByteArray nombre(idioma.idioma);
@@ -547,38 +624,42 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
             return !forma->ButtonCalcularActualizaciones->isEnabled()
                    && forma->LabelResultado[1]->text() == QLatin1String("before");
         };
-        const auto desiertoEstadio = [&] { return forma->LabelDeseado[0]->text() == QLatin1String("before"); };
+        const auto desiertoEstadio = [&] {
+            return forma->LabelDeseado[0]->text() == QLatin1String("before")
+                   && forma->LabelObras[7]->text() == QLatin1String("before");
+        };
         const struct {
             QLineEdit* caja;
             QWidget* pagina;
             const char* antes; // a number the box takes, typed over by "$5"
             int maximo;        // -1: none
+            char regla;        // 'n' a maximum, 'c' any size, '-' a minus allowed, 'd' decimals
             std::function<bool()> sinCifras; // nothing made of the 5
         } cajas[] = {
-            {forma->EditDoctores, forma->TabSheetDoctores, "10", 255, desiertoDoctores},
-            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 255, desiertoDoctores},
-            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 255, desiertoDoctores},
-            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 255, desiertoDoctores},
-            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 255, desiertoDoctores},
-            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", -1,
+            {forma->EditDoctores, forma->TabSheetDoctores, "10", 255, 'n', desiertoDoctores},
+            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 255, 'n', desiertoDoctores},
+            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 255, 'n', desiertoDoctores},
+            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 255, 'n', desiertoDoctores},
+            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 255, 'n', desiertoDoctores},
+            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", -1, 'c',
              [&] {
                  return forma->IxoStringGridEvolucion->Grid().Cells(1, 1).isEmpty()
                         && forma->LabelRePor1->text() == QLatin1String("----");
              }},
-            {forma->EditDinero, forma->TabSheetEconomistas, "1 000 000", -1,
+            {forma->EditDinero, forma->TabSheetEconomistas, "1 000 000", -1, '-',
              [&] {
                  return forma->IxoStringGridEconomistas->Grid().Cells(1, 1).isEmpty()
                         && forma->LabelReEco1->text() == QLatin1String("----");
              }},
-            {forma->EditSocios, forma->TabSheetEstadio, "1000", -1,
+            {forma->EditSocios, forma->TabSheetEstadio, "1000", -1, 'c',
              [&] { return forma->LabelVariantes[0][4]->text() == QLatin1String("-"); }},
-            {forma->EditCapacidad, forma->TabSheetEstadio, "1001", 2000000, desiertoEstadio},
-            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "62", 100, desiertoEstadio},
-            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "2.5", 100, desiertoEstadio},
-            {forma->EditAnos, forma->TabSheetEdad, "17", 99, [&] { return !forma->BitBtn1->isEnabled(); }},
-            {forma->EditDias, forma->TabSheetEdad, "0", 112, [&] { return !forma->BitBtn1->isEnabled(); }},
-            {forma->EditAnos2, forma->TabSheetEdad, "17", 99, [&] { return !forma->BitBtn3->isEnabled(); }},
-            {forma->EditDias2, forma->TabSheetEdad, "0", 112, [&] { return !forma->BitBtn3->isEnabled(); }},
+            {forma->EditCapacidad, forma->TabSheetEstadio, "1001", 2000000, 'n', desiertoEstadio},
+            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "62", 100, 'd', desiertoEstadio},
+            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "2.5", 100, 'd', desiertoEstadio},
+            {forma->EditAnos, forma->TabSheetEdad, "17", 99, 'n', [&] { return !forma->BitBtn1->isEnabled(); }},
+            {forma->EditDias, forma->TabSheetEdad, "0", 112, 'n', [&] { return !forma->BitBtn1->isEnabled(); }},
+            {forma->EditAnos2, forma->TabSheetEdad, "17", 99, 'n', [&] { return !forma->BitBtn3->isEnabled(); }},
+            {forma->EditDias2, forma->TabSheetEdad, "0", 112, 'n', [&] { return !forma->BitBtn3->isEnabled(); }},
         };
         forma->EditAnos->setText(QStringLiteral("17"));
         forma->EditDias->setText(QStringLiteral("0"));
@@ -591,24 +672,61 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
             QApplication::processEvents();
             ASSERT_EQ(AvisosNoNumero(), 0);
             forma->LabelDeseado[0]->setText(QStringLiteral("before"));
+            forma->LabelObras[7]->setText(QStringLiteral("before"));
+            // Where every other widget of the page stands.
+            const auto sitios = [&] {
+                std::map<const QWidget*, QRect> r;
+                for (const QWidget* w : c.pagina->findChildren<QWidget*>())
+                    if (w->objectName() != QLatin1String("AvisoNumero"))
+                        r[w] = QRect(w->mapTo(forma, QPoint(0, 0)), w->size());
+                return r;
+            };
             c.caja->selectAll();
             QTest::keyClicks(c.caja, QStringLiteral("$5"));
             QApplication::processEvents();
             EXPECT_EQ(c.caja->text(), QStringLiteral("5"));
-            const QString esperado = c.maximo < 0 ? QString::fromUtf8(idioma.cifras)
-                                                  : QString::fromUtf8(idioma.hasta) + QString::number(c.maximo);
+            const char* const reglas = c.regla == 'n' ? idioma.hasta
+                                       : c.regla == 'c' ? idioma.cifras
+                                       : c.regla == '-' ? idioma.menos
+                                                        : idioma.decimal;
+            const QString esperado = QString::fromUtf8(reglas).replace(QStringLiteral("%1"), QString::number(c.maximo));
             std::vector<const QLabel*> avisos;
-            for (const QLabel* etiqueta : forma->findChildren<QLabel*>())
-                if (etiqueta->isVisible() && etiqueta->text().startsWith(QString::fromUtf8(idioma.cifras)))
+            for (const QLabel* etiqueta : Avisos())
+                if (etiqueta->isVisible())
                     avisos.push_back(etiqueta);
             ASSERT_EQ(avisos.size(), 1u);
-            EXPECT_EQ(avisos[0]->text(), esperado);
-            // Beside the box, on its right, whole.
+            // The desired arena's boxes have the construction on their right:
+            // their notices lie under their block, led by the box's caption.
+            const bool bajoBloque = c.pagina == forma->TabSheetEstadio && c.caja != forma->EditSocios;
+            if (bajoBloque) {
+                EXPECT_TRUE(avisos[0]->text().endsWith(QLatin1Char(' ') + esperado)) << avisos[0]->text().toStdString();
+                EXPECT_TRUE(avisos[0]->text().contains(QLatin1String(": "))) << avisos[0]->text().toStdString();
+            } else {
+                EXPECT_EQ(avisos[0]->text(), esperado);
+            }
+            // The page laid out with the notice and without it: nothing else
+            // on it moves or changes its size.
+            const auto con = sitios();
+            const_cast<QLabel*>(avisos[0])->hide();
+            QApplication::processEvents();
+            const auto sin = sitios();
+            const_cast<QLabel*>(avisos[0])->show();
+            QApplication::processEvents();
+            for (const auto& [w, sitio] : con)
+                EXPECT_EQ(sin.at(w), sitio) << w->metaObject()->className() << " " << w->objectName().toStdString();
+            // Inside the page, not cut.
+            EXPECT_TRUE(c.pagina->rect().contains(QRect(avisos[0]->mapTo(c.pagina, QPoint(0, 0)), avisos[0]->size())));
+            // Beside the box, on its right, or under its block; whole.
             const QRect caja(c.caja->mapTo(forma, QPoint(0, 0)), c.caja->size());
             const QRect aviso(avisos[0]->mapTo(forma, QPoint(0, 0)), avisos[0]->size());
-            EXPECT_GE(aviso.left(), caja.right());
-            EXPECT_LT(aviso.top(), caja.bottom());
-            EXPECT_GT(aviso.bottom(), caja.top());
+            if (bajoBloque) {
+                const QWidget* bloque = c.caja->parentWidget();
+                EXPECT_GT(aviso.top(), bloque->mapTo(forma, QPoint(0, bloque->height())).y());
+            } else {
+                EXPECT_GE(aviso.left(), caja.right());
+                EXPECT_LT(aviso.top(), caja.bottom());
+                EXPECT_GT(aviso.bottom(), caja.top());
+            }
             EXPECT_LE(avisos[0]->minimumSizeHint().width(), avisos[0]->width());
             EXPECT_TRUE(c.sinCifras());
             // Rubbed out, the box holds what was typed and is a number again.
@@ -658,11 +776,9 @@ TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
         QApplication::processEvents();
         if (!fotos.isEmpty())
             forma->grab().save(foto + QStringLiteral("_con_aviso.png"));
-        const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
-        ASSERT_FALSE(aviso.isEmpty());
         int avisos = 0;
-        for (const QLabel* etiqueta : forma->findChildren<QLabel*>()) {
-            if (!etiqueta->isVisible() || !etiqueta->text().startsWith(aviso))
+        for (const QLabel* etiqueta : Avisos()) {
+            if (!etiqueta->isVisible())
                 continue;
             ++avisos;
             // Whole beside its box.

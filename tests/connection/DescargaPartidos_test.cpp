@@ -363,8 +363,9 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // The week's match, 700000104, alone in its week: the keeper and the
         // right back change places at 60', so the goalkeeping training
         // counts under the weekly 90 for both: the keeper 60 - 0 = 60
-        // minutes, the back 120 - 60 = 60 (a spell still open at the end
-        // of a match ends at minute 120).
+        // minutes, the back 90 - 60 = 30 (a spell still open at the end of
+        // the match ends with it, at 90', as the match went to no extra
+        // time).
         const auto semanas = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
         const auto minutos = [&](const QString& jugador) {
             QString semana, completos;
@@ -377,7 +378,7 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
             return completos;
         };
         EXPECT_EQ(minutos(QStringLiteral("500000001")), QStringLiteral("60"));
-        EXPECT_EQ(minutos(QStringLiteral("500000002")), QStringLiteral("60"));
+        EXPECT_EQ(minutos(QStringLiteral("500000002")), QStringLiteral("30"));
     }
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatchesYouth.dat")).first(), QStringLiteral("900301/123400502"));
     EXPECT_TRUE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml")));

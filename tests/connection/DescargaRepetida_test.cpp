@@ -17,10 +17,13 @@
 #include "connection/DocumentoComparado.h"
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
+#include "gui/GridView.h"
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
+#include "squad/UEquipo.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -343,6 +346,108 @@ TEST_F(DescargaRepetidaTest, UnaTablaQueNoSePudoEscribirSeCompletaEnLaSiguiente)
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
     }
+}
+
+// A players table of the data folder as stored: `archivo` under the
+// program folder, read as the Team tab reads it.
+TIxoStringGrid TablaJugadores(const QString& archivo)
+{
+    TIxoStringGrid tabla(ColJugadores::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    tabla.CargarDimensionado(archivo);
+    return tabla;
+}
+
+// The player ids of a players grid (rows 1 to the one before the blank
+// last row), sorted.
+QStringList Identificadores(const TIxoStringGrid& tabla, int columna)
+{
+    QStringList ids;
+    for (int fila = 1; fila < tabla.RowCount() - 1; ++fila)
+        ids << tabla.Cells(columna, fila);
+    ids.sort();
+    return ids;
+}
+
+// Week 2 downloaded while the new purchase's transfers cannot be written:
+// the players table, which says the week's purchase was found, keeps its
+// file, and the Team tab then shows its tables as their files hold them.
+// The user fixes Diego Medio's position on the Team tab: it reaches
+// Players.dat at once, and the next start shows it. There the user lets the
+// program choose it again, and that start's download of week 2 completes
+// the week: every file ends as the clean download leaves it.
+TEST_F(DescargaRepetidaTest, UnaEdicionTrasUnaDescargaQueRetuvoLosJugadoresSeGuarda)
+{
+    const QString diego = QStringLiteral("500000004");
+    const QString fijada = QStringLiteral("** Reserve  -");
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    const QString traspasos = carpeta.Archivo(QStringLiteral("data/PurchasesTransfers.dat"));
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+
+    Instalar();
+    Descargar(1);
+    const QByteArray semana1 = LeerBytes(jugadores);
+    const QByteArray traspasosSemana1 = LeerBytes(traspasos);
+    {
+        const auto formularios = NuevaEjecucion(2);
+        // A folder in its file's place once the program has read it.
+        QFile::remove(traspasos);
+        QDir().mkpath(traspasos);
+        mensajes.textos.clear();
+        FConexion->BitBtnConexionClick();
+        ASSERT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("data/PurchasesTransfers.dat")))
+            << FConexion->MemoErrores->toPlainText().toStdString();
+        ASSERT_EQ(LeerBytes(jugadores), semana1) << "the players table waits for the purchase's transfers";
+        // The tab holds what the files hold: the players table, and the
+        // players shown, are last week's.
+        TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+        const QStringList semana1Ids = Identificadores(TablaJugadores(jugadores), ColJugadores::PlayerID);
+        EXPECT_EQ(Identificadores(FEquipo->IxoStringGridJugadores, ColJugadores::PlayerID), semana1Ids);
+        EXPECT_EQ(Identificadores(visible, 49), semana1Ids);
+
+        // The user picks Diego Medio and fixes his position.
+        int fila = -1;
+        for (int r = 1; r < visible.RowCount() - 1 && fila < 0; ++r)
+            if (visible.Cells(49, r) == diego)
+                fila = r;
+        ASSERT_GT(fila, 0);
+        visible.SetCurrentCell(3, fila);
+        FEquipo->IxoStringGridJugaVisibleClick();
+        FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("Reserve"));
+        FEquipo->ComboBoxPosicionPreferidaChange();
+        const TIxoStringGrid guardada = TablaJugadores(jugadores);
+        const int suya = BuscarFilaGrid(guardada, ColJugadores::PlayerID, diego);
+        ASSERT_GT(suya, 0);
+        EXPECT_EQ(guardada.Cells(ColJugadores::MejorPosicion, suya), fijada);
+        EXPECT_EQ(guardada.ContenidoArchivo(), FEquipo->IxoStringGridJugadores.ContenidoArchivo());
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    }
+    QDir(traspasos).removeRecursively();
+    carpeta.Escribir(QStringLiteral("data/PurchasesTransfers.dat"), traspasosSemana1);
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+
+    {
+        const auto formularios = NuevaEjecucion(2);
+        const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+        const int fila = BuscarFilaGrid(tabla, ColJugadores::PlayerID, diego);
+        ASSERT_GT(fila, 0);
+        EXPECT_EQ(tabla.Cells(ColJugadores::MejorPosicion, fila), fijada) << "the next start shows it";
+        // The user lets the program choose his position again, and downloads.
+        FEquipo->IxoStringGridJugadores.SetCurrentCell(3, fila);
+        FEquipo->IxoStringGridJugadoresClick();
+        FEquipo->ComboBoxPosicionPreferida->setCurrentIndex(0);
+        FEquipo->ComboBoxPosicionPreferidaChange();
+        EXPECT_FALSE(TablaJugadores(jugadores)
+                         .Cells(ColJugadores::MejorPosicion, fila)
+                         .startsWith(QLatin1String("**")));
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    ComoLaLimpia(limpia, Datos());
 }
 
 // The rows of a change log of the data folder (neither its header nor its

@@ -44,7 +44,9 @@
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -887,6 +889,42 @@ TEST_F(DescargaTest, UnSitioAtascadoCuestaComoMucho)
     ASSERT_GE(trasElSitio, 0);
     EXPECT_LT(trasElSitio, 15000);
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+}
+
+// The news page a download reads is kept until the Connection page is
+// opened: a download whose page nobody sees starts no browser (Chromium
+// starts helper processes for every view it shows), and opening the page
+// afterwards shows what the download read, at the site's address.
+TEST_F(DescargaTest, LaPaginaDeNoticiasNoArrancaElNavegadorHastaQueSeAbre)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    IniPrograma->WriteString(QStringLiteral("Web"), QStringLiteral("Direccion"), standIn_->Direccion());
+    FConexion->BitBtnConexionClick();
+    ASSERT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+    TNavegadorWeb& noticias = *FConexion->WebBrowserDnvNovedades;
+    const QString direccion = standIn_->Direccion() + QStringLiteral("/html/english/news.htm");
+    const QString texto = QStringLiteral("Dornavel news: the stand-in site is up.");
+    QStringList lineas;
+    ASSERT_TRUE(noticias.TextoHtml(lineas));
+    EXPECT_TRUE(lineas.join(QLatin1Char('\n')).contains(texto)) << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(noticias.Direccion(), direccion);
+    ASSERT_TRUE(FConexion->findChildren<QWebEngineView*>().isEmpty()) << "a view was made for a page nobody saw";
+
+    // The user opens the tab on the Connection page.
+    FConexion->PageControlConexion->setTabVisible(TFConexion::PaginaConexion, true);
+    SeleccionarPestana(FConexion->PageControlConexion, TFConexion::PaginaConexion);
+    FConexion->show();
+    const QList<QWebEngineView*> vistas = noticias.findChildren<QWebEngineView*>();
+    ASSERT_EQ(vistas.size(), 1);
+    QWebEngineView& vista = *vistas.front();
+    QSignalSpy cargada(&vista, &QWebEngineView::loadFinished);
+    EXPECT_TRUE(vista.isVisible());
+    ASSERT_TRUE(cargada.wait(60000)) << "the page shows within a minute";
+    ASSERT_TRUE(noticias.TextoHtml(lineas));
+    EXPECT_TRUE(lineas.join(QLatin1Char('\n')).contains(texto)) << lineas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(vista.url().toString(), direccion);
+    EXPECT_EQ(noticias.Direccion(), direccion);
+    FConexion->hide();
 }
 
 // Tarsimo takes its time (a stand-in that only waits): the window answers

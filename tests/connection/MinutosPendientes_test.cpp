@@ -48,12 +48,15 @@ const QString kFila = QStringLiteral("700001\t8\t84-02");
 const QString kNueva = QStringLiteral("700003\t8\t84-02");
 
 // The record names the rows a step changed with the figures before and
-// after it. Each recorded row is decided from the stored table: the save
-// took place when a row holds the figures after the step, and then no row
-// takes the matches' minutes again; a row as it was before an unsaved step
-// takes them; a row the user changed in between keeps the user's figures
-// either way. Rows the next download's players step adds (weeks of zero
-// minutes) change nothing.
+// after it. Once the step marked it (the minutes were saved), no row takes
+// the matches' minutes again. Without the mark, each recorded row is
+// decided from the stored table: a row holding the figures after the step
+// has them, a row as it was before the step takes them, and a row the user
+// changed keeps the user's figures. One row's figures never decide for the
+// others: the user may have typed the step's own figures into a row whose
+// minutes were never saved, and the other rows still take theirs. Rows the
+// next download's players step adds (weeks of zero minutes) change
+// nothing.
 TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
 {
     const auto antes = FilasMinutos(Semanal({{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"},
@@ -75,30 +78,38 @@ TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
     };
     const QSet<QString> todas{kFila, kNueva};
     const Caso casos[] = {
-        {"the table as the step saved it",
+        {"the rows as the step left them",
          {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "135", "0"}, {"700002", "8", "84-02", "0", "30"},
           {"700003", "8", "84-02", "90", "0"}},
          todas},
-        {"saved, then a week of zero minutes added",
+        {"as the step left them, then a week of zero minutes added",
          {{"700001", "8", "84-02", "135", "0"}, {"700003", "8", "84-02", "90", "0"}, {"700003", "8", "84-03", " 0", " 0"}},
          todas},
         {"the table from before the step", {{"700001", "8", "84-01", "90", "0"}, {"700001", "8", "84-02", "45", "0"}}, {}},
-        {"saved, then the user corrected a row", {{"700001", "8", "84-02", "150", "0"}, {"700003", "8", "84-02", "90", "0"}},
+        {"a row the user corrected, the other as the step left it",
+         {{"700001", "8", "84-02", "150", "0"}, {"700003", "8", "84-02", "90", "0"}},
          todas},
-        {"saved, then the user removed the new player's row", {{"700001", "8", "84-02", "135", "0"}}, todas},
-        {"saved, then the user put a row back as it was",
+        {"the step's figures in one row, the new player's row missing", {{"700001", "8", "84-02", "135", "0"}}, {kFila}},
+        {"a row as before, the new player's row as the step left it",
          {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "90", "0"}},
-         todas},
-        {"not saved, the user corrected a row", {{"700001", "8", "84-02", "60", "0"}}, {kFila}},
-        {"not saved, the user added the new player's row",
+         {kNueva}},
+        {"a row the user corrected, the new player's row missing", {{"700001", "8", "84-02", "60", "0"}}, {kFila}},
+        {"a row as before, the new player's row added by the user",
          {{"700001", "8", "84-02", "45", "0"}, {"700003", "8", "84-02", "30", "0"}},
          {kNueva}},
         {"the same minutes in another training",
          {{"700001", "9", "84-02", "135", "0"}, {"700001", "8", "84-02", "45", "0"}},
          {}},
     };
-    for (const Caso& caso : casos)
-        EXPECT_EQ(FilasYaDecididas(registro, FilasMinutos(Semanal(caso.guardadas))), caso.decididas) << caso.nombre;
+    TMinutosPendientes marcado = registro;
+    marcado.guardado = true;
+    for (const Caso& caso : casos) {
+        const auto guardadas = FilasMinutos(Semanal(caso.guardadas));
+        EXPECT_EQ(FilasYaDecididas(registro, guardadas), caso.decididas) << caso.nombre;
+        // Saved: what the user did since stays as he left it, and no row
+        // takes the minutes again.
+        EXPECT_EQ(FilasYaDecididas(marcado, guardadas), todas) << caso.nombre;
+    }
     // Matches that changed no row have no row to decide.
     EXPECT_TRUE(FilasYaDecididas({{QStringLiteral("900007")}, {}}, antes).isEmpty());
     // A record of an earlier version knows the figures after only: a row
@@ -150,21 +161,39 @@ TEST(MinutosPendientes, UnaSegundaRepeticionSumaCadaPartidoUnaVez)
     EXPECT_EQ(leido->filas, segundo.filas);
 }
 
-// The record's file gives back what was written (also one of an earlier
-// version); a damaged one, or one that names no match, is no record (the
-// matches' minutes are then counted).
+// The record's file gives back what was written, the mark of the saved
+// minutes too (also one of an earlier version, without a sum); a damaged
+// one, a cut one (even at the end of a line), or one that names no match,
+// is no record.
 TEST(MinutosPendientes, ElArchivoDelRegistro)
 {
     const TMinutosPendientes registro{{QStringLiteral("900007"), QStringLiteral("900008")},
                                       {{kFila, {QStringLiteral(" 0\t30"), QStringLiteral("45\t30")}},
                                        {QStringLiteral("7\t8\t84-03"), {QString(), QStringLiteral("90\t0")}}}};
     const QByteArray texto = TextoMinutosPendientes(registro);
-    EXPECT_EQ(texto, QByteArray("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t\t\t90\t0\n"
-                                "row\t700001\t8\t84-02\t 0\t30\t45\t30\n"));
+    const QByteArray lineas("match\t900007\nmatch\t900008\nrow\t7\t8\t84-03\t\t\t90\t0\n"
+                            "row\t700001\t8\t84-02\t 0\t30\t45\t30\n");
+    // The sum: sha256sum of those lines.
+    EXPECT_EQ(texto, "sum\t2ba08ca5ba464a27e9ca98d2e2f3e9c2cf9db52d158e0f109a1767f518dfa505\n" + lineas);
     const auto leido = LeerMinutosPendientes(texto);
     ASSERT_TRUE(leido.has_value());
     EXPECT_EQ(leido->partidos, registro.partidos);
     EXPECT_EQ(leido->filas, registro.filas);
+    EXPECT_FALSE(leido->guardado);
+
+    TMinutosPendientes marcado = registro;
+    marcado.guardado = true;
+    const QByteArray textoMarcado = TextoMinutosPendientes(marcado);
+    EXPECT_EQ(textoMarcado,
+              "sum\tc36ccfd90ce4d0526f4ba0adf7a5ef6d85c74e537557118c248cbb62a0b69f98\n" + lineas + "saved\n");
+    const auto leidoMarcado = LeerMinutosPendientes(textoMarcado);
+    ASSERT_TRUE(leidoMarcado.has_value());
+    EXPECT_TRUE(leidoMarcado->guardado);
+    EXPECT_EQ(leidoMarcado->filas, registro.filas);
+    // Of an earlier version, without a sum.
+    const auto sinSuma = LeerMinutosPendientes(lineas);
+    ASSERT_TRUE(sinSuma.has_value());
+    EXPECT_EQ(sinSuma->filas, registro.filas);
 
     const auto viejo = LeerMinutosPendientes("match\t900007\nrow\t700001\t8\t84-02\t90\t0\n");
     ASSERT_TRUE(viejo.has_value());
@@ -174,11 +203,34 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
          {QByteArray(), QByteArray("row\t700001\t8\t84-02\t90\t0\t90\t0\n"), texto.left(texto.size() - 5),
           QByteArray("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t90\t0\t9000x7\n"),
           QByteArray("match\t9000x7\n"), QByteArray("match\t900007\nrow\t700001\t8\t90\t0\n"),
-          QByteArray("match\t900007\nnotes\n")})
+          QByteArray("match\t900007\nnotes\n"),
+          // Cut at the end of a line, or the mark lost: the sum tells.
+          texto.left(texto.lastIndexOf("row")), textoMarcado.left(textoMarcado.size() - 6),
+          // A figure changed.
+          QByteArray(texto).replace("45\t30", "90\t30"), QByteArray("sum\t"), QByteArray("sum\t\n")})
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
 }
 
+// The line of a redo that found the record damaged: the program folder's
+// name of the record, and the weeks the match's minutes would reach, by
+// the players' names in line-up order (the club trains goalkeeping: its
+// keeper in goal to 60', the right back after him), with the match's
+// season-week.
+const QString kLineaIlegible = QStringLiteral(
+    "The record of the training minutes already counted cannot be read (data/Xml/matchMinutesPending.txt): the new "
+    "matches' minutes were not added, so that none is counted twice. Check these weeks on the Training tab: "
+    "Álvaro Portero (%1), Bruno Zaguero (%1)");
+
 const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+// The stored weekly minutes table as rows keyed like the record's.
+QMap<QString, QString> MinutosGuardados(const QString& ruta)
+{
+    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+    tabla.Encryption = false;
+    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
+    return FilasMinutos(tabla);
+}
 
 class PasoPartidosMatadoTest : public conexion::PruebaDescarga {
 protected:
@@ -210,10 +262,11 @@ protected:
     }
 
     // A download of that week killed just before the club's matches step
-    // saves `archivo`: the data folder and the settings as they stood then
-    // replace what the download left, except `guardados`, saved after that
-    // moment and before the kill, which keep what the download wrote.
-    void Matar(int semana, const QString& archivo, const QStringList& guardados = {})
+    // saves `archivo` (for the `vez`-th time): the data folder and the
+    // settings as they stood then replace what the download left, except
+    // `guardados`, saved after that moment and before the kill, which keep
+    // what the download wrote.
+    void Matar(int semana, const QString& archivo, const QStringList& guardados = {}, int vez = 1)
     {
         const QString copia = carpeta.Archivo(QStringLiteral("muerte"));
         int llamadas = 0;
@@ -223,12 +276,15 @@ protected:
                 ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
             } punto;
             AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
-                if (siguiente == archivo && ++llamadas == 1)
+                if (siguiente == archivo && ++llamadas == vez)
                     Copiar(copia);
             };
             FConexion->BitBtnConexionClick();
         }
-        ASSERT_EQ(llamadas, 1) << "the club's matches step saves " << archivo.toStdString() << " once";
+        // The record is saved twice (before the minutes, then with its
+        // mark), every other file once.
+        const int veces = archivo == QString(Ruta::MinutosPartidosPendientes) ? 2 : 1;
+        ASSERT_EQ(llamadas, veces) << "the club's matches step saves " << archivo.toStdString() << " " << veces << " times";
         QMap<QString, QByteArray> escritos;
         for (const QString& guardado : guardados)
             escritos.insert(guardado, LeerBytes(carpeta.Archivo(guardado)));
@@ -239,6 +295,27 @@ protected:
     }
 
     Archivos Datos() const { return conexion::ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data"))); }
+
+    // Weeks 1 and 2 downloaded clean, the data folder and settings of week
+    // 1 set aside in `semana1`: the weekly minutes after each week, and
+    // every file of the data folder after week 2.
+    struct DosSemanas {
+        QMap<QString, QString> primera;
+        QMap<QString, QString> limpia;
+        Archivos limpios;
+    };
+    DosSemanas DescargarDosSemanas(const QString& semana1)
+    {
+        const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+        DosSemanas semanas;
+        Descargar(1);
+        Copiar(semana1);
+        semanas.primera = MinutosGuardados(minutos);
+        Descargar(2);
+        semanas.limpia = MinutosGuardados(minutos);
+        semanas.limpios = Datos();
+        return semanas;
+    }
 };
 
 void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
@@ -282,6 +359,7 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
     const Caso casos[] = {
         {"killed before the record", [&] { Matar(2, registro); }, false, false},
         {"killed before the training minutes", [&] { Matar(2, minutos); }, true, false},
+        {"killed between the training minutes and the record's mark", [&] { Matar(2, registro, {}, 2); }, true, true},
         {"killed before the Matches tab's tables", [&] { Matar(2, lista); }, true, true},
         {"killed between the morale table and the lists",
          [&] {
@@ -313,15 +391,6 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
     }
 }
 
-// The stored weekly minutes table as rows keyed like the record's.
-QMap<QString, QString> MinutosGuardados(const QString& ruta)
-{
-    TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
-    tabla.Encryption = false;
-    EXPECT_TRUE(TFTablas::CargarTabla(tabla, ruta));
-    return FilasMinutos(tabla);
-}
-
 // The user's correction of one weekly row on the Training tab, as its file
 // then holds it.
 void CorregirMinutos(const QString& ruta, const QString& fila, const QString& completos)
@@ -348,12 +417,7 @@ TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
     const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
     const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
     const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
-    Descargar(1);
-    Copiar(semana1);
-    const QMap<QString, QString> primera = MinutosGuardados(minutos);
-    Descargar(2);
-    const QMap<QString, QString> limpia = MinutosGuardados(minutos);
-    const Archivos limpios = Datos();
+    const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
     // The rows the week's match changed; the one the user corrects.
     const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
     ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
@@ -372,6 +436,79 @@ TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
         EXPECT_EQ(MinutosGuardados(minutos), esperadas);
         EXPECT_FALSE(QFile::exists(registro));
         EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
+    }
+}
+
+// A week's download killed after the record of the minutes was written and
+// before the minutes were saved; the user then types into one recorded row
+// exactly the figures the step would have saved (0 to 60, say). The redo
+// still adds the match's minutes to the other rows, a new player's row and
+// his tracking among them: every file as the clean download leaves it.
+TEST_F(PasoPartidosMatadoTest, LasCifrasDelPasoEscritasPorElUsuarioNoDecidenLasDemasFilas)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+    const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
+    // A row the match changed that was there before (a tracked player's
+    // week of zero minutes), and a row it added (a player it starts
+    // tracking).
+    const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
+    QString escrita;
+    QString nueva;
+    for (auto it = cambiadas.cbegin(); it != cambiadas.cend(); ++it)
+        (it->antes.isEmpty() ? nueva : escrita) = it.key();
+    ASSERT_FALSE(escrita.isEmpty());
+    ASSERT_FALSE(nueva.isEmpty());
+    const QStringList antes = cambiadas.value(escrita).antes.split(QLatin1Char('\t'));
+    const QStringList despues = cambiadas.value(escrita).despues.split(QLatin1Char('\t'));
+    ASSERT_EQ(antes.value(1), despues.value(1)) << "the match changed the full minutes only";
+    ASSERT_FALSE(primera.contains(nueva));
+    const QByteArray seguidosAntes = LeerBytes(semana1 + QStringLiteral("/data/Training.dat"));
+    ASSERT_TRUE(limpios.value(QStringLiteral("Training.dat")) != seguidosAntes) << "the match starts tracking a player";
+
+    Restaurar(semana1);
+    Matar(2, QStringLiteral("data/TrainingWeek.dat"));
+    ASSERT_EQ(MinutosGuardados(minutos).value(escrita), cambiadas.value(escrita).antes);
+    CorregirMinutos(minutos, escrita, despues.value(0));
+    Descargar(2);
+    EXPECT_EQ(MinutosGuardados(minutos), limpia);
+    ComoLaLimpia(limpios, Datos());
+}
+
+// A week's download killed after its minutes were saved, before the club's
+// list; the record it left is then damaged. The redo does not add the
+// match's minutes again (they may be in the table, as here), and says so in
+// one line that names the weeks to check.
+TEST_F(PasoPartidosMatadoTest, UnRegistroIlegibleNoSumaDosVecesYLoDice)
+{
+    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
+    const QString registro = QString(Ruta::MinutosPartidosPendientes);
+    const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
+    // The week of the match: that of the keeper's row it changed.
+    const QString semana = [&] {
+        for (const QString& fila : FilasCambiadas(primera, limpia).keys())
+            if (fila.startsWith(QStringLiteral("500000001\t9\t")))
+                return fila.section(QLatin1Char('\t'), 2);
+        return QString();
+    }();
+    ASSERT_FALSE(semana.isEmpty());
+
+    for (const char* danado : {"cut", "empty"}) {
+        SCOPED_TRACE(danado);
+        Restaurar(semana1);
+        Matar(2, QString(Ruta::MyMatches));
+        const QByteArray escrito = LeerBytes(carpeta.Archivo(registro));
+        ASSERT_TRUE(LeerMinutosPendientes(escrito).has_value());
+        carpeta.Escribir(registro, QByteArray(danado) == "cut" ? escrito.left(escrito.size() / 2) : QByteArray());
+        QString errores;
+        {
+            const auto formularios = NuevaEjecucion(2);
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+        }
+        EXPECT_EQ(errores, kLineaIlegible.arg(semana));
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        ComoLaLimpia(limpios, Datos());
     }
 }
 

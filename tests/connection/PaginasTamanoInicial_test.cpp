@@ -292,14 +292,15 @@ void AvisosDeTeclaRechazada(QWidget* pagina, const QList<QLineEdit*>& cajas, con
         QTest::keyClicks(caja, QStringLiteral("$"));
     }
     QApplication::processEvents();
-    const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnly"));
-    ASSERT_FALSE(aviso.isEmpty());
     int avisos = 0;
-    for (const QLabel* etiqueta : pagina->findChildren<QLabel*>()) {
-        if (!etiqueta->isVisible() || !etiqueta->text().startsWith(aviso))
+    for (const QLabel* etiqueta : pagina->findChildren<QLabel*>(QStringLiteral("AvisoNumero"))) {
+        if (!etiqueta->isVisible())
             continue;
         ++avisos;
+        EXPECT_TRUE(etiqueta->text().contains(QLatin1String("'$'"))) << etiqueta->text().toStdString();
         EXPECT_LE(etiqueta->minimumSizeHint().width(), etiqueta->width()) << etiqueta->text().toStdString();
+        EXPECT_TRUE(pagina->rect().contains(QRect(etiqueta->mapTo(pagina, QPoint(0, 0)), etiqueta->size())))
+            << etiqueta->text().toStdString();
     }
     EXPECT_EQ(avisos, cajas.size());
     EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
@@ -576,10 +577,9 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
                   {FHerramientas->EditAnos, FHerramientas->EditDias, FHerramientas->EditAnos2, FHerramientas->EditDias2})
                  QTest::keyClicks(caja, QStringLiteral("-"));
              QApplication::processEvents();
-             const QString aviso = TextoIdioma(QStringLiteral("Tools"), QStringLiteral("DigitsOnlyUpTo"));
              int avisos = 0;
-             for (const QLabel* etiqueta : FHerramientas->TabSheetEdad->findChildren<QLabel*>())
-                 avisos += etiqueta->isVisible() && etiqueta->text().startsWith(aviso);
+             for (const QLabel* etiqueta : FHerramientas->TabSheetEdad->findChildren<QLabel*>(QStringLiteral("AvisoNumero")))
+                 avisos += etiqueta->isVisible() && etiqueta->text().contains(QLatin1String("'-'"));
              EXPECT_EQ(avisos, 4);
              EXPECT_EQ(TextosCortados(FHerramientas->TabSheetEdad), QStringList());
              EXPECT_EQ(FMain->ScrollBox->horizontalScrollBar()->maximum(), 0);
@@ -600,6 +600,17 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
         {"herramientas_portavoces", TPestana::Herramientas, [] { return FHerramientas->TabSheetPortavoces; },
          [] { return FHerramientas->TabSheetPortavoces; },
          [] {
+             // The projection and the real weeks, each on its page, whole
+             // across.
+             for (int pagina : {1, 0}) {
+                 FHerramientas->PageControlPortavoces->setCurrentIndex(pagina);
+                 QApplication::processEvents();
+                 const TIxoStringGridView* tabla =
+                     pagina == 0 ? FHerramientas->IxoStringGridEvolucion : FHerramientas->IxoStringGridEvolucionReal;
+                 ASSERT_FALSE(tabla->Grid().Cells(pagina == 0 ? 1 : 4, 17).isEmpty()) << "a season's sums";
+                 EXPECT_EQ(tabla->horizontalScrollBar()->maximum(), 0) << pagina;
+                 EXPECT_EQ(TextosCortados(FHerramientas->PageControlPortavoces->widget(pagina)), QStringList());
+             }
              AvisosDeTeclaRechazada(FHerramientas->TabSheetPortavoces, {FHerramientas->EditEvolucionInicial},
                                     QStringLiteral("herramientas_portavoces"));
          }},
@@ -610,7 +621,22 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
                                     QStringLiteral("herramientas_economistas"));
          }},
         {"canteranos", TPestana::Canteranos, [] { return FCanteranos->TabSheetJugadores; },
-         [] { return FCanteranos->TabSheetJugadores; }, {}},
+         [] { return FCanteranos->TabSheetJugadores; },
+         [] {
+             // The squad's list shows its players and several rows more,
+             // and a re-sort by a heading leaves its top in sight.
+             TIxoStringGridView* lista = FCanteranos->IxoStringGridCanteranos;
+             EXPECT_GE(lista->viewport()->height(), 5 * (lista->AltoFilaEnPantalla() + 1));
+             const int filas = lista->Grid().RowCount();
+             ASSERT_GE(filas, 3) << "two players and the row for a new one";
+             for (int vez = 0; vez < 2; ++vez) {
+                 lista->ElegirCelda(ColCanteranos::Nombre, filas - 2);
+                 const QPoint cabecera = lista->CellRect(ColCanteranos::Nombre, 0).center();
+                 FCanteranos->IxoStringGridCanteranosMouseUp(cabecera.x(), cabecera.y());
+                 QApplication::processEvents();
+                 EXPECT_EQ(lista->TopRow(), 1) << vez;
+             }
+         }},
         {"canteranos_estadisticas", TPestana::Canteranos, [] { return FCanteranos->TabSheetEstadisticas; },
          [] { return FCanteranos->TabSheetEstadisticas; },
          [] {

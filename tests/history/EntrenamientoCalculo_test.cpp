@@ -39,6 +39,75 @@ TEST(CalculoEntrenamiento, StintMinutes)
     EXPECT_EQ(MinutosTramo(70, 20), 90); // a negative difference counts 90
 }
 
+// A player still on the field at the end played up to the match's end:
+// minute 90, or 120 after extra time.
+TEST(CalculoEntrenamiento, MinutesOfAStintOpenAtTheEnd)
+{
+    const struct {
+        int entrada, final, minutos;
+    } casos[] = {
+        {0, 90, 90},    // played through a normal match
+        {60, 90, 30},   // on at 60 in a normal match
+        {60, 120, 60},  // on at 60, the match went to extra time
+        {0, 120, 90},   // 120 minutes count 90
+        {100, 120, 20}, // on in extra time
+        {90, 90, 0},    // on at the final whistle
+        {92, 90, 0},    // on in added time
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(MinutosHastaElFinal(c.entrada, c.final), c.minutos) << c.entrada << " to " << c.final;
+}
+
+// The details document tells whether the match went to extra time: the
+// game's documents of today number the match's parts (1 and 2 the halves,
+// 3 extra time, 4 penalties) and put added time in the second half (minute
+// 93 of part 2 in a real match); older ones give the minute only.
+TEST(CalculoEntrenamiento, TheMatchEndsAt90OrAfterExtraTime)
+{
+    const QString reales = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/");
+    for (const char* real : {"pychpp/matchdetails_version-3.1_matchEvents-True_matchID-685860616.xml",
+                             "pychpp/matchdetails_version-3.1_matchEvents-True_matchID-547513790.xml",
+                             "scoreboard/models/match/matchdetails.xml"})
+        EXPECT_EQ(MinutoFinalPartido(reales + QLatin1String(real)), 90) << real;
+
+    const auto detalles = [](const QString& eventos) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Version>3.1</Version><Match>"
+                              "<MatchID>1</MatchID><EventList>%1</EventList></Match></HattrickData>")
+            .arg(eventos)
+            .toUtf8();
+    };
+    const auto evento = [](int minuto, int parte, int tipo) {
+        return QStringLiteral("<Event><Minute>%1</Minute>%2<EventTypeID>%3</EventTypeID></Event>")
+            .arg(minuto)
+            .arg(parte < 0 ? QString() : QStringLiteral("<MatchPart>%1</MatchPart>").arg(parte))
+            .arg(tipo);
+    };
+    const struct {
+        const char* nombre;
+        QByteArray documento;
+        int final;
+    } casos[] = {
+        {"added time in the second half", detalles(evento(45, 1, 45) + evento(94, 2, 599)), 90},
+        {"extra time", detalles(evento(90, 2, 41) + evento(105, 3, 45) + evento(120, 3, 599)), 120},
+        {"penalties after extra time", detalles(evento(90, 2, 41) + evento(120, 4, 599)), 120},
+        {"an older document, ended at 90", detalles(evento(45, -1, 45) + evento(90, -1, 599)), 90},
+        {"an older document, ended after extra time", detalles(evento(90, -1, 41) + evento(120, -1, 599)), 120},
+        {"no events", detalles(QString()), 90},
+        {"no document", QByteArray("<HattrickData><Match"), 90},
+    };
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    for (const auto& c : casos) {
+        const QString ruta = carpeta.filePath(QStringLiteral("details.xml"));
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(c.documento);
+        archivo.close();
+        EXPECT_EQ(MinutoFinalPartido(ruta), c.final) << c.nombre;
+    }
+    EXPECT_EQ(MinutoFinalPartido(carpeta.filePath(QStringLiteral("missing.xml"))), 90);
+}
+
 TEST(CalculoEntrenamiento, WeeklyMinutesOfTheWeek)
 {
     struct Paso {

@@ -105,6 +105,33 @@ protected:
         carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Lineup/") + partido + QStringLiteral("_900101.xml"),
                          documento);
     }
+    // The match's details: its events end with the final whistle, after
+    // added time (minute 93 of the second half) or after extra time.
+    void EscribirDetalles(const QString& partido, bool prorroga)
+    {
+        const QString fin = prorroga ? QStringLiteral("<Event><Minute>120</Minute><MatchPart>3</MatchPart>"
+                                                      "<EventTypeID>599</EventTypeID></Event>")
+                                     : QStringLiteral("<Event><Minute>93</Minute><MatchPart>2</MatchPart>"
+                                                      "<EventTypeID>599</EventTypeID></Event>");
+        carpeta.Escribir(QStringLiteral("data/Xml/900101/Matches/Details/") + partido + QStringLiteral(".xml"),
+                         (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Version>3.1</Version>"
+                                         "<Match><MatchID>")
+                          + partido
+                          + QStringLiteral("</MatchID><EventList><Event><Minute>45</Minute><MatchPart>1</MatchPart>"
+                                           "<EventTypeID>45</EventTypeID></Event>")
+                          + fin + QStringLiteral("</EventList></Match></HattrickData>"))
+                             .toUtf8());
+    }
+    // A line-up of Ann as a forward taken off at 60 for a substitute
+    // forward who stays to the end, and the keeper.
+    QByteArray AlineacionConCambio() const
+    {
+        return Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}, {QStringLiteral("1002"), QStringLiteral("100")}},
+                          QStringLiteral("<Substitution><TeamID>900101</TeamID><SubjectPlayerID>1001</SubjectPlayerID>"
+                                         "<ObjectPlayerID>1003</ObjectPlayerID><NewPositionId>112</NewPositionId>"
+                                         "<NewPositionBehaviour>0</NewPositionBehaviour><MatchMinute>60</MatchMinute>"
+                                         "</Substitution>"));
+    }
 
     TIxoStringGrid Tabla(const QString& ruta, int columnas)
     {
@@ -136,14 +163,10 @@ protected:
 
 TEST_F(EntrenamientoTest, MatchMinutesStartTrackingAndAddUpWithinTheWeek)
 {
-    // Forward taken off at 60 for a substitute forward; the keeper earns
-    // nothing in scoring training.
-    EscribirAlineacion(QStringLiteral("5001"),
-                       Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}, {QStringLiteral("1002"), QStringLiteral("100")}},
-                                  QStringLiteral("<Substitution><TeamID>900101</TeamID><SubjectPlayerID>1001</SubjectPlayerID>"
-                                                 "<ObjectPlayerID>1003</ObjectPlayerID><NewPositionId>112</NewPositionId>"
-                                                 "<NewPositionBehaviour>0</NewPositionBehaviour><MatchMinute>60</MatchMinute>"
-                                                 "</Substitution>")));
+    // Forward taken off at 60 for a substitute forward, in a match of 90
+    // minutes; the keeper earns nothing in scoring training.
+    EscribirAlineacion(QStringLiteral("5001"), AlineacionConCambio());
+    EscribirDetalles(QStringLiteral("5001"), false);
     EscribirAlineacion(QStringLiteral("5002"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("112")}}));
     {
         TFEntrenamiento f;
@@ -153,8 +176,9 @@ TEST_F(EntrenamientoTest, MatchMinutesStartTrackingAndAddUpWithinTheWeek)
     ASSERT_EQ(Filas(semanal, QStringLiteral("1001")),
               (QList<QStringList>{{QStringLiteral("1001"), QStringLiteral("4"), semana, QStringLiteral("60"), QString(),
                                    QStringLiteral("NO")}}));
-    // The substitute has his week, but is no squad player to track.
-    EXPECT_EQ(Filas(semanal, QStringLiteral("1003")).value(0).value(3), QStringLiteral("60"));
+    // The substitute has his week, from minute 60 to 90, but is no squad
+    // player to track.
+    EXPECT_EQ(Filas(semanal, QStringLiteral("1003")).value(0).value(3), QStringLiteral("30"));
     EXPECT_TRUE(Filas(semanal, QStringLiteral("1002")).isEmpty());
     TIxoStringGrid seguidos = Tabla(QStringLiteral("data/Training.dat"), 18);
     const QList<QStringList> ann = Filas(seguidos, QStringLiteral("1001"), 17);
@@ -183,6 +207,38 @@ TEST_F(EntrenamientoTest, MatchMinutesStartTrackingAndAddUpWithinTheWeek)
     ASSERT_EQ(semanas.size(), 1);
     EXPECT_EQ(semanas[0][3], QStringLiteral("90"));
     EXPECT_EQ(semanas[0][4], QStringLiteral(" 0"));
+}
+
+// A substitute who stays to the end played until the match ended: 30
+// minutes from minute 60 in a match of 90 minutes (whatever its added time),
+// 60 when it went to extra time. The player he replaced keeps his 60 either
+// way.
+TEST_F(EntrenamientoTest, ASubstitutesMinutesEndWhenTheMatchEnds)
+{
+    const struct {
+        const char* partido;
+        bool prorroga;
+        const char* sustituto;
+    } casos[] = {{"5011", false, "30"}, {"5012", true, "60"}};
+    // Each match on the tables as they were before either.
+    QMap<QString, QByteArray> tablas;
+    for (const QString& tabla : {QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat")})
+        tablas.insert(tabla, Leer(carpeta.Archivo(tabla)));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.partido);
+        for (auto it = tablas.cbegin(); it != tablas.cend(); ++it)
+            carpeta.Escribir(it.key(), it.value());
+        const QString partido = QLatin1String(caso.partido);
+        EscribirAlineacion(partido, AlineacionConCambio());
+        EscribirDetalles(partido, caso.prorroga);
+        {
+            TFEntrenamiento f;
+            f.EntrenamientoSemana(partido);
+        }
+        const TIxoStringGrid semanal = Tabla(QStringLiteral("data/TrainingWeek.dat"), 6);
+        EXPECT_EQ(Filas(semanal, QStringLiteral("1003")).value(0).value(3), QLatin1String(caso.sustituto));
+        EXPECT_EQ(Filas(semanal, QStringLiteral("1001")).value(0).value(3), QStringLiteral("60"));
+    }
 }
 
 TEST_F(EntrenamientoTest, LevelUpMarksTheWeekAndIsRecordedOnce)

@@ -2,12 +2,19 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +101,75 @@ TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
     for (const char* tabla : {"Players.dat", "Sales.dat", "Xml/900101/club.xml"})
         EXPECT_EQ(LeerArchivo(carpeta.filePath(QString::fromUtf8(tabla))), QByteArray("the table")) << tabla;
     EXPECT_EQ(BorrarTemporalesHuerfanos(dir.filePath("missing"), true), 0);
+}
+
+// A real full disk: a small tmpfs of its own, in a private mount namespace
+// (`unshare -rm`), filled to the last byte; this same test program runs in
+// it with the folder named in the environment. A save there must raise and
+// leave the old file as it was, not rename an empty copy over it.
+const char* const kCarpetaLlena = "DNV_PRUEBA_DISCO_LLENO";
+
+// Fills the file system of `carpeta` until a write fails for want of room.
+bool Llenar(const QString& carpeta)
+{
+    const int fd = ::open(QFile::encodeName(carpeta + QStringLiteral("/relleno")).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray bloque(4096, 'x');
+    for (qsizetype tamano : {qsizetype(4096), qsizetype(1)})
+        while (::write(fd, bloque.constData(), size_t(tamano)) == tamano) {
+        }
+    const bool lleno = errno == ENOSPC;
+    ::close(fd);
+    return lleno;
+}
+
+TEST(SafeSaveFullDisk, TheOldFileStaysAndTheSaveRaises)
+{
+    const QString dentro = qEnvironmentVariable(kCarpetaLlena);
+    if (dentro.isEmpty()) {
+        // Outside: the same test again, inside a namespace of its own.
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            GTEST_SKIP() << "unshare is not installed";
+        QTemporaryDir montaje;
+        ASSERT_TRUE(montaje.isValid());
+        QProcess prueba;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QString::fromLatin1(kCarpetaLlena), montaje.path());
+        prueba.setProcessEnvironment(entorno);
+        prueba.setProcessChannelMode(QProcess::MergedChannels);
+        prueba.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                               QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77; exec \"$2\" "
+                                              "--gtest_filter=SafeSaveFullDisk.*"),
+                               QStringLiteral("sh"), montaje.path(), QCoreApplication::applicationFilePath()});
+        ASSERT_TRUE(prueba.waitForFinished(60000));
+        const QByteArray salida = prueba.readAll();
+        if (prueba.exitCode() == 77 || salida.contains("unshare failed"))
+            GTEST_SKIP() << "no private mount namespace here: " << salida.constData();
+        EXPECT_EQ(prueba.exitCode(), 0) << salida.constData();
+        EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.constData();
+        return;
+    }
+    const QString ruta = dentro + QStringLiteral("/Players.dat");
+    const QByteArray antiguo = "the table as it was";
+    GuardarArchivoSeguro(ruta, antiguo);
+    ASSERT_TRUE(Llenar(dentro)) << "the file system did not fill up";
+    for (const QByteArray& nuevo : {QByteArray("a few bytes"), QByteArray(100000, 'y')}) {
+        try {
+            GuardarArchivoSeguro(ruta, nuevo);
+            ADD_FAILURE() << "a save on a full disk reported success (" << nuevo.size() << " bytes)";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Players.dat"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(LeerArchivo(ruta), antiguo);
+        EXPECT_EQ(QDir(dentro).entryList(QDir::Files), (QStringList{"Players.dat", "relleno"}));
+    }
+    // Room made: the next save goes through.
+    ASSERT_TRUE(QFile::remove(dentro + QStringLiteral("/relleno")));
+    GuardarArchivoSeguro(ruta, "the new table");
+    EXPECT_EQ(LeerArchivo(ruta), QByteArray("the new table"));
 }
 
 } // namespace

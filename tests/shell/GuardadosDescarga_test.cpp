@@ -28,9 +28,8 @@
 
 #include "connection/ApoyoConexion.h"
 #include "platform/FileNames.h"
-#include "platform/Http.h"
-#include "platform/IniFile.h"
 #include "support/CopiaArbol.h"
+#include "support/DescargaReal.h"
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramaReal.h"
 #include "support/StandIn.h"
@@ -42,15 +41,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -62,25 +58,13 @@
 namespace {
 
 using conexion::LeerBytes;
-using Archivos = QMap<QString, QByteArray>;
+using descarga::Archivos;
 
 const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
 const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 
 enum class Modo { Matar, Fallar, SinEspacio, Lleno };
-
-// What the program preloads: the library, after AddressSanitizer's runtime
-// in a sanitizer build (which must come first of all the libraries).
-QString Precarga()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    Dl_info info{};
-    if (void* asan = ::dlsym(RTLD_DEFAULT, "__asan_init"); asan && ::dladdr(asan, &info) && info.dli_fname)
-        return QString::fromLocal8Bit(info.dli_fname) + QLatin1Char(' ') + kCorte;
-#endif
-    return kCorte;
-}
 
 // A week's download that is walked.
 struct Camino {
@@ -164,39 +148,13 @@ struct Guardados {
     }
 };
 
-// The followed clubs' table with its rows in name order: the program sorts
-// it by name whenever it reads it, so the order a save left is no data.
-QByteArray RivalesOrdenados(const QByteArray& tabla)
-{
-    constexpr int kCabecera = 4; // the grid's signature and sizes
-    constexpr int kColumnas = 5;
-    QList<QByteArray> lineas = tabla.split('\n');
-    if (lineas.size() < kCabecera)
-        return tabla;
-    QList<QByteArray> filas;
-    for (qsizetype i = kCabecera; i < lineas.size(); i += kColumnas)
-        filas << lineas.mid(i, kColumnas).join('\n');
-    std::sort(filas.begin(), filas.end());
-    return lineas.mid(0, kCabecera).join('\n') + '\n' + filas.join('\n');
-}
-
-// The program folder's files that a run writes: the data folder and the
-// settings. Normalised only where the content follows the clock, an order
-// or a place that is no data: the players snapshots go by their order and
-// their list is left out (conexion::ArchivosDeDatos: their names carry the
-// minute of the download), the proxy settings are left out (no download's),
-// the followed clubs' rows are compared in name order (RivalesOrdenados),
-// and the stand-in's address (`direccion`, a port of its own in each shard)
-// is one text in the settings.
+// The program folder's files that a run writes (descarga::Estado), the
+// stand-in's address (`direccion`, a port of its own in each shard) one text
+// in the settings.
 Archivos Estado(const QString& carpeta, const QString& direccion)
 {
-    Archivos archivos;
-    const Archivos datos = conexion::ArchivosDeDatos(carpeta + QStringLiteral("data"));
-    for (auto it = datos.cbegin(); it != datos.cend(); ++it)
-        archivos.insert(QStringLiteral("data/") + it.key(),
-                        it.key() == QLatin1String("Rivals.dat") ? RivalesOrdenados(it.value()) : it.value());
-    archivos.insert(Ruta::IniPrograma,
-                    LeerBytes(carpeta + Ruta::IniPrograma).replace(direccion.toUtf8(), QByteArrayLiteral("<stand-in>")));
+    Archivos archivos = descarga::Estado(carpeta);
+    archivos[Ruta::IniPrograma].replace(direccion.toUtf8(), QByteArrayLiteral("<stand-in>"));
     return archivos;
 }
 
@@ -351,7 +309,7 @@ public:
         QFile::remove(registro());
         QFile::remove(marca());
         QProcessEnvironment entorno;
-        entorno.insert(QStringLiteral("LD_PRELOAD"), Precarga());
+        entorno.insert(QStringLiteral("LD_PRELOAD"), descarga::Precarga(kCorte));
         entorno.insert(QStringLiteral("DNV_GUARDADOS_CARPETA"), carpeta);
         entorno.insert(QStringLiteral("DNV_GUARDADOS_REGISTRO"), registro());
         entorno.insert(QStringLiteral("DNV_GUARDADOS_MARCA"), marca());
@@ -414,19 +372,6 @@ private:
     QString trabajo_;
 };
 
-// The files of `obtenido` that differ from `limpio` (or exist in one only).
-QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
-{
-    QStringList distintos;
-    for (auto it = limpio.cbegin(); it != limpio.cend(); ++it)
-        if (!obtenido.contains(it.key()) || obtenido.value(it.key()) != it.value())
-            distintos << it.key();
-    for (auto it = obtenido.cbegin(); it != obtenido.cend(); ++it)
-        if (!limpio.contains(it.key()))
-            distintos << it.key();
-    return distintos;
-}
-
 // Lays out a walk's base in `base`: the program folder laid out as the run
 // command does, pointed at `standIn`, in Spanish, authorised, with the demo
 // club chosen and every step of its download ticked; the weeks before the
@@ -437,38 +382,7 @@ QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
 void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& standIn)
 {
     const QString antes = base.antes();
-    ASSERT_EQ(ProcesoStandIn::EjecutarPython({kFuentes + QStringLiteral("/tools/demo_folder.py"), kPrograma, antes,
-                                              QString::number(QUrl(standIn.Direccion()).port())}),
-              0);
-    {
-        ProgramaReal programa(antes);
-        QProcess& proceso = programa.Lanzar();
-        ASSERT_EQ(programa.Pestanas(proceso).value(2), QStringLiteral("Info"));
-        const QString pagina = programa.Orden("autorizar");
-        ClienteHttp navegador;
-        const RespuestaHttp aprobada = navegador.Get(pagina + QStringLiteral("&grant=1"));
-        ASSERT_TRUE(aprobada.ok) << pagina.toStdString();
-        const QString verificador = conexion::VerificadorDePagina(QString::fromUtf8(aprobada.cuerpo));
-        ASSERT_EQ(programa.Orden("verificar " + verificador.toUtf8()), QStringLiteral("900101"));
-        programa.Cerrar(proceso);
-    }
-    {
-        IniFile ini(antes + Ruta::IniPrograma);
-        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
-        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("LanguageOld"), QStringLiteral("Español"));
-        // Every step of the download, without the academy's waits.
-        for (const char* paso : {"CheckBoxEconomia", "CheckBoxLiga", "CheckBoxPartidos", "CheckBoxJuvenilesPartidos",
-                                 "CheckBoxJuvenilesJugadores", "CheckBoxExJugadores", "CheckBoxEstadio",
-                                 "CheckBoxRivDatosGenerales", "CheckBoxRivJugadores", "CheckBoxRivPartidos",
-                                 "CheckBoxRivLiga", "CheckBoxRivSeleccion"})
-            ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("-1"));
-        if (!camino.todosLosPasos)
-            for (const char* paso : {"CheckBoxRivJugadores", "CheckBoxRivSeleccion"})
-                ini.WriteString(QStringLiteral("Conexion"), QLatin1String(paso), QStringLiteral("0"));
-        ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay1"), QStringLiteral("0"));
-        ini.WriteString(QStringLiteral("Canteranos"), QStringLiteral("Delay2"), QStringLiteral("0"));
-        ini.UpdateFile();
-    }
+    ASSERT_NO_FATAL_FAILURE(descarga::InstalarAutorizada(standIn, antes, camino.todosLosPasos));
     Corredor corredor(standIn, base.carpeta);
     for (int semana = 1; semana < camino.ultimaSemana; ++semana) {
         QStringList errores;
@@ -524,7 +438,7 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
         }
         const QString apartada = base.carpeta + QStringLiteral("apartada/");
         EXPECT_TRUE(PrepararCaso(antes, base.instantanea(n), apartada, QString(), QString()));
-        EXPECT_EQ(Diferentes(Estado(apartada, standIn.Direccion()), Estado(matada, standIn.Direccion())), QStringList())
+        EXPECT_EQ(descarga::Diferentes(Estado(apartada, standIn.Direccion()), Estado(matada, standIn.Direccion())), QStringList())
             << "a kill after save " << n << " left other files than the state set aside";
         QDir(matada).removeRecursively();
         QDir(apartada).removeRecursively();
@@ -535,39 +449,6 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
     direccion.close();
     QFile completa(base.completa());
     ASSERT_TRUE(completa.open(QIODevice::WriteOnly));
-}
-
-// Texts of the Spanish language file that the English one does not hold: a
-// line holding one is written in Spanish.
-QStringList TextosSoloEspanol()
-{
-    const auto valores = [](const QString& archivo) {
-        QStringList textos;
-        for (const QString& linea : QString::fromUtf8(LeerBytes(kFuentes + QStringLiteral("/dist/language/") + archivo))
-                                        .split(QLatin1Char('\n'))) {
-            const qsizetype igual = linea.indexOf(QLatin1Char('='));
-            if (igual <= 0 || linea.startsWith(QLatin1Char('[')))
-                continue;
-            for (const QString& parte : linea.mid(igual + 1).trimmed().split(QRegularExpression(QStringLiteral("%\\d"))))
-                if (parte.trimmed().size() >= 12)
-                    textos << parte.trimmed();
-        }
-        return textos;
-    };
-    const QStringList ingles = valores(QStringLiteral("English.lng"));
-    QStringList espanol;
-    for (const QString& texto : valores(QStringLiteral("Espanol.lng")))
-        if (!ingles.contains(texto))
-            espanol << texto;
-    return espanol;
-}
-
-bool EnEspanol(const QString& linea, const QStringList& textos)
-{
-    for (const QString& texto : textos)
-        if (linea.contains(texto))
-            return true;
-    return false;
 }
 
 // Lays out a walk's base in `base` with a stand-in of its own that keeps
@@ -703,7 +584,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         return referencia.temporales.value(n, QStringLiteral("(temporary %1, kept by no save)").arg(n));
     };
 
-    const QStringList espanol = TextosSoloEspanol();
+    const QStringList espanol = descarga::TextosSoloEspanol();
     std::ostringstream tabla;
     tabla << "\n  N  | " << (porTemporal ? "file written                                " : "saved file                                  ")
           << " | result\n"
@@ -790,7 +671,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
                         fallos << QStringLiteral("absolute path: ") + linea;
                     if (!fallido.isEmpty() && linea.contains(fallido)) {
                         ++nombran;
-                        if (!EnEspanol(linea, espanol))
+                        if (!descarga::EnEspanol(linea, espanol))
                             fallos << QStringLiteral("not in Spanish: ") + linea;
                     }
                 }
@@ -801,7 +682,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         if (fallos.isEmpty() && !repetidaBien)
             fallos << QStringLiteral("the next download: ") + repetida.join(QStringLiteral(" | "));
         if (fallos.isEmpty() || QFileInfo::exists(carpeta + QStringLiteral("data"))) {
-            const QStringList distintos = Diferentes(limpio, Estado(carpeta, standIn.Direccion()));
+            const QStringList distintos = descarga::Diferentes(limpio, Estado(carpeta, standIn.Direccion()));
             if (!distintos.isEmpty())
                 fallos << QStringLiteral("differs: ") + distintos.join(QStringLiteral(", "));
         }

@@ -173,6 +173,52 @@ TEST_F(EquipoTest, LaTablaDeJugadoresRetenidaNoSeGuardaEnLaEjecucion)
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
 }
 
+// What the tab holds is on disk until a save fails or the players table is
+// held. Read again from their files, the tables drop what the save could not
+// write (here a name standing for a download's work), the shown players
+// follow, and the user's next edit reaches the players table's file.
+TEST_F(EquipoTest, LeidasOtraVezLasTablasLaEdicionDelUsuarioLlegaAlArchivo)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->FormShow();
+    EXPECT_TRUE(FEquipo->TablasEnDisco());
+    const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
+    const QByteArray ventasAntes = Leer(ventas);
+    ASSERT_TRUE(QFile::remove(ventas));
+    ASSERT_TRUE(QDir().mkpath(ventas));
+    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_FALSE(FEquipo->TablasEnDisco()) << "a table left unwritten";
+    ASSERT_TRUE(QDir(ventas).removeRecursively());
+    carpeta.Escribir(QStringLiteral("data/Sales.dat"), ventasAntes);
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    EXPECT_TRUE(FEquipo->TablasEnDisco());
+
+    const QByteArray jugadores = Leer(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    FEquipo->IxoStringGridJugadores.SetCells(1, 2, QStringLiteral("Bob"));
+    FEquipo->CompletarJugaVisible();
+    FEquipo->RetenerTablaJugadores();
+    EXPECT_FALSE(FEquipo->GuardarDatos());
+    EXPECT_FALSE(FEquipo->TablasEnDisco()) << "the players table held";
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))), jugadores);
+
+    FEquipo->RecargarTablas();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 2), QStringLiteral("Bo"));
+    TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    EXPECT_EQ(Columna(visible, 1), (QStringList{"Ana", "Bo", ""}));
+    // The user picks Bo and fixes his role: the file has it at once.
+    visible.SetCurrentCell(3, 2);
+    FEquipo->IxoStringGridJugaVisibleClick();
+    FEquipo->ComboBoxPosicionPreferida->setCurrentText(QStringLiteral("Reserve"));
+    FEquipo->ComboBoxPosicionPreferidaChange();
+    EXPECT_TRUE(FEquipo->TablasEnDisco());
+    const QByteArray guardado = Leer(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    EXPECT_TRUE(guardado.contains("** Reserve  -"));
+    EXPECT_FALSE(guardado.contains("Bob"));
+    EXPECT_EQ(guardado, FEquipo->IxoStringGridJugadores.ContenidoArchivo());
+}
+
 // A table the tab cannot write outside a download (here its file became a
 // folder, as a disk or folder that refuses it would) is told in a box in
 // the program's language, named from the program folder, once per failure

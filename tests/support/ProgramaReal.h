@@ -31,8 +31,10 @@ public:
     ProgramaReal(const ProgramaReal&) = delete;
     ProgramaReal& operator=(const ProgramaReal&) = delete;
 
-    // `otras`: variables added to the environment.
-    QProcess& Lanzar(const QProcessEnvironment& otras = QProcessEnvironment())
+    // `otras`: variables added to the environment. `lanzador`: a command and
+    // its arguments that start the program, whose path is added as the last
+    // argument (none: the program itself).
+    QProcess& Lanzar(const QProcessEnvironment& otras = QProcessEnvironment(), const QStringList& lanzador = {})
     {
         auto proceso = std::make_unique<QProcess>();
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
@@ -41,7 +43,11 @@ public:
         proceso->setProcessEnvironment(entorno);
         proceso->setWorkingDirectory(carpeta_);
         proceso->setStandardOutputFile(QProcess::nullDevice());
-        proceso->start(carpeta_ + QStringLiteral("Dornavel"), QStringList());
+        const QString programa = carpeta_ + QStringLiteral("Dornavel");
+        if (lanzador.isEmpty())
+            proceso->start(programa, QStringList());
+        else
+            proceso->start(lanzador.first(), lanzador.mid(1) << programa);
         procesos_.push_back(std::move(proceso));
         return *procesos_.back();
     }

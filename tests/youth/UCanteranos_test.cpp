@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -640,3 +641,46 @@ TEST_F(CostesCanteraTest, LasMediasSinJugadoresUsanElSeparadorDelSistema)
 }
 
 } // namespace
+
+TEST_F(UCanteranosTest, LaListaMuestraVariasFilasYOrdenarLaLeeDesdeArriba)
+{
+    // The room the main window gives the tab at its default size (1020 x
+    // 718): the list shows several players, not two. Twelve players, the
+    // list scrolled down to the oldest promotion; a re-sort by name puts the
+    // editor's player (Fermin, sixth by name either way) among the first
+    // rows, and the list shows its top with him in sight.
+    TFCanteranos f;
+    f.resize(1016, 690);
+    f.show();
+    QApplication::processEvents();
+    TIxoStringGridView* vista = f.IxoStringGridCanteranos;
+    const int alto = vista->AltoFilaEnPantalla() + 1;
+    EXPECT_GE(vista->viewport()->height(), 6 * alto);
+    const char* const nombres[] = {"Aitor", "Beñat", "Carlos", "Dani", "Eneko", "Fermin",
+                                   "Gorka", "Haritz", "Ibai", "Julen", "Koldo", "Luken"};
+    for (int k = 0; k < 12; ++k) {
+        const QByteArray id = QByteArray::number(500000401 + k);
+        // Fermin was promoted first: he is last in the list.
+        const QByteArray promocion = "9-" + QByteArray::number(k == 5 ? 1 : 2 + k);
+        ASSERT_NO_FATAL_FAILURE(Anadir(f, nombres[k], id.constData(), promocion.constData()));
+    }
+    QApplication::processEvents();
+    const int fermin = f.FilaJugador(QStringLiteral("500000406"));
+    ASSERT_EQ(fermin, 12);
+    ASSERT_LT(vista->viewport()->height(), 13 * alto) << "more players than the list shows";
+    vista->ElegirCelda(ColCanteranos::Nombre, fermin);
+    QApplication::processEvents();
+    ASSERT_GT(vista->TopRow(), 1) << "scrolled down to him";
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const QPoint cabecera = vista->CellRect(ColCanteranos::Nombre, 0).center();
+        f.IxoStringGridCanteranosMouseUp(cabecera.x(), cabecera.y());
+        QApplication::processEvents();
+        const int fila = f.FilaJugador(QStringLiteral("500000406"));
+        EXPECT_TRUE(fila == 6 || fila == 7) << fila;
+        EXPECT_EQ(vista->TopRow(), 1);
+        EXPECT_EQ(vista->Grid().Row(), fila);
+        const QRect celda = vista->visualRect(vista->currentIndex());
+        EXPECT_TRUE(vista->viewport()->rect().contains(celda)) << "his row in sight";
+    }
+}
