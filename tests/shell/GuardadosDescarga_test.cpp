@@ -1,18 +1,44 @@
 // Every save of a week's download cut in turn, in the real program on the
-// stand-in of the game's service: the program is ended right after its N-th
-// save (a kill), or its N-th save fails as a full disk would; then the same
-// week is downloaded again normally. Each time the program folder must end as
-// one clean download leaves it. The saves are not listed here: a library
-// preloaded into the program (support/guardados) counts them as the program
-// makes them, so a save added, moved or reordered is walked all the same.
+// stand-in of the game's service, in four ways: the program ended right
+// after its N-th save (a kill); its N-th save failing at its rename; every
+// write of the N-th file a save writes failing as on a full disk; and a disk
+// that stays full from that file on. Then the same week is downloaded again
+// normally, and the program folder must end as one clean download leaves it.
+// The saves are not listed here: a library preloaded into the program
+// (support/guardados) counts them as the program makes them, so a save
+// added, moved or reordered is walked all the same.
 //
-// The walks run in shards (ctest runs the tests side by side), each with its
-// own stand-in and folders.
+// A walk (a week's download) is laid out once (BaseGuardados.Preparar, a
+// CTest fixture): the program folder authorised, the weeks before
+// downloaded, then the clean download of the week, during which the library
+// sets aside the folder's state right after each save (what a kill there
+// leaves on disk). A kill case is then only the redo from that state; a
+// failed case downloads the week with its save failing, closes, and starts
+// the program again for the next download (one download per run), as a
+// user would. The cases run in shards (DNV_GUARDADOS_PARTE
+// "k/n", which ctest sets), each with its own stand-in and case folder;
+// program files are linked into a case folder, the data and the settings
+// copied.
+//
+// For looking into a case by hand: DNV_GUARDADOS_CASOS="43,44" walks only
+// those, DNV_GUARDADOS_CONSERVAR=1 keeps the folders, and
+// DNV_GUARDADOS_MUESTRA=1 walks a fixed sample (a tenth of the cases: of
+// each shard's cases the first, the eleventh...) for a quick loop. Run by hand without ctest (no DNV_GUARDADOS_BASE) a walk lays
+// out its own base first.
 
+#include "connection/ApoyoConexion.h"
+#include "platform/FileNames.h"
+#include "support/CopiaArbol.h"
 #include "support/DescargaReal.h"
+#include "support/ProcesoStandIn.h"
+#include "support/ProgramaReal.h"
+#include "support/StandIn.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -20,34 +46,48 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
+using conexion::LeerBytes;
 using descarga::Archivos;
-using descarga::Diferentes;
-using descarga::Estado;
 
+const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
 const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 
-enum class Modo { Matar, Fallar };
+enum class Modo { Matar, Fallar, SinEspacio, Lleno };
 
-// One walk: the weeks downloaded before the last one, the way its N-th save
-// is cut, and which of the cases this shard takes (every `de`-th from `parte`).
-struct Recorrido {
+// A week's download that is walked.
+struct Camino {
     const char* nombre;
     int ultimaSemana; // 2: a week with a sale, a purchase...; 3: a new season
-    Modo modo;
     // Whether the download fetches the opponents' squads and the national
     // teams (stored documents only, walked in week 2; left out of the new
     // season's walks to keep them short).
     bool todosLosPasos;
-    int parte;
-    int de;
+};
+
+const Camino kCaminos[] = {{"Week2", 2, true}, {"NewSeason", 3, false}};
+
+void PrintTo(const Camino& c, std::ostream* salida)
+{
+    *salida << c.nombre;
+}
+
+// One walk: a week's download and the way its N-th save is cut.
+struct Recorrido {
+    Camino camino;
+    Modo modo;
+    std::string nombre;
 };
 
 void PrintTo(const Recorrido& r, std::ostream* salida)
@@ -55,221 +95,631 @@ void PrintTo(const Recorrido& r, std::ostream* salida)
     *salida << r.nombre;
 }
 
-// What one run of the program left: the saves it made while counting (its
-// paths relative to the program folder), the one that failed, the message
-// boxes the download opened and its Errors lines.
-struct Ejecucion {
+// The line the test adds to a log when the download has answered: what
+// comes after it is the close's.
+const QString kFinDescarga = QStringLiteral("download");
+
+// What a run's log tells of its saves: in order, the files they saved and
+// the temporaries they wrote (the names these became), how many of each the
+// download made (the rest: the close), the save that failed, the
+// temporaries whose writes were refused, and the boxes the download opened
+// (the close may ask on its own).
+struct Guardados {
     QStringList guardados;
-    qsizetype enDescarga = 0; // how many of them the download made (the rest: the close)
+    qsizetype guardadosEnDescarga = 0;
+    QMap<int, QString> temporales; // number -> the file it became
+    int numeroTemporales = 0;
+    int temporalesEnDescarga = 0;
     QString fallido;
+    QList<int> sinEspacio;
     QStringList cajas;
-    QStringList errores;
-    bool respondio = false;
+    QStringList instantaneasFallidas;
+
+    static Guardados Leer(const QString& registro)
+    {
+        Guardados g;
+        bool enDescarga = true;
+        for (const QString& linea : QString::fromUtf8(LeerBytes(registro)).split(QLatin1Char('\n'))) {
+            const QStringList partes = linea.split(QLatin1Char('\t'));
+            const QString clase = partes.value(0);
+            if (clase == kFinDescarga) {
+                enDescarga = false;
+            } else if (clase == QLatin1String("save")) {
+                g.guardados << partes.value(1);
+                if (enDescarga)
+                    ++g.guardadosEnDescarga;
+                if (partes.value(2) == QLatin1String("failed"))
+                    g.fallido = partes.value(1);
+            } else if (clase == QLatin1String("temp")) {
+                g.numeroTemporales = std::max(g.numeroTemporales, partes.value(1).toInt());
+                if (enDescarga)
+                    g.temporalesEnDescarga = g.numeroTemporales;
+            } else if (clase == QLatin1String("file")) {
+                g.temporales.insert(partes.value(1).toInt(), partes.value(2));
+            } else if (clase == QLatin1String("nospace")) {
+                g.sinEspacio << partes.value(1).toInt();
+            } else if (clase == QLatin1String("box") && enDescarga) {
+                g.cajas << partes.mid(1).join(QLatin1Char(' '));
+            } else if (clase == QLatin1String("snapshot")) {
+                g.instantaneasFallidas << partes.value(1);
+            }
+        }
+        return g;
+    }
 };
 
-class GuardadosDescarga : public testing::TestWithParam<Recorrido> {
-protected:
-    void SetUp() override
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
-            GTEST_SKIP() << "python3 is needed for the stand-in";
-        ASSERT_TRUE(QFile::exists(kPrograma + QStringLiteral("/Dornavel")));
-        ASSERT_TRUE(QFile::exists(kCorte));
-        ASSERT_TRUE(temporal.isValid());
-        standIn = std::make_unique<conexion::StandInCHPP>(false);
-        ASSERT_TRUE(standIn->Disponible());
-    }
+// The program folder's files that a run writes (descarga::Estado), the
+// stand-in's address (`direccion`, a port of its own in each shard) one text
+// in the settings.
+Archivos Estado(const QString& carpeta, const QString& direccion)
+{
+    Archivos archivos = descarga::Estado(carpeta);
+    archivos[Ruta::IniPrograma].replace(direccion.toUtf8(), QByteArrayLiteral("<stand-in>"));
+    return archivos;
+}
 
-    QString Carpeta(const QString& nombre) const { return temporal.filePath(nombre) + QLatin1Char('/'); }
+// Copies a file with its modification time (the program reads some files'
+// times), replacing the stand-in's address `de` by `a` when given.
+bool CopiarConFecha(const QString& origen, const QString& destino, const QByteArray& de = {},
+                    const QByteArray& a = {})
+{
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray datos = entrada.readAll();
+    if (!de.isEmpty())
+        datos.replace(de, a);
+    QFile salida(destino);
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate) || salida.write(datos) != datos.size())
+        return false;
+    return salida.setFileTime(QFileInfo(entrada).lastModified(), QFileDevice::FileModificationTime);
+}
 
-    // One run of the program on `carpeta`: the download of `semana`, then
-    // the close; the saves from the download's start counted, the `corte`-th
-    // cut as `modo` says (0: none).
-    Ejecucion Descargar(const QString& carpeta, int semana, int corte = 0, Modo modo = Modo::Matar)
-    {
-        Ejecucion ejecucion;
-        standIn->Semana(semana);
-        const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
-        const QString marca = temporal.filePath(QStringLiteral("marca"));
-        QProcessEnvironment entorno = descarga::EntornoGuardados(kCorte, carpeta, registro, marca);
-        if (corte > 0) {
-            entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QString::number(corte));
-            entorno.insert(QStringLiteral("DNV_GUARDADOS_MODO"),
-                           modo == Modo::Matar ? QStringLiteral("matar") : QStringLiteral("fallar"));
+// Unpacks a state the library set aside (a pack: per file or folder a line
+// with its path, one with its size, -1 for a folder, and one with its
+// modification time in nanoseconds, then its bytes) into the program folder
+// `carpeta`, with the stand-in's address `de` in the settings turned into
+// `a`.
+bool Desempaquetar(const QString& paquete, const QString& carpeta, const QByteArray& de, const QByteArray& a)
+{
+    const QByteArray datos = LeerBytes(paquete);
+    bool todo = !datos.isEmpty();
+    qsizetype posicion = 0;
+    const auto linea = [&] {
+        const qsizetype fin = datos.indexOf('\n', posicion);
+        if (fin < 0) {
+            posicion = datos.size();
+            return QByteArray();
         }
-        ProgramaReal programa(carpeta);
+        const QByteArray texto = datos.mid(posicion, fin - posicion);
+        posicion = fin + 1;
+        return texto;
+    };
+    while (todo && posicion < datos.size()) {
+        const QString ruta = carpeta + QString::fromUtf8(linea());
+        const qsizetype tamano = linea().toLongLong();
+        const qint64 tiempo = linea().toLongLong() / 1000000; // milliseconds
+        if (tamano < 0) {
+            todo = QDir().mkpath(ruta);
+            continue;
+        }
+        QByteArray contenido = datos.mid(posicion, tamano);
+        posicion += tamano;
+        if (!de.isEmpty() && ruta == carpeta + Ruta::IniPrograma)
+            contenido.replace(de, a);
+        QFile archivo(ruta);
+        todo = contenido.size() == tamano && archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && archivo.write(contenido) == tamano
+               && archivo.setFileTime(QDateTime::fromMSecsSinceEpoch(tiempo), QFileDevice::FileModificationTime);
+    }
+    return todo;
+}
+
+// What a run of the program writes in its folder: the data folder and the
+// settings. The rest (the executable, language files, sounds...) is only
+// read, so a case folder links it.
+bool EscritoPorElPrograma(const QString& relativa)
+{
+    return relativa == QLatin1String("data") || relativa.startsWith(QLatin1String("data/"))
+           || relativa == Ruta::IniPrograma;
+}
+
+// A case's program folder: the program files of `programa` linked (a hard
+// link keeps the executable's own folder the program's; copied where no
+// link can be made), the data folder and settings of `estado` copied (a
+// folder, or a state the library set aside; none when empty), with the stand-in's address `de` in the settings turned
+// into `a`.
+bool PrepararCaso(const QString& programa, const QString& estado, const QString& caso, const QString& de,
+                  const QString& a)
+{
+    QDir(caso).removeRecursively();
+    const QDir dentro(caso);
+    bool todo = CopiarArbol(programa, caso, [&](const QString& origen, const QString& destino) {
+        if (EscritoPorElPrograma(dentro.relativeFilePath(destino)))
+            return true;
+        return ::link(QFile::encodeName(origen).constData(), QFile::encodeName(destino).constData()) == 0
+               || QFile::copy(origen, destino);
+    });
+    // Only the data folder's empty subfolders came with the program files.
+    todo = QDir(caso + QStringLiteral("data")).removeRecursively() && todo;
+    if (estado.isEmpty())
+        return todo;
+    if (estado.endsWith(QLatin1String(".pack")))
+        return Desempaquetar(estado, caso, de.toUtf8(), a.toUtf8()) && todo;
+    if (QFileInfo::exists(estado + QStringLiteral("data")))
+        todo = CopiarArbol(estado + QStringLiteral("data"), caso + QStringLiteral("data"),
+                           [](const QString& origen, const QString& destino) { return CopiarConFecha(origen, destino); })
+               && todo;
+    if (QFileInfo::exists(estado + Ruta::IniPrograma))
+        todo = CopiarConFecha(estado + Ruta::IniPrograma, caso + Ruta::IniPrograma, de.toUtf8(), a.toUtf8()) && todo;
+    return todo;
+}
+
+// Where a shard's folders go: memory (/dev/shm) when the machine has it with
+// room to spare.
+QString CarpetaTemporal()
+{
+    constexpr unsigned long long kHolgura = 1ULL << 30;
+    struct statvfs memoria {};
+    if (::statvfs("/dev/shm", &memoria) == 0 && QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+        && static_cast<unsigned long long>(memoria.f_bavail) * memoria.f_frsize >= kHolgura)
+        return QStringLiteral("/dev/shm/dornavel-guardados-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/dornavel-guardados-XXXXXX");
+}
+
+// The laid-out walk every shard of it reads (see BaseGuardados).
+struct Base {
+    QString carpeta; // ends in "/"
+    QString antes() const { return carpeta + QStringLiteral("antes/"); }
+    QString limpia() const { return carpeta + QStringLiteral("limpia/"); }
+    QString instantanea(int n) const { return carpeta + QStringLiteral("instantaneas/%1.pack").arg(n); }
+    QString registro() const { return carpeta + QStringLiteral("referencia.txt"); }
+    QString tokens() const { return carpeta + QStringLiteral("tokens.json"); }
+    QString direccion() const { return QString::fromUtf8(LeerBytes(carpeta + QStringLiteral("direccion"))).trimmed(); }
+    QString hoy() const { return QString::fromUtf8(LeerBytes(carpeta + QStringLiteral("hoy"))).trimmed(); }
+    QString completa() const { return carpeta + QStringLiteral("completa"); }
+};
+
+// The folder of a walk's base: under DNV_GUARDADOS_BASE (set by ctest), or
+// none when that is unset.
+std::optional<Base> BaseCompartida(const Camino& camino)
+{
+    const QString raiz = qEnvironmentVariable("DNV_GUARDADOS_BASE");
+    if (raiz.isEmpty())
+        return std::nullopt;
+    return Base{QDir(raiz).filePath(QLatin1String(camino.nombre)) + QLatin1Char('/')};
+}
+
+// The program on a folder with the library preloaded, its stand-in and
+// log: the runs of a walk.
+class Corredor {
+public:
+    Corredor(conexion::StandInCHPP& standIn, QString trabajo) : standIn_(standIn), trabajo_(std::move(trabajo)) {}
+
+    QString registro() const { return trabajo_ + QStringLiteral("registro.txt"); }
+    QString marca() const { return trabajo_ + QStringLiteral("marca"); }
+    QString lleno() const { return trabajo_ + QStringLiteral("lleno"); }
+    int arranques = 0;
+
+    // Starts the program on `carpeta` counting its saves from now on, with
+    // the cut `modo` (no "DNV_GUARDADOS_MODO" when empty) of `corte`.
+    QProcess& Lanzar(ProgramaReal& programa, const QString& carpeta, const QString& modo = QString(), int corte = 0,
+                     const QString& instantaneas = QString())
+    {
+        QFile::remove(registro());
+        QFile::remove(marca());
+        QProcessEnvironment entorno;
+        entorno.insert(QStringLiteral("LD_PRELOAD"), descarga::Precarga(kCorte));
+        entorno.insert(QStringLiteral("DNV_GUARDADOS_CARPETA"), carpeta);
+        entorno.insert(QStringLiteral("DNV_GUARDADOS_REGISTRO"), registro());
+        entorno.insert(QStringLiteral("DNV_GUARDADOS_MARCA"), marca());
+        if (!modo.isEmpty()) {
+            entorno.insert(QStringLiteral("DNV_GUARDADOS_MODO"), modo);
+            entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QString::number(corte));
+            entorno.insert(QStringLiteral("DNV_GUARDADOS_LLENO"), lleno());
+            entorno.insert(QStringLiteral("DNV_GUARDADOS_INSTANTANEAS"), instantaneas);
+        }
+        ++arranques;
         QProcess& proceso = programa.Lanzar(entorno);
         EXPECT_EQ(programa.Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
-        const descarga::Respuesta respuesta = descarga::OrdenarDescarga(programa, marca);
-        ejecucion.respondio = respuesta.respondio;
-        ejecucion.errores = respuesta.errores;
-        // The boxes the download opened (the close may ask on its own).
-        ejecucion.cajas = descarga::Registro(registro, QStringLiteral("box\t"));
-        ejecucion.enDescarga = descarga::Registro(registro, QStringLiteral("save\t")).size();
-        if (corte > 0 && modo == Modo::Matar) {
-            // A cut among the close's saves: the download ended first.
-            if (proceso.state() != QProcess::NotRunning)
-                programa.Orden("cerrar", 5000);
-            EXPECT_TRUE(proceso.waitForFinished(60000));
-        } else {
-            programa.Cerrar(proceso);
-        }
-        for (const QString& linea : descarga::Registro(registro, QStringLiteral("save\t"))) {
-            const QStringList partes = linea.split(QLatin1Char('\t'));
-            ejecucion.guardados << partes.value(0);
-            if (partes.value(1) == QLatin1String("failed"))
-                ejecucion.fallido = partes.value(0);
-        }
-        QFile::remove(marca);
-        // A whole download is a week before the next one as far as the
-        // players snapshots' names go; a cut one is followed by the same
-        // week's download at once.
-        if (corte == 0) {
-            EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
-        }
-        return ejecucion;
+        QFile abierta(marca());
+        EXPECT_TRUE(abierta.open(QIODevice::WriteOnly));
+        return proceso;
     }
 
-    QTemporaryDir temporal;
-    std::unique_ptr<conexion::StandInCHPP> standIn;
+    // The download of `semana` in the running program: whether it answered,
+    // and its Errors lines. The log marks where it ended.
+    bool Descargar(const ProgramaReal& programa, int semana, QStringList& errores)
+    {
+        standIn_.Semana(semana);
+        const QString respuesta = programa.Orden("descargar");
+        QFile log(registro());
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+            log.write((kFinDescarga + QLatin1Char('\n')).toUtf8());
+        errores.clear();
+        if (!respuesta.startsWith(QStringLiteral("ok"))) {
+            errores << QStringLiteral("answer \"%1\"").arg(respuesta);
+            return false;
+        }
+        errores = respuesta.split(QLatin1Char('\t')).mid(1);
+        errores.removeAll(QString());
+        return true;
+    }
+
+    // Closes the program as the user does; after a kill, waits for its end.
+    void Terminar(ProgramaReal& programa, QProcess& proceso)
+    {
+        if (proceso.state() != QProcess::NotRunning)
+            programa.Cerrar(proceso);
+        QFile::remove(marca());
+    }
+
+    // A whole download (a start, the download, the close): whether it
+    // answered with no Errors line. A whole download is a week before the
+    // next one as far as the players snapshots' names go.
+    bool DescargaLimpia(const QString& carpeta, int semana, QStringList& errores)
+    {
+        ProgramaReal programa(carpeta);
+        QProcess& proceso = Lanzar(programa, carpeta);
+        const bool respondio = Descargar(programa, semana, errores);
+        Terminar(programa, proceso);
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
+        return respondio && errores.isEmpty();
+    }
+
+private:
+    conexion::StandInCHPP& standIn_;
+    QString trabajo_;
 };
 
-TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
+// Lays out a walk's base in `base`: the program folder laid out as the run
+// command does, pointed at `standIn`, in Spanish, authorised, with the demo
+// club chosen and every step of its download ticked; the weeks before the
+// walk's downloaded (`antes`, every case's start); then the walk's week
+// downloaded cleanly (`limpia`, the reference) with the state after each
+// save set aside. The stand-in's tokens, address and day are kept for the
+// shards.
+void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& standIn)
 {
-    const Recorrido& r = GetParam();
-    const QString base = Carpeta(QStringLiteral("base"));
-    ASSERT_NO_FATAL_FAILURE(descarga::InstalarAutorizada(*standIn, base, r.todosLosPasos));
-
-    // The clean downloads: the weeks before the last one leave the folder
-    // every case starts from; the last one leaves the reference.
-    const QString limpia = Carpeta(QStringLiteral("limpia"));
-    ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(base, limpia));
-    for (int semana = 1; semana < r.ultimaSemana; ++semana) {
-        const Ejecucion e = Descargar(limpia, semana);
-        ASSERT_TRUE(e.respondio);
-        ASSERT_EQ(e.errores, QStringList()) << "week " << semana;
+    const QString antes = base.antes();
+    ASSERT_NO_FATAL_FAILURE(descarga::InstalarAutorizada(standIn, antes, camino.todosLosPasos));
+    Corredor corredor(standIn, base.carpeta);
+    for (int semana = 1; semana < camino.ultimaSemana; ++semana) {
+        QStringList errores;
+        ASSERT_TRUE(corredor.DescargaLimpia(antes, semana, errores)) << "week " << semana << ": "
+                                                                      << errores.join(QLatin1Char('|')).toStdString();
     }
-    const QString antes = Carpeta(QStringLiteral("antes"));
-    ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(limpia, antes));
-    const Ejecucion referencia = Descargar(limpia, r.ultimaSemana);
-    ASSERT_TRUE(referencia.respondio);
-    ASSERT_EQ(referencia.errores, QStringList());
+
+    // The reference: the walk's week downloaded on a copy, the state after
+    // each save set aside as it was on disk.
+    const QString limpia = base.limpia();
+    ASSERT_TRUE(PrepararCaso(antes, antes, limpia, QString(), QString()));
+    ASSERT_TRUE(QDir().mkpath(base.carpeta + QStringLiteral("instantaneas")));
+    {
+        ProgramaReal programa(limpia);
+        QProcess& proceso =
+            corredor.Lanzar(programa, limpia, QStringLiteral("instantaneas"), 0, base.carpeta + QStringLiteral("instantaneas"));
+        QStringList errores;
+        ASSERT_TRUE(corredor.Descargar(programa, camino.ultimaSemana, errores));
+        ASSERT_EQ(errores, QStringList());
+        corredor.Terminar(programa, proceso);
+        ASSERT_TRUE(conexion::AtrasarInstantaneas(limpia + QStringLiteral("data")));
+    }
+    ASSERT_TRUE(QFile::copy(corredor.registro(), base.registro()));
+    const Guardados referencia = Guardados::Leer(base.registro());
     ASSERT_EQ(referencia.cajas, QStringList());
-    const Archivos limpio = Estado(limpia);
-    const QStringList guardados = referencia.guardados;
-    ASSERT_GT(guardados.size(), 10) << "the library sees the program's saves";
+    ASSERT_EQ(referencia.instantaneasFallidas, QStringList());
+    ASSERT_GT(referencia.guardados.size(), 10) << "the library sees the program's saves";
+    ASSERT_GT(referencia.numeroTemporales, 10) << "the library sees the saves' temporaries";
     // The week served what the walk is about: in week 2 a sale, a
     // purchase, a youth promotion, a level-up, trained minutes under 90 and
     // a home match's attendance; in week 3 a new season's archive and
     // league, and matches.
     const QStringList esperados =
-        r.ultimaSemana == 2
+        camino.ultimaSemana == 2
             ? QStringList{"data/Sales.dat", "data/Purchases.dat", "data/YouthSquad.dat", "data/TrainingLevelUp.dat",
                           "data/TrainingWeek.dat", "data/Arena1.dat", "data/Output.dat", "data/MyMatches.dat"}
             : QStringList{"data/Xml/newSeasonPending.txt", "data/League.dat", "data/Rivals.dat", "data/TrainingWeek.dat",
                           "data/Output.dat", "data/MyMatches.dat"};
     for (const QString& tabla : esperados)
-        EXPECT_TRUE(guardados.contains(tabla)) << tabla.toStdString();
+        EXPECT_TRUE(referencia.guardados.contains(tabla)) << tabla.toStdString();
+
+    // What was set aside is what a kill leaves: a few saves killed for real.
+    for (const int n : {1, int(referencia.guardadosEnDescarga / 2), int(referencia.guardadosEnDescarga)}) {
+        const QString matada = base.carpeta + QStringLiteral("matada/");
+        ASSERT_TRUE(PrepararCaso(antes, antes, matada, QString(), QString()));
+        {
+            ProgramaReal programa(matada);
+            QProcess& proceso = corredor.Lanzar(programa, matada, QStringLiteral("matar"), n);
+            QStringList errores;
+            corredor.Descargar(programa, camino.ultimaSemana, errores);
+            EXPECT_TRUE(proceso.waitForFinished(60000));
+            EXPECT_EQ(proceso.exitStatus(), QProcess::CrashExit) << "killed after save " << n;
+        }
+        const QString apartada = base.carpeta + QStringLiteral("apartada/");
+        EXPECT_TRUE(PrepararCaso(antes, base.instantanea(n), apartada, QString(), QString()));
+        EXPECT_EQ(descarga::Diferentes(Estado(apartada, standIn.Direccion()), Estado(matada, standIn.Direccion())), QStringList())
+            << "a kill after save " << n << " left other files than the state set aside";
+        QDir(matada).removeRecursively();
+        QDir(apartada).removeRecursively();
+    }
+
+    QFile direccion(base.carpeta + QStringLiteral("direccion"));
+    ASSERT_TRUE(direccion.open(QIODevice::WriteOnly) && direccion.write(standIn.Direccion().toUtf8()) > 0);
+    direccion.close();
+    QFile completa(base.completa());
+    ASSERT_TRUE(completa.open(QIODevice::WriteOnly));
+}
+
+// Lays out a walk's base in `base` with a stand-in of its own that keeps
+// its tokens there, serving the day it keeps there too.
+void PrepararConStandIn(const Camino& camino, const Base& base)
+{
+    QDir(base.carpeta).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(base.carpeta));
+    const QByteArray hoy = QDate::currentDate().toString(Qt::ISODate).toUtf8();
+    QFile dia(base.carpeta + QStringLiteral("hoy"));
+    ASSERT_TRUE(dia.open(QIODevice::WriteOnly) && dia.write(hoy) == hoy.size());
+    dia.close();
+    qputenv("DNV_STANDIN_TODAY", hoy);
+    conexion::StandInCHPP standIn(false, {QStringLiteral("--token-file"), base.tokens()});
+    ASSERT_TRUE(standIn.Disponible());
+    Preparar(camino, base, standIn);
+}
+
+bool Requisitos(std::string& falta)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty()) {
+        falta = "python3 is needed for the stand-in";
+        return false;
+    }
+    return true;
+}
+
+class BaseGuardados : public testing::TestWithParam<Camino> {};
+
+// The fixture of a walk's shards: its base laid out once.
+TEST_P(BaseGuardados, Preparar)
+{
+    std::string falta;
+    if (!Requisitos(falta))
+        GTEST_SKIP() << falta;
+    const std::optional<Base> base = BaseCompartida(GetParam());
+    if (!base)
+        GTEST_SKIP() << "DNV_GUARDADOS_BASE names where the shards' base goes";
+    ASSERT_TRUE(QFile::exists(kPrograma + QStringLiteral("/Dornavel")));
+    ASSERT_TRUE(QFile::exists(kCorte));
+    PrepararConStandIn(GetParam(), *base);
+}
+
+// The fixture's end: the base removed.
+TEST_P(BaseGuardados, Limpiar)
+{
+    if (const std::optional<Base> base = BaseCompartida(GetParam())) {
+        EXPECT_TRUE(QDir(base->carpeta).removeRecursively());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminos, BaseGuardados, testing::ValuesIn(kCaminos),
+                         [](const testing::TestParamInfo<Camino>& caso) { return std::string(caso.param.nombre); });
+
+class GuardadosDescarga : public testing::TestWithParam<Recorrido> {
+protected:
+    void SetUp() override
+    {
+        std::string falta;
+        if (!Requisitos(falta))
+            GTEST_SKIP() << falta;
+        ASSERT_TRUE(QFile::exists(kPrograma + QStringLiteral("/Dornavel")));
+        ASSERT_TRUE(QFile::exists(kCorte));
+        ASSERT_TRUE(temporal.isValid());
+    }
+
+    QString Carpeta(const QString& nombre) const { return temporal.filePath(nombre) + QLatin1Char('/'); }
+
+    QTemporaryDir temporal{CarpetaTemporal()};
+};
+
+// This shard of the cases: DNV_GUARDADOS_PARTE "k/n" takes every n-th from
+// the k-th (all when unset).
+std::pair<int, int> Parte()
+{
+    const QStringList partes = qEnvironmentVariable("DNV_GUARDADOS_PARTE").split(QLatin1Char('/'));
+    const int parte = partes.value(0).toInt();
+    const int de = partes.value(1).toInt();
+    if (parte < 1 || de < 1 || parte > de)
+        return {1, 1};
+    return {parte, de};
+}
+
+const char* NombreModo(Modo modo)
+{
+    switch (modo) {
+    case Modo::Matar:
+        return "matar";
+    case Modo::Fallar:
+        return "fallar";
+    case Modo::SinEspacio:
+        return "sinespacio";
+    case Modo::Lleno:
+        return "lleno";
+    }
+    return "";
+}
+
+TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
+{
+    const Recorrido& r = GetParam();
+    const Camino& camino = r.camino;
+    Base base;
+    if (const std::optional<Base> compartida = BaseCompartida(camino)) {
+        base = *compartida;
+        ASSERT_TRUE(QFile::exists(base.completa()))
+            << "the walk's base in " << base.carpeta.toStdString() << " is not laid out (its fixture failed?)";
+    } else {
+        base = Base{Carpeta(QStringLiteral("base"))};
+        ASSERT_NO_FATAL_FAILURE(PrepararConStandIn(camino, base));
+    }
+    // A stand-in of this shard's, with the base's tokens and day.
+    qputenv("DNV_STANDIN_TODAY", base.hoy().toUtf8());
+    const QString tokens = temporal.filePath(QStringLiteral("tokens.json"));
+    ASSERT_TRUE(QFile::copy(base.tokens(), tokens));
+    conexion::StandInCHPP standIn(false, {QStringLiteral("--token-file"), tokens});
+    ASSERT_TRUE(standIn.Disponible());
+    Corredor corredor(standIn, Carpeta(QString()));
+    // The program files once in this shard's folder, linked into each case.
+    const QString programa = Carpeta(QStringLiteral("programa"));
+    ASSERT_TRUE(PrepararCaso(base.antes(), QString(), programa, QString(), QString()));
+
+    const Guardados referencia = Guardados::Leer(base.registro());
+    const Archivos limpio = Estado(base.limpia(), base.direccion());
+    // The cases: the saves (a kill, a failed rename) or the temporaries
+    // they write (a write refused).
+    const bool porTemporal = r.modo == Modo::SinEspacio || r.modo == Modo::Lleno;
+    const int total = porTemporal ? referencia.numeroTemporales : int(referencia.guardados.size());
+    const int enDescarga = porTemporal ? referencia.temporalesEnDescarga : int(referencia.guardadosEnDescarga);
+    const auto nombre = [&](int n) {
+        if (!porTemporal)
+            return referencia.guardados.value(n - 1);
+        return referencia.temporales.value(n, QStringLiteral("(temporary %1, kept by no save)").arg(n));
+    };
 
     const QStringList espanol = descarga::TextosSoloEspanol();
     std::ostringstream tabla;
-    tabla << "\n  N  | saved file                                   | result\n"
+    tabla << "\n  N  | " << (porTemporal ? "file written                                " : "saved file                                  ")
+          << " | result\n"
           << "-----+----------------------------------------------+---------------------------------\n";
     int casos = 0;
     int iguales = 0;
-    // For looking into a case by hand: DNV_GUARDADOS_CASOS="43,44" walks
-    // only those; DNV_GUARDADOS_CONSERVAR=1 keeps the folders.
     QList<int> soloCasos;
     for (const QString& caso : qEnvironmentVariable("DNV_GUARDADOS_CASOS").split(QLatin1Char(','), Qt::SkipEmptyParts))
         soloCasos << caso.toInt();
+    const bool muestra = qEnvironmentVariableIntValue("DNV_GUARDADOS_MUESTRA") == 1;
     if (qEnvironmentVariableIsSet("DNV_GUARDADOS_CONSERVAR")) {
         temporal.setAutoRemove(false);
         std::cout << "folders kept in " << temporal.path().toStdString() << "\n";
     }
-    for (int n = r.parte; n <= guardados.size(); n += r.de) {
+    const auto [parte, de] = Parte();
+    for (int n = parte; n <= total; n += de) {
         if (!soloCasos.isEmpty() && !soloCasos.contains(n))
+            continue;
+        // The sample: the first round of cases of every ten over the shards.
+        if (muestra && soloCasos.isEmpty() && (n - 1) / de % 10 != 0)
             continue;
         ++casos;
         // Each case in a folder of its own when the folders are kept.
         const QString carpeta = Carpeta(soloCasos.isEmpty() ? QStringLiteral("caso") : QStringLiteral("caso%1").arg(n));
-        descarga::CopiarCarpeta(antes, carpeta);
-        const Ejecucion cortada = Descargar(carpeta, r.ultimaSemana, n, r.modo);
         QStringList fallos;
-        // A save of the close (after the download) may fail with a box; the
-        // next download must still leave the folder whole.
-        if (r.modo == Modo::Fallar && n <= referencia.enDescarga) {
-            if (cortada.fallido.isEmpty())
-                fallos << QStringLiteral("no save failed");
-            if (!cortada.respondio)
-                fallos << QStringLiteral("the download gave no answer");
-            if (!cortada.cajas.isEmpty())
-                fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
-            // A failed table is named by one Errors line, from the program
-            // folder and in the program's language; no line shows the whole
-            // path. (A document or the settings may go untold: the next
-            // download writes them again.)
-            const bool esTabla = cortada.fallido.endsWith(QLatin1String(".dat"));
-            int nombran = 0;
-            for (const QString& linea : cortada.errores) {
-                if (linea.contains(carpeta) || linea.contains(QDir::cleanPath(carpeta)))
-                    fallos << QStringLiteral("absolute path: ") + linea;
-                if (!cortada.fallido.isEmpty() && linea.contains(cortada.fallido)) {
-                    ++nombran;
-                    if (!descarga::EnEspanol(linea, espanol))
-                        fallos << QStringLiteral("not in Spanish: ") + linea;
-                }
+        QString nota;
+        QStringList repetida;
+        bool repetidaBien = false;
+        if (r.modo == Modo::Matar) {
+            // What a kill right after the save left on disk, then the redo.
+            if (!QFileInfo::exists(base.instantanea(n)))
+                fallos << QStringLiteral("no state was set aside after it");
+            else if (!PrepararCaso(programa, base.instantanea(n), carpeta, base.direccion(), standIn.Direccion()))
+                fallos << QStringLiteral("the case folder could not be laid out");
+            else
+                repetidaBien = corredor.DescargaLimpia(carpeta, camino.ultimaSemana, repetida);
+        } else if (!PrepararCaso(programa, base.antes(), carpeta, base.direccion(), standIn.Direccion())) {
+            fallos << QStringLiteral("the case folder could not be laid out");
+        } else {
+            // The download with the cut and the close, then the user's next
+            // download: the program downloads once per run, so after a
+            // restart (room made first on a full disk).
+            const bool enCierre = n > enDescarga;
+            if (r.modo == Modo::Lleno) {
+                QFile lleno(corredor.lleno());
+                EXPECT_TRUE(lleno.open(QIODevice::WriteOnly));
             }
-            if (nombran > 1 || (esTabla && nombran != 1))
-                fallos << QStringLiteral("%1 Errors lines name it: %2").arg(nombran).arg(cortada.errores.join(QStringLiteral(" | ")));
+            QStringList errores;
+            bool respondio = false;
+            {
+                ProgramaReal cortado(carpeta);
+                QProcess& proceso = corredor.Lanzar(cortado, carpeta, QLatin1String(NombreModo(r.modo)), n);
+                respondio = corredor.Descargar(cortado, camino.ultimaSemana, errores);
+                corredor.Terminar(cortado, proceso);
+            }
+            const Guardados cortada = Guardados::Leer(corredor.registro());
+            QFile::remove(corredor.lleno());
+            repetidaBien = corredor.DescargaLimpia(carpeta, camino.ultimaSemana, repetida);
+            // What failed: the save, or the temporary whose writes were refused.
+            QString fallido;
+            if (!porTemporal)
+                fallido = cortada.fallido;
+            else if (cortada.sinEspacio.contains(n))
+                fallido = nombre(n);
+            // A save of the close (after the download) may fail with a box; the
+            // next download must still leave the folder whole.
+            if (!enCierre) {
+                if (fallido.isEmpty() && !porTemporal)
+                    fallos << QStringLiteral("no save failed");
+                if (fallido.isEmpty() && porTemporal)
+                    nota += QStringLiteral(" (nothing written)");
+                if (!respondio)
+                    fallos << QStringLiteral("the download gave no answer");
+                if (!cortada.cajas.isEmpty())
+                    fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
+                // A failed table is named by one Errors line, from the program
+                // folder and in the program's language; no line shows the whole
+                // path. (A document or the settings may go untold: the next
+                // download writes them again.)
+                const bool esTabla = fallido.endsWith(QLatin1String(".dat"));
+                int nombran = 0;
+                for (const QString& linea : errores) {
+                    if (linea.contains(carpeta) || linea.contains(QDir::cleanPath(carpeta)))
+                        fallos << QStringLiteral("absolute path: ") + linea;
+                    if (!fallido.isEmpty() && linea.contains(fallido)) {
+                        ++nombran;
+                        if (!descarga::EnEspanol(linea, espanol))
+                            fallos << QStringLiteral("not in Spanish: ") + linea;
+                    }
+                }
+                if (nombran > 1 || (esTabla && nombran != 1))
+                    fallos << QStringLiteral("%1 Errors lines name it: %2").arg(nombran).arg(errores.join(QStringLiteral(" | ")));
+            }
         }
-        const Ejecucion repetida = Descargar(carpeta, r.ultimaSemana);
-        if (!repetida.respondio || !repetida.errores.isEmpty())
-            fallos << QStringLiteral("the next download: ") + repetida.errores.join(QStringLiteral(" | "));
-        const QStringList distintos = Diferentes(limpio, Estado(carpeta));
-        if (!distintos.isEmpty())
-            fallos << QStringLiteral("differs: ") + distintos.join(QStringLiteral(", "));
+        if (fallos.isEmpty() && !repetidaBien)
+            fallos << QStringLiteral("the next download: ") + repetida.join(QStringLiteral(" | "));
+        if (fallos.isEmpty() || QFileInfo::exists(carpeta + QStringLiteral("data"))) {
+            const QStringList distintos = descarga::Diferentes(limpio, Estado(carpeta, standIn.Direccion()));
+            if (!distintos.isEmpty())
+                fallos << QStringLiteral("differs: ") + distintos.join(QStringLiteral(", "));
+        }
         if (fallos.isEmpty())
             ++iguales;
         tabla << QStringLiteral("%1 | %2 | %3\n")
                      .arg(n, 4)
-                     .arg(guardados.value(n - 1) + (n > referencia.enDescarga ? QStringLiteral(" (close)") : QString()), -44)
-                     .arg(fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; ")))
+                     .arg(nombre(n) + (n > enDescarga ? QStringLiteral(" (close)") : QString()), -44)
+                     .arg((fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; "))) + nota)
                      .toStdString();
-        EXPECT_TRUE(fallos.isEmpty()) << "save " << n << " (" << guardados.value(n - 1).toStdString()
+        EXPECT_TRUE(fallos.isEmpty()) << "case " << n << " (" << nombre(n).toStdString()
                                       << "): " << fallos.join(QStringLiteral("; ")).toStdString();
     }
-    std::cout << "\n" << r.nombre << ": the clean download's saves in order: "
-              << guardados.join(QStringLiteral(", ")).toStdString() << "\n"
-              << r.nombre << ": " << guardados.size() << " saves in the download, " << casos
-              << " walked in this shard, " << iguales << " as a clean download" << tabla.str() << std::flush;
+    std::cout << "\n" << r.nombre << ": the clean download's " << (porTemporal ? "written files" : "saves")
+              << " in order: ";
+    for (int n = 1; n <= total; ++n)
+        std::cout << (n > 1 ? ", " : "") << nombre(n).toStdString();
+    std::cout << "\n"
+              << r.nombre << ": " << total << (porTemporal ? " files written" : " saves") << " (" << enDescarga
+              << " in the download), part " << parte << " of " << de << ": " << casos << " walked, " << iguales
+              << " as a clean download, " << corredor.arranques << " program starts" << tabla.str() << std::flush;
 }
 
 std::vector<Recorrido> Recorridos()
 {
-    // Each walk in shards of some twenty cases, which ctest runs side by side.
     const struct {
         const char* nombre;
-        int semana;
         Modo modo;
-        bool todosLosPasos;
-        int partes;
-    } caminos[] = {
-        {"KillWeek2", 2, Modo::Matar, true, 8},
-        {"FailWeek2", 2, Modo::Fallar, true, 8},
-        {"KillNewSeason", 3, Modo::Matar, false, 5},
-        {"FailNewSeason", 3, Modo::Fallar, false, 5},
-    };
-    static std::deque<std::string> nombres; // keeps the names in place as it grows
+    } modos[] = {{"Kill", Modo::Matar}, {"Fail", Modo::Fallar}, {"NoSpace", Modo::SinEspacio}, {"FullDisk", Modo::Lleno}};
     std::vector<Recorrido> recorridos;
-    for (const auto& c : caminos)
-        for (int parte = 1; parte <= c.partes; ++parte) {
-            nombres.push_back(std::string(c.nombre) + "_" + std::to_string(parte) + "of" + std::to_string(c.partes));
-            recorridos.push_back({nombres.back().c_str(), c.semana, c.modo, c.todosLosPasos, parte, c.partes});
-        }
+    for (const Camino& camino : kCaminos)
+        for (const auto& m : modos)
+            recorridos.push_back({camino, m.modo, std::string(m.nombre) + camino.nombre});
     return recorridos;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorridos, GuardadosDescarga, testing::ValuesIn(Recorridos()),
-                         [](const testing::TestParamInfo<Recorrido>& caso) { return std::string(caso.param.nombre); });
+                         [](const testing::TestParamInfo<Recorrido>& caso) { return caso.param.nombre; });
 
 } // namespace

@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QString>
 
-inline bool CopiarArbol(const QString& origen, const QString& destino)
+#include <functional>
+
+// `copiar` makes each file's copy (from, to); QFile::copy when empty.
+inline bool CopiarArbol(const QString& origen, const QString& destino,
+                        const std::function<bool(const QString&, const QString&)>& copiar = {})
 {
     const QDir desde(origen);
     bool todo = QDir().mkpath(destino);
@@ -16,7 +20,8 @@ inline bool CopiarArbol(const QString& origen, const QString& destino)
     while (it.hasNext()) {
         const QString ruta = it.next();
         const QString copia = QDir(destino).filePath(desde.relativeFilePath(ruta));
-        todo = (it.fileInfo().isDir() ? QDir().mkpath(copia) : QFile::copy(ruta, copia)) && todo;
+        todo = (it.fileInfo().isDir() ? QDir().mkpath(copia) : copiar ? copiar(ruta, copia) : QFile::copy(ruta, copia))
+               && todo;
     }
     return todo;
 }

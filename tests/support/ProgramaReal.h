@@ -62,7 +62,7 @@ public:
             const QByteArray respuesta = TInstanciaUnica::EnviarOrden(carpeta_, "pestanas", 1000);
             if (!respuesta.isEmpty())
                 return QString::fromUtf8(respuesta).split(QLatin1Char('\t'));
-            QThread::msleep(100);
+            QThread::msleep(25);
         }
         return QStringList();
     }

@@ -28,9 +28,10 @@ inline const QString kConsumerSecret = QStringLiteral("StandInConsumerSecretForT
 
 class StandInCHPP {
 public:
-    explicit StandInCHPP(bool tls = true)
+    // `otros`: further arguments of the stand-in ("--token-file", a path).
+    explicit StandInCHPP(bool tls = true, const QStringList& otros = {})
     {
-        QStringList argumentos;
+        QStringList argumentos = otros;
         if (tls) {
             if (!CrearCertificados())
                 return;

@@ -3,20 +3,41 @@
 // a link of a finished file onto its name (QSaveFile, a document moved
 // aside); the library counts those whose destination lies inside the program
 // folder, in the order the program makes them, and can end the process right
-// after the N-th one or make the N-th one fail as a disk would.
+// after the N-th one, make the N-th one fail as a disk would, or set aside
+// the folder's state after each one. It also numbers the files a save writes
+// before it renames or links them (a save's temporary: an unnamed file of
+// O_TMPFILE, or a "<name>.XXXXXX" created beside its target), and can make
+// their writes fail as a full disk does.
 //
 // Environment:
 //   DNV_GUARDADOS_CARPETA   the program folder (absolute); only files inside
 //                           it count
 //   DNV_GUARDADOS_REGISTRO  a file the library appends to: "save\t<path>" for
 //                           each counted save (relative to the program
-//                           folder), "box\t<text>" for each message box
-//   DNV_GUARDADOS_MARCA     a file; saves count only while it exists (so the
-//                           start-up's saves are left out)
-//   DNV_GUARDADOS_CORTE     N: the counted save that is cut (none when unset)
+//                           folder), "file\t<k>\t<path>" when the k-th
+//                           temporary becomes a file of that name,
+//                           "temp\t<k>" when the k-th is created,
+//                           "nospace\t<k>" the first time a write of the k-th
+//                           temporary is refused, "box\t<text>" for each
+//                           message box
+//   DNV_GUARDADOS_MARCA     a file; saves and temporaries count only while it
+//                           exists (so the start-up's saves are left out)
+//   DNV_GUARDADOS_CORTE     N: the counted save, or the numbered temporary,
+//                           that is cut (none when unset)
 //   DNV_GUARDADOS_MODO      "matar": the process is killed (SIGKILL) right
 //                           after the N-th save succeeded; "fallar": the N-th
-//                           save fails with EIO and the file is left as it was
+//                           save fails with EIO and the file is left as it
+//                           was; "sinespacio": every write of the N-th
+//                           temporary fails with ENOSPC; "lleno": every write
+//                           of the N-th temporary and of every later one fails
+//                           with ENOSPC while the file DNV_GUARDADOS_LLENO
+//                           exists (a disk that stays full until room is
+//                           made); "instantaneas": after each counted save the
+//                           process, held inside the save, packs the data
+//                           folder and the settings into
+//                           DNV_GUARDADOS_INSTANTANEAS/<N>.pack (what a kill
+//                           right after it would leave on disk; see
+//                           Empaquetar for the format)
 //
 // Message boxes never wait for a user while the library is loaded: each is
 // logged and answered with its default button, so a box cannot hold a
@@ -35,17 +56,49 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
+
+template <typename T>
+T Siguiente(const char* nombre)
+{
+    return reinterpret_cast<T>(::dlsym(RTLD_NEXT, nombre));
+}
+
+// The library's own files go through the real calls, never through its
+// own versions below.
+int AbrirReal(const char* ruta, int banderas, mode_t modo = 0)
+{
+    static const auto real = Siguiente<int (*)(const char*, int, ...)>("open");
+    return real(ruta, banderas, modo);
+}
+
+ssize_t EscribirReal(int fd, const void* datos, size_t tamano)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const void*, size_t)>("write");
+    return real(fd, datos, tamano);
+}
+
+int CerrarReal(int fd)
+{
+    static const auto real = Siguiente<int (*)(int)>("close");
+    return real(fd);
+}
 
 std::mutex cerrojo;
 std::atomic<long> contados{0};
@@ -56,18 +109,30 @@ const char* Entorno(const char* nombre)
     return valor && *valor ? valor : nullptr;
 }
 
+bool ModoEs(const char* nombre)
+{
+    const char* modo = Entorno("DNV_GUARDADOS_MODO");
+    return modo && std::strcmp(modo, nombre) == 0;
+}
+
+long Corte()
+{
+    const char* corte = Entorno("DNV_GUARDADOS_CORTE");
+    return corte ? std::atol(corte) : 0;
+}
+
 // Appends one line to the log in one write: a kill right after it keeps it.
 void Anotar(const std::string& linea)
 {
     const char* registro = Entorno("DNV_GUARDADOS_REGISTRO");
     if (!registro)
         return;
-    const int fd = ::open(registro, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = AbrirReal(registro, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     const std::string texto = linea + "\n";
-    [[maybe_unused]] const ssize_t escrito = ::write(fd, texto.data(), texto.size());
-    ::close(fd);
+    [[maybe_unused]] const ssize_t escrito = EscribirReal(fd, texto.data(), texto.size());
+    CerrarReal(fd);
 }
 
 // The absolute path of `ruta` taken relative to the directory `dirfd`.
@@ -94,7 +159,8 @@ std::string Absoluta(int dirfd, const char* ruta)
 }
 
 // Whether a name is "<name>.XXXXXX", the temporary name a save links its
-// finished file to before renaming it over the old one.
+// finished file to before renaming it over the old one (or a copy's
+// "qt_temp.XXXXXX").
 bool NombreTemporal(const std::string& ruta)
 {
     const size_t barra = ruta.rfind('/');
@@ -107,52 +173,284 @@ bool NombreTemporal(const std::string& ruta)
     return true;
 }
 
-// The path relative to the program folder, or empty when the file lies
-// outside it, is a temporary name or counting is off.
-std::string Contable(int dirfd, const char* ruta)
+std::string Raiz()
 {
     const char* carpeta = Entorno("DNV_GUARDADOS_CARPETA");
     if (!carpeta)
         return std::string();
-    const char* marca = Entorno("DNV_GUARDADOS_MARCA");
-    if (marca && ::access(marca, F_OK) != 0)
-        return std::string();
     std::string raiz = carpeta;
     if (raiz.back() != '/')
         raiz += '/';
-    const std::string absoluta = Absoluta(dirfd, ruta);
-    if (absoluta.compare(0, raiz.size(), raiz) != 0 || NombreTemporal(absoluta))
+    return raiz;
+}
+
+bool Contando()
+{
+    const char* marca = Entorno("DNV_GUARDADOS_MARCA");
+    return !marca || ::access(marca, F_OK) == 0;
+}
+
+// The path relative to the program folder, or empty when the file lies
+// outside it or counting is off; `temporal` tells whether it is a
+// temporary name.
+std::string Relativa(int dirfd, const char* ruta, bool& temporal)
+{
+    const std::string raiz = Raiz();
+    if (raiz.empty() || !Contando())
         return std::string();
+    const std::string absoluta = Absoluta(dirfd, ruta);
+    if (absoluta.compare(0, raiz.size(), raiz) != 0)
+        return std::string();
+    temporal = NombreTemporal(absoluta);
     return absoluta.substr(raiz.size());
 }
 
-enum class Accion { Hacer, Fallar, Matar };
+// --- The temporaries of the saves, numbered as they are created ---
 
-// Counts a save to `relativa` (not yet made) and tells what to do with it.
-Accion Contar(const std::string& relativa, long& numero)
+std::mutex cerrojoTemporales;
+long temporales = 0;
+
+// The open temporaries by descriptor, and those with a name by their path
+// relative to the program folder.
+std::map<int, long>& PorDescriptor()
 {
-    numero = ++contados;
-    const char* corte = Entorno("DNV_GUARDADOS_CORTE");
-    if (!corte || std::atol(corte) != numero)
-        return Accion::Hacer;
-    const char* modo = Entorno("DNV_GUARDADOS_MODO");
-    if (modo && std::strcmp(modo, "fallar") == 0)
-        return Accion::Fallar;
-    (void)relativa;
-    return Accion::Matar;
+    static std::map<int, long> mapa;
+    return mapa;
 }
 
-// Runs `hacer` (the real call) for a save of `dirfd`/`destino`: counted,
-// logged, failed or followed by a kill as the environment asks.
-template <typename F>
-int Guardar(int dirfd, const char* destino, F hacer)
+std::map<std::string, long>& PorNombre()
 {
-    const std::string relativa = Contable(dirfd, destino);
+    static std::map<std::string, long> mapa;
+    return mapa;
+}
+
+std::set<long>& SinEspacioAnotados()
+{
+    static std::set<long> anotados;
+    return anotados;
+}
+
+bool CortaEscrituras()
+{
+    return ModoEs("sinespacio") || ModoEs("lleno");
+}
+
+// A file just opened: numbered when it is a save's temporary.
+void Abierto(int dirfd, const char* ruta, int banderas, int fd)
+{
+    if (fd < 0 || !ruta)
+        return;
+    const bool sinNombre = (banderas & O_TMPFILE) == O_TMPFILE;
+    const bool creado = (banderas & O_CREAT) && (banderas & O_EXCL);
+    if (!sinNombre && !creado)
+        return;
+    bool temporal = false;
+    // An unnamed file is opened on its directory, which may be the program
+    // folder itself: taken as a name inside it.
+    const std::string relativa =
+        sinNombre ? Relativa(AT_FDCWD, (Absoluta(dirfd, ruta) + "/.").c_str(), temporal) : Relativa(dirfd, ruta, temporal);
+    if (relativa.empty() || (!sinNombre && !temporal))
+        return;
+    long numero = 0;
+    {
+        std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+        numero = ++temporales;
+        PorDescriptor()[fd] = numero;
+        if (!sinNombre)
+            PorNombre()[relativa] = numero;
+    }
+    Anotar("temp\t" + std::to_string(numero));
+}
+
+void Cerrado(int fd)
+{
+    if (fd < 0)
+        return;
+    std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+    PorDescriptor().erase(fd);
+}
+
+// Whether a write to `fd` is refused as a full disk refuses it.
+bool SinEspacio(int fd)
+{
+    if (!CortaEscrituras())
+        return false;
+    long numero = 0;
+    bool anotar = false;
+    {
+        std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+        const auto it = PorDescriptor().find(fd);
+        if (it == PorDescriptor().end())
+            return false;
+        numero = it->second;
+        const long corte = Corte();
+        bool falla = false;
+        if (ModoEs("sinespacio")) {
+            falla = numero == corte;
+        } else {
+            const char* lleno = Entorno("DNV_GUARDADOS_LLENO");
+            falla = corte > 0 && numero >= corte && lleno && ::access(lleno, F_OK) == 0;
+        }
+        if (!falla)
+            return false;
+        anotar = SinEspacioAnotados().insert(numero).second;
+    }
+    if (anotar)
+        Anotar("nospace\t" + std::to_string(numero));
+    return true;
+}
+
+// The k-th temporary became the file `destino` (or another temporary name).
+void Materializado(long numero, const std::string& destino, bool temporal)
+{
+    if (numero <= 0)
+        return;
+    if (temporal) {
+        std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+        PorNombre()[destino] = numero;
+        return;
+    }
+    Anotar("file\t" + std::to_string(numero) + "\t" + destino);
+}
+
+// The number of the temporary a link or rename takes from: "/proc/self/fd/N"
+// of an unnamed one, or a temporary name.
+long Origen(int dirfd, const char* ruta)
+{
+    if (!ruta)
+        return 0;
+    static const char kDescriptor[] = "/proc/self/fd/";
+    std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+    if (std::strncmp(ruta, kDescriptor, sizeof kDescriptor - 1) == 0) {
+        const auto it = PorDescriptor().find(std::atoi(ruta + sizeof kDescriptor - 1));
+        return it == PorDescriptor().end() ? 0 : it->second;
+    }
+    const std::string raiz = Raiz();
+    const std::string absoluta = Absoluta(dirfd, ruta);
+    if (raiz.empty() || absoluta.compare(0, raiz.size(), raiz) != 0)
+        return 0;
+    const auto it = PorNombre().find(absoluta.substr(raiz.size()));
+    if (it == PorNombre().end())
+        return 0;
+    const long numero = it->second;
+    PorNombre().erase(it);
+    return numero;
+}
+
+// --- The state set aside after each save ---
+
+// Writes all of `texto` to `fd`.
+bool EscribirTodo(int fd, const char* texto, size_t tamano)
+{
+    for (size_t hecho = 0; hecho < tamano;) {
+        const ssize_t n = EscribirReal(fd, texto + hecho, tamano - hecho);
+        if (n <= 0)
+            return false;
+        hecho += size_t(n);
+    }
+    return true;
+}
+
+// Adds the file or folder `relativa` of the program folder `raiz` to the
+// pack `fd`: a line with its path, one with its size (-1: a folder) and one
+// with its modification time (nanoseconds), then its bytes; a folder's
+// entries follow it.
+bool Empaquetar(int fd, const std::string& raiz, const std::string& relativa)
+{
+    const std::string ruta = raiz + relativa;
+    struct stat info {};
+    if (::lstat(ruta.c_str(), &info) != 0)
+        return true; // gone meanwhile
+    const long long tiempo = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    if (S_ISDIR(info.st_mode)) {
+        const std::string cabecera = relativa + "\n-1\n" + std::to_string(tiempo) + "\n";
+        if (!EscribirTodo(fd, cabecera.data(), cabecera.size()))
+            return false;
+        DIR* dir = ::opendir(ruta.c_str());
+        if (!dir)
+            return false;
+        bool bien = true;
+        while (const dirent* entrada = ::readdir(dir)) {
+            const std::string nombre = entrada->d_name;
+            if (nombre != "." && nombre != "..")
+                bien = Empaquetar(fd, raiz, relativa + "/" + nombre) && bien;
+        }
+        ::closedir(dir);
+        return bien;
+    }
+    if (!S_ISREG(info.st_mode))
+        return true;
+    std::string contenido;
+    const int entrada = AbrirReal(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0)
+        return false;
+    char bloque[65536];
+    ssize_t leidos = 0;
+    while ((leidos = ::read(entrada, bloque, sizeof bloque)) > 0)
+        contenido.append(bloque, size_t(leidos));
+    CerrarReal(entrada);
+    if (leidos < 0)
+        return false;
+    const std::string cabecera = relativa + "\n" + std::to_string(contenido.size()) + "\n" + std::to_string(tiempo) + "\n";
+    return EscribirTodo(fd, cabecera.data(), cabecera.size()) && EscribirTodo(fd, contenido.data(), contenido.size());
+}
+
+// The data folder and the settings as they are now on disk, packed into
+// DNV_GUARDADOS_INSTANTANEAS/<numero>.pack.
+void ApartarEstado(long numero)
+{
+    const char* instantaneas = Entorno("DNV_GUARDADOS_INSTANTANEAS");
+    const std::string raiz = Raiz();
+    if (!instantaneas || raiz.empty())
+        return;
+    const std::string destino = std::string(instantaneas) + "/" + std::to_string(numero) + ".pack";
+    const int fd = AbrirReal(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool bien = fd >= 0 && Empaquetar(fd, raiz, "data");
+    struct stat info {};
+    if (bien && ::stat((raiz + "Dornavel.ini").c_str(), &info) == 0)
+        bien = Empaquetar(fd, raiz, "Dornavel.ini");
+    if (fd >= 0)
+        bien = CerrarReal(fd) == 0 && bien;
+    if (!bien)
+        Anotar("snapshot\t" + std::to_string(numero) + "\tfailed");
+}
+
+enum class Accion { Hacer, Fallar, Matar, Apartar };
+
+// Counts a save and tells what to do with it.
+Accion Contar(long& numero)
+{
+    numero = ++contados;
+    if (ModoEs("instantaneas"))
+        return Accion::Apartar;
+    if (Corte() != numero)
+        return Accion::Hacer;
+    if (ModoEs("fallar"))
+        return Accion::Fallar;
+    if (ModoEs("matar"))
+        return Accion::Matar;
+    return Accion::Hacer;
+}
+
+// Runs `hacer` (the real call) for a save of `dirfd`/`destino` taken from
+// `numeroTemporal` (0: no temporary of the library's): counted, logged,
+// failed, set aside or followed by a kill as the environment asks.
+template <typename F>
+int Guardar(int dirfd, const char* destino, long numeroTemporal, F hacer)
+{
+    bool temporal = false;
+    const std::string relativa = Relativa(dirfd, destino, temporal);
     if (relativa.empty())
         return hacer();
+    if (temporal) {
+        const int resultado = hacer();
+        if (resultado == 0)
+            Materializado(numeroTemporal, relativa, true);
+        return resultado;
+    }
     std::lock_guard<std::mutex> bloqueo(cerrojo);
     long numero = 0;
-    const Accion accion = Contar(relativa, numero);
+    const Accion accion = Contar(numero);
     if (accion == Accion::Fallar) {
         Anotar("save\t" + relativa + "\tfailed");
         errno = EIO;
@@ -161,21 +459,18 @@ int Guardar(int dirfd, const char* destino, F hacer)
     const int resultado = hacer();
     const int error = errno;
     if (resultado == 0) {
+        Materializado(numeroTemporal, relativa, false);
         Anotar("save\t" + relativa);
         if (accion == Accion::Matar)
             ::kill(::getpid(), SIGKILL);
+        if (accion == Accion::Apartar)
+            ApartarEstado(numero);
     } else {
         // A save the system refused does not count.
         --contados;
     }
     errno = error;
     return resultado;
-}
-
-template <typename T>
-T Siguiente(const char* nombre)
-{
-    return reinterpret_cast<T>(::dlsym(RTLD_NEXT, nombre));
 }
 
 // Message boxes: logged and answered at once with their default button.
@@ -219,6 +514,33 @@ void InstalarVigia()
         QCoreApplication::instance()->installEventFilter(new VigiaCajas(QCoreApplication::instance()));
 }
 
+// The mode argument of an open call, present when it creates a file.
+mode_t Modo(int banderas, va_list& argumentos)
+{
+    return (banderas & O_CREAT) || (banderas & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(argumentos, unsigned int)) : 0;
+}
+
+// An open call's result `fd`, numbered when it is a save's temporary.
+int Numerar(int dirfd, const char* ruta, int banderas, int fd)
+{
+    const int error = errno;
+    Abierto(dirfd, ruta, banderas, fd);
+    errno = error;
+    return fd;
+}
+
+// A write of `tamano` bytes to `fd`: refused with ENOSPC where the mode
+// asks, else made by `real`.
+template <typename F>
+ssize_t Escribir(int fd, size_t tamano, F real)
+{
+    if (tamano > 0 && SinEspacio(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstalarVigia)
@@ -228,19 +550,22 @@ extern "C" {
 int rename(const char* antiguo, const char* nuevo)
 {
     static const auto real = Siguiente<int (*)(const char*, const char*)>("rename");
-    return Guardar(AT_FDCWD, nuevo, [&] { return real(antiguo, nuevo); });
+    const long numero = Origen(AT_FDCWD, antiguo);
+    return Guardar(AT_FDCWD, nuevo, numero, [&] { return real(antiguo, nuevo); });
 }
 
 int renameat(int dirAntiguo, const char* antiguo, int dirNuevo, const char* nuevo)
 {
     static const auto real = Siguiente<int (*)(int, const char*, int, const char*)>("renameat");
-    return Guardar(dirNuevo, nuevo, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo); });
+    const long numero = Origen(dirAntiguo, antiguo);
+    return Guardar(dirNuevo, nuevo, numero, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo); });
 }
 
 int renameat2(int dirAntiguo, const char* antiguo, int dirNuevo, const char* nuevo, unsigned int banderas)
 {
     static const auto real = Siguiente<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    return Guardar(dirNuevo, nuevo, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo, banderas); });
+    const long numero = Origen(dirAntiguo, antiguo);
+    return Guardar(dirNuevo, nuevo, numero, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo, banderas); });
 }
 
 int linkat(int dirAntiguo, const char* antiguo, int dirNuevo, const char* nuevo, int banderas)
@@ -251,7 +576,112 @@ int linkat(int dirAntiguo, const char* antiguo, int dirNuevo, const char* nuevo,
     struct stat info {};
     if (::fstatat(dirNuevo, nuevo, &info, AT_SYMLINK_NOFOLLOW) == 0)
         return real(dirAntiguo, antiguo, dirNuevo, nuevo, banderas);
-    return Guardar(dirNuevo, nuevo, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo, banderas); });
+    bool temporal = false;
+    const long numero = Relativa(dirNuevo, nuevo, temporal).empty() ? 0 : Origen(dirAntiguo, antiguo);
+    return Guardar(dirNuevo, nuevo, numero, [&] { return real(dirAntiguo, antiguo, dirNuevo, nuevo, banderas); });
+}
+
+// Opening: a save's temporary is numbered.
+int open(const char* ruta, int banderas, ...)
+{
+    static const auto real = Siguiente<int (*)(const char*, int, ...)>("open");
+    va_list argumentos;
+    va_start(argumentos, banderas);
+    const mode_t modo = Modo(banderas, argumentos);
+    va_end(argumentos);
+    return Numerar(AT_FDCWD, ruta, banderas, real(ruta, banderas, modo));
+}
+
+int open64(const char* ruta, int banderas, ...)
+{
+    static const auto real = Siguiente<int (*)(const char*, int, ...)>("open64");
+    va_list argumentos;
+    va_start(argumentos, banderas);
+    const mode_t modo = Modo(banderas, argumentos);
+    va_end(argumentos);
+    return Numerar(AT_FDCWD, ruta, banderas, real(ruta, banderas, modo));
+}
+
+int openat(int dirfd, const char* ruta, int banderas, ...)
+{
+    static const auto real = Siguiente<int (*)(int, const char*, int, ...)>("openat");
+    va_list argumentos;
+    va_start(argumentos, banderas);
+    const mode_t modo = Modo(banderas, argumentos);
+    va_end(argumentos);
+    return Numerar(dirfd, ruta, banderas, real(dirfd, ruta, banderas, modo));
+}
+
+int openat64(int dirfd, const char* ruta, int banderas, ...)
+{
+    static const auto real = Siguiente<int (*)(int, const char*, int, ...)>("openat64");
+    va_list argumentos;
+    va_start(argumentos, banderas);
+    const mode_t modo = Modo(banderas, argumentos);
+    va_end(argumentos);
+    return Numerar(dirfd, ruta, banderas, real(dirfd, ruta, banderas, modo));
+}
+
+int close(int fd)
+{
+    static const auto real = Siguiente<int (*)(int)>("close");
+    Cerrado(fd);
+    return real(fd);
+}
+
+// Writing, and the kernel's copies into a temporary (QFile::copy): refused
+// as a full disk refuses them where the mode asks.
+ssize_t write(int fd, const void* datos, size_t tamano)
+{
+    return Escribir(fd, tamano, [&] { return EscribirReal(fd, datos, tamano); });
+}
+
+ssize_t writev(int fd, const struct iovec* partes, int cuantas)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas); });
+}
+
+ssize_t pwrite(int fd, const void* datos, size_t tamano, off_t posicion)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return Escribir(fd, tamano, [&] { return real(fd, datos, tamano, posicion); });
+}
+
+ssize_t pwrite64(int fd, const void* datos, size_t tamano, off64_t posicion)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return Escribir(fd, tamano, [&] { return real(fd, datos, tamano, posicion); });
+}
+
+ssize_t pwritev(int fd, const struct iovec* partes, int cuantas, off_t posicion)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev");
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion); });
+}
+
+ssize_t pwritev2(int fd, const struct iovec* partes, int cuantas, off_t posicion, int banderas)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t, int)>("pwritev2");
+    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion, banderas); });
+}
+
+ssize_t copy_file_range(int entrada, off64_t* desde, int salida, off64_t* hacia, size_t tamano, unsigned int banderas)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned int)>("copy_file_range");
+    return Escribir(salida, tamano, [&] { return real(entrada, desde, salida, hacia, tamano, banderas); });
+}
+
+ssize_t sendfile(int salida, int entrada, off_t* desde, size_t tamano)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
+    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
+}
+
+ssize_t sendfile64(int salida, int entrada, off64_t* desde, size_t tamano)
+{
+    static const auto real = Siguiente<ssize_t (*)(int, int, off64_t*, size_t)>("sendfile64");
+    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
 }
 
 } // extern "C"
