@@ -602,6 +602,14 @@ bool TFTablas::HuboGuardadosFallidos()
     return !Registro().guardadosFallidos.isEmpty();
 }
 
+QStringList TFTablas::GuardadosFallidos()
+{
+    QSet<QString> relativas;
+    for (const QString& ruta : std::as_const(Registro().guardadosFallidos))
+        relativas.insert(RutaEnPrograma(ruta));
+    return QStringList(relativas.cbegin(), relativas.cend());
+}
+
 bool TFTablas::NombraGuardadoFallido(const QString& texto)
 {
     for (const QString& ruta : std::as_const(Registro().guardadosFallidos))

@@ -145,6 +145,9 @@ public:
     // Whether a save failed while the destination is installed: the work
     // it stood for is to be done again by the next download.
     static bool HuboGuardadosFallidos();
+    // The files whose save failed while the destination is installed, each
+    // named from the program folder, in no particular order.
+    static QStringList GuardadosFallidos();
     // Whether a text (another report of the failure, which names the file by
     // its full path or from the program folder) is about a save that failed
     // and was told already.

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -510,6 +511,136 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     ASSERT_FALSE(seguido(QStringLiteral("900157")));
     Descargar(3);
     EXPECT_FALSE(seguido(QStringLiteral("900157")));
+}
+
+// How a test keeps a file of the data folder from being saved during a
+// download: a folder in its place for the one save that follows a progress
+// line (the file is back as it was at the next line, as the failed save
+// leaves it), a link into a folder that is not there (no save finds room
+// for its copy, no load finds a file), or a file that is no table.
+enum class Bloqueo { Carpeta, Enlace, Ilegible };
+
+// The week downloaded while one file cannot be saved, then the same week
+// again: the failed download leaves the week incomplete (the documents of
+// the week before are kept for the redo) and the redo leaves every file of
+// the data folder as one clean download of the week does.
+//   - playersOld.xml, the document the players' changes are found against:
+//     without it no change would be found, and the redo would find none
+//     either (the week's two form and two skill changes lost);
+//   - fans.xml: the home match's attendance row takes the fan club of the
+//     new document (830), not last week's (812);
+//   - the club's match list, the new match's details or one of its line-ups:
+//     the redo's match rows take the morale and the fans' mood of the week
+//     before, not of this one;
+//   - the flags table of the week's new international friendly (week 1):
+//     not saved, or not readable, the friendly is not listed as handled, and
+//     the redo writes its row.
+TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSiguiente)
+{
+    std::map<int, Archivos> limpias;
+    Instalar();
+    Descargar(1);
+    limpias[1] = Datos();
+    Descargar(2);
+    limpias[2] = Datos();
+
+    struct Caso {
+        const char* archivo;
+        int semana;
+        // Part of the progress line after which the file cannot be saved.
+        const char* linea;
+        Bloqueo bloqueo;
+    };
+    const Caso casos[] = {
+        {"data/Xml/playersOld.xml", 2, "the players...", Bloqueo::Carpeta},
+        {"data/Xml/fans.xml", 2, "fans...", Bloqueo::Carpeta},
+        {"data/Xml/900101/matches.xml", 2, "900101 matches...", Bloqueo::Carpeta},
+        {"data/Xml/900101/Matches/Details/700000104.xml", 2, "700000104  match details", Bloqueo::Carpeta},
+        {"data/Xml/900101/Matches/Lineup/700000104_900101.xml", 2, "700000104_900101  line-up", Bloqueo::Carpeta},
+        {"data/Flags_matches.dat", 1, "Connecting", Bloqueo::Enlace},
+        {"data/Flags_matches.dat", 1, "Connecting", Bloqueo::Ilegible},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.archivo) + (caso.bloqueo == Bloqueo::Ilegible ? " unreadable" : ""));
+        const QString relativo = QLatin1String(caso.archivo);
+        const QString ruta = carpeta.Archivo(relativo);
+        Instalar();
+        if (caso.semana == 2)
+            Descargar(1);
+        const bool existia = QFile::exists(ruta);
+        const QByteArray previo = LeerBytes(ruta);
+        // The file as the failed save leaves it.
+        const auto reponer = [&] {
+            if (QFileInfo(ruta).isDir())
+                QDir(ruta).removeRecursively();
+            else
+                QFile::remove(ruta);
+            if (existia)
+                carpeta.Escribir(relativo, previo);
+        };
+        {
+            const auto formularios = NuevaEjecucion(caso.semana);
+            enum { Antes, Bloqueado, Repuesto } estado = Antes;
+            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+                const QString ultima = FConexion->MemoConexion->toPlainText().section(QLatin1Char('\n'), -1);
+                if (ultima.isEmpty())
+                    return;
+                if (estado == Bloqueado && caso.bloqueo == Bloqueo::Carpeta) {
+                    estado = Repuesto;
+                    reponer();
+                }
+                if (estado != Antes || !ultima.contains(QLatin1String(caso.linea)))
+                    return;
+                estado = Bloqueado;
+                QFile::remove(ruta);
+                if (caso.bloqueo == Bloqueo::Carpeta)
+                    EXPECT_TRUE(QDir().mkpath(ruta));
+                else if (caso.bloqueo == Bloqueo::Enlace)
+                    EXPECT_TRUE(QFile::link(carpeta.Archivo(QStringLiteral("data/no-such-folder/x")), ruta));
+                else
+                    carpeta.Escribir(relativo, "not a table\r\n");
+            });
+            FConexion->BitBtnConexionClick();
+            EXPECT_NE(estado, Antes);
+            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(relativo))
+                << "the failure is told: " << FConexion->MemoErrores->toPlainText().toStdString();
+            EXPECT_TRUE(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir())
+                << "the week is left incomplete";
+        }
+        reponer();
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        Descargar(caso.semana);
+        ComoLaLimpia(limpias[caso.semana], Datos());
+    }
+}
+
+// The documents a redo compares with cannot be copied aside (a file stands
+// where their folder is made): one line in the program's language names the
+// folder from the program folder, and the download does the week's work all
+// the same, as one clean download.
+TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QString::fromUtf8("Español"));
+    IniPrograma->UpdateFile();
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+
+    Instalar();
+    Descargar(1);
+    carpeta.Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
+    {
+        const auto formularios = NuevaEjecucion(2);
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                  QString::fromUtf8("Error. No se pudo guardar el fichero data/Xml/Previous. No se pudo escribir el "
+                                    "fichero (puede que el disco esté lleno o que la carpeta sea de solo lectura); se "
+                                    "conserva el fichero anterior."));
+    }
+    QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
+    ComoLaLimpia(limpia, Datos());
 }
 
 } // namespace
