@@ -552,7 +552,7 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
         Bloqueo bloqueo;
     };
     const Caso casos[] = {
-        {"data/Xml/playersOld.xml", 2, "the players...", Bloqueo::Carpeta},
+        {"data/Xml/playersOld.xml", 2, "the players...", Bloqueo::Enlace},
         {"data/Xml/fans.xml", 2, "fans...", Bloqueo::Carpeta},
         {"data/Xml/900101/matches.xml", 2, "900101 matches...", Bloqueo::Carpeta},
         {"data/Xml/900101/Matches/Details/700000104.xml", 2, "700000104  match details", Bloqueo::Carpeta},
@@ -614,10 +614,11 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
     }
 }
 
-// The documents a redo compares with cannot be copied aside (a file stands
-// where their folder is made): one line in the program's language names the
-// folder from the program folder, and the download does the week's work all
-// the same, as one clean download.
+// The documents a redo compares with cannot be copied aside: a file stands
+// where their folder is made, or a document to copy is a folder until the
+// download starts. One line in the program's language names what was not
+// written, from the program folder, and the download does the week's work
+// all the same, as one clean download.
 TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
 {
     carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
@@ -628,19 +629,53 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
     Descargar(2);
     const Archivos limpia = Datos();
 
-    Instalar();
-    Descargar(1);
-    carpeta.Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
-    {
-        const auto formularios = NuevaEjecucion(2);
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                  QString::fromUtf8("Error. No se pudo guardar el fichero data/Xml/Previous. No se pudo escribir el "
-                                    "fichero (puede que el disco esté lleno o que la carpeta sea de solo lectura); se "
-                                    "conserva el fichero anterior."));
+    struct Caso {
+        const char* estorbo;  // made a folder, or a file when it names none
+        const char* nombrado; // the copy the line names
+    };
+    const Caso casos[] = {
+        {"data/Xml/Previous.tmp", "data/Xml/Previous"},
+        {"data/Xml/economy.xml", "data/Xml/Previous/economy.xml"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.estorbo);
+        const QString estorbo = carpeta.Archivo(QLatin1String(caso.estorbo));
+        Instalar();
+        Descargar(1);
+        const bool documento = QFile::exists(estorbo);
+        const QByteArray previo = LeerBytes(estorbo);
+        const auto quitar = [&] {
+            if (documento) {
+                QDir(estorbo).removeRecursively();
+                carpeta.Escribir(QLatin1String(caso.estorbo), previo);
+            } else {
+                QFile::remove(estorbo);
+            }
+        };
+        if (documento) {
+            QFile::remove(estorbo);
+            ASSERT_TRUE(QDir().mkpath(estorbo));
+        } else {
+            carpeta.Escribir(QLatin1String(caso.estorbo), "a file in the way\r\n");
+        }
+        {
+            const auto formularios = NuevaEjecucion(2);
+            // The document is back once the download has started.
+            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+                if (documento && QFileInfo(estorbo).isDir() && !FConexion->MemoConexion->toPlainText().isEmpty())
+                    quitar();
+            });
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                      QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero (puede "
+                                        "que el disco esté lleno o que la carpeta sea de solo lectura); se conserva el "
+                                        "fichero anterior.")
+                          .arg(QLatin1String(caso.nombrado)));
+        }
+        if (!documento)
+            quitar();
+        ComoLaLimpia(limpia, Datos());
     }
-    QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
-    ComoLaLimpia(limpia, Datos());
 }
 
 } // namespace
