@@ -525,8 +525,9 @@ enum class Bloqueo { Carpeta, Enlace, Ilegible };
 // the week before are kept for the redo) and the redo leaves every file of
 // the data folder as one clean download of the week does.
 //   - playersOld.xml, the document the players' changes are found against:
-//     without it no change would be found, and the redo would find none
-//     either (the week's two form and two skill changes lost);
+//     the players step leaves the week's document unconverted (the previous
+//     one back in its place), and the redo finds the week's form and skill
+//     changes against the snapshot before;
 //   - fans.xml: the home match's attendance row takes the fan club of the
 //     new document (830), not last week's (812);
 //   - the club's match list, the new match's details or one of its line-ups:
