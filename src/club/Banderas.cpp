@@ -140,36 +140,41 @@ void AnadirFilaBanderas(TIxoStringGrid& tabla, const std::array<QString, ColBand
     tabla.SetRowCount(ultima + 2);
 }
 
-bool AnadirPartidoBanderas(const QString& carpetaPrograma, const QString& idClub, const QString& idPartido,
-                           const QString& paisClub, TPaisesBanderas& paises)
+TFilaBanderas AnadirPartidoBanderas(const QString& carpetaPrograma, const QString& idClub, const QString& idPartido,
+                                    const QString& paisClub, TPaisesBanderas& paises)
 {
     if (!EsIdNumerico(idClub) || !EsIdNumerico(idPartido))
-        return false;
+        return TFilaBanderas::SinFila;
     try {
+        // Only an international friendly whose details can be read owes a row.
+        XmlDocument detalles;
+        try {
+            detalles.LoadFromFile(Detalles(carpetaPrograma, idClub) + idPartido + QStringLiteral(".xml"));
+        } catch (...) {
+            return TFilaBanderas::SinFila;
+        }
+        const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
+        if (partido.IsNull() || !EsAmistosoInternacional(partido) || Hijo(partido, {"MatchID"}) != idPartido)
+            return TFilaBanderas::SinFila;
         TIxoStringGrid tabla(ColBanderas::Columnas, 2, 0, 1);
         tabla.Encryption = false;
         const QString archivo = carpetaPrograma + Ruta::FlagsMatches;
         if (QFile::exists(archivo)) {
             // A table that exists but cannot be read is not written over.
             if (!TFTablas::CargarTabla(tabla, archivo))
-                return false;
+                return TFilaBanderas::Pendiente;
             for (int r = 1; r < tabla.RowCount(); ++r)
                 if (tabla.Cells(ColBanderas::MatchID, r) == idPartido)
-                    return true;
+                    return TFilaBanderas::Anotada;
         } else {
             NombresColumnasBanderas(tabla);
         }
-        XmlDocument detalles;
-        detalles.LoadFromFile(Detalles(carpetaPrograma, idClub) + idPartido + QStringLiteral(".xml"));
-        const XmlNode partido = detalles.DocumentElement().Child(QStringLiteral("Match"));
-        if (partido.IsNull() || !EsAmistosoInternacional(partido)
-            || Hijo(partido, {"MatchID"}) != idPartido)
-            return false;
         AnadirFilaBanderas(tabla, FilaBanderas(partido, idClub, paisClub, paises));
-        return TFTablas::SalvarTabla(tabla, archivo);
+        if (TFTablas::SalvarTabla(tabla, archivo))
+            return TFilaBanderas::Anotada;
     } catch (...) {
-        return false;
     }
+    return TFilaBanderas::Pendiente;
 }
 
 TConstruccionBanderas ConstruirTablaBanderas(const QString& carpetaPrograma, const QString& idClub,

@@ -109,14 +109,23 @@ std::array<QString, ColBanderas::Columnas> FilaBanderas(const XmlNode& partido, 
 // Writes a row into the table's last row and adds the empty row after it.
 void AnadirFilaBanderas(TIxoStringGrid& tabla, const std::array<QString, ColBanderas::Columnas>& fila);
 
+// How the download's step for one friendly ended.
+enum class TFilaBanderas {
+    Anotada,   // the table holds the match (added now or before)
+    SinFila,   // no row is owed: the ids are no numbers, or the stored
+               // details are unreadable or of no international friendly
+    Pendiente, // the row is owed but not written: the table file exists
+               // but cannot be read, or could not be saved
+};
+
 // The download's step for one stored friendly of the club
 // (data/Xml/<club>/Matches/Details/<match>.xml): its row is added to the
 // table file, which is created (with its column names) when missing. A
 // match already listed keeps its one row; a table file that exists but
 // cannot be read, or a document that cannot be read, leaves the file as it
-// was. True when the table holds the match afterwards.
-bool AnadirPartidoBanderas(const QString& carpetaPrograma, const QString& idClub, const QString& idPartido,
-                           const QString& paisClub, TPaisesBanderas& paises);
+// was.
+TFilaBanderas AnadirPartidoBanderas(const QString& carpetaPrograma, const QString& idClub, const QString& idPartido,
+                                    const QString& paisClub, TPaisesBanderas& paises);
 
 // How a build of the table ended.
 enum class TFinBanderas {

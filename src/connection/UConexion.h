@@ -394,7 +394,11 @@ public:
     // left its copies, which then still hold the week before it; a complete
     // download drops them. A stopped download followed by another of the
     // same week thus compares with the same documents as one clean download.
-    static void GuardarDocumentosAnteriores();
+    // Returns the failed save's line (the copy named from the program
+    // folder) when the copies could not be written, else an empty text:
+    // none are kept then, and this download compares with the documents on
+    // disk as before.
+    static QString GuardarDocumentosAnteriores();
     static void OlvidarDocumentosAnteriores();
     // The path of a document (relative to the program folder) as the last
     // complete download left it.
@@ -425,7 +429,9 @@ public:
     void NodosFicheroXml(const QString& archivo, const QString& tipo);
 
     // --- the players step
-    void DescargarJugadores();
+    // Converts the club's players document on disk; `nuevasCifras` as
+    // PrepararJugadoresAnteriores answered.
+    void DescargarJugadores(bool nuevasCifras);
     // False when the document could not be read (no row changed).
     bool ParseDatosGenerales();
     void SituacionJugadores();
@@ -434,8 +440,10 @@ public:
     // newest snapshot of other figures, DocumentoComparado.h) to
     // playersOld.xml, or removes that file when there is none. False when
     // the new document repeats the last download (the newest snapshot's
-    // figures): it then adds no snapshot, no log row and no news.
-    bool PrepararJugadoresAnteriores();
+    // figures): it then adds no snapshot, no log row and no news. None when
+    // playersOld.xml could not be written: the week's changes cannot be
+    // found, so the step must not convert the document.
+    std::optional<bool> PrepararJugadoresAnteriores();
     // A snapshot of the new document unless it repeats the last download;
     // then the Team tab's snapshot list and its marks follow.
     void CopiarFicheroPlayers(bool nuevasCifras);
@@ -611,12 +619,17 @@ private:
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
     // Set by a step that could not save all its work and left it to redo
-    // (the Team tab's last save of the download among them): the next
-    // download then compares with the same previous documents as this one
-    // (the figures a redone match reads, such as the team's morale before
-    // it, the injuries of before), as after a stopped download, and the
-    // players snapshot of this one is dropped.
+    // (the Team tab's last save of the download among them), and by every
+    // save of the week's work that failed, a document's as a table's: the
+    // next download then compares with the same previous documents as this
+    // one (the figures a redone match reads, such as the team's morale
+    // before it, the injuries of before), as after a stopped download, and
+    // the players snapshot of this one is dropped.
     bool semanaIncompleta_ = false;
+    // Whether a save of the week's work failed in this download and no later
+    // save wrote that file whole: a table or a document of the data folder;
+    // the settings (the ini, the proxy file) are no part of that work.
+    static bool TrabajoNoGuardado();
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and
@@ -644,7 +657,10 @@ private:
     // One match of a match list: its documents, and the tabs it is handed to
     // once they are complete.
     bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso);
-    void FilaBanderas(const QString& idEquipo, const QString& idPartido);
+    // The flags row of a new international friendly of the club; false
+    // when it is owed but could not be written (its table unreadable or
+    // not saved), so the match must stay unlisted for the next download.
+    bool FilaBanderas(const QString& idEquipo, const QString& idPartido);
     // The national team (prefix "NT") or the U20 team ("U20") of the user's
     // country: squad extended with the players' details, details, coach,
     // match list and next opponent.

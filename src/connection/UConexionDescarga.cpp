@@ -173,29 +173,38 @@ bool DocumentosComoAntes()
 
 } // namespace
 
-void TFConexion::GuardarDocumentosAnteriores()
+QString TFConexion::GuardarDocumentosAnteriores()
 {
     const QString carpeta = CarpetaPrograma + Ruta::XmlAnteriores;
     if (QFileInfo(carpeta).isDir())
-        return;
+        return QString();
     // Copied into a folder of their own first, which becomes the kept one
     // whole: a kill while copying leaves no half set.
     const QString temporal = carpeta.chopped(1) + QStringLiteral(".tmp/");
+    // Without the copies the documents on disk are compared with, as
+    // before; the failed save is told as any other, naming the copy where
+    // the user would look for it.
+    const auto fallo = [&](const QString& copia, const QString& causa) {
+        QDir(temporal).removeRecursively();
+        return TFTablas::TextoGuardadoFallido(
+            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa));
+    };
     QDir(temporal).removeRecursively();
-    QDir().mkpath(temporal);
+    if (!QDir().mkpath(temporal))
+        return fallo(carpeta, QStringLiteral("The folder cannot be created."));
     for (const QString& relativo : DocumentosComparados()) {
         if (!QFile::exists(CarpetaPrograma + relativo))
             continue;
-        const QString destino = temporal + QString(CopiaAnterior(relativo)).mid(carpeta.size());
+        const QString copia = CopiaAnterior(relativo);
+        const QString destino = temporal + copia.mid(carpeta.size());
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        if (!QFile::copy(CarpetaPrograma + relativo, destino)) {
-            // Without the copies the documents on disk are compared with, as before.
-            QDir(temporal).removeRecursively();
-            return;
-        }
+        QFile original(CarpetaPrograma + relativo);
+        if (!original.copy(destino))
+            return fallo(copia, original.errorString());
     }
     if (!QDir().rename(temporal.chopped(1), carpeta.chopped(1)))
-        QDir(temporal).removeRecursively();
+        return fallo(carpeta, QStringLiteral("The folder cannot be renamed."));
+    return QString();
 }
 
 TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
@@ -218,6 +227,11 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
         }
         return QString();
     };
+}
+
+bool TFConexion::TrabajoNoGuardado()
+{
+    return TFTablas::HuboGuardadosFallidos();
 }
 
 void TFConexion::OlvidarDocumentosAnteriores()
@@ -303,8 +317,13 @@ void TFConexion::BitBtnConexionClick()
     MensajesEnRegistro mensajes([this](const QString& linea) { Error(linea); });
     // A snapshot left by a download that was cut off goes first.
     QuitarInstantaneaPendiente();
-    GuardarDocumentosAnteriores();
+    const QString copiasNoGuardadas = GuardarDocumentosAnteriores();
     ConexionInicio();
+    // Told once the errors box is cleared. Nothing of the week's work is
+    // left undone by it: the copies serve only a download that has to
+    // redo the week.
+    if (!copiasNoGuardadas.isEmpty())
+        Error(copiasNoGuardadas);
     ConexionDnv();
     bool completa = false;
     if (ConexionPrueba()) {
@@ -379,12 +398,12 @@ void TFConexion::BitBtnConexionClick()
         Error(Texto("MessageDownloadWeekIncomplete",
                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
                                    "download completes it.")));
-    else if (const QStringList ajustes = TFTablas::AjustesNoGuardados(); !ajustes.isEmpty())
-        // Not left out as one more report of the failed save it names.
+    else if (!TFTablas::AjustesNoGuardados().isEmpty())
+        // The failed saves' own lines name the files; this one does not name
+        // them again, so each failure is told once.
         MemoErrores->appendPlainText(
             Texto("MessageDownloadSettingsNotSaved",
-                  QStringLiteral("This week's download is complete; only the settings could not be saved (%1)."))
-                .arg(ajustes.join(QStringLiteral(", "))));
+                  QStringLiteral("This week's download is complete; only the settings could not be saved (see above).")));
     descargaActiva_ = false;
     MostrarAvisoConexion();
     ConexionFin();
@@ -716,7 +735,15 @@ void TFConexion::PasoJugadores()
     // the previous one comes back, and the next download does the week.
     if (!TFTablas::TransformarFicheroJugadores(jugadores))
         reponer(CausaArchivoNoEscrito(jugadores));
-    DescargarJugadores();
+    // Without the document the week's changes are found against, none would
+    // be found, and the snapshot would say they were: the week waits for
+    // the next download, as after a failed download of the document.
+    const std::optional<bool> nuevasCifras = PrepararJugadoresAnteriores();
+    if (!nuevasCifras) {
+        semanaIncompleta_ = true;
+        reponer(CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::PlayersOldXml));
+    }
+    DescargarJugadores(*nuevasCifras);
 }
 
 void TFConexion::PasoJuveniles()
@@ -756,6 +783,11 @@ void TFConexion::ConexionUltimosAjustes()
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }
+    // Every save of the week's work is behind: a table or a document that
+    // could not be stored left its work to the next download, whichever
+    // step made it (the settings saved below are no part of that work).
+    if (TrabajoNoGuardado())
+        semanaIncompleta_ = true;
     try {
         GuardarDatos();
         Indicador(100);

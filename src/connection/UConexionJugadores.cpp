@@ -172,7 +172,7 @@ QString TFConexion::MotivoRechazoJugadores(const QString& archivo) const
     return QString();
 }
 
-void TFConexion::DescargarJugadores()
+void TFConexion::DescargarJugadores(bool nuevasCifras)
 {
     if (!FEquipo)
         return;
@@ -180,7 +180,6 @@ void TFConexion::DescargarJugadores()
     if (!ParseDatosGenerales())
         return;
     SituacionJugadores();
-    const bool nuevasCifras = PrepararJugadoresAnteriores();
     FEquipo->CambiosJugadores(CarpetaPrograma + RutaEquipo::PlayersXml, CarpetaPrograma + RutaEquipo::PlayersOldXml,
                               tabla);
     try {
@@ -607,7 +606,7 @@ void TFConexion::QuitarInstantaneaPendiente()
     QFile::remove(marca);
 }
 
-bool TFConexion::PrepararJugadoresAnteriores()
+std::optional<bool> TFConexion::PrepararJugadoresAnteriores()
 {
     const QString anteriores = CarpetaPrograma + RutaEquipo::PlayersOldXml;
     const QStringList instantaneas = InstantaneasGuardadas();
@@ -623,13 +622,15 @@ bool TFConexion::PrepararJugadoresAnteriores()
     } catch (...) {
         // Unreadable, it marks nothing (the players step has refused it by now).
     }
-    try {
-        if (comparado.isEmpty())
-            QFile::remove(anteriores);
-        else
-            CopiarArchivo(comparado, anteriores);
-    } catch (...) {
+    if (comparado.isEmpty()) {
         QFile::remove(anteriores);
+        return nuevasCifras;
+    }
+    try {
+        CopiarArchivo(comparado, anteriores);
+    } catch (...) {
+        // The failed save is told by the table store's line.
+        return std::nullopt;
     }
     return nuevasCifras;
 }

@@ -407,6 +407,16 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             && (!FPartidos || !FPartidos->TablaCargada(FPartidos->TablaPartidos(idEquipo, false))
                 || FPartidos->PartidoEnLista(idEquipo, id))))
         return false;
+    // The club's tables take from the week's documents and tables what a
+    // match adds (the fan club of the attendance row, the players' levels,
+    // the morale before it): once a save of this download has failed, what
+    // they would read may be last week's, so the match stays stored whole
+    // but unlisted, and the next download, which redoes the week, hands it
+    // on.
+    if (idEquipo == IdClubOpciones() && TrabajoNoGuardado()) {
+        semanaIncompleta_ = true;
+        return false;
+    }
 
     ++partidosNuevos_;
     if (FPartidos) {
@@ -421,8 +431,8 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         if (FPartidos)
             FPartidos->CompletarPartidosOtrosDatos(idEquipo, id);
         const QString tipo = Hijo(partido, {"MatchType"});
-        if (tipo == QLatin1String("8") || tipo == QLatin1String("9"))
-            FilaBanderas(idEquipo, id);
+        if ((tipo == QLatin1String("8") || tipo == QLatin1String("9")) && !FilaBanderas(idEquipo, id) && gPaso)
+            gPaso->TrabajoFallido();
         // The own players' output of the match.
         if (FEquipo) {
             try {
@@ -481,13 +491,16 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     return true;
 }
 
-void TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
+bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
 {
     try {
         TPaisesBanderas paises(CarpetaPrograma);
-        AnadirPartidoBanderas(CarpetaPrograma, idEquipo, idPartido, QString::number(IndicePais(Ajustes().Pais)), paises);
+        return AnadirPartidoBanderas(CarpetaPrograma, idEquipo, idPartido, QString::number(IndicePais(Ajustes().Pais)),
+                                     paises)
+               != TFilaBanderas::Pendiente;
     } catch (...) {
     }
+    return false;
 }
 
 void TFConexion::AlineacionPartidoSource()

@@ -202,11 +202,16 @@ TEST_F(BanderasTest, TheDownloadAddsAFriendlyOnceAndLeavesABrokenTableAlone)
     Documento("700000003", Detalles("700000003", "1", "900101", "Dornavel Demo FC", "900150", "Atlético", "900201"));
     TPaisesBanderas paises = Paises();
     const QString club = QStringLiteral("900101");
-    EXPECT_TRUE(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000001"), QStringLiteral("35"), paises));
-    EXPECT_TRUE(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000001"), QStringLiteral("35"), paises));
-    // Not an international friendly, or not stored: nothing added.
-    EXPECT_FALSE(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000003"), QStringLiteral("35"), paises));
-    EXPECT_FALSE(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000009"), QStringLiteral("35"), paises));
+    EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000001"), QStringLiteral("35"), paises),
+              TFilaBanderas::Anotada);
+    EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000001"), QStringLiteral("35"), paises),
+              TFilaBanderas::Anotada);
+    // Not an international friendly, or not stored: nothing added, and no
+    // row is owed.
+    EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000003"), QStringLiteral("35"), paises),
+              TFilaBanderas::SinFila);
+    EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000009"), QStringLiteral("35"), paises),
+              TFilaBanderas::SinFila);
     const auto tabla = LeerTabla();
     ASSERT_EQ(tabla->RowCount(), 3);
     EXPECT_EQ(tabla->Cells(0, 0), QStringLiteral("MatchID"));
@@ -216,7 +221,9 @@ TEST_F(BanderasTest, TheDownloadAddsAFriendlyOnceAndLeavesABrokenTableAlone)
     const QByteArray rota = "not a table\r\n";
     carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
     Documento("700000002", Detalles("700000002", "9", "900101", "Dornavel Demo FC", "900190", "Nordisk IF", "900201"));
-    EXPECT_FALSE(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000002"), QStringLiteral("35"), paises));
+    // The friendly's row is owed still: the download leaves it for later.
+    EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000002"), QStringLiteral("35"), paises),
+              TFilaBanderas::Pendiente);
     EXPECT_EQ(Leer(Tabla()), rota);
 }
 

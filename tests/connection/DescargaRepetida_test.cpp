@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -615,6 +616,172 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     ASSERT_FALSE(seguido(QStringLiteral("900157")));
     Descargar(3);
     EXPECT_FALSE(seguido(QStringLiteral("900157")));
+}
+
+// How a test keeps a file of the data folder from being saved during a
+// download: a folder in its place for the one save that follows a progress
+// line (the file is back as it was at the next line, as the failed save
+// leaves it), a link into a folder that is not there (no save finds room
+// for its copy, no load finds a file), or a file that is no table.
+enum class Bloqueo { Carpeta, Enlace, Ilegible };
+
+// The week downloaded while one file cannot be saved, then the same week
+// again: the failed download leaves the week incomplete (the documents of
+// the week before are kept for the redo) and the redo leaves every file of
+// the data folder as one clean download of the week does.
+//   - playersOld.xml, the document the players' changes are found against:
+//     the players step leaves the week's document unconverted (the previous
+//     one back in its place), and the redo finds the week's form and skill
+//     changes against the snapshot before;
+//   - fans.xml: the home match's attendance row takes the fan club of the
+//     new document (830), not last week's (812);
+//   - the club's match list, the new match's details or one of its line-ups:
+//     the redo's match rows take the morale and the fans' mood of the week
+//     before, not of this one;
+//   - the flags table of the week's new international friendly (week 1):
+//     not saved, or not readable, the friendly is not listed as handled, and
+//     the redo writes its row.
+TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSiguiente)
+{
+    std::map<int, Archivos> limpias;
+    Instalar();
+    Descargar(1);
+    limpias[1] = Datos();
+    Descargar(2);
+    limpias[2] = Datos();
+
+    struct Caso {
+        const char* archivo;
+        int semana;
+        // Part of the progress line after which the file cannot be saved.
+        const char* linea;
+        Bloqueo bloqueo;
+    };
+    const Caso casos[] = {
+        {"data/Xml/playersOld.xml", 2, "the players...", Bloqueo::Enlace},
+        {"data/Xml/fans.xml", 2, "fans...", Bloqueo::Carpeta},
+        {"data/Xml/900101/matches.xml", 2, "900101 matches...", Bloqueo::Carpeta},
+        {"data/Xml/900101/Matches/Details/700000104.xml", 2, "700000104  match details", Bloqueo::Carpeta},
+        {"data/Xml/900101/Matches/Lineup/700000104_900101.xml", 2, "700000104_900101  line-up", Bloqueo::Carpeta},
+        {"data/Flags_matches.dat", 1, "Connecting", Bloqueo::Enlace},
+        {"data/Flags_matches.dat", 1, "Connecting", Bloqueo::Ilegible},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.archivo) + (caso.bloqueo == Bloqueo::Ilegible ? " unreadable" : ""));
+        const QString relativo = QLatin1String(caso.archivo);
+        const QString ruta = carpeta.Archivo(relativo);
+        Instalar();
+        if (caso.semana == 2)
+            Descargar(1);
+        const bool existia = QFile::exists(ruta);
+        const QByteArray previo = LeerBytes(ruta);
+        // The file as the failed save leaves it.
+        const auto reponer = [&] {
+            if (QFileInfo(ruta).isDir())
+                QDir(ruta).removeRecursively();
+            else
+                QFile::remove(ruta);
+            if (existia)
+                carpeta.Escribir(relativo, previo);
+        };
+        {
+            const auto formularios = NuevaEjecucion(caso.semana);
+            enum { Antes, Bloqueado, Repuesto } estado = Antes;
+            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+                const QString ultima = FConexion->MemoConexion->toPlainText().section(QLatin1Char('\n'), -1);
+                if (ultima.isEmpty())
+                    return;
+                if (estado == Bloqueado && caso.bloqueo == Bloqueo::Carpeta) {
+                    estado = Repuesto;
+                    reponer();
+                }
+                if (estado != Antes || !ultima.contains(QLatin1String(caso.linea)))
+                    return;
+                estado = Bloqueado;
+                QFile::remove(ruta);
+                if (caso.bloqueo == Bloqueo::Carpeta)
+                    EXPECT_TRUE(QDir().mkpath(ruta));
+                else if (caso.bloqueo == Bloqueo::Enlace)
+                    EXPECT_TRUE(QFile::link(carpeta.Archivo(QStringLiteral("data/no-such-folder/x")), ruta));
+                else
+                    carpeta.Escribir(relativo, "not a table\r\n");
+            });
+            FConexion->BitBtnConexionClick();
+            EXPECT_NE(estado, Antes);
+            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(relativo))
+                << "the failure is told: " << FConexion->MemoErrores->toPlainText().toStdString();
+            EXPECT_TRUE(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir())
+                << "the week is left incomplete";
+        }
+        reponer();
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        Descargar(caso.semana);
+        ComoLaLimpia(limpias[caso.semana], Datos());
+    }
+}
+
+// The documents a redo compares with cannot be copied aside: a file stands
+// where their folder is made, or a document to copy is a folder until the
+// download starts. One line in the program's language names what was not
+// written, from the program folder, and the download does the week's work
+// all the same, as one clean download.
+TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QString::fromUtf8("Español"));
+    IniPrograma->UpdateFile();
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+
+    struct Caso {
+        const char* estorbo;  // made a folder, or a file when it names none
+        const char* nombrado; // the copy the line names
+    };
+    const Caso casos[] = {
+        {"data/Xml/Previous.tmp", "data/Xml/Previous"},
+        {"data/Xml/economy.xml", "data/Xml/Previous/economy.xml"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.estorbo);
+        const QString estorbo = carpeta.Archivo(QLatin1String(caso.estorbo));
+        Instalar();
+        Descargar(1);
+        const bool documento = QFile::exists(estorbo);
+        const QByteArray previo = LeerBytes(estorbo);
+        const auto quitar = [&] {
+            if (documento) {
+                QDir(estorbo).removeRecursively();
+                carpeta.Escribir(QLatin1String(caso.estorbo), previo);
+            } else {
+                QFile::remove(estorbo);
+            }
+        };
+        if (documento) {
+            QFile::remove(estorbo);
+            ASSERT_TRUE(QDir().mkpath(estorbo));
+        } else {
+            carpeta.Escribir(QLatin1String(caso.estorbo), "a file in the way\r\n");
+        }
+        {
+            const auto formularios = NuevaEjecucion(2);
+            // The document is back once the download has started.
+            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+                if (documento && QFileInfo(estorbo).isDir() && !FConexion->MemoConexion->toPlainText().isEmpty())
+                    quitar();
+            });
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                      QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero (puede "
+                                        "que el disco esté lleno o que la carpeta sea de solo lectura); se conserva el "
+                                        "fichero anterior.")
+                          .arg(QLatin1String(caso.nombrado)));
+        }
+        if (!documento)
+            quitar();
+        ComoLaLimpia(limpia, Datos());
+    }
 }
 
 } // namespace

@@ -1047,8 +1047,8 @@ TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
         const QStringList errores = Lineas(FConexion->MemoErrores);
         EXPECT_GE(g_renombresFallidos, 1);
-        // The save's line; for the ini, the end line names it too.
-        EXPECT_EQ(errores.filter(archivo).size(), archivo == QLatin1String("Dornavel.ini") ? 2 : 1)
+        // The save's line, once.
+        EXPECT_EQ(errores.filter(archivo).size(), 1)
             << errores.join(QLatin1Char('\n')).toStdString();
         const QString guardar = archivo.endsWith(QLatin1String(".dat"))
                                     ? QStringLiteral("Error. No se pudo guardar la tabla ")
@@ -1064,7 +1064,7 @@ TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
         EXPECT_EQ(errores.last(),
                   archivo == QLatin1String("Dornavel.ini")
                       ? QStringLiteral("La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo "
-                                       "guardar son los ajustes (Dornavel.ini).")
+                                       "guardar son los ajustes (v\u00e9ase arriba).")
                       : semanaIncompleta);
     }
 }

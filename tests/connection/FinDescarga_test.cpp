@@ -115,12 +115,10 @@ const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos + "[Canteranos]\
 const QString kSemanaIncompleta = QStringLiteral(
     "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado incompleta. La "
     "pr\u00f3xima descarga la completar\u00e1.");
-QString AjustesNoGuardados(const QString& archivo)
-{
-    return QStringLiteral("La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo guardar son "
-                          "los ajustes (%1).")
-        .arg(archivo);
-}
+// The failed file is named by its own line only.
+const QString kAjustesNoGuardados = QStringLiteral(
+    "La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo guardar son los ajustes (v\u00e9ase "
+    "arriba).");
 const QString kNoEscrito = QStringLiteral(
     "No se pudo escribir el fichero (puede que el disco est\u00e9 lleno o que la carpeta sea de solo lectura); se "
     "conserva el fichero anterior.");
@@ -191,8 +189,8 @@ protected:
 };
 
 // The download's last line says what is left for the next download, and
-// only that: nothing after a clean download; the settings file named
-// plainly when only it failed (the week's data is complete); nothing for a
+// only that: nothing after a clean download; the week complete when only
+// the settings file failed (its own line names it, once); nothing for a
 // table whose first save failed and a later save of the same download
 // wrote whole (the Team tab saves its tables twice); the week incomplete
 // for a table no later save wrote.
@@ -219,13 +217,14 @@ TEST_P(UltimaLinea, DiceSiQuedaTrabajoParaLaSiguienteDescarga)
                                     ? QStringLiteral("Error. No se pudo guardar la tabla ")
                                     : QStringLiteral("Error. No se pudo guardar el fichero ");
         EXPECT_TRUE(errores.contains(guardar + archivo + QStringLiteral(". ") + kNoEscrito)) << Texto(errores);
+        EXPECT_EQ(errores.filter(archivo).size(), 1) << Texto(errores);
     }
     const QString ultima = QString::fromLatin1(caso.ultima);
     if (ultima.isEmpty()) {
         EXPECT_EQ(errores.filter(QStringLiteral("descarga de esta semana")), QStringList()) << Texto(errores);
     } else {
         ASSERT_FALSE(errores.isEmpty());
-        EXPECT_EQ(errores.last(), ultima == QLatin1String("ajustes") ? AjustesNoGuardados(archivo) : kSemanaIncompleta);
+        EXPECT_EQ(errores.last(), ultima == QLatin1String("ajustes") ? kAjustesNoGuardados : kSemanaIncompleta);
     }
 }
 
