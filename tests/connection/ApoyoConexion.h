@@ -54,6 +54,16 @@ inline QMap<QString, QByteArray> ArchivosDeDatos(const QString& data)
         }
     };
     recorrer(recorrer, raiz);
+    // The mark of a download cut off names its snapshot, whose name carries
+    // the minute: it is compared by the snapshot's place instead.
+    const QString marca = QStringLiteral("Xml/Players/pending.txt");
+    if (archivos.contains(marca)) {
+        const QStringList fotos = QDir(data + QStringLiteral("/Xml/Players"))
+                                      .entryList({QStringLiteral("players_*.xml")}, QDir::Files, QDir::Name);
+        const qsizetype lugar = fotos.indexOf(QString::fromUtf8(archivos.value(marca)).trimmed());
+        archivos[marca] = lugar < 0 ? "names no snapshot: " + archivos.value(marca)
+                                    : QByteArray("snapshot ") + QByteArray::number(lugar + 1);
+    }
     return archivos;
 }
 
