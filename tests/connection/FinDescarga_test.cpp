@@ -191,9 +191,11 @@ protected:
 // The download's last line says what is left for the next download, and
 // only that: nothing after a clean download; the week complete when only
 // the settings file failed (its own line names it, once); nothing for a
-// table whose first save failed and a later save of the same download
-// wrote whole (the Team tab saves its tables twice); the week incomplete
-// for a table no later save wrote.
+// file whose first save failed and a later save of the same download
+// wrote whole (the national team's players, saved twice); the week
+// incomplete for a table no later save wrote, and for one mended only
+// after the club's matches step had met the failure (its new match is
+// left for the next download).
 struct CasoFin {
     const char* nombre;
     const char* archivo; // the file whose saves fail; none when empty
@@ -232,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, UltimaLinea,
                          testing::Values(CasoFin{"NadaQueRehacer", "", 0, ""},
                                          CasoFin{"IniDelPrograma", "Dornavel.ini", -1, "ajustes"},
                                          CasoFin{"ArchivoDelProxy", "data/ProxyConfig.dat", -1, "ajustes"},
-                                         CasoFin{"ReparadaDespues", "data/Players.dat", 1, ""},
+                                         CasoFin{"ReparadaDespues", "data/Xml/NationalTeam/NTPlayers.xml", 1, ""},
+                                         CasoFin{"ReparadaTrasRetenerPartidos", "data/Players.dat", 1, "incompleta"},
                                          CasoFin{"TablaSinGuardar", "data/Economy.dat", -1, "incompleta"}),
                          [](const testing::TestParamInfo<CasoFin>& caso) { return std::string(caso.param.nombre); });
 
