@@ -626,10 +626,6 @@ private:
     // before it, the injuries of before), as after a stopped download, and
     // the players snapshot of this one is dropped.
     bool semanaIncompleta_ = false;
-    // Whether a save of the week's work failed in this download and no later
-    // save wrote that file whole: a table or a document of the data folder;
-    // the settings (the ini, the proxy file) are no part of that work.
-    static bool TrabajoNoGuardado();
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

@@ -229,11 +229,6 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
     };
 }
 
-bool TFConexion::TrabajoNoGuardado()
-{
-    return TFTablas::HuboGuardadosFallidos();
-}
-
 void TFConexion::OlvidarDocumentosAnteriores()
 {
     QDir(CarpetaPrograma + Ruta::XmlAnteriores).removeRecursively();
@@ -786,7 +781,7 @@ void TFConexion::ConexionUltimosAjustes()
     // Every save of the week's work is behind: a table or a document that
     // could not be stored left its work to the next download, whichever
     // step made it (the settings saved below are no part of that work).
-    if (TrabajoNoGuardado())
+    if (TFTablas::HuboGuardadosFallidos())
         semanaIncompleta_ = true;
     try {
         GuardarDatos();

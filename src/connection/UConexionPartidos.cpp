@@ -409,11 +409,11 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         return false;
     // The club's tables take from the week's documents and tables what a
     // match adds (the fan club of the attendance row, the players' levels,
-    // the morale before it): once a save of this download has failed, what
+    // the morale before it): while a failed save of this download stands, what
     // they would read may be last week's, so the match stays stored whole
     // but unlisted, and the next download, which redoes the week, hands it
     // on.
-    if (idEquipo == IdClubOpciones() && TrabajoNoGuardado()) {
+    if (idEquipo == IdClubOpciones() && TFTablas::HuboGuardadosFallidos()) {
         semanaIncompleta_ = true;
         return false;
     }
