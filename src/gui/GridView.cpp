@@ -102,6 +102,7 @@ int AnchoEnLineas(const QFontMetricsF& medidas, const QString& texto, int lineas
     return bajo + 1;
 }
 
+// `ancho` and `alto`: the default sizes of the sections, grid line included.
 void PrepararCabeceras(QTableView& vista, int ancho, int alto)
 {
     for (QHeaderView* cabecera : {vista.horizontalHeader(), vista.verticalHeader()}) {
@@ -109,8 +110,8 @@ void PrepararCabeceras(QTableView& vista, int ancho, int alto)
         cabecera->setSectionResizeMode(QHeaderView::Fixed);
         cabecera->setHighlightSections(false);
     }
-    vista.horizontalHeader()->setDefaultSectionSize(ancho + kLinea);
-    vista.verticalHeader()->setDefaultSectionSize(alto + kLinea);
+    vista.horizontalHeader()->setDefaultSectionSize(ancho);
+    vista.verticalHeader()->setDefaultSectionSize(alto);
     vista.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     vista.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     vista.setWordWrap(false);
@@ -405,17 +406,38 @@ void TIxoStringGridView::Iniciar()
     setSelectionModel(new Seleccion(modelo_, *this));
     delete anterior;
     setItemDelegate(new Delegado(*this, this));
-    PrepararCabeceras(*this, anchoPorDefecto_, altoFila_);
+    PrepararCabeceras(*this, anchoPorDefecto_ + kLinea, altoFila_ + kLinea);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
 
-    for (QTableView*& fija : fijas_) {
+    // The views of the margins wait until the grid is first shown: most
+    // grids sit on pages that are never opened in a run.
+    grid_->SetObservador(this);
+    ConfigurarDisparadores();
+    MedirTextos();
+    AplicarEscala();
+    AplicarDisposicion();
+}
+
+void TIxoStringGridView::CrearFijas()
+{
+    if (fijas_[0])
+        return;
+    // The views of the margins take on what the grid holds now: the default
+    // section sizes, the columns' widths and hidden columns, the fixed rows
+    // left out of the fixed columns, the headings' heights, the geometry
+    // and the scroll positions. Fonts and palettes they inherit.
+    const int anchoSeccion = horizontalHeader()->defaultSectionSize();
+    const int altoSeccion = verticalHeader()->defaultSectionSize();
+    std::array<QTableView*, 3> nuevas{};
+    for (QTableView*& fija : nuevas) {
         fija = new Fija(*this);
         fija->setModel(modelo_);
         fija->setItemDelegate(new Delegado(*this, fija));
-        PrepararCabeceras(*fija, anchoPorDefecto_, altoFila_);
+        PrepararCabeceras(*fija, anchoSeccion, altoSeccion);
     }
+    fijas_ = nuevas;
     // The fixed rows follow the data sideways, the fixed columns up and
     // down; neither moves the other way.
     auto seguir = [](QScrollBar* a, QScrollBar* b) {
@@ -436,11 +458,25 @@ void TIxoStringGridView::Iniciar()
     quieta(fijas_[1]->verticalScrollBar());
     quieta(fijas_[2]->horizontalScrollBar());
 
-    grid_->SetObservador(this);
-    ConfigurarDisparadores();
-    MedirTextos();
-    AplicarEscala();
-    AplicarDisposicion();
+    for (int c = 0; c < grid_->ColCount() && c < int(anchos_.size()); ++c)
+        AplicarColumna(c);
+    const int ocultas = std::min(filasOcultas_, modelo_->rowCount());
+    for (int r = 0; r < ocultas; ++r)
+        fijas_[2]->setRowHidden(r, true);
+    AplicarAltoCabecera();
+    PosicionarFijas();
+}
+
+QTableView* TIxoStringGridView::VistaFija(int cual) const
+{
+    const_cast<TIxoStringGridView*>(this)->CrearFijas();
+    return fijas_[size_t(cual)];
+}
+
+void TIxoStringGridView::showEvent(QShowEvent* evento)
+{
+    CrearFijas();
+    QTableView::showEvent(evento);
 }
 
 int TIxoStringGridView::Escalar(int ancho, double escala)
@@ -459,6 +495,8 @@ void TIxoStringGridView::AplicarEscala()
     const int alto = AltoFilaEnPantalla() + kLinea;
     const int ancho = Escalar(anchoPorDefecto_, escalaX_) + kLinea;
     for (QTableView* vista : {static_cast<QTableView*>(this), fijas_[0], fijas_[1], fijas_[2]}) {
+        if (!vista)
+            continue; // margins not made yet
         vista->verticalHeader()->setDefaultSectionSize(alto);
         vista->horizontalHeader()->setDefaultSectionSize(ancho);
     }
@@ -745,7 +783,8 @@ void TIxoStringGridView::AplicarDisposicion()
     for (int r = 0; r < hasta; ++r) {
         const bool oculta = r < fijasFilas;
         setRowHidden(r, oculta);
-        fijas_[2]->setRowHidden(r, oculta);
+        if (fijas_[2])
+            fijas_[2]->setRowHidden(r, oculta);
     }
     filasOcultas_ = fijasFilas;
     if (columnasAplicadas_ != columnas || columnasOcultas_ != fijasColumnas) {
@@ -767,6 +806,8 @@ void TIxoStringGridView::AplicarColumna(int col)
     const bool cero = ancho <= 0;
     const bool fija = col < grid_->FixedCols();
     auto aplicar = [&](QTableView* vista, bool oculta) {
+        if (!vista)
+            return; // margins not made yet
         if (!cero)
             vista->setColumnWidth(col, ancho + kLinea);
         vista->setColumnHidden(col, oculta);
@@ -802,6 +843,8 @@ void TIxoStringGridView::ColocarFijas()
 
 void TIxoStringGridView::PosicionarFijas()
 {
+    if (!fijas_[0])
+        return;
     const int izquierda = margenes_.left();
     const int arriba = margenes_.top();
     const QRect vp = viewport()->geometry();
@@ -822,9 +865,8 @@ void TIxoStringGridView::PosicionarFijas()
 void TIxoStringGridView::updateGeometries()
 {
     QTableView::updateGeometries();
-    // Also called while the views of the margins are still being made.
-    if (fijas_.back())
-        PosicionarFijas();
+    // Also called before the views of the margins are made.
+    PosicionarFijas();
 }
 
 void TIxoStringGridView::SincronizarActual()
@@ -902,7 +944,8 @@ void TIxoStringGridView::SetDefaultRowHeight(int alto)
 {
     altoFila_ = std::max(1, alto);
     for (QTableView* vista : {static_cast<QTableView*>(this), fijas_[0], fijas_[1], fijas_[2]})
-        vista->verticalHeader()->setDefaultSectionSize(AltoFilaEnPantalla() + kLinea);
+        if (vista)
+            vista->verticalHeader()->setDefaultSectionSize(AltoFilaEnPantalla() + kLinea);
     AplicarAltoCabecera();
     ColocarFijas();
 }
@@ -1005,6 +1048,7 @@ void TIxoStringGridView::MouseToCell(int x, int y, int& col, int& row) const
     col = -1;
     row = -1;
     const QPoint punto(x, y);
+    VistaFija(0); // the margins, made if they were not yet
     const std::array<const QTableView*, 4> vistas{fijas_[0], fijas_[1], fijas_[2], this};
     for (const QTableView* vista : vistas) {
         if (vista != this && vista->isHidden())
@@ -1030,11 +1074,11 @@ QRect TIxoStringGridView::CellRect(int col, int row) const
     const bool filaFija = row < grid_->FixedRows();
     const QTableView* vista = this;
     if (columnaFija && filaFija)
-        vista = fijas_[0];
+        vista = VistaFija(0);
     else if (filaFija)
-        vista = fijas_[1];
+        vista = VistaFija(1);
     else if (columnaFija)
-        vista = fijas_[2];
+        vista = VistaFija(2);
     const QRect rect = vista->visualRect(modelo_->index(row, col));
     if (rect.isEmpty())
         return QRect();
@@ -1053,7 +1097,8 @@ void TIxoStringGridView::Invalidar()
 {
     viewport()->update();
     for (QTableView* fija : fijas_)
-        fija->viewport()->update();
+        if (fija)
+            fija->viewport()->update();
 }
 
 void TIxoStringGridView::PintarCelda(QPainter& pintor, int col, int row, const QRect& rect)

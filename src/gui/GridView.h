@@ -178,8 +178,9 @@ public:
     TKeyPressEvent OnKeyPress;
 
     // The views of the fixed margins: 0 corner, 1 fixed rows, 2 fixed
-    // columns.
-    QTableView* VistaFija(int cual) const { return fijas_[size_t(cual)]; }
+    // columns. They are made when the grid is first shown, or here when
+    // asked for before that.
+    QTableView* VistaFija(int cual) const;
     bool EsFija(int col, int row) const;
 
 protected:
@@ -190,6 +191,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void updateGeometries() override;
     void changeEvent(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     class Modelo;
@@ -218,6 +220,7 @@ private:
     QVariant TextoAyuda(int col, int row) const;
     void AplicarDisposicion();
     void AplicarColumna(int col);
+    void CrearFijas();
     void ColocarFijas();
     void PosicionarFijas();
     void SincronizarActual();
@@ -226,7 +229,7 @@ private:
 
     std::unique_ptr<TIxoStringGrid> grid_;
     Modelo* modelo_ = nullptr;
-    std::array<QTableView*, 3> fijas_{};
+    std::array<QTableView*, 3> fijas_{}; // null until made (CrearFijas)
     std::vector<int> anchos_;
     std::vector<int> anchosUsuario_; // pixels the user dragged; 0 for none
     // Pixels the widest text of each column needs (headings and cells);

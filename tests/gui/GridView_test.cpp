@@ -256,6 +256,90 @@ TEST(GridView, MilesDeFilasSinCopiarYConLasFijasEnSuSitio)
     EXPECT_EQ(vista.VistaFija(2)->verticalScrollBar()->value(), vista.verticalScrollBar()->value());
 }
 
+// The views of the fixed margins are made only when the grid is first
+// shown, and then show all the grid was given before: widths, a hidden
+// column, the fixed rows left out of the fixed column's view, the
+// headings' heights and where the data was scrolled to.
+TEST(GridView, LasFijasSeHacenAlMostrarseYRecibenLoQueLaRejillaTiene)
+{
+    TIxoStringGridView vista(5, 40, 1, 2);
+    // A font smaller than the design's: the design's sizes are the screen's.
+    QFont letra = vista.font();
+    letra.setPixelSize(5);
+    vista.setFont(letra);
+    ASSERT_EQ(vista.EscalaX(), 1.0);
+    ASSERT_EQ(vista.EscalaY(), 1.0);
+    vista.resize(200, 160);
+    vista.SetDefaultRowHeight(20); // 21 pixels with the grid line
+    vista.SetColWidths(0, 50);
+    vista.SetColWidths(1, 70);
+    vista.SetColWidths(2, 0);
+    vista.SetColWidths(3, 90);
+    vista.SetColWidths(4, 90);
+    // The current cell where the data is scrolled to: a view first shown
+    // brings its current cell into sight.
+    vista.SetRow(12);
+    vista.SetCol(3);
+    vista.SetTopRow(12);
+    vista.horizontalScrollBar()->setValue(71);
+    EXPECT_EQ(vista.TopRow(), 12);
+    EXPECT_TRUE(vista.findChildren<QTableView*>().isEmpty());
+
+    // A grid never shown made none.
+    TIxoStringGridView oculta(5, 40, 1, 2);
+    oculta.SetColWidths(1, 70);
+    EXPECT_TRUE(oculta.findChildren<QTableView*>().isEmpty());
+
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    QTableView* esquina = vista.VistaFija(0);
+    QTableView* filas = vista.VistaFija(1);
+    QTableView* columnas = vista.VistaFija(2);
+    EXPECT_EQ(vista.findChildren<QTableView*>(), (QList<QTableView*>{esquina, filas, columnas}));
+    // Widths: the fixed column 50, the others as set, column 2 hidden.
+    EXPECT_EQ(esquina->columnWidth(0), 51);
+    EXPECT_EQ(columnas->columnWidth(0), 51);
+    EXPECT_EQ(filas->columnWidth(1), 71);
+    EXPECT_EQ(filas->columnWidth(3), 91);
+    for (QTableView* fija : {esquina, filas, columnas})
+        EXPECT_TRUE(fija->isColumnHidden(2));
+    EXPECT_TRUE(filas->isColumnHidden(0));
+    // The two fixed rows: 21 pixels each above, left out at the side.
+    EXPECT_EQ(filas->rowHeight(0), 21);
+    EXPECT_EQ(esquina->rowHeight(1), 21);
+    EXPECT_TRUE(columnas->isRowHidden(0));
+    EXPECT_TRUE(columnas->isRowHidden(1));
+    EXPECT_FALSE(columnas->isRowHidden(2));
+    EXPECT_EQ(columnas->rowHeight(12), 21);
+    // The margins over the header room: 51 across, 42 down.
+    const QRect vp = vista.viewport()->geometry();
+    EXPECT_EQ(esquina->geometry(), QRect(vp.left() - 51, vp.top() - 42, 51, 42));
+    EXPECT_EQ(filas->geometry(), QRect(vp.left(), vp.top() - 42, vp.width(), 42));
+    EXPECT_EQ(columnas->geometry(), QRect(vp.left() - 51, vp.top(), 51, vp.height()));
+
+    // Scrolled: row 12 first below the headings, column 3 first after the
+    // fixed column (column 1, 71 pixels, scrolled past), in both margins.
+    EXPECT_EQ(vista.TopRow(), 12);
+    EXPECT_EQ(vista.CellRect(0, 12).top(), vp.top());
+    EXPECT_EQ(vista.CellRect(3, 12).top(), vp.top());
+    EXPECT_EQ(vista.CellRect(3, 0).left(), vp.left());
+    EXPECT_EQ(vista.CellRect(3, 12).left(), vp.left());
+    int col = -1;
+    int row = -1;
+    vista.MouseToCell(vp.left() - 10, vp.top() + 5, col, row);
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 12);
+    vista.MouseToCell(vp.left() + 5, vp.top() - 5, col, row);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(row, 1);
+
+    // And they keep following once made.
+    vista.SetTopRow(20);
+    EXPECT_EQ(vista.CellRect(0, 20).top(), vp.top());
+    vista.SetColWidths(3, 40);
+    EXPECT_EQ(filas->columnWidth(3), 41);
+}
+
 TEST(GridView, ElManejadorDePinturaRecibeElEstadoDeCadaCelda)
 {
     TIxoStringGridView vista(3, 4, 1, 1);
