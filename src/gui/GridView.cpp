@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -465,6 +467,23 @@ void TIxoStringGridView::CrearFijas()
         fijas_[2]->setRowHidden(r, true);
     AplicarAltoCabecera();
     PosicionarFijas();
+    // Asked for by a grid not on the screen: the margins take their place
+    // and size now, not when first shown, so that their viewports cover the
+    // margins and the cells found by a point are the ones drawn there.
+    if (!isVisible()) {
+        for (QTableView* fija : fijas_) {
+            if (fija->testAttribute(Qt::WA_PendingMoveEvent)) {
+                QMoveEvent movida(fija->pos(), fija->pos());
+                QCoreApplication::sendEvent(fija, &movida);
+                fija->setAttribute(Qt::WA_PendingMoveEvent, false);
+            }
+            if (fija->testAttribute(Qt::WA_PendingResizeEvent)) {
+                QResizeEvent tamano(fija->size(), QSize());
+                QCoreApplication::sendEvent(fija, &tamano);
+                fija->setAttribute(Qt::WA_PendingResizeEvent, false);
+            }
+        }
+    }
 }
 
 QTableView* TIxoStringGridView::VistaFija(int cual) const

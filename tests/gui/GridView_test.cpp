@@ -285,10 +285,20 @@ TEST(GridView, LasFijasSeHacenAlMostrarseYRecibenLoQueLaRejillaTiene)
     EXPECT_EQ(vista.TopRow(), 12);
     EXPECT_TRUE(vista.findChildren<QTableView*>().isEmpty());
 
-    // A grid never shown made none.
+    // A grid never shown made none; asked where a point falls, it makes
+    // them, and finds the fixed cells there.
     TIxoStringGridView oculta(5, 40, 1, 2);
     oculta.SetColWidths(1, 70);
     EXPECT_TRUE(oculta.findChildren<QTableView*>().isEmpty());
+    for (const auto& [c, r] : {std::pair{0, 5}, {0, 1}, {3, 0}}) {
+        const QRect celda = oculta.CellRect(c, r);
+        ASSERT_FALSE(celda.isEmpty()) << c << "," << r;
+        int col = -1;
+        int row = -1;
+        oculta.MouseToCell(celda.center().x(), celda.center().y(), col, row);
+        EXPECT_EQ(col, c);
+        EXPECT_EQ(row, r);
+    }
 
     vista.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
