@@ -3,8 +3,9 @@
 // stay frozen and out of sorting, a width of 0 hides a column, the model
 // answers from the store without copying, the draw handler gets each
 // cell's state, the design's widths grow with the font so what fitted the
-// design fits, a drag of a header border widens its column, and a cut text
-// shows whole as a tooltip.
+// design fits, a drag of a header border widens its column, a cut text
+// shows whole as a tooltip, and the views of the fixed margins are made
+// only when the grid is first shown, with all it was given before.
 
 #include "gui/GridView.h"
 
