@@ -60,12 +60,48 @@ CONDITION_OPEN = re.compile(r"^\s*#\s*if")
 CONDITION_CLOSE = re.compile(r"^\s*#\s*endif")
 
 
+def is_build_pch(path):
+    """Whether path is the build's own precompiled header (CMake names it
+    cmake_pch.hxx, or .hxx.gch / .hxx.pch once made)."""
+    return os.path.basename(path).startswith("cmake_pch.")
+
+
+def without_build_pch(words):
+    """The words without the build's precompiled header: GCC's
+    `-include .../cmake_pch.hxx` (with -Winvalid-pch) and clang's
+    `-Xclang -include-pch -Xclang FILE` and `-Xclang -include -Xclang FILE`.
+    Each source is checked with only the headers it includes itself, so one
+    that leans on the build's precompiled header for a library header is
+    rejected here."""
+    kept = []
+    i = 0
+    while i < len(words):
+        word = words[i]
+        if word == "-Winvalid-pch":
+            i += 1
+            continue
+        if word in ("-include", "-include-pch") and i + 1 < len(words) and is_build_pch(words[i + 1]):
+            i += 2
+            continue
+        if word.startswith("-include") and is_build_pch(word[len("-include"):]):
+            i += 1
+            continue
+        if (word == "-Xclang" and i + 3 < len(words) and words[i + 1] in ("-include", "-include-pch")
+                and words[i + 2] == "-Xclang" and is_build_pch(words[i + 3])):
+            i += 4
+            continue
+        kept.append(word)
+        i += 1
+    return kept
+
+
 def clang_arguments(command):
-    """The flags of a compile command, without compiler, output and -Werror."""
+    """The flags of a compile command, without compiler, output, -Werror and
+    the build's precompiled header."""
     words = shlex.split(command)
     while words and os.path.basename(words[0]) in COMPILER_LAUNCHERS:
         words = words[1:]
-    words = words[1:]  # the compiler
+    words = without_build_pch(words[1:])  # [0] is the compiler
     flags = []
     skip = False
     for word in words:

@@ -71,6 +71,26 @@ class SinClangQueFuncione(unittest.TestCase):
                 self.assertIn(causa, r.stdout)
 
 
+class OpcionesDeLaCompilacion(unittest.TestCase):
+    def test_quita_la_cabecera_precompilada_de_la_compilacion(self):
+        # The build's precompiled header, as g++ and clang take it, goes;
+        # a header a target includes by hand on purpose stays.
+        casos = {
+            "g++": ("ccache /usr/bin/c++ -DQT_CORE_LIB -I/src -Winvalid-pch "
+                    "-include /b/src/CMakeFiles/dornavel_core.dir/cmake_pch.hxx -std=c++20 -o a.o -c /src/a.cpp",
+                    ["-DQT_CORE_LIB", "-I/src", "-std=c++20", "/src/a.cpp"]),
+            "clang": ("/usr/bin/clang++ -I/src -Xclang -include-pch -Xclang "
+                      "/b/CMakeFiles/x.dir/cmake_pch.hxx.pch -Xclang -include -Xclang "
+                      "/b/CMakeFiles/x.dir/cmake_pch.hxx -std=c++20 -o a.o -c /src/a.cpp",
+                      ["-I/src", "-std=c++20", "/src/a.cpp"]),
+            "a header of its own": ("/usr/bin/c++ -include /src/Config.h -Werror -o a.o -c /src/a.cpp",
+                                    ["-include", "/src/Config.h", "/src/a.cpp"]),
+        }
+        for caso, (orden, esperado) in casos.items():
+            with self.subTest(caso=caso):
+                self.assertEqual(sintaxis_clang.clang_arguments(orden), esperado)
+
+
 @unittest.skipUnless(CLANG, "no clang++ that runs is installed")
 class ConClang(unittest.TestCase):
     def setUp(self):
@@ -138,6 +158,25 @@ class ConClang(unittest.TestCase):
         revisiones = [n for n in notas if "-fsyntax-only" in n]
         self.assertEqual(len(revisiones), 3, "\n".join(notas))
         self.assertTrue(all("-include-pch" in n for n in revisiones), "\n".join(revisiones))
+
+    def test_rechaza_la_fuente_que_solo_compila_con_la_cabecera_precompilada(self):
+        # The build's precompiled header brings <vector>; SinInclude.cpp uses
+        # it without including it, and is checked without that header.
+        compilacion = os.path.join(self.carpeta, "build")
+        os.mkdir(compilacion)
+        cabecera = os.path.join(compilacion, "cmake_pch.hxx")
+        with open(cabecera, "w", encoding="utf-8") as f:
+            f.write("#include <vector>\n")
+        fuentes = ["SinInclude.cpp", "ConInclude.cpp"]
+        with open(os.path.join(compilacion, "compile_commands.json"), "w", encoding="utf-8") as f:
+            json.dump([{"directory": compilacion, "file": os.path.join(FIXTURES, "pch", fuente),
+                        "command": "/usr/bin/c++ -Wall -Winvalid-pch -include %s -std=c++20 -o %s.o -c %s" % (
+                            cabecera, fuente, os.path.join(FIXTURES, "pch", fuente))}
+                       for fuente in fuentes], f)
+        r = chequeo([compilacion, "--source-root", FIXTURES, "--folders", "pch", "--clang", CLANG])
+        self.assertEqual(r.returncode, 1, r.stdout + r.stderr)
+        self.assertIn("rejected by clang: pch/SinInclude.cpp", r.stdout)
+        self.assertIn("clang accepted 1 sources and rejected 1.", r.stdout)
 
 
 if __name__ == "__main__":
