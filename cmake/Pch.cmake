@@ -15,7 +15,14 @@
 #
 # -DDORNAVEL_PCH=OFF builds without them.
 
-option(DORNAVEL_PCH "Precompile the library headers the sources share" ON)
+# On by default with g++, the compiler of the normal build; the clang
+# configurations (the fuzzing build) compile as before unless asked.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(dornavel_pch_default ON)
+else()
+  set(dornavel_pch_default OFF)
+endif()
+option(DORNAVEL_PCH "Precompile the library headers the sources share" ${dornavel_pch_default})
 
 set(DORNAVEL_PCH_STD
   <algorithm> <array> <atomic> <cmath> <cstring> <exception> <functional> <initializer_list> <limits>
