@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain (the build links with lld when it is installed)
-  g++ cmake ninja-build pkg-config git ccache clang lld
+  # toolchain (the build links with lld when it is installed; ccache is
+  # optional, -DDORNAVEL_CCACHE=ON, and not installed here)
+  g++ cmake ninja-build pkg-config git clang lld
   # Qt 6: core, widgets, charts, multimedia, embedded browser (drawn by Qt Quick), svg
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-webengine-dev qt6-declarative-dev qt6-svg-dev
   libgl-dev
