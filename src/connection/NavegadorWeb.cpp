@@ -1,9 +1,14 @@
 #include "NavegadorWeb.h"
 
 #include "chpp/UConectar.h"
+#include "connection/VistaWeb.h"
 #include "gui/Escritorio.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -13,15 +18,7 @@
 #include <memory>
 #include <optional>
 
-#if defined(QT_WEBENGINEWIDGETS_LIB)
-#include <QCoreApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QWebEnginePage>
-#include <QWebEngineView>
-
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -31,14 +28,45 @@ TFabricaNavegador& Fabrica()
     return fabrica;
 }
 
-#if defined(QT_WEBENGINEWIDGETS_LIB)
+QString& CarpetaModulo()
+{
+    static QString carpeta;
+    return carpeta;
+}
+
+// The browser module's file, in the folder set, or else the executable's.
+QString ArchivoModulo()
+{
+    const QString carpeta =
+        CarpetaModulo().isEmpty() ? QCoreApplication::applicationDirPath() : CarpetaModulo();
+    return QDir(carpeta).filePath(QStringLiteral(DORNAVEL_MODULO_NAVEGADOR));
+}
+
+// The module's entry point, the module loaded on the first call (and kept
+// for the rest of the run); null, with a warning, when it cannot be loaded.
+TCrearVistaWeb CrearVista()
+{
+    static const TCrearVistaWeb crear = [] {
+        QLibrary modulo(ArchivoModulo());
+        modulo.setLoadHints(QLibrary::PreventUnloadHint);
+        const auto entrada = reinterpret_cast<TCrearVistaWeb>(modulo.resolve(kCrearVistaWeb));
+        if (!entrada)
+            qWarning("The embedded browser could not be loaded (%s); pages are shown as text.",
+                     qPrintable(modulo.errorString()));
+        return entrada;
+    }();
+    return crear;
+}
+
+class NavegadorTexto;
 
 // Qt WebEngine: the service's page as a browser shows it, scripts included.
 //
-// The view, and with it Chromium's helper processes, is made only when the
-// browser is first shown or asked to go to an address: a page given as HTML
-// while nobody sees it is kept until then, so a download whose page is never
-// opened starts no browser.
+// The view, and with it the browser module and Chromium's helper processes,
+// is made only when the browser is first shown or asked to go to an
+// address: a page given as HTML while nobody sees it is kept until then, so
+// a download whose page is never opened starts no browser. When the module
+// cannot be loaded, the plain-text browser takes its place.
 class NavegadorWebEngine : public TNavegadorWeb {
 public:
     explicit NavegadorWebEngine(QWidget* padre) : TNavegadorWeb(padre), disposicion_(new QVBoxLayout(this))
@@ -46,77 +74,48 @@ public:
         disposicion_->setContentsMargins(0, 0, 0, 0);
     }
 
-    void Navegar(const QString& url) override
+    ~NavegadorWebEngine() override
     {
-        QWebEngineView& vista = Vista();
-        auto terminado = std::make_shared<bool>(false);
-        QEventLoop bucle;
-        const auto conexion = connect(&vista, &QWebEngineView::loadFinished, &bucle, [terminado, &bucle](bool) {
-            *terminado = true;
-            bucle.quit();
-        });
-        QTimer::singleShot(TiempoMaximoCargaMs, &bucle, &QEventLoop::quit);
-        vista.setUrl(QUrl(url));
-        if (!*terminado)
-            Esperar(bucle);
-        disconnect(conexion);
+        // The view outlives this part of the browser (its parent destroys
+        // it); it must not call back into it.
+        if (vista_) {
+            vista_->AlTerminarCarga({});
+            vista_->AlCambiarDireccion({});
+        }
     }
+
+    void Navegar(const QString& url) override;
 
     void Detener() override
     {
+        if (reserva_)
+            return reserva_->Detener();
         if (!espera_)
             return;
-        vista_->stop();
+        vista_->Parar();
         espera_->quit();
     }
 
     void MostrarHtml(const QString& html, const QString& direccion) override
     {
+        if (reserva_)
+            return reserva_->MostrarHtml(html, direccion);
         if (vista_) {
-            vista_->setHtml(html, QUrl(direccion));
+            vista_->PonerHtml(html, QUrl(direccion));
             return;
         }
         pendiente_ = Pendiente{html, direccion};
         AnunciarDireccion(direccion);
     }
 
-    bool TextoHtml(QStringList& lineas) override
-    {
-        if (!vista_ && pendiente_) {
-            lineas = pendiente_->html.split(QLatin1Char('\n'));
-            return true;
-        }
-        QWebEngineView& vista = Vista();
-        // The answer arrives later; the state outlives this call in case it
-        // arrives after the wait has given up.
-        struct Estado {
-            QString html;
-            bool listo = false;
-            QEventLoop* bucle = nullptr;
-        };
-        auto estado = std::make_shared<Estado>();
-        QEventLoop bucle;
-        estado->bucle = &bucle;
-        vista.page()->toHtml([estado](const QString& html) {
-            estado->html = html;
-            estado->listo = true;
-            if (estado->bucle)
-                estado->bucle->quit();
-        });
-        QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
-        if (!estado->listo)
-            Esperar(bucle);
-        estado->bucle = nullptr;
-        if (!estado->listo)
-            return false;
-        lineas = estado->html.split(QLatin1Char('\n'));
-        return true;
-    }
+    bool TextoHtml(QStringList& lineas) override;
 
     QString Direccion() const override
     {
+        if (reserva_)
+            return reserva_->Direccion();
         if (vista_)
-            return vista_->url().toString();
+            return vista_->Direccion().toString();
         return pendiente_ ? pendiente_->direccion : QString();
     }
 
@@ -133,23 +132,9 @@ private:
         QString direccion;
     };
 
-    // The view, made on first use with the page kept for it.
-    QWebEngineView& Vista()
-    {
-        if (vista_)
-            return *vista_;
-        vista_ = new QWebEngineView(this);
-        disposicion_->addWidget(vista_);
-        connect(vista_, &QWebEngineView::urlChanged, this,
-                [this](const QUrl& direccion) { AnunciarDireccion(direccion.toString()); });
-        if (pendiente_) {
-            vista_->setHtml(pendiente_->html, QUrl(pendiente_->direccion));
-            pendiente_.reset();
-        }
-        // A child made after its parent was shown stays hidden until told.
-        vista_->show();
-        return *vista_;
-    }
+    // The view, made on first use with the page kept for it; null when the
+    // plain-text browser stands in (reserva_).
+    TVistaWeb* Vista();
 
     void AnunciarDireccion(const QString& direccion)
     {
@@ -169,15 +154,14 @@ private:
     }
 
     QVBoxLayout* disposicion_;
-    QWebEngineView* vista_ = nullptr;
+    TVistaWeb* vista_ = nullptr; // its widget is a child of this browser
+    TNavegadorWeb* reserva_ = nullptr;
     std::optional<Pendiente> pendiente_;
     QString anunciada_;
     QEventLoop* espera_ = nullptr;
 };
 
-#endif
-
-// Without Qt WebEngine: the page is fetched through the program's HTTP
+// Without the browser module: the page is fetched through the program's HTTP
 // client and shown without scripts or remote pictures; its http and https
 // links are followed inside the view. A button opens the page in the
 // desktop's browser, where the user can approve the program when the page
@@ -237,17 +221,97 @@ private:
     QString html_;
 };
 
+TVistaWeb* NavegadorWebEngine::Vista()
+{
+    if (vista_ || reserva_)
+        return vista_;
+    const TCrearVistaWeb crear = CrearVista();
+    if (!crear) {
+        reserva_ = new NavegadorTexto(this);
+        disposicion_->addWidget(reserva_);
+        connect(reserva_, &TNavegadorWeb::DireccionCambiada, this,
+                [this](const QString& direccion) { AnunciarDireccion(direccion); });
+        if (pendiente_) {
+            reserva_->MostrarHtml(pendiente_->html, pendiente_->direccion);
+            pendiente_.reset();
+        }
+        reserva_->show();
+        return nullptr;
+    }
+    vista_ = crear(this);
+    disposicion_->addWidget(vista_->Widget());
+    vista_->AlCambiarDireccion([this](const QUrl& direccion) { AnunciarDireccion(direccion.toString()); });
+    if (pendiente_) {
+        vista_->PonerHtml(pendiente_->html, QUrl(pendiente_->direccion));
+        pendiente_.reset();
+    }
+    // A child made after its parent was shown stays hidden until told.
+    vista_->Widget()->show();
+    return vista_;
+}
+
+void NavegadorWebEngine::Navegar(const QString& url)
+{
+    TVistaWeb* vista = Vista();
+    if (!vista)
+        return reserva_->Navegar(url);
+    auto terminado = std::make_shared<bool>(false);
+    QEventLoop bucle;
+    vista->AlTerminarCarga([terminado, &bucle](bool) {
+        *terminado = true;
+        bucle.quit();
+    });
+    QTimer::singleShot(TiempoMaximoCargaMs, &bucle, &QEventLoop::quit);
+    vista->IrA(QUrl(url));
+    if (!*terminado)
+        Esperar(bucle);
+    vista->AlTerminarCarga({});
+}
+
+bool NavegadorWebEngine::TextoHtml(QStringList& lineas)
+{
+    if (reserva_)
+        return reserva_->TextoHtml(lineas);
+    if (!vista_ && pendiente_) {
+        lineas = pendiente_->html.split(QLatin1Char('\n'));
+        return true;
+    }
+    TVistaWeb* vista = Vista();
+    if (!vista)
+        return reserva_->TextoHtml(lineas);
+    // The answer arrives later; the state outlives this call in case it
+    // arrives after the wait has given up.
+    struct Estado {
+        QString html;
+        bool listo = false;
+        QEventLoop* bucle = nullptr;
+    };
+    auto estado = std::make_shared<Estado>();
+    QEventLoop bucle;
+    estado->bucle = &bucle;
+    vista->PedirHtml([estado](const QString& html) {
+        estado->html = html;
+        estado->listo = true;
+        if (estado->bucle)
+            estado->bucle->quit();
+    });
+    QTimer::singleShot(10000, &bucle, &QEventLoop::quit);
+    if (!estado->listo)
+        Esperar(bucle);
+    estado->bucle = nullptr;
+    if (!estado->listo)
+        return false;
+    lineas = estado->html.split(QLatin1Char('\n'));
+    return true;
+}
+
 } // namespace
 
 TNavegadorWeb* CrearNavegadorWeb(QWidget* padre)
 {
     if (Fabrica())
         return Fabrica()(padre);
-#if defined(QT_WEBENGINEWIDGETS_LIB)
     return new NavegadorWebEngine(padre);
-#else
-    return new NavegadorTexto(padre);
-#endif
 }
 
 void EstablecerFabricaNavegador(TFabricaNavegador fabrica)
@@ -255,15 +319,18 @@ void EstablecerFabricaNavegador(TFabricaNavegador fabrica)
     Fabrica() = std::move(fabrica);
 }
 
+void EstablecerCarpetaNavegador(const QString& carpeta)
+{
+    CarpetaModulo() = carpeta;
+}
+
 void PrepararNavegadorWeb()
 {
-#if defined(QT_WEBENGINEWIDGETS_LIB)
+    // Qt WebEngine shares its OpenGL contexts with the windows; the
+    // application must be told before it exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // Chromium then composes the pages in software too.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Chromium's sandbox cannot run for the superuser: it is turned off
     // then, as Chromium requires.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-#endif
 }

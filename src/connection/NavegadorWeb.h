@@ -2,11 +2,12 @@
 // The embedded web browser of the Connection tab, behind a small interface:
 // navigate and wait until the page is shown, then read the page's HTML.
 //
-// The program's browser is Qt WebEngine when the application is built with
-// it (its view, and Chromium's processes, made when the browser is first
-// shown or sent to an address); otherwise a plain-text view that fetches the
-// page through the program's HTTP client and offers to open it in the
-// desktop's browser.
+// The program's browser is Qt WebEngine, from the browser module in the
+// program's folder (connection/VistaWeb.h), loaded when a browser is first
+// shown or sent to an address; its view, and Chromium's processes, are made
+// then too. Without the module (a broken installation), a plain-text view
+// stands in: it fetches the page through the program's HTTP client and
+// offers to open it in the desktop's browser.
 // Tests install their own browser with EstablecerFabricaNavegador.
 
 #include <QStringList>
@@ -59,14 +60,10 @@ void EstablecerFabricaNavegador(TFabricaNavegador fabrica);
 
 // Sets up the program's browser; called once, before the application
 // object is made (Qt WebEngine shares its OpenGL contexts with the windows,
-// and Chromium's sandbox cannot run for the superuser).
-//
-// The browser's view draws through Qt Quick, with Qt Quick's software
-// renderer. With a graphics renderer the view is a texture, and a window
-// made without texture support (the main window, on the screen before the
-// Connection tab first opens) is destroyed by Qt and made anew when that
-// view first shows. That happens inside the mouse press that opens the tab:
-// the X11 platform plugin keeps the pressed native window until the release,
-// the release goes to the destroyed window and is lost, and hiding any window
-// later (closing the program) reads the freed one.
+// and Chromium's sandbox cannot run for the superuser). The browser's view
+// draws through Qt Quick's software renderer, set by the module when it
+// makes its first view (see navegador/VistaWebEngine.cpp).
 void PrepararNavegadorWeb();
+// The folder the browser module is loaded from; empty (the default): the
+// executable's. For programs that run from another folder (the tests).
+void EstablecerCarpetaNavegador(const QString& carpeta);

@@ -2,8 +2,9 @@
 // text codecs and the temporary folders) and a pinned decimal separator.
 // Test programs of the forms and tabs (built with DORNAVEL_WIDGET_TESTS)
 // get a widget application on the headless platform unless another one is
-// asked for, with the program's browser set up as the program sets it up;
-// the others a core application.
+// asked for, with the program's browser set up as the program sets it up
+// (its module loaded from the built program folder); the others a core
+// application.
 
 #include "platform/DecimalSeparator.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepararNavegadorWeb();
+    EstablecerCarpetaNavegador(QStringLiteral(DORNAVEL_PROGRAM_DIR));
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);
