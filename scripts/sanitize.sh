@@ -39,7 +39,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDORNAVEL_WERROR=ON \
   -DDORNAVEL_BUILD_BENCH=OFF -DDORNAVEL_BUILD_FUZZ=OFF \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" "$@"
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" "$@"
 
 # Prints the reports written so far; fails when there is one.
 show_reports() {
