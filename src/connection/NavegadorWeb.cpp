@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QPushButton>
 #include <QTextBrowser>
