@@ -57,8 +57,6 @@ TCrearVistaWeb CrearVista()
     return crear;
 }
 
-class NavegadorTexto;
-
 // Qt WebEngine: the service's page as a browser shows it, scripts included.
 //
 // The view, and with it the browser module and Chromium's helper processes,

@@ -9,8 +9,6 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 TEST(NavegadorWeb, SinElModuloElNavegadorDeTextoMuestraLaPagina)
 {
     QTemporaryDir vacia;
