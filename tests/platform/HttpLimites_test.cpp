@@ -16,7 +16,7 @@ class ServidorHostil : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        const QString python = ProcesoStandIn::Python();
         if (python.isEmpty())
             GTEST_SKIP() << "python3 is needed for the loopback server";
         ProcesoStandIn::Preparar(proceso_);

@@ -21,7 +21,7 @@ public:
     // python3 is missing or the stand-in did not start.
     int Arrancar(const QStringList& argumentos = {})
     {
-        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        const QString python = Python();
         if (python.isEmpty())
             return 0;
         Preparar(proceso_);
@@ -42,6 +42,11 @@ public:
         }
     }
 
+    // The Python interpreter: the one the build found, where a version
+    // manager's shim on the PATH costs a third of a second per start, else
+    // python3 on the PATH; empty when there is none.
+    static QString Python();
+
     // Quiet (its request log would show OAuth parameters), and leaving no
     // compiled files in the source tree.
     static void Preparar(QProcess& proceso)
@@ -58,7 +63,7 @@ public:
     {
         QProcess proceso;
         Preparar(proceso);
-        proceso.start(QStandardPaths::findExecutable(QStringLiteral("python3")), argumentos);
+        proceso.start(Python(), argumentos);
         if (!proceso.waitForFinished(120000))
             return -1;
         return proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1;
