@@ -82,7 +82,7 @@ TEST_F(ClienteHttpPrueba, TransferenciaParadaYTamanoMaximo)
 TEST(ClienteHttpTls, VerificaCertificadoYNombre)
 {
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    const QString python = ProcesoStandIn::Python();
     if (openssl.isEmpty() || python.isEmpty())
         GTEST_SKIP() << "openssl and python3 are needed for the TLS test";
     QTemporaryDir dir;
@@ -93,9 +93,9 @@ TEST(ClienteHttpTls, VerificaCertificadoYNombre)
         return p.waitForFinished(60000) && p.exitCode() == 0;
     };
     apoyo::Escribir(d + QStringLiteral("ext.cnf"), "subjectAltName=IP:127.0.0.1\n");
-    ASSERT_TRUE(ejecutar({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=Test CA",
+    ASSERT_TRUE(ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=Test CA",
                           "-keyout", d + "ca.key", "-out", d + "ca.pem"}));
-    ASSERT_TRUE(ejecutar({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+    ASSERT_TRUE(ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
                           d + "server.key", "-out", d + "server.csr"}));
     ASSERT_TRUE(ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
                           "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"}));

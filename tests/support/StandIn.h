@@ -177,9 +177,11 @@ private:
         if (!ext.open(QIODevice::WriteOnly) || ext.write("subjectAltName=IP:127.0.0.1\n") < 0)
             return false;
         ext.close();
-        return ejecutar({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=Stand-in CA",
+        // P-256 keys: made in a few milliseconds, where an RSA key takes a
+        // quarter of a second.
+        return ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=Stand-in CA",
                          "-keyout", d + "ca.key", "-out", d + "ca.pem"})
-               && ejecutar({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+               && ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
                             d + "server.key", "-out", d + "server.csr"})
                && ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
                             "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"});
