@@ -93,10 +93,10 @@ TEST(ClienteHttpTls, VerificaCertificadoYNombre)
         return p.waitForFinished(60000) && p.exitCode() == 0;
     };
     apoyo::Escribir(d + QStringLiteral("ext.cnf"), "subjectAltName=IP:127.0.0.1\n");
-    ASSERT_TRUE(ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=Test CA",
-                          "-keyout", d + "ca.key", "-out", d + "ca.pem"}));
-    ASSERT_TRUE(ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                          d + "server.key", "-out", d + "server.csr"}));
+    ASSERT_TRUE(ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+                          "1", "-subj", "/CN=Test CA", "-keyout", d + "ca.key", "-out", d + "ca.pem"}));
+    ASSERT_TRUE(ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                          "/CN=127.0.0.1", "-keyout", d + "server.key", "-out", d + "server.csr"}));
     ASSERT_TRUE(ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
                           "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"}));
 

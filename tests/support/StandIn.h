@@ -179,10 +179,10 @@ private:
         ext.close();
         // P-256 keys: made in a few milliseconds, where an RSA key takes a
         // quarter of a second.
-        return ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "1", "-subj", "/CN=Stand-in CA",
-                         "-keyout", d + "ca.key", "-out", d + "ca.pem"})
-               && ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
-                            d + "server.key", "-out", d + "server.csr"})
+        return ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
+                         "1", "-subj", "/CN=Stand-in CA", "-keyout", d + "ca.key", "-out", d + "ca.pem"})
+               && ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+                            "/CN=127.0.0.1", "-keyout", d + "server.key", "-out", d + "server.csr"})
                && ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
                             "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"});
     }
