@@ -81,30 +81,14 @@ TEST_F(ClienteHttpPrueba, TransferenciaParadaYTamanoMaximo)
 // https against a stand-in whose certificate a throw-away authority signed.
 TEST(ClienteHttpTls, VerificaCertificadoYNombre)
 {
-    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    const QString python = ProcesoStandIn::Python();
-    if (openssl.isEmpty() || python.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty() || ProcesoStandIn::Python().isEmpty())
         GTEST_SKIP() << "openssl and python3 are needed for the TLS test";
     QTemporaryDir dir;
     const QString d = dir.path() + QLatin1Char('/');
-    const auto ejecutar = [&](const QStringList& argumentos) {
-        QProcess p;
-        p.start(openssl, argumentos);
-        return p.waitForFinished(60000) && p.exitCode() == 0;
-    };
-    apoyo::Escribir(d + QStringLiteral("ext.cnf"), "subjectAltName=IP:127.0.0.1\n");
-    ASSERT_TRUE(ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
-                          "1", "-subj", "/CN=Test CA", "-keyout", d + "ca.key", "-out", d + "ca.pem"}));
-    ASSERT_TRUE(ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
-                          "/CN=127.0.0.1", "-keyout", d + "server.key", "-out", d + "server.csr"}));
-    ASSERT_TRUE(ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
-                          "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"}));
+    ASSERT_TRUE(ProcesoStandIn::CrearCertificados(d));
 
-    QProcess servidor;
-    ProcesoStandIn::Preparar(servidor);
-    servidor.start(python, {QStringLiteral(DORNAVEL_STANDIN), "--port", "0", "--tls-cert", d + "server.pem",
-                            "--tls-key", d + "server.key"});
-    const int puerto = ProcesoStandIn::LeerPuerto(servidor);
+    ProcesoStandIn servidor;
+    const int puerto = servidor.Arrancar({"--tls-cert", d + "server.pem", "--tls-key", d + "server.key"});
     ASSERT_GT(puerto, 0) << "the stand-in did not start";
     const QString url = QStringLiteral("https://127.0.0.1:%1/_standin/user-agent").arg(puerto);
 
@@ -116,9 +100,6 @@ TEST(ClienteHttpTls, VerificaCertificadoYNombre)
     EXPECT_TRUE(confiada.ok) << confiada.error.toStdString();
     const RespuestaHttp otroNombre = cliente.Get(QString(url).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost")));
     EXPECT_FALSE(otroNombre.ok) << "the certificate names 127.0.0.1 only";
-
-    servidor.terminate();
-    servidor.waitForFinished(5000);
 }
 
 } // namespace

@@ -47,6 +47,12 @@ public:
     // python3 on the PATH; empty when there is none.
     static QString Python();
 
+    // Makes in the folder `carpeta` a throw-away authority's certificate
+    // (ca.pem) and the certificate for 127.0.0.1 it signed, with its key
+    // (server.pem, server.key), for a stand-in that speaks https; false when
+    // openssl is missing or one of its steps failed.
+    static bool CrearCertificados(const QString& carpeta);
+
     // Quiet (its request log would show OAuth parameters), and leaving no
     // compiled files in the source tree.
     static void Preparar(QProcess& proceso)

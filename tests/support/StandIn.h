@@ -11,11 +11,8 @@
 #include "support/ProgramFolder.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPair>
-#include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,7 +30,7 @@ public:
     {
         QStringList argumentos = otros;
         if (tls) {
-            if (!CrearCertificados())
+            if (!ProcesoStandIn::CrearCertificados(certificados_.path()))
                 return;
             argumentos << QStringLiteral("--tls-cert") << certificados_.filePath(QStringLiteral("server.pem"))
                        << QStringLiteral("--tls-key") << certificados_.filePath(QStringLiteral("server.key"));
@@ -159,32 +156,6 @@ private:
         const QString nonces = partes[1].mid(QStringLiteral("nonces=").size());
         return {partes[0].mid(QStringLiteral("requests=").size()).toInt(),
                 nonces.isEmpty() ? QStringList() : nonces.split(QLatin1Char(','))};
-    }
-
-    bool CrearCertificados()
-    {
-        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-        if (openssl.isEmpty())
-            return false;
-        const QString d = certificados_.path() + QLatin1Char('/');
-        const auto ejecutar = [&](const QStringList& argumentos) {
-            QProcess p;
-            p.setStandardErrorFile(QProcess::nullDevice());
-            p.start(openssl, argumentos);
-            return p.waitForFinished(60000) && p.exitCode() == 0;
-        };
-        QFile ext(d + QStringLiteral("ext.cnf"));
-        if (!ext.open(QIODevice::WriteOnly) || ext.write("subjectAltName=IP:127.0.0.1\n") < 0)
-            return false;
-        ext.close();
-        // P-256 keys: made in a few milliseconds, where an RSA key takes a
-        // quarter of a second.
-        return ejecutar({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days",
-                         "1", "-subj", "/CN=Stand-in CA", "-keyout", d + "ca.key", "-out", d + "ca.pem"})
-               && ejecutar({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
-                            "/CN=127.0.0.1", "-keyout", d + "server.key", "-out", d + "server.csr"})
-               && ejecutar({"x509", "-req", "-in", d + "server.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
-                            "-CAcreateserial", "-days", "1", "-extfile", d + "ext.cnf", "-out", d + "server.pem"});
     }
 
     Calendario calendario_;
