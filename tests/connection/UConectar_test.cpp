@@ -267,6 +267,32 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
     }
 }
 
+TEST_F(Descarga, CadaSemanaYCadaModoSirvenSuPropioDocumento)
+{
+    // The stand-in makes each answer once and hands out copies: a week
+    // gets its own document, and an answer cut short or changed by a mode
+    // leaves the next normal answer whole.
+    const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/players.xml"));
+    const auto bajar = [&] {
+        const QString resultado = DescargarFicheroXML(Peticion::Players + QStringLiteral("900101"), archivo);
+        EXPECT_EQ(resultado, QStringLiteral("OK"));
+        return LeerBytes(archivo);
+    };
+    const QByteArray semana1 = bajar();
+    ASSERT_TRUE(semana1.contains("<PlayerList>"));
+    standIn_->Semana(2);
+    const QByteArray semana2 = bajar();
+    EXPECT_NE(semana2, semana1);
+    standIn_->Modo(QStringLiteral("fail=players:empty"));
+    EXPECT_EQ(bajar().count("<PlayerID>"), 0);
+    standIn_->Modo(QStringLiteral("fail=players:truncated"));
+    EXPECT_NE(DescargarFicheroXML(Peticion::Players + QStringLiteral("900101"), archivo), QStringLiteral("OK"));
+    standIn_->Modo(QStringLiteral("fail="));
+    EXPECT_EQ(bajar(), semana2);
+    standIn_->Semana(1);
+    EXPECT_EQ(bajar(), semana1);
+}
+
 // The connection drops after the service took a request: before any byte
 // of the answer, after the headers, or halfway through the document. Each
 // attempt goes out once with its own nonce (the HTTP client never sends a

@@ -158,6 +158,7 @@ Control (tests), each parameter optional; answers "ok":
 """
 
 import base64
+import copy
 import hashlib
 import hmac
 import json
@@ -382,6 +383,7 @@ class ChppService:
         self.file_answers = {}  # file= value -> answer
         self.file_counts = {}  # file= value -> requests
         self.world = World()
+        self.documents = {}  # answers made, by request, week, day and world
 
     def register(self, router):
         router.add("GET", REQUEST_TOKEN_PATH, self.request_token)
@@ -563,7 +565,21 @@ class ChppService:
 
     def _document(self, q, week=1):
         """The demo club's answer to a request in a week, moved to the
-        present (fechas.py)."""
+        present (fechas.py). An answer depends only on the request's own
+        parameters, the week, the day taken as today and the heavy world,
+        so each is made once: the copy handed out may be cut or changed by
+        the answer mode without touching the one kept."""
+        key = (tuple(sorted((k, v) for k, v in q.items() if not k.startswith("oauth_"))),
+               week, fechas.today(), self.world.heavy)
+        with self._lock:
+            made = self.documents.get(key)
+        if made is None:
+            made = self._make_document(q, week)
+            with self._lock:
+                self.documents[key] = made
+        return copy.copy(made)
+
+    def _make_document(self, q, week):
         calendar = Calendar()
         answer = self._week_document(q, week, calendar)
         if answer.status == 200 and isinstance(answer.body, bytes) and b"chpperror.xml" not in answer.body[:300]:
