@@ -217,11 +217,14 @@ def encode(text):
     return quote(text, safe="-._~")
 
 
-def signature(method, base_url, params, consumer_secret, token_secret):
+def signatures(method, base_urls, params, consumer_secret, token_secret):
+    """The request's signature on each of the base URLs it may have been
+    signed for (its parameters normalised once)."""
     pairs = sorted(encode(k) + "=" + encode(v) for k, v in params.items() if k != "oauth_signature")
-    base = encode(method) + "&" + encode(base_url) + "&" + encode("&".join(pairs))
+    rest = "&" + encode("&".join(pairs))
     key = (encode(consumer_secret) + "&" + encode(token_secret)).encode("utf-8")
-    return base64.b64encode(hmac.new(key, base.encode("utf-8"), hashlib.sha1).digest()).decode("ascii")
+    return [base64.b64encode(hmac.new(key, (encode(method) + "&" + encode(url) + rest).encode("utf-8"),
+                                      hashlib.sha1).digest()).decode("ascii") for url in base_urls]
 
 
 def base_urls(request):
@@ -419,8 +422,8 @@ class ChppService:
             return problem("timestamp_refused")
         if abs(stamp - int(time.time())) > TIMESTAMP_WINDOW:
             return problem("timestamp_refused")
-        if not any(hmac.compare_digest(signature("GET", url, q, CONSUMER_SECRET, token_secret),
-                                       q["oauth_signature"]) for url in base_urls(request)):
+        if not any(hmac.compare_digest(made, q["oauth_signature"])
+                   for made in signatures("GET", base_urls(request), q, CONSUMER_SECRET, token_secret)):
             return problem("signature_invalid")
         key = (q["oauth_consumer_key"], q.get("oauth_token", ""), q["oauth_timestamp"], q["oauth_nonce"])
         if key in self.nonces:
