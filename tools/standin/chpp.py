@@ -219,12 +219,13 @@ def encode(text):
 
 def signatures(method, urls, params, consumer_secret, token_secret):
     """The request's signature on each of the base URLs it may have been
-    signed for (its parameters normalised once)."""
+    signed for, made as they are asked for (its parameters normalised
+    once)."""
     pairs = sorted(encode(k) + "=" + encode(v) for k, v in params.items() if k != "oauth_signature")
     rest = "&" + encode("&".join(pairs))
     key = (encode(consumer_secret) + "&" + encode(token_secret)).encode("utf-8")
-    return [base64.b64encode(hmac.new(key, (encode(method) + "&" + encode(url) + rest).encode("utf-8"),
-                                      hashlib.sha1).digest()).decode("ascii") for url in urls]
+    return (base64.b64encode(hmac.new(key, (encode(method) + "&" + encode(url) + rest).encode("utf-8"),
+                                      hashlib.sha1).digest()).decode("ascii") for url in urls)
 
 
 def base_urls(request):
