@@ -226,10 +226,6 @@ void TFOptions::CrearControles()
     ComboBoxIP->addItems(ServidoresJuego());
     izquierda->addWidget(LabelIP, fila, 0);
     izquierda->addWidget(ComboBoxIP, fila++, 1);
-    // Last in the column, over its free space: showing it moves nothing.
-    AvisoIdioma = AvisoPagina(this);
-    AvisoIdioma->setObjectName(QStringLiteral("AvisoIdioma"));
-    izquierda->addWidget(AvisoIdioma, fila++, 0, 1, 2);
     izquierda->setRowStretch(fila, 1);
     columnas->addLayout(izquierda, 3);
 
@@ -282,6 +278,11 @@ void TFOptions::CrearControles()
     BitBtnRestaurar = new QPushButton(this);
     medio->addWidget(BitBtnActualizar, fila, 0);
     medio->addWidget(BitBtnRestaurar, fila++, 1);
+    // The language change's notice, in the widest column's free space below
+    // the editor: showing it moves nothing.
+    AvisoIdioma = AvisoPagina(this);
+    AvisoIdioma->setObjectName(QStringLiteral("AvisoIdioma"));
+    medio->addWidget(AvisoIdioma, fila++, 0, 1, 3);
     medio->setRowStretch(fila, 1);
     columnas->addLayout(medio, 6);
     slidersPesos_ = {TrackBarCondicion, TrackBarJugadas, TrackBarLateral, TrackBarAnotacion,

@@ -75,9 +75,6 @@ public:
     QLabel* LabelMinutos;
     QSlider* TrackBarAlarma;
     QLabel* LabelAlarma;
-    // Under the column, while a language change could not be made without
-    // losing something: what could not be saved, in the program's language.
-    QLabel* AvisoIdioma;
     // Hidden list of the game's web servers; only its index is kept.
     QLabel* LabelIP;
     QComboBox* ComboBoxIP;
@@ -121,6 +118,9 @@ public:
     QLabel* LabelOrdenesIndividuales;
     QPushButton* BitBtnActualizar;
     QPushButton* BitBtnRestaurar;
+    // Below the editor, while a language change could not be made without
+    // losing something: what could not be saved, in the program's language.
+    QLabel* AvisoIdioma;
 
     // --- right column: training speed (position = weeks per level x 10)
     QLabel* LabelEntrenamiento;
