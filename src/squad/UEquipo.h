@@ -358,7 +358,7 @@ public:
     // Saves the panel heights into the program ini and the Team tab's
     // tables that were read at creation, each through a safe save; a table
     // unchanged since its last save is not written again. Every table is
-    // tried; a failure is reported once and never stops the others. The
+    // tried; a failure never stops the others. The
     // players table goes last, and only when every other table is on disk:
     // a download finds its sales, purchases, changes and leavers' rows
     // against it, so it never says a week's work is done before that work
