@@ -1,6 +1,7 @@
 #include "Controles.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 
@@ -35,7 +36,10 @@ bool EjecutarManejador(const TManejador& manejador) noexcept
             manejador();
             return true;
         } catch (const Exception& e) {
-            MostrarError(e.Message());
+            // A file the handler could not read or write (the settings, a
+            // table) as the user reads it: named from the program folder,
+            // the failure in the program's language.
+            MostrarError(TFTablas::FallosArchivoEnIdioma(e.Message()));
         } catch (const std::exception& e) {
             MostrarError(QString::fromLocal8Bit(e.what()));
         } catch (...) {

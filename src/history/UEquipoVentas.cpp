@@ -266,12 +266,8 @@ void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
         // never written over its file.
         if (vista != IxoStringGridCompras) {
             GuardarDatos();
-        } else if (TablaCargada(g)) {
-            try {
-                tablas_.Guardar(g);
-            } catch (const Exception& e) {
-                MostrarError(e.Message());
-            }
+        } else {
+            GuardarEdicion({&g});
         }
         vista->Invalidar();
         return;

@@ -602,13 +602,21 @@ void TFMain::FormClose()
         return;
     cerrado_ = true;
     TabControl1Changing();
+    // The user's edits that could not be saved are tried once more; what
+    // still cannot be written is told once, with the settings, and the
+    // program closes all the same.
+    QStringList sinGuardar = GuardarEdicionesPendientes();
     if (!SinEquipo() && IniPrograma) {
         try {
             IniPrograma->UpdateFile();
         } catch (const Exception& e) {
-            MostrarError(e.Message());
+            sinGuardar << TFTablas::TextoGuardadoFallido(QString(Ruta::IniPrograma), e.Message());
         }
     }
+    if (!sinGuardar.isEmpty())
+        MostrarError(TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageClosingUnsaved"),
+                                 QStringLiteral("Dornavel closes without what follows, which could not be saved:"))
+                     + QLatin1Char('\n') + sinGuardar.join(QLatin1Char('\n')));
     IniPrograma.reset();
     IniIdioma.reset();
     // The Info form of the start goes now; the long-lived forms are
@@ -722,6 +730,11 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     const QStringList lineas = mensajes->lineas;
     mensajes.reset();
     FMain->MostrarAvisoArranque(lineas);
+}
+
+QStringList GuardarEdicionesPendientes()
+{
+    return FEquipo ? FEquipo->GuardarPendientes() : QStringList();
 }
 
 void DestruirFormulariosInicio()

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -86,8 +87,11 @@ public:
 
     // --- the design's operations
     void FormCreate();
-    // Shut-down: leaves the current tab, writes the program ini when a team
-    // is configured and releases the ini objects. Runs once.
+    // Shut-down: leaves the current tab, saves the user's edits that could
+    // not be saved before (GuardarEdicionesPendientes), writes the program
+    // ini when a team is configured and releases the ini objects. What
+    // cannot be written is told in one message, and the window closes all
+    // the same. Runs once.
     void FormClose();
     void FormVisible(QWidget* formulario);
     void TabControl1Change();
@@ -154,6 +158,11 @@ extern TFMain* FMain;
 void CrearFormulariosInicio(const QString& carpetaPrograma);
 // Destroys them in the reverse order (at the end of the program).
 void DestruirFormulariosInicio();
+
+// Tries once more the saves of the user's edits that could not be written
+// (the Team tab's tables), as the program's closes do: the lines of those
+// still not on disk, as the user reads them; empty when all are saved.
+QStringList GuardarEdicionesPendientes();
 
 // Brings the main window to the front (a second start asked for it).
 void MostrarVentanaPrincipal();

@@ -3,6 +3,8 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
+#include "UMain.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -276,6 +278,11 @@ void TFOptions::CrearControles()
     BitBtnRestaurar = new QPushButton(this);
     medio->addWidget(BitBtnActualizar, fila, 0);
     medio->addWidget(BitBtnRestaurar, fila++, 1);
+    // The language change's notice, in the widest column's free space below
+    // the editor: showing it moves nothing.
+    AvisoIdioma = AvisoPagina(this);
+    AvisoIdioma->setObjectName(QStringLiteral("AvisoIdioma"));
+    medio->addWidget(AvisoIdioma, fila++, 0, 1, 3);
     medio->setRowStretch(fila, 1);
     columnas->addLayout(medio, 6);
     slidersPesos_ = {TrackBarCondicion, TrackBarJugadas, TrackBarLateral, TrackBarAnotacion,
@@ -789,22 +796,51 @@ void TFOptions::ComboBoxIdiomaChange()
         ShowMessage(Texto(kOptions, "MessageLanguageFileMissing",
                           "The language file %1 is not installed; the language stays as it was.")
                         .arg(QFileInfo(fichero).fileName()));
-        const int indiceActual = ComboBoxIdioma->findText(actual, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        ComboBoxIdioma->setCurrentIndex(
-            indiceActual >= 0 ? indiceActual : IniPrograma->ReadInteger(kOpciones, QStringLiteral("Idioma"), 9));
+        VolverAlIdioma(actual);
         return;
     }
 
+    // The program ends only when nothing is lost by it: the user's edits
+    // that could not be saved yet are saved first, then the settings with
+    // the new language. While either cannot be written the language stays,
+    // the program goes on and the page says why.
+    AvisoIdioma->setVisible(false);
+    QStringList sinGuardar = GuardarEdicionesPendientes();
+    if (sinGuardar.isEmpty()) {
+        const QString antes = IniPrograma->Texto();
+        IniPrograma->WriteString(kOpciones, QStringLiteral("LanguageOld"), actual);
+        IniPrograma->WriteString(kOpciones, QStringLiteral("Language"), elegido);
+        IniPrograma->WriteInteger(kOpciones, QStringLiteral("Idioma"), ComboBoxIdioma->currentIndex());
+        try {
+            IniPrograma->UpdateFile();
+        } catch (const Exception& e) {
+            IniPrograma->SetTexto(antes);
+            sinGuardar << TFTablas::TextoGuardadoFallido(QString(Ruta::IniPrograma), e.Message());
+        }
+    }
+    if (!sinGuardar.isEmpty()) {
+        AvisoIdioma->setText(Texto(kOptions, "MessageLanguageNotChanged",
+                                   "The language was not changed, so that nothing is lost: what follows could not "
+                                   "be saved. Make room on the disk (or make the folder writable), then choose the "
+                                   "language again.")
+                             + QLatin1Char('\n') + sinGuardar.join(QLatin1Char('\n')));
+        AvisoIdioma->setVisible(true);
+        VolverAlIdioma(actual);
+        return;
+    }
     // The notice speaks the chosen language, its button too.
     const IniFile nuevo(fichero);
     Mensajes().MostrarConBoton(nuevo.ReadString(kOptions, QStringLiteral("MessageLanguageChange"), QString()),
                                TipoMensaje::Informacion,
                                nuevo.ReadString(kGeneral, QStringLiteral("ButtonOk"), QStringLiteral("OK")));
-    IniPrograma->WriteString(kOpciones, QStringLiteral("LanguageOld"), actual);
-    IniPrograma->WriteString(kOpciones, QStringLiteral("Language"), elegido);
-    IniPrograma->WriteInteger(kOpciones, QStringLiteral("Idioma"), ComboBoxIdioma->currentIndex());
-    IniPrograma->UpdateFile();
     // The next start opens the new language file and translates the stored
     // texts from the previous one.
     TerminarProgramaAhora();
+}
+
+void TFOptions::VolverAlIdioma(const QString& idioma)
+{
+    const int indice = ComboBoxIdioma->findText(idioma, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ComboBoxIdioma->setCurrentIndex(indice >= 0 ? indice
+                                                : IniPrograma->ReadInteger(kOpciones, QStringLiteral("Idioma"), 9));
 }

@@ -118,6 +118,9 @@ public:
     QLabel* LabelOrdenesIndividuales;
     QPushButton* BitBtnActualizar;
     QPushButton* BitBtnRestaurar;
+    // Below the editor, while a language change could not be made without
+    // losing something: what could not be saved, in the program's language.
+    QLabel* AvisoIdioma;
 
     // --- right column: training speed (position = weeks per level x 10)
     QLabel* LabelEntrenamiento;
@@ -183,6 +186,10 @@ public:
     void BitBtnActualizarEntrClick();
     void BitBtnRestaurarEntrClick();
     void TrackBarAlarmaChange();
+    // Ends the program for the chosen language once nothing is lost by it:
+    // the user's edits not saved yet and the settings with the new language
+    // are written first; while either cannot be, the language stays and
+    // AvisoIdioma says why.
     void ComboBoxIdiomaChange();
     // Key filter of the six percentage edits: the key to accept, or a null
     // QChar to discard it (whole numbers up to 100, and ".").
@@ -193,6 +200,8 @@ public:
 
 
 private:
+    // Puts the language list back on a language (the current one).
+    void VolverAlIdioma(const QString& idioma);
     // Greys the languages whose file is not in the program's language folder.
     void MarcarIdiomasInstalados();
     void CrearControles();

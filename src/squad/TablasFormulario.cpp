@@ -73,7 +73,7 @@ void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
         if (actual.size() == contenido.size() && actual.open(QIODevice::ReadOnly) && actual.readAll() == contenido)
             return;
     }
-    // Raised as the user reads it: the callers show it in a box.
+    // Raised as the user reads it: the callers tell it as it stands.
     try {
         GuardarArchivoSeguro(grid.Filename, contenido);
     } catch (const Exception& e) {

@@ -24,6 +24,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -152,6 +153,10 @@ void TFEquipo::CrearControles()
     principal->setContentsMargins(0, 0, 0, 0);
     PageControlEquipo = new QTabWidget(this);
     principal->addWidget(PageControlEquipo);
+    // Under the sheets, so that showing it moves no row the user points at.
+    AvisoGuardados = AvisoPagina(this);
+    AvisoGuardados->setObjectName(QStringLiteral("AvisoGuardados"));
+    principal->addWidget(AvisoGuardados);
     TabSheetJugadores = NuevaPagina(PageControlEquipo);
     TabSheetDetalles = NuevaPagina(PageControlEquipo);
     TabSheetPosiciones = NuevaPagina(PageControlEquipo);
@@ -472,8 +477,10 @@ void TFEquipo::RecargarTablas()
     // The tables are their files again: nothing held in memory is lost by
     // saving the players table.
     jugadoresRetenidos_ = false;
+    pendientes_.clear();
     QStringList fallos;
     CargarYCompletar(fallos);
+    MostrarAvisoGuardados();
     // The shown players follow the table read, so a player the user picks
     // is one the table holds.
     CompletarJugaVisible();
@@ -794,36 +801,97 @@ bool TFEquipo::GuardarDatos()
     // then, is not written again: its file already holds what a save
     // would write. The players table is the last, and waits while any
     // other table is not saved.
-    QStringList fallos;
-    QStringList nuevos;
+    // A table that fails keeps the user's edit in memory and is tried again
+    // at the next save; the tab's notice says so meanwhile.
+    bool fallo = false;
     for (const TIxoStringGrid* grid : TablasGuardadas()) {
         if (!tablas_.Cargada(*grid))
             continue;
-        if (grid == &IxoStringGridJugadores && (!fallos.isEmpty() || jugadoresRetenidos_))
+        if (grid == &IxoStringGridJugadores && (fallo || jugadoresRetenidos_))
             continue;
         const auto previo = guardados_.find(grid);
         if (previo != guardados_.end() && previo->second.cambios == grid->Cambios()) {
             const QFileInfo archivo(grid->Filename);
             if (archivo.exists() && archivo.size() == previo->second.tamano
-                && archivo.lastModified() == previo->second.escritura)
+                && archivo.lastModified() == previo->second.escritura) {
+                pendientes_.erase(grid);
                 continue;
+            }
         }
         try {
             tablas_.Guardar(*grid);
             const QFileInfo archivo(grid->Filename);
             guardados_[grid] = {grid->Cambios(), archivo.size(), archivo.lastModified()};
+            pendientes_.erase(grid);
         } catch (const Exception& e) {
             guardados_.erase(grid);
-            const QString fallo = e.Message();
-            fallos << fallo;
-            if (!fallosReportados_.contains(fallo))
-                nuevos << fallo;
+            pendientes_[grid] = e.Message();
+            fallo = true;
         }
     }
-    fallosReportados_ = fallos;
-    if (!nuevos.isEmpty())
-        MostrarError(nuevos.join(QLatin1Char('\n')));
-    return fallos.isEmpty() && !jugadoresRetenidos_;
+    MostrarAvisoGuardados();
+    return TablasEnDisco();
+}
+
+QStringList TFEquipo::GuardarPendientes()
+{
+    if (pendientes_.empty())
+        return {};
+    GuardarDatos();
+    // The tables the user edits that GuardarDatos does not save (the
+    // purchases).
+    const std::vector<const TIxoStringGrid*> guardadas = TablasGuardadas();
+    const auto pendientes = pendientes_;
+    for (const auto& [grid, linea] : pendientes)
+        if (std::find(guardadas.begin(), guardadas.end(), grid) == guardadas.end())
+            GuardarEdicion({grid});
+    return LineasPendientes();
+}
+
+void TFEquipo::GuardarEdicion(std::initializer_list<const TIxoStringGrid*> grids)
+{
+    for (const TIxoStringGrid* grid : grids) {
+        if (!TablaCargada(*grid))
+            continue;
+        try {
+            tablas_.Guardar(*grid);
+            pendientes_.erase(grid);
+        } catch (const Exception& e) {
+            guardados_.erase(grid);
+            pendientes_[grid] = e.Message();
+        }
+    }
+    MostrarAvisoGuardados();
+}
+
+QStringList TFEquipo::LineasPendientes()
+{
+    // In the order of the saves, then the rest.
+    QStringList lineas;
+    for (const TIxoStringGrid* grid : TablasGuardadas()) {
+        const auto pendiente = pendientes_.find(grid);
+        if (pendiente != pendientes_.end() && !lineas.contains(pendiente->second))
+            lineas << pendiente->second;
+    }
+    for (const auto& [grid, linea] : pendientes_)
+        if (!lineas.contains(linea))
+            lineas << linea;
+    return lineas;
+}
+
+void TFEquipo::MostrarAvisoGuardados()
+{
+    if (!AvisoGuardados)
+        return;
+    const QStringList lineas = LineasPendientes();
+    AvisoGuardados->setText(
+        lineas.isEmpty() ? QString()
+                         : TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
+                                       QStringLiteral("Your changes on this tab are kept but not on disk yet: "
+                                                      "Dornavel saves them again at your next change and when it "
+                                                      "closes."))
+                               + QLatin1Char('\n') + lineas.join(QLatin1Char('\n')));
+    AvisoGuardados->setVisible(!lineas.isEmpty());
 }
 
 // ---------------------------------------------------------------------------

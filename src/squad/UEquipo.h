@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -254,6 +255,11 @@ public:
     // The saved line-ups, the next match's first (line-up sheet).
     TIxoStringGridView* IxoStringGridLineUp;
 
+    // The lasting notice under the sheets while a table of the tab could
+    // not be saved: each such table named from the program folder with the
+    // cause, in the program's language; hidden once every table is on disk.
+    QLabel* AvisoGuardados = nullptr;
+
     // --- players sheet: snapshot list and totals
     QLabel* LabelDiferencias;
     QPushButton* ButtonDiferencias;
@@ -352,13 +358,21 @@ public:
     // Saves the panel heights into the program ini and the Team tab's
     // tables that were read at creation, each through a safe save; a table
     // unchanged since its last save is not written again. Every table is
-    // tried; a failure is reported once and never stops the others. The
+    // tried; a failure never stops the others. The
     // players table goes last, and only when every other table is on disk:
     // a download finds its sales, purchases, changes and leavers' rows
     // against it, so it never says a week's work is done before that work
     // was saved. False when a table could not be written or the players
-    // table is held (RetenerTablaJugadores).
+    // table is held (RetenerTablaJugadores). A table that could not be
+    // written keeps the user's edit in memory and is tried again at every
+    // later save; while one is not on disk the tab's lasting notice
+    // (AvisoGuardados) names it, and no box is opened: the saves run from
+    // clicks and selections.
     bool GuardarDatos();
+    // Tries again the saves that failed, as the next save would (the
+    // program's close calls it): the lines of the tables still not on disk,
+    // as the user reads them; empty when every edit is saved.
+    QStringList GuardarPendientes();
     // Keeps the players table's file as it stands until the tables are read
     // again from their files (RecargarTablas): work the download found
     // against it was saved outside this form (a purchase, a sale's rows of
@@ -368,7 +382,7 @@ public:
     // Whether every table is on disk as the form holds it: false while the
     // last save left a table unwritten (the players table then waits too)
     // or the players table is held.
-    bool TablasEnDisco() const { return fallosReportados_.isEmpty() && !jugadoresRetenidos_; }
+    bool TablasEnDisco() const { return pendientes_.empty() && !jugadoresRetenidos_; }
     // Reads every table again from its file and rebuilds what is shown from
     // them, the visible players grid too, dropping what was changed in memory
     // and not saved (a stopped download's half week, or a week whose work
@@ -670,9 +684,17 @@ private:
         QDateTime escritura;
     };
     std::map<const TIxoStringGrid*, Guardado> guardados_;
-    // The failures of the last save, already reported, so a lasting one is
-    // reported once.
-    QStringList fallosReportados_;
+    // The tables whose last save failed, each with the line that tells it
+    // (the table named from the program folder, the cause): what the user
+    // changed in them is in memory only.
+    std::map<const TIxoStringGrid*, QString> pendientes_;
+    // Saves tables the user has just changed outside GuardarDatos (a player
+    // moved to another group, a note): a failure is kept pending and told
+    // by the notice, as GuardarDatos does.
+    void GuardarEdicion(std::initializer_list<const TIxoStringGrid*> grids);
+    // Shows or hides AvisoGuardados as pendientes_ stands.
+    void MostrarAvisoGuardados();
+    QStringList LineasPendientes();
     // Set by RetenerTablaJugadores: the players table is not saved until
     // the tables are read again from their files.
     bool jugadoresRetenidos_ = false;

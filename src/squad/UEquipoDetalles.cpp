@@ -96,14 +96,8 @@ void TFEquipo::CompletarTablasDetallesJugadores()
         MostrarError(QStringLiteral("Error. CompletarTablasDetallesJugadores. ") + fallo);
         return;
     }
-    for (TIxoStringGrid* grid : GridsGrupos()) {
-        try {
-            if (TablaCargada(*grid))
-                tablas_.Guardar(*grid);
-        } catch (const Exception& e) {
-            MostrarError(QStringLiteral("Error. CompletarTablasDetallesJugadores. ") + e.Message());
-        }
-    }
+    const auto grids = GridsGrupos();
+    GuardarEdicion({grids[0], grids[1], grids[2], grids[3]});
     for (TIxoStringGridView* vista : {IxoStringGridJugador1, IxoStringGridJugador2, IxoStringGridJugador3,
                                       IxoStringGridJugador4})
         vista->Invalidar();
@@ -342,9 +336,7 @@ void TFEquipo::RadioGroupGrupoClick()
             hacia.SetCells(col, ultima, desde.Cells(col, fila));
         hacia.SetRowCount(ultima + 2);
         BorrarFilaGrid(desde, quint16(fila));
-        for (TIxoStringGrid* grid : {&desde, &hacia})
-            if (TablaCargada(*grid))
-                tablas_.Guardar(*grid);
+        GuardarEdicion({&desde, &hacia});
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. RadioGroupGrupoClick. ") + e.Message());
     }
@@ -371,8 +363,7 @@ void TFEquipo::EditNotasChange(QObject* sender)
             grid.SetCells(ColGrupos::Numero, fila, QString::number(ComboBoxIconosNumeros->currentIndex()));
         else if (sender == ComboBoxIconosCaras)
             grid.SetCells(ColGrupos::Cara, fila, QString::number(ComboBoxIconosCaras->currentIndex()));
-        if (TablaCargada(grid))
-            tablas_.Guardar(grid);
+        GuardarEdicion({&grid});
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. EditNotasChange. ") + e.Message());
     }

@@ -9,6 +9,7 @@
 #include "gui/Dialogos.h"
 #include "gui/Escritorio.h"
 #include "gui/InstanciaUnica.h"
+#include "support/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,37 @@ TEST_F(ConMensajes, UnaExcepcionDeUnManejadorSeAvisaUnaVezYNoSale)
     EXPECT_EQ(mensajes.textos.size(), 2);
     EXPECT_TRUE(EjecutarManejador([] {}));
     EXPECT_TRUE(EjecutarManejador(nullptr));
+}
+
+// A handler that cannot write a file (the file system's failure, raised in
+// English with the full path, as a save of the settings raises it) is told
+// in the program's language, the file named from the program folder.
+TEST_F(ConMensajes, UnArchivoQueUnManejadorNoPuedeEscribirSeDiceEnElIdiomaDelPrograma)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* mensaje;
+    } casos[] = {
+        {"English", "English.lng",
+         "The file Dornavel.ini could not be written (the disk may be full or the folder read-only); the previous "
+         "file is kept."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "No se pudo escribir el fichero Dornavel.ini (puede que el disco est\xc3\xa9 lleno o que la carpeta sea de "
+         "solo lectura); se conserva el fichero anterior."},
+    };
+    CarpetaProgramaTemporal carpeta;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        mensajes.textos.clear();
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nLanguage=") + caso.idioma + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(caso.archivo));
+        const QString ini = carpeta.Archivo(QStringLiteral("Dornavel.ini"));
+        EXPECT_FALSE(EjecutarManejador([&] {
+            throw EInOutError(QStringLiteral("Cannot write file \"%1\". Input/output error").arg(ini));
+        }));
+        EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)});
+    }
 }
 
 TEST(Controles, ColorDesdeBGR)

@@ -6,6 +6,8 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/Proceso.h"
+#include "foundation/IxoStringGrid.h"
 #include "foundation/UDataModule1.h"
 #include "shell/UInfo.h"
 #include "shell/UMain.h"
@@ -34,6 +36,7 @@
 #include <QSet>
 #include <iostream>
 #include <algorithm>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +60,7 @@ protected:
     void TearDown() override
     {
         DestruirFormulariosInicio();
+        EstablecerFinPrograma(nullptr);
         InstalarServicioMensajes(nullptr);
     }
 
@@ -373,6 +377,136 @@ TEST_F(VentanaPrincipal, AlCerrarSeEscribeElIniSoloConEquipo)
             EXPECT_TRUE(alCerrar.contains("Marca=cerrado"));
         else
             EXPECT_EQ(alCerrar, alArrancar);
+        DestruirFormulariosInicio();
+    }
+}
+
+// The settings that cannot be written when the window closes are told once,
+// in the program's language and with the file named from the program folder,
+// and the program closes all the same: a second close tells nothing more.
+TEST_F(VentanaPrincipal, ElIniQueNoSePuedeEscribirAlCerrarSeDiceUnaVezYElProgramaCierra)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    const struct {
+        const char* idioma;
+        const char* mensaje;
+    } casos[] = {
+        {"English",
+         "Dornavel closes without what follows, which could not be saved:\n"
+         "Error. Saving file Dornavel.ini. The file could not be written (the disk may be full or the folder "
+         "read-only); the previous file is kept."},
+        {"Espa\xc3\xb1ol",
+         "Dornavel se cierra sin lo que sigue, que no se pudo guardar:\n"
+         "Error. No se pudo guardar el fichero Dornavel.ini. No se pudo escribir el fichero (puede que el disco "
+         "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior."},
+    };
+    const QString ini = carpeta.Archivo(QStringLiteral("Dornavel.ini"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + caso.idioma + "\r\nLanguageOld="
+                    + caso.idioma + "\r\n");
+        Arrancar();
+        mensajes.textos.clear();
+        // The ini can no longer be written (its name is a folder now).
+        ASSERT_TRUE(QFile::remove(ini));
+        ASSERT_TRUE(QDir().mkpath(ini + QStringLiteral("/dentro")));
+        FMain->close();
+        EXPECT_TRUE(FMain->Cerrado());
+        EXPECT_EQ(IniPrograma, nullptr);
+        EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)});
+        FMain->close();
+        EXPECT_EQ(mensajes.textos.size(), 1);
+        DestruirFormulariosInicio();
+        ASSERT_TRUE(QDir(ini).removeRecursively());
+    }
+}
+
+// A role the user fixes on the Team tab while the players table cannot be
+// written (as on a full disk) opens no box: the tab says it lastingly and
+// keeps the edit, and a language change waits for it instead of closing.
+// Once room is made, closing the program, by its window or by a language
+// change, writes it, and the next start shows it.
+TEST_F(VentanaPrincipal, UnaEdicionDelEquipoSinGuardarLlegaAlArchivoAlCerrar)
+{
+    carpeta.CopiarDatosPristinos();
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    int finales = 0;
+    EstablecerFinPrograma([&finales] { ++finales; });
+    const struct {
+        const char* idioma;
+        int otroIdioma; // the index chosen in the language list; -1: the window is closed
+    } casos[] = {
+        {"English", -1},
+        {"Espa\xc3\xb1ol", 9},
+    };
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        finales = 0;
+        EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + caso.idioma + "\r\nLanguageOld="
+                    + caso.idioma + "\r\n");
+        TIxoStringGrid tabla(51, 3, 2, 1);
+        tabla.Encryption = false;
+        for (const auto& [col, texto] : {std::pair{1, "Ana"}, {7, "CD  3,00"}, {17, "5"}, {46, "11"}})
+            tabla.SetCells(col, 1, QString::fromUtf8(texto));
+        tabla.Filename = jugadores;
+        tabla.SaveToFile();
+        const QByteArray antes = Leer(QStringLiteral("data/Players.dat"));
+        Arrancar();
+        FMain->show();
+        Elegir(TPestana::Equipo);
+        mensajes.textos.clear();
+
+        ASSERT_TRUE(QFile::remove(jugadores));
+        ASSERT_TRUE(QDir().mkpath(jugadores + QStringLiteral("/dentro")));
+        TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+        ASSERT_EQ(visible.Cells(1, 1), QStringLiteral("Ana"));
+        visible.SetCurrentCell(3, 1);
+        FEquipo->IxoStringGridJugaVisibleClick();
+        const QString rol = TextoIdioma(QStringLiteral("Transfers"), QStringLiteral("Role8"));
+        ASSERT_FALSE(rol.isEmpty());
+        FEquipo->ComboBoxPosicionPreferida->setCurrentText(rol);
+        FEquipo->ComboBoxPosicionPreferidaChange();
+        EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), QStringLiteral("** ") + rol + QStringLiteral("  -"));
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        const QLabel* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
+        const QString textoAviso = aviso && !aviso->isHidden() ? aviso->text() : QString();
+        EXPECT_TRUE(textoAviso.contains(QStringLiteral("data/Players.dat"))) << textoAviso.toStdString();
+        EXPECT_FALSE(textoAviso.contains(carpeta.Ruta())) << "no absolute path";
+
+        if (caso.otroIdioma >= 0) {
+            // While the edit cannot be saved the language stays and the
+            // program goes on; the Options tab says why.
+            FOptions->ComboBoxIdioma->setCurrentIndex(caso.otroIdioma);
+            FOptions->ComboBoxIdiomaChange();
+            EXPECT_EQ(finales, 0);
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+            const QLabel* avisoIdioma = FOptions->findChild<QLabel*>(QStringLiteral("AvisoIdioma"));
+            const QString textoIdioma = avisoIdioma && !avisoIdioma->isHidden() ? avisoIdioma->text() : QString();
+            EXPECT_TRUE(textoIdioma.contains(QStringLiteral("data/Players.dat"))) << textoIdioma.toStdString();
+            EXPECT_TRUE(Leer(QStringLiteral("Dornavel.ini")).contains(QByteArray("Language=") + caso.idioma));
+        }
+
+        // Room is made: the file is back as it was.
+        ASSERT_TRUE(QDir(jugadores).removeRecursively());
+        carpeta.Escribir(QStringLiteral("data/Players.dat"), antes);
+        if (caso.otroIdioma >= 0) {
+            FOptions->ComboBoxIdioma->setCurrentIndex(caso.otroIdioma);
+            FOptions->ComboBoxIdiomaChange();
+            EXPECT_EQ(finales, 1);
+            EXPECT_EQ(mensajes.textos.size(), 1) << "only the notice that the program closes";
+            EXPECT_TRUE(Leer(QStringLiteral("Dornavel.ini")).contains("Language=English"));
+        } else {
+            FMain->close();
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_TRUE(Leer(QStringLiteral("data/Players.dat")).contains(("** " + rol + "  -").toUtf8()));
+        DestruirFormulariosInicio();
+        Arrancar();
+        EXPECT_TRUE(FEquipo->IxoStringGridJugadores.Cells(7, 1).startsWith(QStringLiteral("** ")))
+            << FEquipo->IxoStringGridJugadores.Cells(7, 1).toStdString();
         DestruirFormulariosInicio();
     }
 }

@@ -13,6 +13,8 @@
 #include "support/ProgramFolder.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -382,6 +384,58 @@ TEST_F(OptionsTest, TheLanguageChangeNoticeSpeaksTheChosenLanguage)
         f.ComboBoxIdiomaChange();
         EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)}) << caso.actual;
         EXPECT_EQ(mensajes.botones, QStringList{QString::fromUtf8(caso.boton)}) << caso.actual;
+    }
+}
+
+// A language change whose settings cannot be written keeps the language it
+// would leave: no notice that the program closes, no box, and the page says
+// why in the program's language, the file named from the program folder.
+TEST_F(OptionsTest, ALanguageChangeThatCannotBeSavedKeepsTheLanguageAndSaysWhy)
+{
+    const struct {
+        const char* actual;
+        int indice;
+        const char* aviso;
+    } casos[] = {
+        {"English", 10,
+         "The language was not changed, so that nothing is lost: what follows could not be saved. Make room on the "
+         "disk (or make the folder writable), then choose the language again.\n"
+         "Error. Saving file Dornavel.ini. The file could not be written (the disk may be full or the folder "
+         "read-only); the previous file is kept."},
+        {"Espa\xc3\xb1ol", 9,
+         "No se ha cambiado el idioma, para que no se pierda nada: lo que sigue no se pudo guardar. Libere espacio "
+         "en el disco (o permita escribir en la carpeta) y vuelva a elegir el idioma.\n"
+         "Error. No se pudo guardar el fichero Dornavel.ini. No se pudo escribir el fichero (puede que el disco "
+         "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior."},
+    };
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    const QString ini = carpeta.Archivo(QStringLiteral("Dornavel.ini"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.actual);
+        mensajes.textos.clear();
+        Ini(QByteArray("[Opciones]\r\nTeamID=123\r\nLanguage=") + caso.actual + "\r\nLanguageOld=" + caso.actual
+            + "\r\n");
+        TFOptions& f = Crear();
+        const int indiceActual = f.ComboBoxIdioma->findText(QString::fromUtf8(caso.actual));
+        f.ComboBoxIdioma->setCurrentIndex(indiceActual);
+        ASSERT_TRUE(QFile::remove(ini));
+        ASSERT_TRUE(QDir().mkpath(ini + QStringLiteral("/dentro")));
+        f.ComboBoxIdioma->setCurrentIndex(caso.indice);
+        f.ComboBoxIdiomaChange();
+
+        EXPECT_EQ(finales, 0);
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+        const QLabel* aviso = f.findChild<QLabel*>(QStringLiteral("AvisoIdioma"));
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_FALSE(aviso->isHidden());
+        EXPECT_EQ(aviso->text().toStdString(), caso.aviso);
+        EXPECT_EQ(f.ComboBoxIdioma->currentIndex(), indiceActual);
+        EXPECT_EQ(IniPrograma->ReadString(kOpciones, QStringLiteral("Language"), QString()),
+                  QString::fromUtf8(caso.actual));
+        EXPECT_EQ(IniPrograma->ReadString(kOpciones, QStringLiteral("LanguageOld"), QString()),
+                  QString::fromUtf8(caso.actual));
+        ASSERT_TRUE(QDir(ini).removeRecursively());
     }
 }
 

@@ -131,7 +131,9 @@ TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCom
     mensajes.textos.clear();
     EXPECT_FALSE(FEquipo->GuardarDatos());
     EXPECT_FALSE(FEquipo->GuardarDatos());
-    EXPECT_EQ(mensajes.textos.size(), 1);
+    // Told by the tab's lasting notice, never by a box (the saves run from
+    // clicks and selections).
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     for (const TIxoStringGrid* grid : FEquipo->TablasGuardadas()) {
         if (grid == &FEquipo->IxoStringGridVentas->Grid())
             continue;
@@ -220,27 +222,60 @@ TEST_F(EquipoTest, LeidasOtraVezLasTablasLaEdicionDelUsuarioLlegaAlArchivo)
 }
 
 // A table the tab cannot write outside a download (here its file became a
-// folder, as a disk or folder that refuses it would) is told in a box in
-// the program's language, named from the program folder, once per failure
-// and not again while it keeps failing.
-TEST_F(EquipoTest, UnGuardadoFallidoSeDiceEnElIdiomaDelPrograma)
+// folder, as a disk or folder that refuses it would) is told by a lasting
+// notice on the tab in the program's language, the file named from the
+// program folder, never by a box; the edit stays in memory, and the notice
+// goes when a later save writes it.
+TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
 {
-    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
-                     "[Opciones]\r\nTeamID=900101\r\nLanguage=Espa\xc3\xb1ol\r\nLanguageOld=Espa\xc3\xb1ol\r\n");
-    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
-    DosJugadores();
-    Abrir();
-    const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
-    ASSERT_TRUE(QFile::remove(ventas));
-    ASSERT_TRUE(QDir().mkpath(ventas + QStringLiteral("/dentro")));
-    FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
-    mensajes.textos.clear();
-    EXPECT_FALSE(FEquipo->GuardarDatos());
-    EXPECT_EQ(mensajes.textos.join(QLatin1Char('|')).toStdString(),
-              "Error. No se pudo guardar la tabla data/Sales.dat. No se pudo escribir el fichero (puede que el disco "
-              "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior.");
-    EXPECT_FALSE(FEquipo->GuardarDatos());
-    EXPECT_EQ(mensajes.textos.size(), 1);
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* aviso;
+    } casos[] = {
+        {"English", "English.lng",
+         "Your changes on this tab are kept but not on disk yet: Dornavel saves them again at your next change and "
+         "when it closes.\n"
+         "Error. Saving table data/Sales.dat. The file could not be written (the disk may be full or the folder "
+         "read-only); the previous file is kept."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "Sus cambios en esta pesta\xc3\xb1" "a se conservan, pero a\xc3\xban no est\xc3\xa1n en el disco: Dornavel "
+         "vuelve a guardarlos en su pr\xc3\xb3ximo cambio y al cerrarse.\n"
+         "Error. No se pudo guardar la tabla data/Sales.dat. No se pudo escribir el fichero (puede que el disco "
+         "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=900101\r\nLanguage=")
+                                                             + caso.idioma + "\r\nLanguageOld=" + caso.idioma
+                                                             + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(caso.archivo));
+        DosJugadores();
+        Abrir();
+        const QLabel* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_TRUE(aviso->isHidden());
+        const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
+        const QByteArray ventasAntes = Leer(ventas);
+        ASSERT_TRUE(QFile::remove(ventas));
+        ASSERT_TRUE(QDir().mkpath(ventas + QStringLiteral("/dentro")));
+        FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+        mensajes.textos.clear();
+        EXPECT_FALSE(FEquipo->GuardarDatos());
+        EXPECT_FALSE(FEquipo->GuardarDatos());
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(aviso->isHidden());
+        EXPECT_EQ(aviso->text().toStdString(), caso.aviso);
+        EXPECT_EQ(FEquipo->IxoStringGridVentas->Grid().Cells(1, 0), QStringLiteral("changed"));
+
+        // Room is made: the next save writes the edit and the notice goes.
+        ASSERT_TRUE(QDir(ventas).removeRecursively());
+        carpeta.Escribir(QStringLiteral("data/Sales.dat"), ventasAntes);
+        EXPECT_TRUE(FEquipo->GuardarDatos());
+        EXPECT_TRUE(aviso->isHidden());
+        EXPECT_EQ(Leer(ventas), FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+        EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
