@@ -739,7 +739,9 @@ void TFHerramientas::CompletarDatosEstadio()
     } catch (const std::exception&) {
         // A missing document leaves the page as far as it was filled.
     }
-    // The desired arena and the construction as the boxes read now.
+    // The proposals, the desired arena and the construction as the boxes
+    // read now (no supporters read: no proposals).
+    EditSociosChange();
     EditCapacidadChange();
 }
 

@@ -170,6 +170,9 @@ TEST_F(HerramientasTest, TheConstructionIsMadeOnlyOfWhatWasTyped)
     const QString nada = QStringLiteral("10000|-|-|-|-|-|-|-");
     ASSERT_EQ(obras(), nada);
     EXPECT_EQ(forma->LabelDeseado[4]->text(), QStringLiteral("-"));
+    // No fans document, no supporters in their box: no proposals either.
+    EXPECT_EQ(forma->EditSocios->text(), QString());
+    EXPECT_EQ(forma->LabelVariantes[0][4]->text(), QStringLiteral("-"));
     QLineEdit* plazas = forma->EditCapacidad;
     plazas->selectAll();
     QTest::keyClick(plazas, Qt::Key_Backspace);
@@ -1255,18 +1258,25 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         carpeta.Escribir(QStringLiteral("Dornavel.ini"),
                          "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
         carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        Abrir();
+        forma->resize(1016, 690);
+        forma->show();
         for (const auto& c : casos) {
             std::string traza = std::string(idioma.idioma) + " '" + c.separador + "':";
             for (const Paso& p : c.pasos)
                 traza += std::string(" ") + p.caja + p.como + "[" + p.texto + "]";
             SCOPED_TRACE(traza);
             FijarSeparadorDecimal(QLatin1Char(c.separador));
-            Abrir();
-            forma->resize(1016, 690);
-            forma->show();
-            const char* const partes[] = {"60", "30", "9", "1"};
-            for (size_t i = 0; i < 4; ++i)
-                forma->EditPorcentaje[i]->setText(QLatin1String(partes[i]));
+            // Each case from the boxes the program fills: no places, the
+            // shares, no cash (each box changed first, so that it forgets
+            // the keys of the case before).
+            const std::pair<QLineEdit*, const char*> inicio[] = {
+                {forma->EditCapacidad, "0"},     {forma->EditPorcentaje[0], "60"}, {forma->EditPorcentaje[1], "30"},
+                {forma->EditPorcentaje[2], "9"}, {forma->EditPorcentaje[3], "1"},  {forma->EditDinero, ""}};
+            for (const auto& [caja, texto] : inicio) {
+                caja->setText(QStringLiteral("x"));
+                caja->setText(QLatin1String(texto));
+            }
             QLineEdit* caja = nullptr;
             for (const Paso& p : c.pasos) {
                 caja = p.caja == 'P' ? forma->EditCapacidad : p.caja == 'V' ? forma->EditPorcentaje[3] : forma->EditDinero;
@@ -1331,6 +1341,11 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
                 cifras << deseado.join(QLatin1Char('|')) << obras.join(QLatin1Char('|'));
             }
             EXPECT_EQ(cifras.join(QStringLiteral("||")).toStdString(), c.cifras.toStdString());
+            const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+            if (!fotos.isEmpty())
+                forma->grab().save(fotos + QStringLiteral("/cifras_%1_%2.png")
+                                               .arg(QLatin1String(idioma.archivo).left(2))
+                                               .arg(&c - casos));
         }
     }
 }
