@@ -172,15 +172,38 @@ int FilaConTexto(const TIxoStringGrid& tabla, int columna, const QString& texto)
 // ---------------------------------------------------------------------------
 // Number boxes
 
-bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
+bool CajaAdmiteMiles(const TReglaNumero& regla)
+{
+    return regla.maximo < 0 || regla.maximo >= 1000;
+}
+
+namespace {
+// A box's text without the blanks around it.
+QString SinBlancosAlrededor(const QString& texto)
 {
     QString t = texto;
     while (t.startsWith(QLatin1Char(' ')))
         t.remove(0, 1);
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);
+    return t;
+}
+
+bool EsSeparador(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',') || c == SeparadorMiles() || c == SeparadorDecimal();
+}
+} // namespace
+
+bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
+{
+    QString t = SinBlancosAlrededor(texto);
     if (t.isEmpty())
         return true;
+    // The locale's thousands separator stands where the program writes a
+    // blank; around the number it is none.
+    if (CajaAdmiteMiles(regla))
+        t.replace(SeparadorMiles(), QLatin1Char(' '));
     if (regla.negativo && t.startsWith(QLatin1Char('-')))
         t.remove(0, 1);
     QString entera = t;
@@ -223,6 +246,74 @@ bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla)
     return valor < regla.maximo || (valor == regla.maximo && fraccionNula);
 }
 
+QString NumeroLeidoDeCaja(const QString& texto, const TReglaNumero& regla)
+{
+    const QString t = SinBlancosAlrededor(texto);
+    if (t.isEmpty() || !NumeroDeCaja(t, regla))
+        return QString();
+    QString numero;
+    for (const QChar c : t)
+        if (EsDigitoAscii(c) || c == QLatin1Char('-') || (regla.decimal && c == SeparadorDecimal()))
+            numero += c;
+    // A separator first or last reads as "0.5" or "5.0" would.
+    const qsizetype separador = regla.decimal ? numero.indexOf(SeparadorDecimal()) : -1;
+    if (separador >= 0) {
+        if (separador == numero.size() - 1)
+            numero += QLatin1Char('0');
+        if (separador == 0 || numero.at(separador - 1) == QLatin1Char('-'))
+            numero.insert(separador, QLatin1Char('0'));
+    }
+    return numero;
+}
+
+std::optional<QChar> FiltrarSeparadorCaja(const QString& texto, qsizetype posicion, QChar tecla,
+                                          const TReglaNumero& regla)
+{
+    if (!EsSeparador(tecla))
+        return std::nullopt;
+    if (tecla == SeparadorDecimal())
+        return regla.decimal ? std::nullopt : std::optional<QChar>(QChar());
+    if (tecla != SeparadorMiles() || !CajaAdmiteMiles(regla) || posicion < 1 || posicion > texto.size()
+        || !EsDigitoAscii(texto.at(posicion - 1)))
+        return QChar();
+    if (regla.maximo >= 0) {
+        QString cifras;
+        for (const QChar c : texto.left(posicion))
+            if (EsDigitoAscii(c))
+                cifras += c;
+        qint64 miles = 0;
+        if (!TextoAEntero(cifras, miles) || miles > regla.maximo / 1000)
+            return QChar();
+    }
+    return tecla;
+}
+
+QString CifrasTecleadas(const QString& texto, qsizetype& posicion)
+{
+    QString cifras;
+    qsizetype nueva = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char(' ') || c == SeparadorMiles())
+            continue;
+        cifras += c;
+        if (i < posicion)
+            ++nueva;
+    }
+    posicion = nueva;
+    return cifras;
+}
+
+bool TeclaAjenaAlNumero(const QString& texto, qsizetype posicion, QChar tecla)
+{
+    if (tecla == QLatin1Char('-'))
+        return texto.contains(QLatin1Char('-'));
+    if (EsDigitoAscii(tecla) || tecla == QLatin1Char(' ') || tecla == QLatin1Char('+') || EsSeparador(tecla))
+        return false;
+    const QString antes = texto.left(posicion);
+    return std::none_of(antes.begin(), antes.end(), EsDigitoAscii);
+}
+
 QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas)
 {
     const QString tools = QStringLiteral("Tools");
@@ -261,10 +352,14 @@ QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas)
                      .arg(teclas.join(QStringLiteral(", ")), regla2);
 }
 
-void TTeclasRechazadas::Rechazada(QChar tecla)
+void TTeclasRechazadas::Rechazada(QChar tecla, bool ajena)
 {
     if (!teclas_.contains(tecla))
         teclas_ += tecla;
+    if (ajena)
+        return;
+    if (!faltan_.contains(tecla))
+        faltan_ += tecla;
     seguido_ = true;
 }
 
@@ -276,14 +371,24 @@ void TTeclasRechazadas::SeleccionCambiada()
 
 void TTeclasRechazadas::TextoCambiado()
 {
-    if (!tecleando_)
+    if (!tecleando_) {
         teclas_.clear();
+        faltan_.clear();
+    } else {
+        // Keys typed on: the keys only told have been told.
+        QString faltan;
+        for (const QChar c : teclas_)
+            if (faltan_.contains(c))
+                faltan += c;
+        teclas_ = faltan;
+    }
     tecleando_ = false;
 }
 
 void TTeclasRechazadas::Olvidar()
 {
     teclas_.clear();
+    faltan_.clear();
     seguido_ = false;
     tecleando_ = false;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -103,18 +104,28 @@ TProyeccionPortavoces ProyectarPortavoces(int nivel, qint64 socios, qint64 cambi
 
 // What a number box of the calculators takes: digits, with blanks around
 // them and, inside, only before groups of three as the program writes
-// thousands ("1 000 000", "1234 567 890"); a minus sign first when `negativo`; one decimal
-// separator (the system's, also typed last) when `decimal`; when `maximo`
-// is not negative, no more than it and no more digits than it has (three at
-// least: days are written with three).
+// thousands ("1 000 000", "1234 567 890"), or the locale's thousands
+// separator in their place ("1,500" where the locale writes it so) in a box
+// that takes thousands (CajaAdmiteMiles); a minus sign first when
+// `negativo`; one decimal separator (the system's, also typed last) when
+// `decimal`; when `maximo` is not negative, no more than it and no more
+// digits than it has (three at least: days are written with three).
 struct TReglaNumero {
     int maximo = -1;
     bool decimal = false;
     bool negativo = false;
 };
+// Whether a box of that rule takes thousands: one with no maximum, or a
+// maximum of 1000 or more.
+bool CajaAdmiteMiles(const TReglaNumero& regla);
 // Whether a box's text is a number its rule takes; an empty (or blank)
 // text is none and is taken: the pages themselves say what nothing gives.
 bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla);
+// The number a box's text holds as the calculators read it: a minus sign,
+// the digits and, for decimals, the system's decimal separator and the
+// decimals ("-1500", "2.5", "0.5" for ".5"); empty when the text is no
+// number its rule takes, or nothing.
+QString NumeroLeidoDeCaja(const QString& texto, const TReglaNumero& regla);
 // What a number box says it takes, in the program's language: "Digits
 // only", "Digits only, up to 99", a minus sign allowed in front where the
 // rule takes one, one decimal separator where it takes decimals. With
@@ -122,17 +133,42 @@ bool NumeroDeCaja(const QString& texto, const TReglaNumero& regla);
 // taken: digits only, up to 99"), so the user knows they are not in the box.
 QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas = QString());
 
+// The separator keys of every number box ('.', ',', the locale's thousands
+// and decimal separators), judged by the box's rule before its own filter:
+// the decimal separator of a box of decimals is left to that filter (no
+// value); the thousands separator is taken by a box that takes thousands,
+// right after a digit and while the thousands it starts fit the maximum;
+// any other separator is dropped (a null character). `texto` is the text
+// the key joins (without the selection it replaces), `posicion` where it
+// goes in. Keys that are no separator have no value: the box's filter
+// judges them.
+std::optional<QChar> FiltrarSeparadorCaja(const QString& texto, qsizetype posicion, QChar tecla,
+                                          const TReglaNumero& regla);
+// The text a key joins as a box's own filter reads it: its digits without
+// the blanks and thousands separators between them; `posicion` moves with
+// what is left out before it.
+QString CifrasTecleadas(const QString& texto, qsizetype& posicion);
+// Whether a key a box dropped could be no part of the number: a key that is
+// no digit, sign, blank or separator, dropped before any digit (the "$" of
+// "$10"), or a second minus. Such a key is told, and the box is judged by
+// what it holds; any other dropped key leaves the box short of it
+// (TTeclasRechazadas).
+bool TeclaAjenaAlNumero(const QString& texto, qsizetype posicion, QChar tecla);
+
 // The keys a number box dropped that it still lacks. Keys typed on right
 // after a dropped one leave the box short of it; anything else that changes
 // the box (a key typed after the cursor was moved by a key or a click, or over
 // a selection, a key that rubs out, a paste, the program filling it) is the
-// user's correction, after which the box is judged by what it holds.
+// user's correction, after which the box is judged by what it holds. A key
+// that could be no part of the number (TeclaAjenaAlNumero) is only told:
+// named until the box next changes, and never lacked.
 class TTeclasRechazadas {
 public:
     // A key event begins (pressed or released).
     void Tecla() { tecleando_ = false; }
-    // The filter dropped this key.
-    void Rechazada(QChar tecla);
+    // The filter dropped this key; `ajena`: a key that could be no part of
+    // the number.
+    void Rechazada(QChar tecla, bool ajena = false);
     // The filter let a typed key through; the box changes next.
     void Aceptada() { tecleando_ = seguido_; }
     // The cursor or the selection moved, by a key or a click, or a key that
@@ -144,12 +180,16 @@ public:
     void TextoCambiado();
     // The program filled the box.
     void Olvidar();
-    // The dropped keys the box lacks, each once, in the order typed; empty
-    // when it lacks none.
+    // The dropped keys to name, each once, in the order typed: those the box
+    // lacks and those told since it last changed; empty when there are none.
     const QString& Teclas() const { return teclas_; }
+    // Whether the box lacks a dropped key: what it holds is not what was
+    // typed, and nothing is made of it.
+    bool Falta() const { return !faltan_.isEmpty(); }
 
 private:
     QString teclas_;
+    QString faltan_;         // the keys of teclas_ the box lacks
     bool tecleando_ = false; // a key the filter let through is being added
     bool seguido_ = false;   // keys typed on from a dropped one, nothing else between
 };

@@ -325,9 +325,12 @@ private:
     // names the keys it dropped (TextoAvisoNumero). The notice shows while
     // the box's text is no number the rule takes (typed or pasted alike:
     // letters, a sign, a currency mark, a blank inside the number, more than
-    // the maximum) and while the box lacks a dropped key (TTeclasRechazadas).
-    // `revisar`, the page's change handler, runs when a key is dropped, so
-    // that the page leaves its results and buttons as a shown notice asks.
+    // the maximum) and while the box lacks a dropped key (TTeclasRechazadas);
+    // a key that could be no part of the number is named until the box next
+    // changes. The separators are judged by the rule (FiltrarSeparadorCaja)
+    // before `filtro`. `revisar`, the page's change handler, runs when a key
+    // is dropped, so that the page shows the figures of what the box holds
+    // (none while it lacks a key) and sets its buttons so.
     // The notice is in no layout: nothing on the page moves when it shows.
     // A block with no room right of its boxes (`bajo`) has their notices
     // under it, each on its line and led by the box's caption (`rotulo`).
@@ -346,6 +349,10 @@ private:
     // The same, for a box a page computes from: an empty (or blank) box
     // holds no number either.
     bool NumeroEscrito(QLineEdit* edit);
+    // The number a box holds as its page reads it (NumeroLeidoDeCaja: "1,500"
+    // where the locale writes thousands so reads 1500); empty when it holds
+    // none.
+    QString LeerCaja(const QLineEdit* edit) const;
     // The program fills the box: it lacks no typed key any more.
     void OlvidarTeclaRechazada(const QLineEdit* edit);
     void CompletarJugadoresTarsimo();

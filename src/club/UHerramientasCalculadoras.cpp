@@ -87,6 +87,18 @@ qsizetype PosicionTecla(const QLineEdit* edit)
 {
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
+
+// That text as the boxes' own key filters read it, without the blanks and
+// thousands separators between its digits (CifrasTecleadas); `posicion`,
+// when asked for, where the key goes in it.
+QString CifrasSinSeleccion(const QLineEdit* edit, qsizetype* posicion = nullptr)
+{
+    qsizetype donde = PosicionTecla(edit);
+    const QString cifras = CifrasTecleadas(TextoSinSeleccion(edit), donde);
+    if (posicion)
+        *posicion = donde;
+    return cifras;
+}
 } // namespace
 
 QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
@@ -132,8 +144,13 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
         return QWidget::eventFilter(objeto, evento);
     }
     auto* edit = static_cast<QLineEdit*>(objeto);
-    if (c.filtro(edit->text(), texto[0]).isNull()) {
-        c.teclas.Rechazada(texto[0]);
+    const QChar tecla = texto[0];
+    const QString junto = TextoSinSeleccion(edit);
+    const qsizetype posicion = PosicionTecla(edit);
+    // The separators are every box's own; the rest, the box's filter's.
+    const std::optional<QChar> separador = FiltrarSeparadorCaja(junto, posicion, tecla, c.regla);
+    if ((separador ? *separador : c.filtro(edit->text(), tecla)).isNull()) {
+        c.teclas.Rechazada(tecla, TeclaAjenaAlNumero(junto, posicion, tecla));
         EjecutarManejador(c.revisar);
         return true; // the key is dropped
     }
@@ -144,7 +161,9 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
 std::function<QChar(const QString&, QChar)> TFHerramientas::FiltroEntero(QLineEdit* edit, bool negativo)
 {
     return [edit, negativo](const QString&, QChar c) {
-        return FiltrarTeclaEntera(TextoSinSeleccion(edit), PosicionTecla(edit), c, negativo);
+        qsizetype posicion = 0;
+        const QString cifras = CifrasSinSeleccion(edit, &posicion);
+        return FiltrarTeclaEntera(cifras, posicion, c, negativo);
     };
 }
 
@@ -161,9 +180,9 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     if (caja == cajas_.end())
         return NumeroDeCaja(edit->text(), {});
     const TCajaNumero& c = caja->second;
-    const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
+    const bool numero = !c.teclas.Falta() && NumeroDeCaja(edit->text(), c.regla);
     QString texto;
-    if (!numero)
+    if (!numero || !c.teclas.Teclas().isEmpty())
         texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
     MostrarAvisoJunto(c.aviso, texto);
     return numero;
@@ -172,6 +191,12 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
 bool TFHerramientas::NumeroEscrito(QLineEdit* edit)
 {
     return ComprobarNumero(edit) && !edit->text().trimmed().isEmpty();
+}
+
+QString TFHerramientas::LeerCaja(const QLineEdit* edit) const
+{
+    const auto caja = cajas_.find(edit);
+    return NumeroLeidoDeCaja(edit->text(), caja == cajas_.end() ? TReglaNumero{} : caja->second.regla);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,7 +316,7 @@ void TFHerramientas::IxoStringGridLesionesActualDrawCell(QPainter& canvas, int c
 
 QChar TFHerramientas::EditSemanasLesionKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDoctores);
+    return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoDoctores);
 }
 
 void TFHerramientas::EditSemanasLesionChange()
@@ -301,7 +326,7 @@ void TFHerramientas::EditSemanasLesionChange()
                             EditActualizacionesDoctores}) {
         int valor = 0;
         const bool numero = ComprobarNumero(edit);
-        todos = todos && numero && TextoAEntero(edit->text(), valor);
+        todos = todos && numero && TextoAEntero(LeerCaja(edit), valor);
     }
     ButtonCalcularActualizaciones->setEnabled(todos);
 }
@@ -314,10 +339,10 @@ void TFHerramientas::ButtonCalcularActualizacionesClick()
         numeros = ComprobarNumero(edit) && numeros;
     if (!numeros)
         return; // nothing is computed from what was not typed
-    auto leer = [](const QLineEdit* edit) { return EnteroDeTexto(edit->text(), 0); };
+    auto leer = [this](const QLineEdit* edit) { return EnteroDeTexto(LeerCaja(edit), 0); };
     const TCuracion curacion =
         CalcularCuracion(leer(EditDoctores), leer(EditEdadJugador), leer(EditActualizacionesSalud),
-                         leer(EditActualizacionesDoctores), DecimalDeTexto(EditSemanasLesion->text(), 0.0));
+                         leer(EditActualizacionesDoctores), DecimalDeTexto(LeerCaja(EditSemanasLesion), 0.0));
     LabelResultado[0]->setText(curacion.Entrenar);
     LabelResultado[1]->setText(curacion.Jugar);
     LabelResultado[2]->setText(curacion.Sano);
@@ -455,7 +480,7 @@ void TFHerramientas::CalcularEconomistas()
         LabelReEco2->setText(QStringLiteral("----"));
         return;
     }
-    const std::vector<TFilaEconomistas> filas = ::CalcularEconomistas(EditDinero->text());
+    const std::vector<TFilaEconomistas> filas = ::CalcularEconomistas(LeerCaja(EditDinero));
     for (size_t i = 0; i < filas.size(); ++i) {
         const int fila = int(i) + 1;
         grid.SetCells(0, fila, filas[i].Numero);
@@ -714,6 +739,10 @@ void TFHerramientas::CompletarDatosEstadio()
     } catch (const std::exception&) {
         // A missing document leaves the page as far as it was filled.
     }
+    // The proposals, the desired arena and the construction as the boxes
+    // read now (no supporters read: no proposals).
+    EditSociosChange();
+    EditCapacidadChange();
 }
 
 void TFHerramientas::EditSociosChange()
@@ -725,7 +754,7 @@ void TFHerramientas::EditSociosChange()
                 etiqueta->setText(QStringLiteral("-"));
         return;
     }
-    CalcularMejorEstadio(EnteroSinEspacios(EditSocios->text()));
+    CalcularMejorEstadio(EnteroSinEspacios(LeerCaja(EditSocios)));
 }
 
 void TFHerramientas::CalcularMejorEstadio(qint64 socios)
@@ -744,37 +773,41 @@ void TFHerramientas::CalcularMejorEstadio(qint64 socios)
 QChar TFHerramientas::EditCapacidadKeyPress(QLineEdit* sender, QChar key)
 {
     if (sender == EditCapacidad)
-        return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoPlazas);
-    return FiltrarTeclaDecimal(TextoSinSeleccion(sender), key, kMaximoPorcentaje);
+        return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoPlazas);
+    return FiltrarTeclaDecimal(CifrasSinSeleccion(sender), key, kMaximoPorcentaje);
 }
 
 void TFHerramientas::EditCapacidadChange()
 {
-    // The desired arena is made only of what was typed: a box showing its
-    // notice, or an empty capacity, leaves the block as it was, and so the
-    // construction, which compares it with the current arena.
+    // The desired arena and the construction are those of the boxes as they
+    // read now. While a box shows that it holds no number, or lacks a key it
+    // dropped, or a box is empty, or the places are none ("0", as at the
+    // start), the two blocks show no figures: never those of an earlier
+    // text, nor the demolition of the whole arena.
     bool numeros = NumeroEscrito(EditCapacidad);
     for (QLineEdit* porcentaje : EditPorcentaje)
-        numeros = ComprobarNumero(porcentaje) && numeros;
-    if (EditCapacidad->text() == QLatin1String("0"))
-        return;
+        numeros = NumeroEscrito(porcentaje) && numeros;
     qint64 capacidad = 0;
-    if (!numeros || !TextoAEntero(BorrarEspacios(EditCapacidad->text()), capacidad))
-        return;
     std::array<QString, 4> partes;
     for (size_t i = 0; i < 4; ++i)
-        partes[i] = EditPorcentaje[i]->text();
+        partes[i] = LeerCaja(EditPorcentaje[i]);
     TAsientos deseado;
-    const bool completo = EstadioDeseado(capacidad, partes, deseado);
+    const bool hecho = numeros && TextoAEntero(LeerCaja(EditCapacidad), capacidad) && capacidad > 0
+                       && EstadioDeseado(capacidad, partes, deseado);
+    LabelObras[0]->setText(LabelActual[4]->text());
+    if (!hecho) {
+        for (QLabel* etiqueta : LabelDeseado)
+            etiqueta->setText(QStringLiteral("-"));
+        for (size_t i = 1; i < LabelObras.size(); ++i)
+            LabelObras[i]->setText(QStringLiteral("-"));
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         LabelDeseado[size_t(i)]->setText(Miles(deseado.Tipo(i)));
-    if (!completo)
-        return; // a share that is no number ends the block there
     LabelDeseado[4]->setText(Miles(deseado.Total()));
     LabelDeseado[5]->setText(Moneda(MantenimientoEstadio(deseado)));
     LabelDeseado[6]->setText(Moneda(IngresosEstadio(deseado.Terraza, deseado.Basico, deseado.Techado, deseado.Vip)));
     // The construction compares what the two blocks show.
-    LabelObras[0]->setText(LabelActual[4]->text());
     LabelObras[1]->setText(LabelDeseado[4]->text());
     TAsientos cambios;
     for (int i = 0; i < 4; ++i) {
@@ -831,28 +864,28 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     fila(r1, nacimiento, 0, etiquetaFechaActual, EditFechaActual);
     fila(r1, nacimiento, 1, etiquetaAnos, EditAnos);
     fila(r1, nacimiento, 2, etiquetaDias, EditDias);
-    r1->addWidget(BitBtn1, 1, 2);
-    r1->addWidget(BitBtn2, 2, 2);
-    r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 3);
-    r1->addWidget(EditNacimiento, 1, 4);
+    // Column 2 is kept for the notices of the years and days boxes.
+    r1->addWidget(BitBtn1, 1, 3);
+    r1->addWidget(BitBtn2, 2, 3);
+    r1->addWidget(Rotulo(nacimiento, etiquetaNacimiento), 1, 4);
+    r1->addWidget(EditNacimiento, 1, 5);
     // What a box cannot take (letters, a sign, a currency mark, more than the
     // filter's maximum), pasted or typed and dropped by the key filter, is
-    // named right of the tool's dates, in a column kept for the notices, and
-    // leaves the button off.
+    // named right beside the box, in a column kept for the notices between
+    // the boxes and the tool's button, and leaves the button off.
     using TFiltroEdad = QChar (TFHerramientas::*)(QLineEdit*, QChar);
     const auto avisos = [this, pagina](QGridLayout* rejilla, QWidget* grupo, QLineEdit* anos, TFiltroEdad filtroAnos,
-                                       QWidget* columnaAnos, QLineEdit* dias, TFiltroEdad filtroDias,
-                                       QWidget* columnaDias, std::function<void()> cambio) {
+                                       QLineEdit* dias, TFiltroEdad filtroDias, std::function<void()> cambio) {
         CajaNumero(
             anos, pagina, {kMaximoAnos}, [this, anos, filtroAnos](const QString&, QChar c) { return (this->*filtroAnos)(anos, c); },
-            cambio, columnaAnos);
+            cambio);
         CajaNumero(
             dias, pagina, {kMaximoDias}, [this, dias, filtroDias](const QString&, QChar c) { return (this->*filtroDias)(dias, c); },
-            cambio, columnaDias);
-        rejilla->setColumnMinimumWidth(5, std::max(AnchoAviso(grupo, {kMaximoAnos}), AnchoAviso(grupo, {kMaximoDias})));
+            cambio);
+        rejilla->setColumnMinimumWidth(2, std::max(AnchoAviso(grupo, {kMaximoAnos}), AnchoAviso(grupo, {kMaximoDias})));
     };
-    avisos(r1, nacimiento, EditAnos, &TFHerramientas::EditAnosKeyPress, EditNacimiento, EditDias,
-           &TFHerramientas::EditDiasKeyPress, EditNacimiento, [this] { EditAnosChange(); });
+    avisos(r1, nacimiento, EditAnos, &TFHerramientas::EditAnosKeyPress, EditDias, &TFHerramientas::EditDiasKeyPress,
+           [this] { EditAnosChange(); });
     capa->addWidget(nacimiento);
 
     auto* enFecha = new QGroupBox(pagina);
@@ -870,15 +903,17 @@ QWidget* TFHerramientas::CrearPaginaEdad()
     fila(r2, enFecha, 1, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("ActualAge"), QStringLiteral("Actual age")) + QStringLiteral("  ") + TextoIdioma(QStringLiteral("Team"), QStringLiteral("Years"), QStringLiteral("Years")) + QLatin1Char(':'); }, EditAnos2);
     fila(r2, enFecha, 2, etiquetaDias, EditDias2);
     fila(r2, enFecha, 3, etiquetaFechaCalcular, EditFechaACalcular);
-    r2->addWidget(BitBtn3, 3, 2);
-    r2->addWidget(Rotulo(enFecha, etiquetaNacimiento), 0, 3);
-    r2->addWidget(EditNacimiento2, 0, 4);
-    r2->addWidget(Rotulo(enFecha, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("AgeAtDate"), QStringLiteral("Age at date ...")) + QStringLiteral("  ") + TextoIdioma(QStringLiteral("Team"), QStringLiteral("Years"), QStringLiteral("Years")) + QLatin1Char(':'); }), 1, 3);
-    r2->addWidget(EditAnos3, 1, 4);
-    r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 3);
-    r2->addWidget(EditDias3, 2, 4);
-    avisos(r2, enFecha, EditAnos2, &TFHerramientas::EditAnos2KeyPress, EditAnos3, EditDias2,
-           &TFHerramientas::EditDias2KeyPress, EditDias3, [this] { EditAnos2Change(); });
+    // Column 2 is kept for the notices, as in the first tool; the answers
+    // stand right of the button.
+    r2->addWidget(BitBtn3, 3, 3);
+    r2->addWidget(Rotulo(enFecha, etiquetaNacimiento), 0, 4);
+    r2->addWidget(EditNacimiento2, 0, 5);
+    r2->addWidget(Rotulo(enFecha, [] { return TextoIdioma(QStringLiteral("Tools"), QStringLiteral("AgeAtDate"), QStringLiteral("Age at date ...")) + QStringLiteral("  ") + TextoIdioma(QStringLiteral("Team"), QStringLiteral("Years"), QStringLiteral("Years")) + QLatin1Char(':'); }), 1, 4);
+    r2->addWidget(EditAnos3, 1, 5);
+    r2->addWidget(Rotulo(enFecha, etiquetaDias), 2, 4);
+    r2->addWidget(EditDias3, 2, 5);
+    avisos(r2, enFecha, EditAnos2, &TFHerramientas::EditAnos2KeyPress, EditDias2, &TFHerramientas::EditDias2KeyPress,
+           [this] { EditAnos2Change(); });
     capa->addWidget(enFecha);
 
     auto* temporada = new QGroupBox(pagina);
@@ -919,22 +954,22 @@ void TFHerramientas::CompletarDatosEdad()
 
 QChar TFHerramientas::EditAnosKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoAnos);
+    return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditAnos2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoAnos);
+    return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoAnos);
 }
 
 QChar TFHerramientas::EditDiasKeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDias);
+    return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoDias);
 }
 
 QChar TFHerramientas::EditDias2KeyPress(QLineEdit* sender, QChar key)
 {
-    return FiltrarTeclaNumero(TextoSinSeleccion(sender), key, kMaximoDias);
+    return FiltrarTeclaNumero(CifrasSinSeleccion(sender), key, kMaximoDias);
 }
 
 void TFHerramientas::EditAnosChange()
@@ -968,7 +1003,7 @@ void TFHerramientas::BitBtn1Click()
     if (!ComprobarNumero(EditAnos) || !ComprobarNumero(EditDias))
         return;
     // A pasted number may carry blanks around it.
-    EditNacimiento->setText(FechaDesdeEdad(BorrarEspacios(EditAnos->text()), BorrarEspacios(EditDias->text())));
+    EditNacimiento->setText(FechaDesdeEdad(LeerCaja(EditAnos), LeerCaja(EditDias)));
 }
 
 void TFHerramientas::BitBtn2Click()
@@ -989,7 +1024,7 @@ void TFHerramientas::BitBtn3Click()
     QString nacimiento;
     QString anos;
     QString dias;
-    const bool leida = EdadEnFecha(BorrarEspacios(EditAnos2->text()), BorrarEspacios(EditDias2->text()),
+    const bool leida = EdadEnFecha(LeerCaja(EditAnos2), LeerCaja(EditDias2),
                                    EditFechaACalcular->text(), nacimiento, anos, dias);
     EditNacimiento2->setText(nacimiento);
     if (leida) {

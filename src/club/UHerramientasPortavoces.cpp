@@ -279,7 +279,7 @@ void TFHerramientas::CompletarSemanasEvolucionPortavoces()
     if (RadioEvolucionMenos->isChecked())
         cambio = -cambio;
     const TProyeccionPortavoces p =
-        ProyectarPortavoces(ComboBoxEvolucion->currentIndex(), EnteroSinEspacios(EditEvolucionInicial->text()), cambio);
+        ProyectarPortavoces(ComboBoxEvolucion->currentIndex(), EnteroSinEspacios(LeerCaja(EditEvolucionInicial)), cambio);
     for (int n = 0; n <= 10; ++n) {
         for (int semana = 0; semana < 16; ++semana)
             grid.SetCells(n + 1, semana + 1, p.Semanas[size_t(semana)][size_t(n)]);
@@ -383,12 +383,22 @@ void TFHerramientas::CompletarSemanasRealPortavoces(const QString& temporada)
             }
         }
 
+        // The profit of every week with an income or a cost: a week whose
+        // spokespersons are known before its income (the newest) costs
+        // them all the same.
         for (int semana = 1; semana <= 16; ++semana) {
             if (!real.Cells(3, semana).isEmpty())
                 real.SetCells(5, semana, MonedaUsuario(QString::number(EnteroSinEspacios(real.Cells(3, semana)) * kSueldoEmpleado)));
-            if (!real.Cells(4, semana).isEmpty())
+            if (!real.Cells(4, semana).isEmpty() || !real.Cells(5, semana).isEmpty())
                 real.SetCells(6, semana, SepararMiles(QString::number(EnteroSinEspacios(real.Cells(4, semana))
                                                                       - EnteroSinEspacios(real.Cells(5, semana)))));
+        }
+        // The season's sums, however many weeks have members.
+        for (int col = 4; col <= 6; ++col) {
+            qint64 suma = 0;
+            for (int semana = 1; semana <= 16; ++semana)
+                suma += EnteroSinEspacios(real.Cells(col, semana));
+            real.SetCells(col, 17, SepararMiles(QString::number(suma)));
         }
 
         int ultima = 1;
@@ -405,17 +415,15 @@ void TFHerramientas::CompletarSemanasRealPortavoces(const QString& temporada)
             }
         const qint64 crecimiento = EnteroSinEspacios(real.Cells(1, ultima)) - EnteroSinEspacios(real.Cells(1, primera));
         real.SetCells(2, 17, TextoCambio(crecimiento));
-        if (ultima == primera)
+        // The weekly growth needs two weeks with members; without them no
+        // average is shown (nor one of another season chosen before).
+        if (ultima == primera) {
+            Label40->clear();
             return;
+        }
         const int semanas = ultima - primera;
         Label40->setText(TextoCambio(crecimiento).mid(1) + QStringLiteral(" / ") + QString::number(semanas)
                          + QStringLiteral(" = ") + FormatoFijo(double(qAbs(crecimiento)) / semanas, 1));
-        for (int col = 4; col <= 6; ++col) {
-            qint64 suma = 0;
-            for (int semana = 1; semana <= 16; ++semana)
-                suma += EnteroSinEspacios(real.Cells(col, semana));
-            real.SetCells(col, 17, SepararMiles(QString::number(suma)));
-        }
     } catch (const std::exception&) {
         // A table that cannot be read ends the history at that step.
     }

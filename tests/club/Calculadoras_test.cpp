@@ -319,10 +319,13 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
     // key let through, then its change of the text, 'm' a move of the cursor
     // by a key (Home, an arrow) or a click, 's' the user's own selection,
     // 'c' a change of the text that is no key (rubbed out, pasted), 'p' the
-    // program fills the box. The keys the box lacks after them.
+    // program fills the box; 'y' a key dropped that could be no part of the
+    // number (the "#" of "#5"). The keys named after them; the box lacks
+    // them all unless `dichas` (only told).
     const struct {
         const char* eventos;
         const char* faltan;
+        bool dichas = false;
     } casos[] = {
         {"x", "$"},       // "$" dropped
         {"xa", "$"},      // "$5": typed on, the box still lacks the "$"
@@ -336,6 +339,11 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
         {"xp", ""},       // filled by the program
         {"a", ""},        // nothing was dropped
         {"xmax", "$"},    // corrected, then a new key dropped
+        {"y", "#", true}, // told, the box holds what it held
+        {"ya", ""},       // "#5": forgotten once the box changes
+        {"yma", ""},      //
+        {"xya", "$"},     // "$#5": the "$" is still lacked
+        {"yx", "#$"},     // both named, the "$" lacked
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.eventos);
@@ -345,6 +353,11 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
             case 'x':
                 teclas.Tecla();
                 teclas.Rechazada(QLatin1Char('$'));
+                teclas.Tecla();
+                break;
+            case 'y':
+                teclas.Tecla();
+                teclas.Rechazada(QLatin1Char('#'), true);
                 teclas.Tecla();
                 break;
             case 'a':
@@ -372,5 +385,78 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
             }
         }
         EXPECT_EQ(teclas.Teclas(), QLatin1String(c.faltan));
+        EXPECT_EQ(teclas.Falta(), *c.faltan && !c.dichas);
     }
+}
+
+TEST_F(Calculadoras, ThousandsAreReadAsTheLocaleWritesThem)
+{
+    // With "." for decimals the locale writes thousands with ","; with ","
+    // for decimals, with ".". A box that takes thousands (no maximum, or one
+    // of 1000 or more) reads them so; the other separator, or a thousands
+    // separator in a box of at most 100, is no number.
+    const TReglaNumero edad{99};
+    const TReglaNumero plazas{2000000};
+    const TReglaNumero porcentaje{100, true};
+    const TReglaNumero caja{-1, false, true};
+    const struct {
+        char separador;
+        const char* texto;
+        const TReglaNumero* regla;
+        const char* leido; // empty: no number
+    } casos[] = {
+        {'.', "1,500", &plazas, "1500"},      {'.', "2,000,000", &plazas, "2000000"}, {'.', "2,000,001", &plazas, ""},
+        {'.', "1.500", &plazas, ""},          {'.', "1,50", &plazas, ""},           {'.', ",500", &plazas, ""},
+        {'.', "1,,500", &plazas, ""},         {'.', " 1 500 ", &plazas, "1500"},    {'.', "-5,000", &caja, "-5000"},
+        {'.', "1,500", &porcentaje, ""},      {'.', "2.5", &porcentaje, "2.5"},     {'.', ".5", &porcentaje, "0.5"},
+        {'.', "9.", &porcentaje, "9.0"},      {'.', " 17 ", &edad, "17"},           {'.', "1,7", &edad, ""},
+        {'.', "", &plazas, ""},               {',', "1.500", &plazas, "1500"},      {',', "1,500", &plazas, ""},
+        {',', "2,5", &porcentaje, "2,5"},     {',', "2.5", &porcentaje, ""},        {',', "-5.000", &caja, "-5000"},
+        {',', "-,5", &porcentaje, ""},
+    };
+    for (const auto& c : casos) {
+        FijarSeparadorDecimal(QLatin1Char(c.separador));
+        EXPECT_EQ(NumeroLeidoDeCaja(QLatin1String(c.texto), *c.regla), QLatin1String(c.leido))
+            << c.separador << " \"" << c.texto << '"';
+    }
+
+    // The separator keys: 'f' left to the box's own filter (no separator,
+    // or the decimal one of a box of decimals), 't' taken, 'd' dropped.
+    const struct {
+        char separador;
+        const char* texto;
+        int posicion;
+        char tecla;
+        const TReglaNumero* regla;
+        char juicio;
+    } teclas[] = {
+        {'.', "1", 1, ',', &plazas, 't'},     {'.', "", 0, ',', &plazas, 'd'},    {'.', "1", 0, ',', &plazas, 'd'},
+        {'.', "2000", 4, ',', &plazas, 't'},  {'.', "2001", 4, ',', &plazas, 'd'}, {'.', "1,5", 3, ',', &plazas, 't'},
+        {'.', "1", 1, '.', &plazas, 'd'},     {'.', "2", 1, '.', &porcentaje, 'f'}, {'.', "2", 1, ',', &porcentaje, 'd'},
+        {'.', "17", 2, ',', &edad, 'd'},      {'.', "1", 1, '5', &plazas, 'f'},   {'.', "-5", 2, ',', &caja, 't'},
+        {',', "1", 1, '.', &plazas, 't'},     {',', "1", 1, ',', &plazas, 'd'},   {',', "2", 1, ',', &porcentaje, 'f'},
+        {',', "2", 1, '.', &porcentaje, 'd'},
+    };
+    for (const auto& t : teclas) {
+        FijarSeparadorDecimal(QLatin1Char(t.separador));
+        const std::optional<QChar> juicio =
+            FiltrarSeparadorCaja(QLatin1String(t.texto), t.posicion, QLatin1Char(t.tecla), *t.regla);
+        EXPECT_EQ(!juicio ? 'f' : juicio->isNull() ? 'd' : 't', t.juicio)
+            << t.separador << " \"" << t.texto << "\" " << t.posicion << " " << t.tecla;
+    }
+
+    // A key that could be no part of the number: none but a digit, a sign, a
+    // blank or a separator, before any digit; or a second minus.
+    FijarSeparadorDecimal(QLatin1Char('.'));
+    const struct {
+        const char* texto;
+        int posicion;
+        char tecla;
+        bool ajena;
+    } ajenas[] = {{"", 0, '$', true},      {"1", 1, '$', false},  {"1", 0, 'a', true},   {"-5000", 5, '-', true},
+                  {"5000", 4, '-', false}, {"", 0, '.', false},   {"", 0, ',', false},   {"", 0, '+', false},
+                  {"", 0, '5', false}};
+    for (const auto& a : ajenas)
+        EXPECT_EQ(TeclaAjenaAlNumero(QLatin1String(a.texto), a.posicion, QLatin1Char(a.tecla)), a.ajena)
+            << '"' << a.texto << "\" " << a.tecla;
 }

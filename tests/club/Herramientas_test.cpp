@@ -147,12 +147,14 @@ TEST_F(HerramientasTest, ArenaFromTheSavedDocuments)
 TEST_F(HerramientasTest, TheConstructionIsMadeOnlyOfWhatWasTyped)
 {
     // An arena of 6000 terraces, 3000 basic, 900 roof and 100 VIP seats.
-    // Places emptied, or a key it refuses, leave the desired and the
-    // construction blocks as they stand (never the demolition of the whole
-    // arena, 100 000 + 10 000 x 60 = 700 000); a share showing its notice
-    // too. 12 000 places at 60, 30, 9 and 1 %: 7200, 3600, 1080 and 120
-    // seats, changes 1200, 600, 180 and 20, cost 100 000 + 1200 x 450 +
-    // 600 x 750 + 180 x 900 + 20 x 3000 = 1 312 000.
+    // No places ("0" as at the start, or emptied), or a key the box lacks,
+    // leave the desired and the construction blocks without figures (never
+    // the demolition of the whole arena, 100 000 + 10 000 x 60 = 700 000,
+    // nor the figures of an earlier text); a share showing its notice, or
+    // empty, too. The construction names the current arena all the same.
+    // 12 000 places at 60, 30, 9 and 1 %: 7200, 3600, 1080 and 120 seats,
+    // changes 1200, 600, 180 and 20, cost 100 000 + 1200 x 450 + 600 x 750 +
+    // 180 x 900 + 20 x 3000 = 1 312 000.
     carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"),
                      "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Arena><ArenaID>900201</ArenaID>"
                      "<ArenaName>Demo Park</ArenaName><CurrentCapacity><Terraces>6000</Terraces><Basic>3000</Basic>"
@@ -165,14 +167,18 @@ TEST_F(HerramientasTest, TheConstructionIsMadeOnlyOfWhatWasTyped)
             textos << BorrarEspacios(etiqueta->text());
         return textos.join(QLatin1Char('|'));
     };
-    const QString nada = obras();
-    ASSERT_EQ(nada, QStringLiteral("0|0|0|0|0|0|0|0"));
+    const QString nada = QStringLiteral("10000|-|-|-|-|-|-|-");
+    ASSERT_EQ(obras(), nada);
+    EXPECT_EQ(forma->LabelDeseado[4]->text(), QStringLiteral("-"));
+    // No fans document, no supporters in their box: no proposals either.
+    EXPECT_EQ(forma->EditSocios->text(), QString());
+    EXPECT_EQ(forma->LabelVariantes[0][4]->text(), QStringLiteral("-"));
     QLineEdit* plazas = forma->EditCapacidad;
     plazas->selectAll();
     QTest::keyClick(plazas, Qt::Key_Backspace);
     EXPECT_EQ(plazas->text(), QString());
     EXPECT_EQ(obras(), nada);
-    EXPECT_EQ(BorrarEspacios(forma->LabelDeseado[4]->text()), QStringLiteral("0"));
+    EXPECT_EQ(forma->LabelDeseado[4]->text(), QStringLiteral("-"));
     QTest::keyClicks(plazas, QStringLiteral("$"));
     EXPECT_EQ(obras(), nada);
     EXPECT_EQ(AvisosNoNumero(), 1);
@@ -185,15 +191,17 @@ TEST_F(HerramientasTest, TheConstructionIsMadeOnlyOfWhatWasTyped)
     QTest::keyClicks(plazas, QStringLiteral("12000"));
     const QString hecho = QStringLiteral("10000|12000|1200|600|180|20|2000|1312000");
     EXPECT_EQ(obras(), hecho);
-    // A share the box cannot take: nothing of a new capacity is computed.
+    // A share the box cannot take: no figures, before and after a new
+    // capacity.
     forma->EditPorcentaje[1]->setText(QStringLiteral("3o"));
     EXPECT_EQ(AvisosNoNumero(), 1);
+    EXPECT_EQ(obras(), nada);
     plazas->setText(QStringLiteral("20000"));
-    EXPECT_EQ(obras(), hecho);
-    EXPECT_EQ(BorrarEspacios(forma->LabelDeseado[4]->text()), QStringLiteral("12000"));
+    EXPECT_EQ(obras(), nada);
+    EXPECT_EQ(forma->LabelDeseado[4]->text(), QStringLiteral("-"));
     // An empty share leaves the block unfinished: no construction from it.
     forma->EditPorcentaje[1]->clear();
-    EXPECT_EQ(obras(), hecho);
+    EXPECT_EQ(obras(), nada);
     forma->EditPorcentaje[1]->setText(QStringLiteral("30"));
     EXPECT_EQ(BorrarEspacios(forma->LabelObras[1]->text()), QStringLiteral("20000"));
 }
@@ -404,8 +412,10 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
     // Each years and days text typed key by key into the boxes of both age
     // tools, or pasted. The key filter drops what the box cannot take; a
     // dropped key shows the notice beside its box as a pasted text that the
-    // box cannot take does, and the tool gives no date. Today 2026-12-14:
-    // 17 x 112 = 1904 days back is 2021-09-27; 112 more days is 2021-06-07.
+    // box cannot take does, and the tool gives no date; a "$" before the
+    // digits is no part of the number and is forgotten once they come.
+    // Today 2026-12-14: 17 x 112 = 1904 days back is 2021-09-27; 112 more
+    // days is 2021-06-07; 10 x 112 = 1120 days back is 2023-11-20.
     Abrir();
     forma->resize(1020, 718);
     forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
@@ -429,13 +439,14 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         {true, "17", "112", "17", "112", "2021-06-07", nullptr},
         {true, "18", "000", "18", "000", "2021-06-07", nullptr},
         {true, "-5", "0", "5", "0", nullptr, menos99},
-        {true, "$10", "0", "10", "0", nullptr, "'$' was not taken: digits only, up to 99"},
+        {true, "$10", "0", "10", "0", "2023-11-20", nullptr},
         {true, "+5", "0", "5", "0", nullptr, "'+' was not taken: digits only, up to 99"},
         {true, "0x10", "0", "010", "0", nullptr, "'x' was not taken: digits only, up to 99"},
         {true, "100", "0", "10", "0", nullptr, "'0' was not taken: digits only, up to 99"},
         {true, "17a", "0", "17", "0", nullptr, "'a' was not taken: digits only, up to 99"},
-        {true, "-$5", "0", "5", "0", nullptr, "'-', '$' were not taken: digits only, up to 99"},
-        {true, "17.", "0", "17.", "0", nullptr, hasta99},
+        {true, "-$5", "0", "5", "0", nullptr, menos99},
+        {true, "17.", "0", "17", "0", nullptr, "'.' was not taken: digits only, up to 99"},
+        {true, "1,7", "0", "17", "0", nullptr, "',' was not taken: digits only, up to 99"},
         {true, "0017", "0", "0017", "0", nullptr, hasta99}, // longer than the box takes
         {true, "17", "0112", "17", "0112", nullptr, hasta112},
         {true, "17", "113", "17", "11", nullptr, "'3' was not taken: digits only, up to 112"},
@@ -497,7 +508,10 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
     // The years box of the first age tool, days "0": what it holds after
     // keys typed, texts pasted and corrections, whether its notice shows and
     // whether ">" is on. A dropped key is told until something but one more
-    // key changes the box. Today 2026-12-14: 17 years back is 2021-09-27.
+    // key changes the box; one that could be no part of the number (a "$"
+    // or a letter before the digits) is told until the box next changes,
+    // and the box is judged by what it holds. Today 2026-12-14: 17 years
+    // back is 2021-09-27.
     Abrir();
     forma->resize(1020, 718);
     forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
@@ -512,6 +526,7 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         std::vector<const char*> pasos;
         const char* enCaja;
         bool aviso;
+        bool dicha = false; // the notice only tells a key no part of the number
     } casos[] = {
         {{"17"}, "17", false},
         {{"100"}, "10", true},
@@ -519,14 +534,16 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         {{"100", "\b", "7"}, "17", false},
         {{"100", "\x02", "17"}, "17", false},
         {{"100", "\x02", "paste:17"}, "17", false},
-        {{"$10"}, "10", true},
-        {{"$10", "\x01"}, "10", true},
+        {{"$10"}, "10", false},
+        {{"$10", "\x01"}, "10", false},
         {{"$10", "\x01", "\x7f"}, "0", false},
         // A digit typed after Home or a click is the user's correction.
         {{"$1", "\x01", "1"}, "11", false},
         {{"$1", "\x03", "7"}, "17", false},
-        {{"$1", "\x01", "a"}, "1", true},
-        {{"$1", "7"}, "17", true},
+        {{"$1", "\x01", "a"}, "1", true, true},
+        {{"$1", "\x03", "a"}, "1", true},
+        {{"$1", "7"}, "17", false},
+        {{"1$", "7"}, "17", true},
         {{"-5"}, "5", true},
         {{"5-"}, "5", true},
         {{"1 7"}, "17", true},
@@ -536,7 +553,7 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         {{"paste:100"}, "100", true},
         {{"paste:100", "\b"}, "10", false},
         {{"1", "paste:7"}, "17", false},
-        {{"17."}, "17.", true},
+        {{"17."}, "17", true},
     };
     for (const auto& c : casos) {
         std::string nombre;
@@ -564,10 +581,10 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         }
         EXPECT_EQ(anos->text(), QLatin1String(c.enCaja));
         EXPECT_EQ(AvisosNoNumero(), c.aviso ? 1 : 0);
-        EXPECT_EQ(forma->BitBtn1->isEnabled(), !c.aviso);
+        EXPECT_EQ(forma->BitBtn1->isEnabled(), !c.aviso || c.dicha);
         forma->EditNacimiento->setText(QStringLiteral("before"));
         forma->BitBtn1->click();
-        if (c.aviso) {
+        if (c.aviso && !c.dicha) {
             EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("before"));
         } else if (QString::fromLatin1(c.enCaja).trimmed() == QLatin1String("17")) {
             EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("2021-09-27"));
@@ -587,9 +604,10 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
 
 TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
 {
-    // "$5" typed into every number box of the tab: the "$" is dropped, the
+    // "5$" typed into every number box of the tab: the "$" is dropped, the
     // box holds "5", the one notice beside it names what the box takes, in
-    // the program's language, and no figure is made of the 5.
+    // the program's language, and no figure is made of the 5 (the box lacks
+    // a key typed after its digits).
     // The notice names the dropped key, then what the box takes: digits up
     // to a maximum, digits of any size, a leading minus allowed (the
     // cash), or one decimal separator (the shares).
@@ -625,13 +643,13 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                    && forma->LabelResultado[1]->text() == QLatin1String("before");
         };
         const auto desiertoEstadio = [&] {
-            return forma->LabelDeseado[0]->text() == QLatin1String("before")
-                   && forma->LabelObras[7]->text() == QLatin1String("before");
+            return forma->LabelDeseado[0]->text() == QLatin1String("-")
+                   && forma->LabelObras[7]->text() == QLatin1String("-");
         };
         const struct {
             QLineEdit* caja;
             QWidget* pagina;
-            const char* antes; // a number the box takes, typed over by "$5"
+            const char* antes; // a number the box takes, typed over by "5$"
             int maximo;        // -1: none
             char regla;        // 'n' a maximum, 'c' any size, '-' a minus allowed, 'd' decimals
             std::function<bool()> sinCifras; // nothing made of the 5
@@ -682,7 +700,7 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                 return r;
             };
             c.caja->selectAll();
-            QTest::keyClicks(c.caja, QStringLiteral("$5"));
+            QTest::keyClicks(c.caja, QStringLiteral("5$"));
             QApplication::processEvents();
             EXPECT_EQ(c.caja->text(), QStringLiteral("5"));
             const char* const reglas = c.regla == 'n' ? idioma.hasta
@@ -785,6 +803,33 @@ TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
             EXPECT_LE(etiqueta->minimumSizeHint().width(), etiqueta->width()) << etiqueta->text().toStdString();
         }
         EXPECT_EQ(avisos, 4);
+        // Each notice right beside the box that dropped the key: nothing of
+        // its frame (an output box, a button, a caption) stands between the
+        // two or under the notice.
+        for (QLineEdit* caja : {forma->EditAnos, forma->EditDias, forma->EditAnos2, forma->EditDias2}) {
+            const QRect rc(caja->mapTo(forma, QPoint(0, 0)), caja->size());
+            const QLabel* suyo = nullptr;
+            for (const QLabel* etiqueta : Avisos()) {
+                const QRect ra(etiqueta->mapTo(forma, QPoint(0, 0)), etiqueta->size());
+                if (etiqueta->isVisible() && ra.center().y() >= rc.top() && ra.center().y() <= rc.bottom())
+                    suyo = etiqueta;
+            }
+            ASSERT_NE(suyo, nullptr) << caja->objectName().toStdString();
+            const QRect ra(suyo->mapTo(forma, QPoint(0, 0)), suyo->size());
+            EXPECT_GE(ra.left(), rc.right());
+            const QRect entre(QPoint(rc.right() + 1, ra.top()), ra.bottomRight());
+            for (const QWidget* w : forma->TabSheetEdad->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPushButton*>(w)
+                                     || qobject_cast<const QLabel*>(w);
+                if (!control || w == caja || !w->isVisible() || w->objectName() == QLatin1String("AvisoNumero"))
+                    continue;
+                const QRect rw(w->mapTo(forma, QPoint(0, 0)), w->size());
+                EXPECT_FALSE(rw.intersects(entre))
+                    << suyo->text().toStdString() << " over " << w->metaObject()->className() << " "
+                    << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text().toStdString()
+                                                        : std::string());
+            }
+        }
         const std::vector<QRect> despues = sitios();
         for (size_t i = 0; i < controles.size(); ++i)
             EXPECT_EQ(despues[i], antes[i]) << controles[i]->metaObject()->className() << " " << i;
@@ -1098,4 +1143,286 @@ TEST_F(HerramientasTest, CalculatorKeyFilters)
     EXPECT_TRUE(forma->EditCapacidadKeyPress(forma->EditCapacidad, QLatin1Char('1')).isNull());
     forma->EditPorcentaje[0]->setText(QStringLiteral("62"));
     EXPECT_FALSE(forma->EditCapacidadKeyPress(forma->EditPorcentaje[0], QLatin1Char('.')).isNull());
+}
+
+// The arena and the financial directors' pages typed into as a user does, in
+// both shipped languages and with either decimal separator ("." with ","
+// between thousands, as English writes numbers; "," with ".", as Spanish
+// does). The figures each page shows afterwards are those of its boxes as
+// they read: a thousands separator is read as the locale writes it or
+// refused whole; a key a box drops is told beside it; a box short of a key
+// it dropped shows no figures (never those of what it held before); a key
+// that could be no part of the number ("$" before the digits, a second
+// minus) is told and leaves the figures of the number the box holds.
+//
+// The arena: 6000 terraces, 3000 basic, 900 roof and 100 VIP seats. At 60,
+// 30, 9 and 1 %:
+//  - 1500 places: 900, 450, 135 and 15 seats; upkeep 900 x 5 + 450 x 7 +
+//    135 x 10 + 15 x 25 = 9375; a full house 900 x 70 + 450 x 100 + 135 x
+//    190 + 15 x 350 = 138 900; changes -5100, -2550, -765 and -85, 8500
+//    seats removed at 60 each and the fixed 100 000: 610 000.
+//  - 10 000 places: 6000, 3000, 900 and 100 seats, the arena as it is:
+//    upkeep 62 500, a full house 926 000, the fixed cost 100 000.
+//  - 10 000 places with 2.5 % VIP: 250 VIP seats, 10 150 in all; upkeep
+//    66 250, a full house 978 500; 150 VIP seats built at 3000: 550 000.
+//  - 10 000 places with 0 % VIP: 9900 seats; upkeep 60 000, a full house
+//    891 000; 100 VIP seats removed: 106 000.
+// The directors, cash -5000: 0 to 4 directors; effects 5000 x 0.05 x 0.2,
+// 0.28, 0.34 and 0.40 = 50, 70, 85 and 100; costs n x 18 000; best 0 (no
+// difference above 0), worst 4.
+TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/arena.xml"),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Arena><ArenaID>900201</ArenaID>"
+                     "<ArenaName>Demo Park</ArenaName><CurrentCapacity><Terraces>6000</Terraces><Basic>3000</Basic>"
+                     "<Roof>900</Roof><VIP>100</VIP><Total>10000</Total></CurrentCapacity></Arena></HattrickData>");
+    const QString sinCifras = QStringLiteral("-|-|-|-|-|-|-||-|-|-|-|-|-|-");
+    const QString plazas1500 = QStringLiteral("900|450|135|15|1500|9375|138900||1500|-5100|-2550|-765|-85|-8500|610000");
+    const QString plazas10000 = QStringLiteral("6000|3000|900|100|10000|62500|926000||10000|0|0|0|0|0|100000");
+    const QString vip25 = QStringLiteral("6000|3000|900|250|10150|66250|978500||10150|0|0|0|150|150|550000");
+    const QString vip0 = QStringLiteral("6000|3000|900|0|9900|60000|891000||9900|0|0|0|-100|-100|106000");
+    const QString caja5000 =
+        QStringLiteral("0|0|0|0||1|50|18000|-17950||2|70|36000|-35930||3|85|54000|-53915||4|100|72000|-71900||0|4");
+    // Five empty rows of four cells, no best and no worst.
+    const QString cajaVacia = QString(5 * 3 + 5 * 2, QLatin1Char('|')) + QStringLiteral("----|----");
+    // A step: the box ('P' places, 'V' the VIP share, 'C' the cash), then
+    // 's' the program writes the text, 'o' the user types it over the
+    // box's whole text, 'k' types on (at the end of a text the program
+    // wrote, over what is still selected after a dropped key).
+    struct Paso {
+        char caja;
+        char como;
+        const char* texto;
+    };
+    // The notice expected: none, or the box's caption key (empty for the
+    // cash, whose notice stands beside it), the key named and the rule.
+    struct Aviso {
+        const char* rotulo = nullptr; // "Arena/DesiredSeats", "Arena/VIP", "" or none
+        const char* tecla = "";
+        char regla = 'n'; // 'n' digits up to a maximum, 'd' decimals, '-' a minus allowed
+        int maximo = 0;
+    };
+    const struct {
+        char separador;
+        std::vector<Paso> pasos;
+        const char* enCaja;
+        Aviso aviso;
+        QString cifras;
+    } casos[] = {
+        // Thousands as the locale writes them: read.
+        {'.', {{'P', 'o', "1,500"}}, "1,500", {}, plazas1500},
+        {',', {{'P', 'o', "1.500"}}, "1.500", {}, plazas1500},
+        // The decimal separator in a box of whole numbers: refused, and
+        // nothing is made of the digits typed after it.
+        {'.', {{'P', 'o', "1.500"}}, "1500", {"Arena/DesiredSeats", ".", 'n', 2000000}, sinCifras},
+        {',', {{'P', 'o', "1,500"}}, "1500", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
+        {',', {{'P', 's', "1500"}, {'P', 'k', ",5"}}, "15005", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
+        // A decimal share: read where the separator is the decimal one; a
+        // thousands separator in a share of at most 100 is refused.
+        {',', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "2,5", {}, vip25},
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2.5", {}, vip25},
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "25", {"Arena/VIP", ",", 'd', 100}, sinCifras},
+        // "$" then "0": the "$" is told while the box still holds its
+        // number, and goes once the box reads 0.
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"Arena/VIP", "$", 'd', 100}, plazas10000},
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}, {'V', 'k', "0"}}, "0", {}, vip0},
+        {',', {{'P', 's', "10000"}, {'V', 'o', "$0"}}, "0", {}, vip0},
+        // No places, "0" as at the start or none: no arena to build.
+        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}}, "1500", {"Arena/DesiredSeats", "$", 'n', 2000000}, plazas1500},
+        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}, {'P', 'k', "0"}}, "0", {}, sinCifras},
+        {'.', {{'P', 's', "1500"}, {'P', 'o', ""}}, "", {}, sinCifras},
+        // The cash: thousands read, a second minus told and the figures
+        // kept, a minus after the digits refused.
+        {'.', {{'C', 'o', "-5000"}}, "-5000", {}, caja5000},
+        {'.', {{'C', 'o', "-5,000"}}, "-5,000", {}, caja5000},
+        {',', {{'C', 'o', "-5.000"}}, "-5.000", {}, caja5000},
+        {'.', {{'C', 'o', "-5000"}, {'C', 'k', "-"}}, "-5000", {"", "-", '-', -1}, caja5000},
+        {',', {{'C', 'o', "-5000-"}}, "-5000", {"", "-", '-', -1}, caja5000},
+        {'.', {{'C', 'o', "5000-"}}, "5000", {"", "-", '-', -1}, cajaVacia},
+        {'.', {{'C', 'o', "-5.000"}}, "-5000", {"", ".", '-', -1}, cajaVacia},
+    };
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* hasta;   // %k the key, %1 the maximum
+        const char* decimal; // %s the decimal separator
+        const char* menos;
+    } idiomas[] = {{"English", "English.lng", "'%k' was not taken: digits only, up to %1",
+                    "'%k' was not taken: digits and one '%s' only, up to %1",
+                    "'%k' was not taken: digits only, a leading minus allowed"},
+                   {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '%k': solo cifras, hasta %1",
+                    "No se admiti\xc3\xb3 '%k': solo cifras y una '%s', hasta %1",
+                    "No se admiti\xc3\xb3 '%k': solo cifras, admite un menos delante"}};
+    for (const auto& idioma : idiomas) {
+        const QByteArray nombre(idioma.idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        Abrir();
+        forma->resize(1016, 690);
+        forma->show();
+        for (const auto& c : casos) {
+            std::string traza = std::string(idioma.idioma) + " '" + c.separador + "':";
+            for (const Paso& p : c.pasos)
+                traza += std::string(" ") + p.caja + p.como + "[" + p.texto + "]";
+            SCOPED_TRACE(traza);
+            FijarSeparadorDecimal(QLatin1Char(c.separador));
+            // Each case from the boxes the program fills: no places, the
+            // shares, no cash (each box changed first, so that it forgets
+            // the keys of the case before).
+            const std::pair<QLineEdit*, const char*> inicio[] = {
+                {forma->EditCapacidad, "0"},     {forma->EditPorcentaje[0], "60"}, {forma->EditPorcentaje[1], "30"},
+                {forma->EditPorcentaje[2], "9"}, {forma->EditPorcentaje[3], "1"},  {forma->EditDinero, ""}};
+            for (const auto& [caja, texto] : inicio) {
+                caja->setText(QStringLiteral("x"));
+                caja->setText(QLatin1String(texto));
+            }
+            QLineEdit* caja = nullptr;
+            for (const Paso& p : c.pasos) {
+                caja = p.caja == 'P' ? forma->EditCapacidad : p.caja == 'V' ? forma->EditPorcentaje[3] : forma->EditDinero;
+                forma->PageControlHerramientas->setCurrentWidget(p.caja == 'C' ? forma->TabSheetEconomistas
+                                                                               : forma->TabSheetEstadio);
+                QApplication::processEvents();
+                if (p.como == 's') {
+                    caja->setText(QLatin1String(p.texto));
+                    continue;
+                }
+                if (p.como == 'o') {
+                    caja->selectAll();
+                    if (!*p.texto)
+                        QTest::keyClick(caja, Qt::Key_Delete);
+                }
+                QTest::keyClicks(caja, QLatin1String(p.texto));
+            }
+            QApplication::processEvents();
+            ASSERT_NE(caja, nullptr);
+            EXPECT_EQ(caja->text().toStdString(), c.enCaja);
+
+            // The notices shown.
+            QStringList avisos;
+            for (const QLabel* etiqueta : Avisos())
+                if (etiqueta->isVisible())
+                    avisos << etiqueta->text();
+            QStringList esperados;
+            if (c.aviso.rotulo) {
+                const char* const regla = c.aviso.regla == 'n' ? idioma.hasta
+                                          : c.aviso.regla == 'd' ? idioma.decimal
+                                                                 : idioma.menos;
+                QString texto = QString::fromUtf8(regla)
+                                    .replace(QStringLiteral("%k"), QLatin1String(c.aviso.tecla))
+                                    .replace(QStringLiteral("%s"), QString(QLatin1Char(c.separador)))
+                                    .replace(QStringLiteral("%1"), QString::number(c.aviso.maximo));
+                const QString rotulo = QLatin1String(c.aviso.rotulo);
+                if (!rotulo.isEmpty())
+                    texto = TextoIdioma(rotulo.section(QLatin1Char('/'), 0, 0), rotulo.section(QLatin1Char('/'), 1))
+                            + QStringLiteral(": ") + texto;
+                esperados << texto;
+            }
+            EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+
+            // The figures of the box's page.
+            QStringList cifras;
+            if (caja == forma->EditDinero) {
+                const TIxoStringGrid& grid = forma->IxoStringGridEconomistas->Grid();
+                for (int fila = 1; fila <= 5; ++fila) {
+                    QStringList celdas;
+                    for (int col = 0; col < 4; ++col)
+                        celdas << BorrarEspacios(grid.Cells(col, fila));
+                    cifras << celdas.join(QLatin1Char('|'));
+                }
+                cifras << forma->LabelReEco1->text() + QLatin1Char('|') + forma->LabelReEco2->text();
+            } else {
+                QStringList deseado;
+                for (const QLabel* etiqueta : forma->LabelDeseado)
+                    deseado << BorrarEspacios(etiqueta->text());
+                QStringList obras;
+                for (size_t i = 1; i < forma->LabelObras.size(); ++i)
+                    obras << BorrarEspacios(forma->LabelObras[i]->text());
+                cifras << deseado.join(QLatin1Char('|')) << obras.join(QLatin1Char('|'));
+            }
+            EXPECT_EQ(cifras.join(QStringLiteral("||")).toStdString(), c.cifras.toStdString());
+            const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+            if (!fotos.isEmpty())
+                forma->grab().save(fotos + QStringLiteral("/cifras_%1_%2.png")
+                                               .arg(QLatin1String(idioma.archivo).left(2))
+                                               .arg(&c - casos));
+        }
+    }
+}
+
+// The club's real weeks sum every week into the Total row, also after the
+// first download, when one week has members; a week whose spokespersons
+// are known before its income costs them all the same (profit = incomes -
+// costs). Each week's members and staff are the rows of the download of the
+// week before; the incomes are keyed by the week itself, the current week's
+// so far from the economy document.
+TEST_F(HerramientasTest, SpokespersonsRealWeeksSumEveryWeek)
+{
+    Ajustes().Temporada = QStringLiteral("09");
+    const QByteArray personal = Tabla({{"h", "h", "h", "h", "h", "h", "h", "h", "h"},
+                                       {"09-03", "", "", "", "", "1", "", "", ""},
+                                       {"", "", "", "", "", "", "", "", ""}});
+    const struct {
+        const char* caso;
+        const char* semana; // the current week
+        QByteArray socios;
+        QByteArray ingresos;
+        const char* ingresoSemana; // the current week's income so far
+        // Weeks 2 to 5, columns 1 to 6 (members, change, spokespersons,
+        // incomes, costs, profit); weeks 1 and 6 are empty.
+        std::array<const char*, 4> filas;
+        const char* total;
+        const char* media;
+    } casos[] = {
+        // The first download, in week 3: members and one spokesperson for
+        // week 4; income 50 000 in week 2 and 20 000 so far in week 3. Week
+        // 4 costs 18 000 and has no income yet: its profit is -18 000.
+        // Totals 70 000, 18 000 and 52 000; one week of members: no change.
+        {"first download",
+         "3",
+         Tabla({{"h", "h", "h", "h"}, {"09-03", "", "   1 000", ""}, {"", "", "", ""}}),
+         Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"09-02", "", "50 000", "", "", "", ""},
+                {"", "", "", "", "", "", ""}}),
+         "20000",
+         {"|||50 000||50 000", "|||20 000||20 000", "1 000||1||18 000|-18 000", "|||||"},
+         "|0||70 000|18 000|52 000",
+         ""},
+        // The second, in week 4: week 5 has 1 030 members and keeps its one
+        // spokesperson; week 3's income is recorded (52 000), week 4 has
+        // 21 000 so far. Profits 50 000, 52 000, 3 000 and -18 000; totals
+        // 123 000, 36 000 and 87 000; 30 more members in one week.
+        {"second download",
+         "4",
+         Tabla({{"h", "h", "h", "h"}, {"09-03", "", "   1 000", ""}, {"09-04", "", "   1 030", ""},
+                {"", "", "", ""}}),
+         Tabla({{"h", "h", "h", "h", "h", "h", "h"}, {"09-02", "", "50 000", "", "", "", ""},
+                {"09-03", "", "52 000", "", "", "", ""}, {"", "", "", "", "", "", ""}}),
+         "21000",
+         {"|||50 000||50 000", "|||52 000||52 000", "1 000||1|21 000|18 000|3 000", "1 030|+30|1||18 000|-18 000"},
+         "|+30||123 000|36 000|87 000",
+         "30 / 1 = 30.0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Ajustes().Semana = QLatin1String(c.semana);
+        carpeta.Escribir(QStringLiteral("data/ClubSupporters.dat"), c.socios);
+        carpeta.Escribir(QStringLiteral("data/ClubStaff.dat"), personal);
+        carpeta.Escribir(QStringLiteral("data/EconomyIncomes.dat"), c.ingresos);
+        carpeta.Escribir(QStringLiteral("data/Xml/economy.xml"),
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><Team><IncomeSponsors>"
+                             + QByteArray(c.ingresoSemana) + "</IncomeSponsors></Team></HattrickData>");
+        Abrir();
+        const TIxoStringGrid& real = forma->IxoStringGridEvolucionReal->Grid();
+        const auto fila = [&](int n) {
+            QStringList celdas;
+            for (int col = 1; col < 7; ++col)
+                celdas << real.Cells(col, n).trimmed();
+            return celdas.join(QLatin1Char('|')).toStdString();
+        };
+        for (int semana = 1; semana <= 6; ++semana)
+            EXPECT_EQ(fila(semana), semana == 1 || semana == 6 ? "|||||" : c.filas[size_t(semana - 2)])
+                << "week " << semana;
+        EXPECT_EQ(fila(17), c.total);
+        EXPECT_EQ(forma->Label40->text(), QLatin1String(c.media));
+    }
 }
