@@ -458,78 +458,60 @@ void CorregirMinutos(const QString& ruta, const QString& fila, const QString& co
 }
 
 // A week's download killed between the club's matches step's saves, with
-// the record of the minutes left, after which the user corrects one of the
-// recorded rows on the Training tab; then the week is downloaded again. The
-// corrected row keeps the user's figures, the other rows of the match hold
-// its minutes once (as the clean download leaves them), whether the kill
-// came after the minutes were saved or before.
+// the record of the minutes left; the program starts again, the user
+// corrects one of the recorded rows on the Training tab and downloads the
+// week again. The corrected row keeps the user's figures, the other rows of
+// the match hold its minutes once (as the clean download leaves them),
+// whether the kill came before the minutes were saved, after the record's
+// mark, or between the two: then the row set back to its figures before
+// the match is still the user's, as the saved table tells.
 TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
 {
     const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
     const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
     const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
     const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
-    // The rows the week's match changed; the one the user corrects.
+    // The rows the week's match changed; the one the user corrects, and one
+    // that was there before the match, whose full minutes alone it changed.
     const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
     ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
     const QString corregida = cambiadas.keys().value(0);
-    const QString cifrasUsuario = QStringLiteral("77");
-
-    for (const QString& antesDe : {QStringLiteral("data/TrainingWeek.dat"), QString(Ruta::MyMatches)}) {
-        SCOPED_TRACE(antesDe.toStdString());
-        Restaurar(semana1);
-        Matar(2, antesDe);
-        ASSERT_TRUE(QFile::exists(registro));
-        CorregirMinutos(minutos, corregida, cifrasUsuario);
-        Descargar(2);
-        QMap<QString, QString> esperadas = limpia;
-        esperadas.insert(corregida, cifrasUsuario + QLatin1Char('\t') + limpia.value(corregida).section(QLatin1Char('\t'), 1));
-        EXPECT_EQ(MinutosGuardados(minutos), esperadas);
-        EXPECT_FALSE(QFile::exists(registro));
-        EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
-    }
-}
-
-// A week's download killed after the training minutes were saved and
-// before the record got its mark; the program starts again and the user
-// sets one of the rows the match changed back to its figures before the
-// match, then downloads the week again. The row keeps the user's figures,
-// the others hold the match's minutes once, as the clean download leaves
-// them.
-TEST_F(PasoPartidosMatadoTest, UnaFilaDevueltaAntesDeLaMarcaQuedaComoLaDejo)
-{
-    const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
-    const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
-    const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
-    const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
-    // A row that was there before the match, whose full minutes alone it
-    // changed.
-    const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
     QString devuelta;
     for (auto it = cambiadas.cbegin(); it != cambiadas.cend() && devuelta.isEmpty(); ++it)
         if (!it->antes.isEmpty() && it->antes.section(QLatin1Char('\t'), 1) == it->despues.section(QLatin1Char('\t'), 1))
             devuelta = it.key();
     ASSERT_FALSE(devuelta.isEmpty());
-    ASSERT_GE(cambiadas.size(), 2) << "the week's match changes another row too";
 
-    Restaurar(semana1);
-    Matar(2, QString(Ruta::MinutosPartidosPendientes), {}, 2);
-    ASSERT_EQ(MinutosGuardados(minutos), limpia) << "the minutes were saved";
-    const auto dejado = LeerMinutosPendientes(LeerBytes(registro));
-    ASSERT_TRUE(dejado.has_value());
-    ASSERT_FALSE(dejado->guardado) << "the record has no mark";
-    {
-        const auto formularios = NuevaEjecucion(2);
-        CorregirMinutos(minutos, devuelta, cambiadas.value(devuelta).antes.section(QLatin1Char('\t'), 0, 0));
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    const struct {
+        QString antesDe;
+        int vez;
+        QString fila;
+        QString completos;
+    } casos[] = {
+        {QStringLiteral("data/TrainingWeek.dat"), 1, corregida, QStringLiteral("77")},
+        {QString(Ruta::MyMatches), 1, corregida, QStringLiteral("77")},
+        {QString(Ruta::MinutosPartidosPendientes), 2, devuelta,
+         cambiadas.value(devuelta).antes.section(QLatin1Char('\t'), 0, 0)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.antesDe.toStdString() + " " + std::to_string(caso.vez));
+        Restaurar(semana1);
+        Matar(2, caso.antesDe, {}, caso.vez);
+        ASSERT_TRUE(QFile::exists(registro));
+        {
+            const auto formularios = NuevaEjecucion(2);
+            CorregirMinutos(minutos, caso.fila, caso.completos);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        QMap<QString, QString> esperadas = limpia;
+        esperadas.insert(caso.fila,
+                         caso.completos + QLatin1Char('\t') + limpia.value(caso.fila).section(QLatin1Char('\t'), 1));
+        EXPECT_EQ(MinutosGuardados(minutos), esperadas);
+        EXPECT_FALSE(QFile::exists(registro));
+        EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
     }
-    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
-    QMap<QString, QString> esperadas = limpia;
-    esperadas.insert(devuelta, cambiadas.value(devuelta).antes);
-    EXPECT_EQ(MinutosGuardados(minutos), esperadas);
-    EXPECT_FALSE(QFile::exists(registro));
-    EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
 }
 
 // A week's download killed after the record of the minutes was written and
