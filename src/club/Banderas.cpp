@@ -5,11 +5,13 @@
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "foundation/UTablas.h"
+#include "league/ClasificacionLiga.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -29,6 +31,19 @@ QString Hijo(const XmlNode& nodo, std::initializer_list<const char*> camino)
 QString Detalles(const QString& carpetaPrograma, const QString& idClub)
 {
     return carpetaPrograma + Ruta::Xml + idClub + Ruta::CarpetaDetalles;
+}
+
+// Loads the table file into a plain grid of its columns without telling
+// anyone: false when it cannot be read whole (missing, damaged, cut,
+// unreadable), which its callers tell in their own way.
+bool CargarBanderas(TIxoStringGrid& tabla, const QString& archivo)
+{
+    try {
+        tabla.CargarDimensionado(archivo);
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // A count cell's number: blanks removed, 0 when it holds none.
@@ -159,10 +174,10 @@ TFilaBanderas AnadirPartidoBanderas(const QString& carpetaPrograma, const QStrin
         TIxoStringGrid tabla(ColBanderas::Columnas, 2, 0, 1);
         tabla.Encryption = false;
         const QString archivo = carpetaPrograma + Ruta::FlagsMatches;
-        if (QFile::exists(archivo)) {
+        if (QFileInfo(archivo).isFile()) {
             // A table that exists but cannot be read is not written over.
-            if (!TFTablas::CargarTabla(tabla, archivo))
-                return TFilaBanderas::Pendiente;
+            if (!CargarBanderas(tabla, archivo))
+                return TFilaBanderas::Ilegible;
             for (int r = 1; r < tabla.RowCount(); ++r)
                 if (tabla.Cells(ColBanderas::MatchID, r) == idPartido)
                     return TFilaBanderas::Anotada;
@@ -222,9 +237,28 @@ TConstruccionBanderas ConstruirTablaBanderas(const QString& carpetaPrograma, con
         r.Fin = TFinBanderas::Detenida;
         return r;
     }
+    // A table that could not be read is kept beside before it is replaced.
+    if (TablaBanderasIlegible(carpetaPrograma)) {
+        r.CopiaDanada = GuardarCopiaDanada(carpetaPrograma + Ruta::FlagsMatches,
+                                           carpetaPrograma + Ruta::FlagsMatchesDamaged);
+        if (r.CopiaDanada.isEmpty()) {
+            r.CopiaFallida = true;
+            return r;
+        }
+    }
     r.Fin = TFTablas::SalvarTabla(tabla, carpetaPrograma + Ruta::FlagsMatches) ? TFinBanderas::Completa
                                                                                 : TFinBanderas::Fallida;
     return r;
+}
+
+bool TablaBanderasIlegible(const QString& carpetaPrograma)
+{
+    const QString archivo = carpetaPrograma + Ruta::FlagsMatches;
+    if (!QFileInfo(archivo).isFile())
+        return false;
+    TIxoStringGrid tabla(ColBanderas::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    return !CargarBanderas(tabla, archivo);
 }
 
 // ---------------------------------------------------------------------------

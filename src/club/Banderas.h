@@ -114,8 +114,11 @@ enum class TFilaBanderas {
     Anotada,   // the table holds the match (added now or before)
     SinFila,   // no row is owed: the ids are no numbers, or the stored
                // details are unreadable or of no international friendly
-    Pendiente, // the row is owed but not written: the table file exists
-               // but cannot be read, or could not be saved
+    Pendiente, // the row is owed but could not be saved: the match waits
+               // for the next download
+    Ilegible,  // the table file is there but cannot be read: it stays as it
+               // was, and the flags page builds it again from every stored
+               // friendly, this one too, so the match need not wait
 };
 
 // The download's step for one stored friendly of the club
@@ -123,7 +126,8 @@ enum class TFilaBanderas {
 // table file, which is created (with its column names) when missing. A
 // match already listed keeps its one row; a table file that exists but
 // cannot be read, or a document that cannot be read, leaves the file as it
-// was.
+// was. A table that cannot be read is not reported here: the caller says
+// so once.
 TFilaBanderas AnadirPartidoBanderas(const QString& carpetaPrograma, const QString& idClub, const QString& idPartido,
                                     const QString& paisClub, TPaisesBanderas& paises);
 
@@ -139,13 +143,24 @@ struct TConstruccionBanderas {
     int Documentos = 0;   // match documents in the folder
     int Amistosos = 0;    // rows written
     int Descartados = 0;  // documents that could not be read
+    // Where the table file that could not be read was kept before the new
+    // one was saved; empty when there was none. CopiaFallida: it could not
+    // be kept, so the build saved nothing (Fallida).
+    QString CopiaDanada;
+    bool CopiaFallida = false;
 };
+
+// Whether the table file is there but cannot be read whole as a table (a
+// damaged, cut or unreadable file). A missing file is not.
+bool TablaBanderasIlegible(const QString& carpetaPrograma);
 
 // Builds the table anew from every stored details document of the club,
 // each read once, in the order of the match ids, and saves it over the
-// table file in one safe save once the last document is read. `seguir` is
-// asked before each document with the documents done and their total (and
-// once more at the end); false stops the build, which then saves nothing.
+// table file in one safe save once the last document is read. A table file
+// that cannot be read is first kept beside as data/Flags_matchesDamaged.dat
+// (numbered when an earlier copy is there). `seguir` is asked before each
+// document with the documents done and their total (and once more at the
+// end); false stops the build, which then saves nothing.
 TConstruccionBanderas ConstruirTablaBanderas(const QString& carpetaPrograma, const QString& idClub,
                                              const QString& paisClub, TPaisesBanderas& paises,
                                              const std::function<bool(int hechos, int total)>& seguir = {});

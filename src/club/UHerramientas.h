@@ -37,6 +37,7 @@ class QLineSeries;
 class QPainter;
 class TIxoStringGrid;
 class TIxoStringGridView;
+struct TConstruccionBanderas;
 
 // True while the Tools tab's creation fills its pages: the spokespersons'
 // inputs then compute nothing.
@@ -126,6 +127,8 @@ public:
     // when it read them all and saved the table. A stopped or failed build
     // leaves the table file as it was.
     bool DescargarBanderas(const QString& idClub);
+    // The same, with how the build ended.
+    TConstruccionBanderas ConstruirBanderas(const QString& idClub);
     void CompletarBanderas();
     void CargarTablaBanderas(TIxoStringGrid& paises);
     void CargarPaisesBanderas();

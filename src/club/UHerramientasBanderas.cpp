@@ -206,16 +206,26 @@ void TFHerramientas::IniciarBanderas()
 void TFHerramientas::ButtonBanderasIniciarClick()
 {
     QPointer<TFHerramientas> yo(this);
-    bool hecho = false;
+    TConstruccionBanderas r;
     try {
-        hecho = DescargarBanderas(Ajustes().TeamID);
+        r = ConstruirBanderas(Ajustes().TeamID);
     } catch (...) {
-        hecho = false;
+        r.Fin = TFinBanderas::Fallida;
     }
     if (!yo)
         return;
-    if (hecho)
-        ShowMessage(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done")));
+    const QString hecho =
+        TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDone"), QStringLiteral("Done"));
+    if (r.Fin == TFinBanderas::Completa && r.CopiaDanada.isEmpty())
+        ShowMessage(hecho);
+    else if (r.Fin == TFinBanderas::Completa)
+        ShowMessage(hecho + QLatin1Char(' ')
+                    + T("Tools", "FlagsDamagedKept", "The table that could not be read is kept as %1.")
+                          .arg(NombreEnCarpetaPrograma(r.CopiaDanada)));
+    else if (r.CopiaFallida)
+        MostrarError(T("Tools", "FlagsDamagedNotKept",
+                       "The flags table %1 cannot be read and could not be kept aside, so it was not built again.")
+                         .arg(QString(Ruta::FlagsMatches)));
     try {
         if (QFileInfo(CarpetaPrograma + Ruta::FlagsMatches).isFile())
             CompletarBanderas();
@@ -225,8 +235,14 @@ void TFHerramientas::ButtonBanderasIniciarClick()
 
 bool TFHerramientas::DescargarBanderas(const QString& idClub)
 {
+    return ConstruirBanderas(idClub).Fin == TFinBanderas::Completa;
+}
+
+TConstruccionBanderas TFHerramientas::ConstruirBanderas(const QString& idClub)
+{
+    TConstruccionBanderas r;
     if (ProgresoBanderas)
-        return false; // a build is running
+        return r; // a build is running
     QPointer<TFHerramientas> yo(this);
     auto* progreso = new QProgressDialog(this);
     progreso->setWindowModality(Qt::WindowModal);
@@ -256,7 +272,6 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
         }
         return yo && !progreso->wasCanceled();
     };
-    TConstruccionBanderas r;
     try {
         TPaisesBanderas paises(CarpetaPrograma);
         r = ConstruirTablaBanderas(CarpetaPrograma, idClub, QString::number(IndicePais(Ajustes().Pais)), paises,
@@ -266,11 +281,11 @@ bool TFHerramientas::DescargarBanderas(const QString& idClub)
     }
     DetenerPeticiones(false);
     if (!yo)
-        return false;
+        return r;
     ProgresoBanderas = nullptr;
     progreso->hide();
     progreso->deleteLater();
-    return r.Fin == TFinBanderas::Completa;
+    return r;
 }
 
 void TFHerramientas::CompletarBanderas()
@@ -298,6 +313,9 @@ void TFHerramientas::CargarPaisesBanderas()
                                                 : QStringList());
     if (!leida)
         tabla.SetRowCount(1);
+    // A table that cannot be read is built again by the start button, from
+    // every stored friendly.
+    ButtonBanderasIniciar->setVisible(!leida);
     MarcarPaisesBanderas(IxoStringGridBanderas->Grid(), tabla, Ajustes().TeamID, Ajustes().Pais);
 }
 

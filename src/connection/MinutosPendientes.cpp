@@ -3,8 +3,11 @@
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "history/UEntrenamiento.h"
+#include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QList>
 
 namespace {
@@ -13,12 +16,24 @@ const QChar kTab = QLatin1Char('\t');
 const QString kPartido = QStringLiteral("match");
 const QString kFila = QStringLiteral("row");
 const QString kGuardado = QStringLiteral("saved");
+const QString kHuella = QStringLiteral("table");
 const QByteArray kSuma = QByteArrayLiteral("sum\t");
 
 // The SHA-256 of the record's lines, in hexadecimal.
 QByteArray Suma(const QByteArray& lineas)
 {
     return QCryptographicHash::hash(lineas, QCryptographicHash::Sha256).toHex();
+}
+
+// A digest as HuellaMinutos writes it: 64 lower-case hexadecimal digits.
+bool EsHuella(const QString& texto)
+{
+    if (texto.size() != 64)
+        return false;
+    for (const QChar c : texto)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -34,6 +49,39 @@ QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal)
                      semanal.Cells(ColSemanal::Completos, r) + kTab + semanal.Cells(ColSemanal::Parciales, r));
     }
     return filas;
+}
+
+QByteArray HuellaMinutos(const QMap<QString, QString>& filas)
+{
+    QCryptographicHash suma(QCryptographicHash::Sha256);
+    for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+        suma.addData((it.key() + kTab + it.value() + QLatin1Char('\n')).toUtf8());
+    return suma.result().toHex();
+}
+
+bool MinutosYaGuardados(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas)
+{
+    return registro.guardado || (!registro.huella.isEmpty() && HuellaMinutos(guardadas) == registro.huella);
+}
+
+void MarcarMinutosGuardadosAlIniciar(const QString& carpetaPrograma)
+{
+    try {
+        const QString archivo = carpetaPrograma + Ruta::MinutosPartidosPendientes;
+        if (!QFile::exists(archivo))
+            return;
+        std::optional<TMinutosPendientes> registro = LeerMinutosPendientes(LeerArchivo(archivo));
+        if (!registro || registro->guardado || registro->huella.isEmpty())
+            return;
+        TIxoStringGrid semanal(ColSemanal::Columnas, 1, 0, 1);
+        semanal.Encryption = false;
+        semanal.CargarDimensionado(carpetaPrograma + RutaEntrenamiento::TrainingWeek);
+        if (HuellaMinutos(FilasMinutos(semanal)) != registro->huella)
+            return;
+        registro->guardado = true;
+        GuardarArchivoSeguro(archivo, TextoMinutosPendientes(*registro));
+    } catch (...) {
+    }
 }
 
 QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues)
@@ -54,12 +102,13 @@ QSet<QString> FilasYaDecididas(const TMinutosPendientes& registro, const QMap<QS
         const QString cifras = guardadas.value(fila);
         return cifras == kTab ? QString() : cifras;
     };
-    // Once the mark is written, a row still as before was put back by the
-    // user.
+    // Once the minutes are saved, a row still as before was put back by
+    // the user.
+    const bool guardado = MinutosYaGuardados(registro, guardadas);
     QSet<QString> decididas;
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it) {
         const bool comoAntes = it->conAntes ? guardada(it.key()) == it->antes : guardada(it.key()) != it->despues;
-        if (registro.guardado || !comoAntes)
+        if (guardado || !comoAntes)
             decididas.insert(it.key());
     }
     return decididas;
@@ -79,6 +128,7 @@ TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QStri
                                    const QSet<QString>& decididas)
 {
     TMinutosPendientes registro{partidos, FilasCambiadas(antes, ahora)};
+    registro.huella = HuellaMinutos(ahora);
     if (!anterior)
         return registro;
     for (const QString& partido : anterior->partidos)
@@ -102,6 +152,8 @@ QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
     for (auto it = registro.filas.cbegin(); it != registro.filas.cend(); ++it)
         texto += kFila + kTab + it.key() + kTab + (it->antes.isEmpty() ? QString(kTab) : it->antes) + kTab + it->despues
                  + (it->incluidos.isEmpty() ? QString() : kTab + it->incluidos.join(kTab)) + QLatin1Char('\n');
+    if (!registro.huella.isEmpty())
+        texto += kHuella + kTab + QString::fromLatin1(registro.huella) + QLatin1Char('\n');
     if (registro.guardado)
         texto += kGuardado + QLatin1Char('\n');
     const QByteArray lineas = texto.toUtf8();
@@ -128,6 +180,8 @@ std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
         const QStringList campos = linea.split(kTab);
         if (campos.size() == 1 && campos[0] == kGuardado) {
             registro.guardado = true;
+        } else if (campos.size() == 2 && campos[0] == kHuella && EsHuella(campos[1])) {
+            registro.huella = campos[1].toLatin1();
         } else if (campos.size() == 2 && campos[0] == kPartido && EsIdNumerico(campos[1])) {
             registro.partidos.append(campos[1]);
         } else if (campos.size() >= 8 && campos[0] == kFila && !campos[1].isEmpty()) {

@@ -13,12 +13,19 @@
 // the minutes are saved, and removes it once the club's list holds its
 // matches. A marked record decides every row: the minutes are in the
 // table, and a row that holds other figures was changed by the user since.
-// Without the mark (killed before the save, or between it and the mark),
-// each row is decided from what the stored table holds: the figures after
-// (the minutes are in it), the figures before (not saved: added), or
-// anything else (the user changed the row: it stays as the user left it).
-// Figures alone never decide for the whole table: the user may have typed
-// into one row exactly what the step would have saved.
+// The record also holds a digest of the whole weekly minutes the step is
+// about to save, so the saved table itself tells whether the save was done:
+// a stored table whose minutes match the digest is the step's, and the
+// record counts as marked. The program's start marks such a record before
+// the user can change a row, so a kill between the save and the mark,
+// followed by the user setting a row back to its figures before, keeps the
+// user's row. Without the mark or a matching table (killed before the
+// save, or an earlier version's record without digest), each row is
+// decided from what the stored table holds: the figures after (the minutes
+// are in it), the figures before (not saved: added), or anything else
+// (the user changed the row: it stays as the user left it). One row's
+// figures never decide for the whole table: the user may have typed into
+// one row exactly what the step would have saved.
 
 #include <QByteArray>
 #include <QMap>
@@ -51,6 +58,9 @@ struct TMinutosPendientes {
     // Set by the step once the minutes were saved; a record without it (or
     // of an earlier version, which had none) may be either.
     bool guardado = false;
+    // HuellaMinutos of the whole table the step saves, written before the
+    // save; empty in a record of an earlier version.
+    QByteArray huella = {};
 };
 
 // The rows of a weekly minutes table (data/TrainingWeek.dat), keyed as in
@@ -58,13 +68,28 @@ struct TMinutosPendientes {
 // the header and rows without a player are left out.
 QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal);
 
+// The digest of a weekly minutes table's rows (FilasMinutos): SHA-256 in
+// hexadecimal of each row's key and figures.
+QByteArray HuellaMinutos(const QMap<QString, QString>& filas);
+
+// Whether the minutes of the record are saved: it carries the mark, or the
+// stored table's rows match its digest.
+bool MinutosYaGuardados(const TMinutosPendientes& registro, const QMap<QString, QString>& guardadas);
+
+// At the program's start, before the user can change the weekly minutes:
+// a record left without the mark whose digest the stored table
+// (data/TrainingWeek.dat) matches gets the mark. Nothing is told; a record
+// or table that cannot be read, or a mark that cannot be written, leaves
+// the record as it is.
+void MarcarMinutosGuardadosAlIniciar(const QString& carpetaPrograma);
+
 // The rows of `despues` that are new or hold other figures than in `antes`,
 // with both figures.
 QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues);
 
 // The rows of the record that the minutes of its matches must not reach
-// again, given the stored table's rows: every row when the record carries
-// the mark of the saved minutes; otherwise the rows holding the figures
+// again, given the stored table's rows: every row when the minutes are
+// saved (MinutosYaGuardados); otherwise the rows holding the figures
 // after the step, and those the user changed. A row the stored table holds
 // as it was before the step (or lacks, when the step added it) is not among
 // them: its minutes never reached the file.
@@ -79,7 +104,8 @@ QSet<QString> FilasFijas(const TMinutosPendientes& registro, const QSet<QString>
 // rows from `antes` to `ahora`, and when it redid the matches of a record
 // it found (`anterior`, whose rows `decididas` it left as they were), those
 // matches too, and for each row of that record the matches whose minutes
-// its figures now hold already, so that a second redo adds each once.
+// its figures now hold already, so that a second redo adds each once. Its
+// digest is that of `ahora`, the whole table to be saved.
 TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QString, QString>& antes,
                                    const QMap<QString, QString>& ahora, const std::optional<TMinutosPendientes>& anterior,
                                    const QSet<QString>& decididas);
@@ -87,7 +113,8 @@ TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QStri
 // The record as its file holds it (UTF-8 lines: "match" and an id, "row",
 // the row's three key cells, the figures before (two empty cells for a row
 // the step added) and after, then the ids of the matches the figures before
-// hold, tab-separated; "saved" alone for the mark), after a first line
+// hold, tab-separated; "table" and the digest; "saved" alone for the
+// mark), after a first line
 // "sum" with the SHA-256 of those lines in hexadecimal, and back; nothing
 // when the text is no record or its sum does not match (a record of an
 // earlier version has no sum).

@@ -1,6 +1,7 @@
 #include "UConexion.h"
 
 #include "chpp/AuthParametersUnit.h"
+#include "MinutosPendientes.h"
 #include "NavegadorWeb.h"
 #include "chpp/UConectar.h"
 #include "foundation/ResultadoTarsimo.h"
@@ -532,6 +533,10 @@ void TFConexion::showEvent(QShowEvent* evento)
 
 void TFConexion::FormCreate()
 {
+    // Before the user can change a weekly row: the record of training
+    // minutes a killed download saved is marked as such, so a row set back
+    // by the user is not taken for minutes never saved.
+    MarcarMinutosGuardadosAlIniciar(CarpetaPrograma);
     // The program's client takes the service's settings of the ini.
     ConfigurarClienteHttp(ClienteHttpPrograma());
     LeerIdioma();

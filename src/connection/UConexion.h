@@ -654,8 +654,10 @@ private:
     // once they are complete.
     bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso);
     // The flags row of a new international friendly of the club; false
-    // when it is owed but could not be written (its table unreadable or
-    // not saved), so the match must stay unlisted for the next download.
+    // when it is owed but could not be saved, so the match must stay
+    // unlisted for the next download. A table that cannot be read holds no
+    // match back (the flags page builds it again from every stored
+    // friendly): one line of the step names it and that way out.
     bool FilaBanderas(const QString& idEquipo, const QString& idPartido);
     // The national team (prefix "NT") or the U20 team ("U20") of the user's
     // country: squad extended with the players' details, details, coach,

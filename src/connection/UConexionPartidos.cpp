@@ -172,6 +172,9 @@ public:
     // stay unlisted.
     void TrabajoFallido() { trabajoFallido_ = true; }
     bool Fallido() const { return trabajoFallido_; }
+    // True the first time the step meets a flags table it cannot read: it
+    // is told once.
+    bool PrimeraTablaBanderasIlegible() { return !std::exchange(banderasIlegibles_, true); }
 
     TFEntrenamiento& Entrenamiento()
     {
@@ -308,6 +311,7 @@ private:
     bool registroIlegible_ = false;
     QStringList filasSinSumar_;
     bool trabajoFallido_ = false;
+    bool banderasIlegibles_ = false;
 };
 
 // The step under way (null between steps).
@@ -493,14 +497,20 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
 
 bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
 {
+    TFilaBanderas fila = TFilaBanderas::Pendiente;
     try {
         TPaisesBanderas paises(CarpetaPrograma);
-        return AnadirPartidoBanderas(CarpetaPrograma, idEquipo, idPartido, QString::number(IndicePais(Ajustes().Pais)),
-                                     paises)
-               != TFilaBanderas::Pendiente;
+        fila = AnadirPartidoBanderas(CarpetaPrograma, idEquipo, idPartido, QString::number(IndicePais(Ajustes().Pais)),
+                                     paises);
     } catch (...) {
     }
-    return false;
+    if (fila == TFilaBanderas::Ilegible && (!gPaso || gPaso->PrimeraTablaBanderasIlegible()))
+        Error(TextoConexion("MessageFlagsTableUnreadable",
+                            QStringLiteral("The flags table %1 cannot be read, so this download's international "
+                                           "friendlies are not in it. Create, on the Flags page of the Tools tab, "
+                                           "builds it again from every stored match."))
+                  .arg(NombreEnCarpetaPrograma(CarpetaPrograma + Ruta::FlagsMatches)));
+    return fila != TFilaBanderas::Pendiente;
 }
 
 void TFConexion::AlineacionPartidoSource()

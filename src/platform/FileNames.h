@@ -190,6 +190,8 @@ inline constexpr QLatin1StringView TeamDetailsEquipo{"/teamDetails.xml"};
 
 // Documents of the matches, league, opponents' and national-team steps
 inline constexpr QLatin1StringView FlagsMatches{"data/Flags_matches.dat"};
+// A flags table that could not be read, kept when the flags page builds a fresh one.
+inline constexpr QLatin1StringView FlagsMatchesDamaged{"data/Flags_matchesDamaged.dat"};
 inline constexpr QLatin1StringView PrefijoMatchOrders{"data/Xml/matchOrders"};
 inline constexpr QLatin1StringView MatchOrdersYouth{"data/Xml/matchOrdersYouth.xml"};
 inline constexpr QLatin1StringView MatchArena{"data/Xml/matchArena.xml"};

@@ -12,7 +12,9 @@
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,13 +220,70 @@ TEST_F(BanderasTest, TheDownloadAddsAFriendlyOnceAndLeavesABrokenTableAlone)
     EXPECT_EQ(tabla->Cells(0, 1), QStringLiteral("700000001"));
     EXPECT_EQ(tabla->Cells(ColBanderas::AwayTeamCountry, 1), QStringLiteral("1"));
 
-    const QByteArray rota = "not a table\r\n";
-    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
+    // A table that cannot be read (damaged, or cut in the middle of a row)
+    // is left as it is, and says so: the flags page builds it again, so the
+    // match need not wait for it.
     Documento("700000002", Detalles("700000002", "9", "900101", "Dornavel Demo FC", "900190", "Nordisk IF", "900201"));
-    // The friendly's row is owed still: the download leaves it for later.
+    const QByteArray entera = Leer(Tabla());
+    for (const QByteArray& rota : {QByteArray("not a table\r\n"), entera.left(entera.size() - 20)}) {
+        carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
+        EXPECT_TRUE(TablaBanderasIlegible(carpeta.Ruta()));
+        EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000002"), QStringLiteral("35"), paises),
+                  TFilaBanderas::Ilegible);
+        EXPECT_EQ(Leer(Tabla()), rota);
+    }
+    // A table that cannot be saved (a folder stands at its name) owes the
+    // row still: the download leaves the match for later.
+    QFile::remove(Tabla());
+    EXPECT_FALSE(TablaBanderasIlegible(carpeta.Ruta())) << "a missing table is no unreadable one";
+    ASSERT_TRUE(QDir().mkpath(Tabla()));
     EXPECT_EQ(AnadirPartidoBanderas(carpeta.Ruta(), club, QStringLiteral("700000002"), QStringLiteral("35"), paises),
               TFilaBanderas::Pendiente);
-    EXPECT_EQ(Leer(Tabla()), rota);
+    EXPECT_TRUE(QFileInfo(Tabla()).isDir());
+    EXPECT_FALSE(TablaBanderasIlegible(carpeta.Ruta()));
+}
+
+// A table that cannot be read is built again from every stored friendly:
+// the damaged file is kept beside first (numbered when an earlier copy is
+// there), and the new table holds every friendly, those the downloads
+// could not add to the damaged one too.
+TEST_F(BanderasConstruccion, ATableThatCannotBeReadIsKeptBesideAndBuiltAgain)
+{
+    // Damaged, and cut in the middle of its second row.
+    const QByteArray rotas[] = {"not a table\r\n",
+                                QByteArray("TIxoStringGrid\r\n1\r\n0\r\n0\r\n") + QByteArray("x\r\n").repeated(16)};
+    const char* copias[] = {"data/Flags_matchesDamaged.dat", "data/Flags_matchesDamaged2.dat"};
+    for (int i = 0; i < 2; ++i) {
+        carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rotas[i]);
+        ASSERT_TRUE(TablaBanderasIlegible(carpeta.Ruta()));
+        TPaisesBanderas paises = Paises();
+        const TConstruccionBanderas r =
+            ConstruirTablaBanderas(carpeta.Ruta(), QStringLiteral("900101"), QStringLiteral("35"), paises);
+        EXPECT_EQ(r.Fin, TFinBanderas::Completa);
+        EXPECT_EQ(r.CopiaDanada, carpeta.Archivo(QLatin1String(copias[i])));
+        EXPECT_FALSE(r.CopiaFallida);
+        EXPECT_EQ(Leer(carpeta.Archivo(QLatin1String(copias[i]))), rotas[i]);
+        EXPECT_FALSE(TablaBanderasIlegible(carpeta.Ruta()));
+        // The four friendlies by match id: home twice against Sverige, away
+        // in Germany, away where team and arena failed.
+        const auto tabla = LeerTabla();
+        ASSERT_EQ(tabla->RowCount(), 6);
+        EXPECT_EQ(tabla->Cells(0, 0), QStringLiteral("MatchID"));
+        const std::vector<QString> segunda = {"700000002", "2024-01-10 20:00:00", "9", "900101", "Dornavel Demo FC",
+                                              "35", "900190", "Nordisk IF", "1", "900201", "Arena 900201", "35",
+                                              "", "", ""};
+        EXPECT_TRUE(tabla->Rows(2) == segunda);
+        EXPECT_EQ(tabla->Cells(ColBanderas::MatchID, 1), QStringLiteral("700000001"));
+        EXPECT_EQ(tabla->Cells(ColBanderas::MatchID, 3), QStringLiteral("700000005"));
+        EXPECT_EQ(tabla->Cells(ColBanderas::MatchID, 4), QStringLiteral("700000006"));
+    }
+    // A readable table is replaced without a copy.
+    TPaisesBanderas paises = Paises();
+    const TConstruccionBanderas r =
+        ConstruirTablaBanderas(carpeta.Ruta(), QStringLiteral("900101"), QStringLiteral("35"), paises);
+    EXPECT_EQ(r.Fin, TFinBanderas::Completa);
+    EXPECT_EQ(r.CopiaDanada, QString());
+    EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Flags_matchesDamaged3.dat"))));
 }
 
 TEST_F(BanderasTest, RealDetailsDocument)

@@ -236,8 +236,9 @@ TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild
     carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
     Abrir();
     // The page opens on the table that is there: the countries, no marks
-    // but the club's own.
-    EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
+    // but the club's own; the start button offers to build it again.
+    EXPECT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_FALSE(forma->PanelBanderas->isHidden());
     const TIxoStringGrid& grid = forma->IxoStringGridBanderas->Grid();
     EXPECT_EQ(grid.Cells(ColPaisesBanderas::Visitante, FilaPais(grid, QStringLiteral("Sverige"))), QString());
     EXPECT_EQ(Leer(Tabla()), rota);
@@ -255,6 +256,52 @@ TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild
     EXPECT_FALSE(forma->DescargarBanderas(QStringLiteral("900101")));
     forma->ButtonBanderasIniciarClick();
     EXPECT_FALSE(mensajes.textos.contains(QStringLiteral("Done.")));
+}
+
+// A table that cannot be read: the page offers its build, which keeps the
+// damaged file beside, says where, and writes the table of every stored
+// friendly (the league match left out), in the order of the match ids.
+TEST_F(HerramientasBanderasTest, ATableThatCannotBeReadIsBuiltAgain)
+{
+    if (!Autorizar())
+        GTEST_SKIP() << "the stand-in needs python3 and openssl";
+    const QByteArray rota = "TIxoStringGrid\r\n1\r\n0\r\n0\r\nMatchID\r\nMatchDate\r\n";
+    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), QByteArray(rota).repeated(4));
+    Abrir();
+    ASSERT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+    forma->ButtonBanderasIniciar->click();
+    EXPECT_EQ(mensajes.textos,
+              QStringList({QStringLiteral("Done. The table that could not be read is kept as "
+                                          "data/Flags_matchesDamaged.dat.")}));
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Flags_matchesDamaged.dat"))), QByteArray(rota).repeated(4));
+    EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
+
+    TIxoStringGrid tabla(ColBanderas::Columnas, 1, 0, 0);
+    tabla.Encryption = false;
+    tabla.CargarDimensionado(Tabla());
+    ASSERT_EQ(tabla.RowCount(), 5);
+    const QString sueco = QStringLiteral("Nordisk V\u00e4nskap IF");
+    const QString club = QStringLiteral("Dornavel Demo FC");
+    const QString fecha = QStringLiteral("2024-02-21 19:00:00");
+    // At home against the Swedish club (league 1, country 1) in the club's
+    // arena (league 36, España, country 35); away at the Swedish club's
+    // ground in Sweden.
+    const std::vector<std::vector<QString>> filas = {
+        {"MatchID", "MatchDate", "MatchType", "HomeTeamID", "HomeTeamName", "HomeTeamCountry", "AwayTeamID",
+         "AwayTeamName", "AwayTeamCountry", "ArenaID", "ArenaName", "ArenaCountry", "", "", ""},
+        {"700000080", fecha, "8", "900101", club, "35", "900190", sueco, "1", "900201", "Campo", "35", "", "", ""},
+        {"700000090", fecha, "8", "900101", club, "35", "900190", sueco, "1", "900201", "Campo", "35", "", "", ""},
+        {"700000100", fecha, "9", "900190", sueco, "1", "900101", club, "35", "900290", "Campo", "1", "", "", ""},
+        std::vector<QString>(ColBanderas::Columnas),
+    };
+    for (int r = 0; r < 5; ++r)
+        EXPECT_TRUE(tabla.Rows(r) == filas[size_t(r)]) << r << " " << tabla.Cells(0, r).toStdString();
+    // Sverige met twice at home and once away.
+    const TIxoStringGrid& grid = forma->IxoStringGridBanderas->Grid();
+    const int suecia = FilaPais(grid, QStringLiteral("Sverige"));
+    ASSERT_GT(suecia, 0);
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Local, suecia), QStringLiteral("      2"));
+    EXPECT_EQ(grid.Cells(ColPaisesBanderas::Visitante, suecia), QStringLiteral("      1"));
 }
 
 TEST_F(HerramientasBanderasTest, HeaderClicks)

@@ -467,6 +467,34 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     }
 }
 
+// A flags table that cannot be read holds no match back: the download
+// lists the club's matches, the international friendly among them, does
+// the week's work whole and says in one line which table it could not
+// read and how to build it again; the table stays as it was, and the
+// Tools tab's flags page offers that build.
+TEST_F(DescargaPartidosTest, UnaTablaDeBanderasIlegibleNoRetieneLosPartidos)
+{
+    // Cut in the middle of its first friendly's row.
+    const QByteArray rota = "TIxoStringGrid\r\n1\r\n0\r\n0\r\n"
+                            "MatchID\r\nMatchDate\r\nMatchType\r\nHomeTeamID\r\nHomeTeamName\r\nHomeTeamCountry\r\n"
+                            "AwayTeamID\r\nAwayTeamName\r\nAwayTeamCountry\r\nArenaID\r\nArenaName\r\nArenaCountry\r\n"
+                            "\r\n\r\n\r\n700000090\r\n2024-02-14 19:00:00\r\n8\r\n";
+    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), rota);
+    {
+        const auto ejecucion = Descargar(1);
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                  QStringLiteral("The flags table data/Flags_matches.dat cannot be read, so this download's "
+                                 "international friendlies are not in it. Create, on the Flags page of the Tools "
+                                 "tab, builds it again from every stored match."));
+    }
+    EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")),
+              QStringList({"900101/700000103", "900101/700000102", "900101/700000101", "900101/700000100"}));
+    EXPECT_EQ(Tabla(QStringLiteral("data/MatchesOtherData.dat"), 10)->RowCount(), 5);
+    EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Flags_matches.dat"))), rota);
+    TFHerramientas herramientas;
+    EXPECT_FALSE(herramientas.ButtonBanderasIniciar->isHidden());
+}
+
 // Each kind of document answered with an error, truncated or refused in
 // turn: the error is logged, the other steps run, and what the first
 // download stored stays byte for byte.

@@ -14,9 +14,12 @@
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
 
+#include "club/Banderas.h"
 #include "connection/DocumentoComparado.h"
 #include "connection/UConexion.h"
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UPaises.h"
 #include "gui/GridView.h"
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
@@ -639,8 +642,11 @@ enum class Bloqueo { Carpeta, Enlace, Ilegible };
 //     the redo's match rows take the morale and the fans' mood of the week
 //     before, not of this one;
 //   - the flags table of the week's new international friendly (week 1):
-//     not saved, or not readable, the friendly is not listed as handled, and
-//     the redo writes its row.
+//     not saved, the friendly is not listed as handled, and the redo writes
+//     its row. Not readable, it holds nothing back: the week is done whole,
+//     every other file as the clean download leaves it, and the flags
+//     page's build from the stored matches writes the clean table (the
+//     damaged one kept beside).
 TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSiguiente)
 {
     std::map<int, Archivos> limpias;
@@ -684,6 +690,7 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
             if (existia)
                 carpeta.Escribir(relativo, previo);
         };
+        const bool ilegible = caso.bloqueo == Bloqueo::Ilegible;
         {
             const auto formularios = NuevaEjecucion(caso.semana);
             enum { Antes, Bloqueado, Repuesto } estado = Antes;
@@ -710,8 +717,30 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
             EXPECT_NE(estado, Antes);
             EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(relativo))
                 << "the failure is told: " << FConexion->MemoErrores->toPlainText().toStdString();
-            EXPECT_TRUE(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir())
-                << "the week is left incomplete";
+            EXPECT_EQ(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir(), !ilegible)
+                << "the week is left incomplete, unless only the table could not be read";
+        }
+        if (ilegible) {
+            EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+            Archivos hecha = Datos();
+            Archivos limpia = limpias[caso.semana];
+            EXPECT_EQ(hecha.take(QStringLiteral("Flags_matches.dat")), QByteArray("not a table\r\n"));
+            // Its teams' and arenas' documents were not asked for.
+            for (const char* documento : {"Flags_matches.dat", "Xml/tempTeamDetailsFlags.xml", "Xml/tempArenaFlags.xml"})
+                limpia.remove(QLatin1String(documento));
+            ComoLaLimpia(limpia, hecha);
+            {
+                const auto formularios = NuevaEjecucion(caso.semana);
+                TPaisesBanderas paises(CarpetaPrograma);
+                EXPECT_EQ(ConstruirTablaBanderas(CarpetaPrograma, QStringLiteral("900101"),
+                                                 QString::number(IndicePais(Ajustes().Pais)), paises)
+                              .Fin,
+                          TFinBanderas::Completa);
+            }
+            hecha = Datos();
+            EXPECT_EQ(hecha.take(QStringLiteral("Flags_matchesDamaged.dat")), QByteArray("not a table\r\n"));
+            ComoLaLimpia(limpias[caso.semana], hecha);
+            continue;
         }
         reponer();
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));

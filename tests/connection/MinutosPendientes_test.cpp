@@ -120,6 +120,57 @@ TEST(MinutosPendientes, CadaFilaSeDecideConSusCifras)
     EXPECT_EQ(FilasYaDecididas(anterior, FilasMinutos(Semanal({{"700001", "8", "84-02", "135", "0"}}))), QSet<QString>{kFila});
 }
 
+// The record carries the digest of the whole table the step saves, so the
+// stored table tells by itself whether the save was done: holding exactly
+// those minutes, every row is decided as with the mark, a row set back to
+// its figures before too; any other table decides row by row. The digest is
+// written to the record's file and read back; a record without one (of an
+// earlier version) reads as before, and a digest that is no digest makes
+// the record unreadable.
+TEST(MinutosPendientes, LaTablaGuardadaDiceSiLosMinutosSeGuardaron)
+{
+    const QMap<QString, QString> antes{{kFila, QStringLiteral("45\t0")}};
+    const QMap<QString, QString> despues{{kFila, QStringLiteral("135\t0")}, {kNueva, QStringLiteral("90\t0")}};
+    const TMinutosPendientes registro = RegistroMinutos({QStringLiteral("900007")}, antes, despues, std::nullopt, {});
+    // sha256sum of "700001<tab>8<tab>84-02<tab>135<tab>0", a line break,
+    // "700003<tab>8<tab>84-02<tab>90<tab>0" and a line break.
+    const QByteArray huella("840a6786844e504ad12ab420cddb1bdd2ac2f313fc117d93077d6a65222f34ef");
+    EXPECT_EQ(registro.huella, huella);
+    EXPECT_FALSE(registro.guardado);
+    const QSet<QString> todas{kFila, kNueva};
+    // The table as the step saved it, then with one row set back by the
+    // user: the digest tells for the first only.
+    EXPECT_TRUE(MinutosYaGuardados(registro, despues));
+    EXPECT_EQ(FilasYaDecididas(registro, despues), todas);
+    QMap<QString, QString> devuelta = despues;
+    devuelta.insert(kFila, QStringLiteral("45\t0"));
+    EXPECT_FALSE(MinutosYaGuardados(registro, devuelta));
+    EXPECT_EQ(FilasYaDecididas(registro, devuelta), QSet<QString>{kNueva});
+    // The table from before the step: nothing saved.
+    EXPECT_TRUE(FilasYaDecididas(registro, antes).isEmpty());
+    // Without a digest only the mark tells.
+    TMinutosPendientes sinHuella = registro;
+    sinHuella.huella.clear();
+    EXPECT_FALSE(MinutosYaGuardados(sinHuella, despues));
+
+    const QByteArray lineas("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t135\t0\nrow\t700003\t8\t84-02\t\t\t90\t0\n"
+                            "table\t" + huella + "\n");
+    const QByteArray texto = TextoMinutosPendientes(registro);
+    // The sum: sha256sum of those lines.
+    EXPECT_EQ(texto, "sum\tc0fc7607db16d7049daf1a8b57fedc700c973949029c95333a1fff0295e4937d\n" + lineas);
+    const auto leido = LeerMinutosPendientes(texto);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_EQ(leido->huella, huella);
+    EXPECT_EQ(leido->filas, registro.filas);
+    EXPECT_FALSE(leido->guardado);
+    // Of an earlier version, without a sum and a digest.
+    const auto viejo = LeerMinutosPendientes("match\t900007\nrow\t700001\t8\t84-02\t45\t0\t135\t0\n");
+    ASSERT_TRUE(viejo.has_value());
+    EXPECT_TRUE(viejo->huella.isEmpty());
+    for (const QByteArray& otra : {QByteArray("table\t840a"), QByteArray("table\t") + huella.toUpper(), QByteArray("table\t")})
+        EXPECT_FALSE(LeerMinutosPendientes("match\t900007\n" + otra + "\n").has_value()) << otra.constData();
+}
+
 // A redo that finds a record and also hands on a new match of the same week
 // writes a record that a second redo (after a second kill) decides alike:
 // each match's minutes reach each row once, whether the second kill came
@@ -407,32 +458,56 @@ void CorregirMinutos(const QString& ruta, const QString& fila, const QString& co
 }
 
 // A week's download killed between the club's matches step's saves, with
-// the record of the minutes left, after which the user corrects one of the
-// recorded rows on the Training tab; then the week is downloaded again. The
-// corrected row keeps the user's figures, the other rows of the match hold
-// its minutes once (as the clean download leaves them), whether the kill
-// came after the minutes were saved or before.
+// the record of the minutes left; the program starts again, the user
+// corrects one of the recorded rows on the Training tab and downloads the
+// week again. The corrected row keeps the user's figures, the other rows of
+// the match hold its minutes once (as the clean download leaves them),
+// whether the kill came before the minutes were saved, after the record's
+// mark, or between the two: then the row set back to its figures before
+// the match is still the user's, as the saved table tells.
 TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
 {
     const QString semana1 = carpeta.Archivo(QStringLiteral("semana1"));
     const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
     const QString registro = carpeta.Archivo(QString(Ruta::MinutosPartidosPendientes));
     const auto [primera, limpia, limpios] = DescargarDosSemanas(semana1);
-    // The rows the week's match changed; the one the user corrects.
+    // The rows the week's match changed; the one the user corrects, and one
+    // that was there before the match, whose full minutes alone it changed.
     const QMap<QString, TFilaPendiente> cambiadas = FilasCambiadas(primera, limpia);
     ASSERT_GE(cambiadas.size(), 2) << "the week's match trains more than one row";
     const QString corregida = cambiadas.keys().value(0);
-    const QString cifrasUsuario = QStringLiteral("77");
+    QString devuelta;
+    for (auto it = cambiadas.cbegin(); it != cambiadas.cend() && devuelta.isEmpty(); ++it)
+        if (!it->antes.isEmpty() && it->antes.section(QLatin1Char('\t'), 1) == it->despues.section(QLatin1Char('\t'), 1))
+            devuelta = it.key();
+    ASSERT_FALSE(devuelta.isEmpty());
 
-    for (const QString& antesDe : {QStringLiteral("data/TrainingWeek.dat"), QString(Ruta::MyMatches)}) {
-        SCOPED_TRACE(antesDe.toStdString());
+    const struct {
+        QString antesDe;
+        int vez;
+        QString fila;
+        QString completos;
+    } casos[] = {
+        {QStringLiteral("data/TrainingWeek.dat"), 1, corregida, QStringLiteral("77")},
+        {QString(Ruta::MyMatches), 1, corregida, QStringLiteral("77")},
+        {QString(Ruta::MinutosPartidosPendientes), 2, devuelta,
+         cambiadas.value(devuelta).antes.section(QLatin1Char('\t'), 0, 0)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.antesDe.toStdString() + " " + std::to_string(caso.vez));
         Restaurar(semana1);
-        Matar(2, antesDe);
+        Matar(2, caso.antesDe, {}, caso.vez);
         ASSERT_TRUE(QFile::exists(registro));
-        CorregirMinutos(minutos, corregida, cifrasUsuario);
-        Descargar(2);
+        {
+            const auto formularios = NuevaEjecucion(2);
+            CorregirMinutos(minutos, caso.fila, caso.completos);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         QMap<QString, QString> esperadas = limpia;
-        esperadas.insert(corregida, cifrasUsuario + QLatin1Char('\t') + limpia.value(corregida).section(QLatin1Char('\t'), 1));
+        esperadas.insert(caso.fila,
+                         caso.completos + QLatin1Char('\t') + limpia.value(caso.fila).section(QLatin1Char('\t'), 1));
         EXPECT_EQ(MinutosGuardados(minutos), esperadas);
         EXPECT_FALSE(QFile::exists(registro));
         EXPECT_TRUE(Datos().value(QString(Ruta::MyMatches).mid(5)) == limpios.value(QString(Ruta::MyMatches).mid(5)));
