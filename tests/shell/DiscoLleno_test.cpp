@@ -35,13 +35,14 @@ const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 // into it, a filler written that leaves $3 bytes free (no filler when $3 is
 // empty) and the tmpfs bound over the data folder $2. The tmpfs's size in
 // bytes is $5; a line "before <used> <free>" and, when the program has
-// ended, "after <used>" go to the file $4. At the end the data folder on
-// disk takes what the tmpfs holds (without the filler), and the program's
-// exit code is the script's. The namespace is the program's alone: when it
-// ends, the tmpfs goes with it.
+// ended, "after <used>" go to the file $4. The program alone runs with the
+// libraries $6 preloaded. At the end the data folder on disk takes what the
+// tmpfs holds (without the filler), and the program's exit code is the
+// script's. The namespace is the program's alone: when it ends, the tmpfs
+// goes with it.
 const char kEnvoltorio[] = R"sh(
 set -e
-punto="$1"; data="$2"; libre="$3"; informe="$4"; tamano="$5"; programa="$6"
+punto="$1"; data="$2"; libre="$3"; informe="$4"; tamano="$5"; precarga="$6"; programa="$7"
 mount -t tmpfs -o "size=$tamano" tmpfs "$punto"
 cp -a "$data/." "$punto/"
 bloque=$(stat -f -c %S "$punto")
@@ -53,7 +54,7 @@ fi
 echo "before $(usado) $(disponible)" > "$informe"
 mount --bind "$punto" "$data"
 set +e
-"$programa"
+LD_PRELOAD="$precarga" "$programa"
 codigo=$?
 umount -l "$data" || codigo=97
 echo "after $(usado)" >> "$informe"
@@ -145,16 +146,24 @@ protected:
         const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
         const QString marca = temporal.filePath(QStringLiteral("marca"));
         QFile::remove(Informe());
+        QProcessEnvironment entorno = descarga::EntornoGuardados(kCorte, carpeta, registro, marca);
         QStringList lanzador;
         if (tamano > 0) {
             QDir(Punto()).removeRecursively();
             EXPECT_TRUE(QDir().mkpath(Punto()));
+            // The preload goes to the program only: the launcher and the
+            // script's tools are no saves of its. In a sanitizer build it
+            // holds the sanitizer's runtime, which hangs a program built
+            // without it (unshare among them) before its main.
+            const QString precarga = entorno.value(QStringLiteral("LD_PRELOAD"));
+            entorno.remove(QStringLiteral("LD_PRELOAD"));
             lanzador << Espacio() << QStringLiteral("sh") << QStringLiteral("-c") << QString::fromLatin1(kEnvoltorio)
                      << QStringLiteral("sh") << Punto() << carpeta + QStringLiteral("data")
-                     << (libre < 0 ? QString() : QString::number(libre)) << Informe() << QString::number(tamano);
+                     << (libre < 0 ? QString() : QString::number(libre)) << Informe() << QString::number(tamano)
+                     << precarga;
         }
         ProgramaReal programa(carpeta);
-        QProcess& proceso = programa.Lanzar(descarga::EntornoGuardados(kCorte, carpeta, registro, marca), lanzador);
+        QProcess& proceso = programa.Lanzar(entorno, lanzador);
         EXPECT_EQ(programa.Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
         Descarga hecha{descarga::OrdenarDescarga(programa, marca), {}, {}};
         QFile::remove(marca);
