@@ -79,8 +79,11 @@ void TFEquipo::CompletarListaDiferencias(const QString& carpeta, TIxoStringGridV
     rellenandoLista_ = true;
     try {
         ListarInstantaneas(carpeta, grid->Grid());
-        if (grid->Grid().RowCount() > 1)
-            grid->SetRow(1);
+        // The snapshot before the newest one, when there is one: the list's
+        // empty last row is never the one chosen.
+        const TIxoStringGrid& lista = grid->Grid();
+        if (lista.RowCount() > 1)
+            grid->SetRow(lista.Cells(0, 1).isEmpty() ? 0 : 1);
     } catch (...) {
         rellenandoLista_ = false;
         throw;
