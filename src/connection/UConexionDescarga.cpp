@@ -39,9 +39,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -184,10 +186,13 @@ QString TFConexion::GuardarDocumentosAnteriores()
     // Without the copies the documents on disk are compared with, as
     // before; the failed save is told as any other, naming the copy where
     // the user would look for it.
-    const auto fallo = [&](const QString& copia, const QString& causa) {
+    // A copy that does not fit in what the disk has free found it full.
+    const auto fallo = [&](const QString& copia, const QString& causa, qint64 tamano = 1) {
+        const QStorageInfo disco(CarpetaPrograma + Ruta::Xml);
+        const int codigo = disco.isValid() && disco.bytesAvailable() < tamano ? ENOSPC : 0;
         QDir(temporal).removeRecursively();
         return TFTablas::TextoGuardadoFallidoUnaVez(
-            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa));
+            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa), codigo);
     };
     QDir(temporal).removeRecursively();
     if (!QDir().mkpath(temporal))
@@ -200,7 +205,7 @@ QString TFConexion::GuardarDocumentosAnteriores()
         QDir().mkpath(QFileInfo(destino).absolutePath());
         QFile original(CarpetaPrograma + relativo);
         if (!original.copy(destino))
-            return fallo(copia, original.errorString());
+            return fallo(copia, original.errorString(), original.size());
     }
     if (!QDir().rename(temporal.chopped(1), carpeta.chopped(1)))
         return fallo(carpeta, QStringLiteral("The folder cannot be renamed."));

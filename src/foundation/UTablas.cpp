@@ -248,10 +248,6 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
             || (carpetaNueva && (!lleno.lugar.endsWith(QLatin1Char('/')) || lugar.size() < lleno.lugar.size())))
             lleno.lugar = lugar;
         lleno.archivos << archivo;
-        if (registro.detalle)
-            registro.detalle(TextoGeneral("MessageFileNotSavedDiskFull",
-                                          QStringLiteral("Not saved, the disk is full: %1"))
-                                 .arg(RutaEnPrograma(archivo)));
         return;
     }
     QString clave = operacion + QLatin1Char('|') + ruta;
@@ -461,9 +457,14 @@ QString TFTablas::TextoGuardadoFallido(const QString& ruta, const QString& motiv
     return TextoFallo(kGuardar, RutaAbsoluta(ruta), motivo);
 }
 
-QString TFTablas::TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo)
+QString TFTablas::TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo, int codigo)
 {
     const QString archivo = RutaAbsoluta(ruta);
+    // A full disk is told with the others it fails, while a download runs.
+    if (codigo == ENOSPC && Registro().destino) {
+        AnotarFallo(kGuardar, archivo, motivo, false, codigo);
+        return QString();
+    }
     // A folder that cannot be written is told by its own line, once: the
     // saves into it tell nothing more while it stays so.
     const QString carpeta = CarpetaSinEscrituraDe(archivo);
@@ -895,8 +896,14 @@ void TFTablas::InformarDiscosLlenos()
     const auto discos = std::exchange(registro.discosLlenos, {});
     if (!registro.destino)
         return;
-    for (const RegistroFallos::DiscoLleno& lleno : discos)
+    for (const RegistroFallos::DiscoLleno& lleno : discos) {
+        if (registro.detalle)
+            for (const QString& archivo : lleno.archivos)
+                registro.detalle(TextoGeneral("MessageFileNotSavedDiskFull",
+                                              QStringLiteral("Not saved, the disk is full: %1"))
+                                     .arg(RutaEnPrograma(archivo)));
         registro.destino(TextoDiscoLleno(lleno.lugar, lleno.archivos));
+    }
 }
 
 QStringList TFTablas::AjustesNoGuardados()

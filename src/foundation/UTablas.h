@@ -130,8 +130,10 @@ public:
     // The same for a save the caller tells itself, except in a folder the
     // program cannot write into: that folder's own line, once (the store's
     // saves into it tell nothing more while it stays so; empty when it was
-    // told already). A folder's path ends in "/".
-    static QString TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo);
+    // told already). A folder's path ends in "/". With `codigo` ENOSPC
+    // while a download's destination is installed, the file joins the full
+    // disk's line (InformarDiscosLlenos) and the text is empty.
+    static QString TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo, int codigo = 0);
 
     // Shows in one message the tables whose load or save failed and that
     // were not reported yet; from then on failures are reported at once.
@@ -148,8 +150,8 @@ public:
     // While it is installed every failed save of the program is told there,
     // whoever made it and whether or not its caller says anything; but
     // the saves that find their disk full are told together, one line per
-    // disk (InformarDiscosLlenos), and each such file goes to `detalle` (a
-    // download's progress log) as it fails, so the files stay countable.
+    // disk (InformarDiscosLlenos), each such file named once to `detalle`
+    // (a download's progress log) just before it, so they stay countable.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
     static void DesviarFallosTablas(TDestinoFallosTablas destino, TDestinoFallosTablas detalle = {});
     // Tells the disks found full since the destination was installed or
