@@ -55,7 +55,7 @@ struct RegistroFallos {
     QSet<QString> informadosAntes;
     // The files whose save found their disk full while the destination was
     // installed (absolute paths), by disk: told together in one line at the
-    // download's end, each file once to `detalle` as it fails.
+    // download's end, each file named once to `detalle` just before it.
     struct DiscoLleno {
         QString lugar;
         QStringList archivos;
