@@ -118,8 +118,10 @@ QString TextoFallo(const QString& operacion, const QString& ruta, const QString&
 {
     // A folder is named as one, never as a file.
     if (operacion == kGuardar && ruta.endsWith(QLatin1Char('/')))
-        return TextoGeneral("MessageFolderSaveError", QStringLiteral("Error. Creating folder %1. %2"))
-            .arg(RutaEnPrograma(ruta) + QLatin1Char('/'), CausaEnIdioma(motivo));
+        return TextoGeneral("MessageFolderNotCreated",
+                            QStringLiteral("Error. The folder %1 could not be made (the disk may be full, or a file "
+                                           "may stand at its name)."))
+            .arg(RutaEnPrograma(ruta) + QLatin1Char('/'));
     const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     return (operacion == kCargar
                 ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),

@@ -158,13 +158,10 @@ const QString kSemanaIncompleta = QStringLiteral(
 const QString kAjustesNoGuardados = QStringLiteral(
     "La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo guardar son los ajustes (v\u00e9ase "
     "arriba).");
-// Only a document could not be saved; a table could not be read.
+// Only a document could not be saved.
 const QString kDocumentosNoGuardados = QStringLiteral(
     "No se pudieron guardar algunos documentos, as\u00ed que la descarga de esta semana ha quedado incompleta. La "
     "pr\u00f3xima descarga la completar\u00e1.");
-const QString kTablasNoLeidas = QStringLiteral(
-    "No se pudieron leer algunas tablas (v\u00e9ase arriba), as\u00ed que la descarga de esta semana ha quedado "
-    "incompleta. La pr\u00f3xima descarga la completar\u00e1 cuando se puedan leer.");
 const QString kNoEscrito = QStringLiteral(
     "No se pudo escribir el fichero (puede que el disco est\u00e9 lleno o que la carpeta sea de solo lectura); se "
     "conserva el fichero anterior.");
@@ -380,16 +377,18 @@ TEST_F(FinDescarga, UnaRutinaFallidaDiceSuCausa)
 // (after the players document is stored): one Errors line says so, with
 // the number of files that could not be saved, then the end line; each of
 // those files is named once in the progress log, so they can be counted.
-// Nothing else names a data/ file. In the program's language, either one.
-struct CasoDiscoLleno {
+// Nothing else names a data/ file. In the program's language, either one
+// (as the end line below for a table that could not be read).
+struct CasoIdioma {
     const char* archivo; // the language file
     const char* idioma;  // its name in the settings
     const char* linea;   // the disk's line, %1 the files
     const char* archivoNoGuardado; // the progress log's line of a file, %1 it
     const char* fin;
+    const char* noLeidas; // the end line for a table that could not be read
 };
 
-class DiscoLlenoEnDescarga : public FinDescarga, public testing::WithParamInterface<CasoDiscoLleno> {
+class FinEnIdioma : public FinDescarga, public testing::WithParamInterface<CasoIdioma> {
 protected:
     void PrepararIdioma() override { carpeta.UsarIdiomaDistribuido(QString::fromLatin1(GetParam().archivo)); }
     void SetUp() override
@@ -404,9 +403,9 @@ protected:
     }
 };
 
-TEST_P(DiscoLlenoEnDescarga, EsUnaLineaConLosArchivosContados)
+TEST_P(FinEnIdioma, UnDiscoLlenoEsUnaLineaConSusArchivosContados)
 {
-    const CasoDiscoLleno& caso = GetParam();
+    const CasoIdioma& caso = GetParam();
     QStringList progreso;
     QStringList errores;
     {
@@ -440,21 +439,26 @@ TEST_P(DiscoLlenoEnDescarga, EsUnaLineaConLosArchivosContados)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Idiomas, DiscoLlenoEnDescarga,
+    Idiomas, FinEnIdioma,
     testing::Values(
-        CasoDiscoLleno{"Espanol.lng", "Espa\u00f1ol",
+        CasoIdioma{"Espanol.lng", "Espa\u00f1ol",
                        "El disco que contiene data/ est\u00e1 lleno: no se pudieron guardar %1 ficheros, que conservan lo "
                        "que ten\u00edan. Haga sitio y vuelva a descargar.",
                        "No se guard\u00f3, el disco est\u00e1 lleno: %1",
                        "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado "
-                       "incompleta. La pr\u00f3xima descarga la completar\u00e1."},
-        CasoDiscoLleno{"English.lng", "English",
+                       "incompleta. La pr\u00f3xima descarga la completar\u00e1.",
+                       "No se pudieron leer algunas tablas (v\u00e9ase arriba), as\u00ed que la descarga de esta "
+                       "semana ha quedado incompleta. La pr\u00f3xima descarga la completar\u00e1 cuando se puedan "
+                       "leer."},
+        CasoIdioma{"English.lng", "English",
                        "The disk that holds data/ is full: %1 files could not be saved and keep what they had. Make "
                        "room, then download again.",
                        "Not saved, the disk is full: %1",
                        "Some tables could not be saved, so this week's download is incomplete. The next download "
-                       "completes it."}),
-    [](const testing::TestParamInfo<CasoDiscoLleno>& caso) {
+                       "completes it.",
+                       "Some tables could not be read (see above), so this week's download is incomplete. The next "
+                       "download completes it once they can be read."}),
+    [](const testing::TestParamInfo<CasoIdioma>& caso) {
         return std::string(caso.param.idioma[0] == 'E' && caso.param.idioma[1] == 'n' ? "English" : "Espanol");
     });
 
@@ -462,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
 // flags table's name from the start, and the week brings an international
 // friendly): the end line says a table could not be read, not that tables
 // could not be saved.
-TEST_F(FinDescarga, UnaTablaIlegibleLoDiceLaUltimaLinea)
+TEST_P(FinEnIdioma, UnaTablaIlegibleLoDiceLaUltimaLinea)
 {
     ASSERT_TRUE(QDir().mkpath(carpeta.Archivo(QString(Ruta::FlagsMatches))));
     const auto formularios = NuevaEjecucion(1);
@@ -470,7 +474,7 @@ TEST_F(FinDescarga, UnaTablaIlegibleLoDiceLaUltimaLinea)
     const QStringList errores = Lineas(FConexion->MemoErrores);
     ASSERT_FALSE(errores.isEmpty());
     EXPECT_EQ(errores.filter(QStringLiteral("data/Flags_matches.dat")).size(), 1) << Texto(errores);
-    EXPECT_EQ(errores.last(), kTablasNoLeidas) << Texto(errores);
+    EXPECT_EQ(errores.last(), QString::fromUtf8(GetParam().noLeidas)) << Texto(errores);
 }
 
 // A download held back for the next one (a table that could not be saved)
