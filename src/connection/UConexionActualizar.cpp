@@ -393,9 +393,12 @@ void TFConexion::BitBtnBackupClick()
 bool TFConexion::ProgresoDescarga(qint64 progreso, qint64 progresoMaximo)
 {
     if (progresoMaximo > 0) {
-        // The bar counts kilobytes so large files fit its range.
-        ProgressBarDescarga->setMaximum(int(std::min<qint64>(progresoMaximo / 1024 + 1, INT_MAX)));
-        ProgressBarDescarga->setValue(int(std::min<qint64>(progreso / 1024, ProgressBarDescarga->maximum())));
+        // The bar counts kilobytes (begun ones) so large files fit its range;
+        // the whole file fills it.
+        ProgressBarDescarga->setMaximum(int(std::min<qint64>((progresoMaximo + 1023) / 1024, INT_MAX)));
+        ProgressBarDescarga->setValue(progreso >= progresoMaximo
+                                          ? ProgressBarDescarga->maximum()
+                                          : int(std::min<qint64>(progreso / 1024, ProgressBarDescarga->maximum())));
     } else {
         ProgressBarDescarga->setMaximum(0);
     }
@@ -476,6 +479,10 @@ void TFConexion::BitBtnDescargaClick()
     }
     cliente.SetProgreso({});
     if (guardado) {
+        // The file is whole: the bar shows it full while the box says so.
+        if (ProgressBarDescarga->maximum() <= 0)
+            ProgressBarDescarga->setRange(0, 1);
+        ProgressBarDescarga->setValue(ProgressBarDescarga->maximum());
         Mensajes().Mostrar(Texto(kConnection, "MessageDone", QStringLiteral("Done")), TipoMensaje::Informacion);
         PanelDescarga->hide();
         PanelEjecutar->show();

@@ -39,9 +39,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -184,10 +186,13 @@ QString TFConexion::GuardarDocumentosAnteriores()
     // Without the copies the documents on disk are compared with, as
     // before; the failed save is told as any other, naming the copy where
     // the user would look for it.
-    const auto fallo = [&](const QString& copia, const QString& causa) {
+    // A copy that does not fit in what the disk has free found it full.
+    const auto fallo = [&](const QString& copia, const QString& causa, qint64 tamano = 1) {
+        const QStorageInfo disco(CarpetaPrograma + Ruta::Xml);
+        const int codigo = disco.isValid() && disco.bytesAvailable() < tamano ? ENOSPC : 0;
         QDir(temporal).removeRecursively();
-        return TFTablas::TextoGuardadoFallido(
-            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa));
+        return TFTablas::TextoGuardadoFallidoUnaVez(
+            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa), codigo);
     };
     QDir(temporal).removeRecursively();
     if (!QDir().mkpath(temporal))
@@ -200,7 +205,7 @@ QString TFConexion::GuardarDocumentosAnteriores()
         QDir().mkpath(QFileInfo(destino).absolutePath());
         QFile original(CarpetaPrograma + relativo);
         if (!original.copy(destino))
-            return fallo(copia, original.errorString());
+            return fallo(copia, original.errorString(), original.size());
     }
     if (!QDir().rename(temporal.chopped(1), carpeta.chopped(1)))
         return fallo(carpeta, QStringLiteral("The folder cannot be renamed."));
@@ -281,6 +286,29 @@ private:
     ServicioMensajes* anterior_;
 };
 
+// The end line of a download that left work for the next one, saying what
+// kept it: a table that could not be saved, only documents that could not
+// be saved, a table that could not be read, or some other step's work
+// (whose own line above tells it).
+QString TextoSemanaIncompleta()
+{
+    if (TFTablas::FalloGuardadoDe(true))
+        return Texto("MessageDownloadWeekIncomplete",
+                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
+                                    "download completes it."));
+    if (TFTablas::FalloGuardadoDe(false))
+        return Texto("MessageDownloadWeekIncompleteDocuments",
+                     QStringLiteral("Some documents could not be saved, so this week's download is incomplete. The "
+                                    "next download completes it."));
+    if (TFTablas::HuboTablasNoLeidas())
+        return Texto("MessageDownloadWeekIncompleteUnread",
+                     QStringLiteral("Some tables could not be read (see above), so this week's download is "
+                                    "incomplete. The next download completes it once they can be read."));
+    return Texto("MessageDownloadWeekIncompleteWork",
+                 QStringLiteral("Part of this week's work could not be done (see above), so this week's download is "
+                                "incomplete. The next download completes it."));
+}
+
 } // namespace
 
 void TFConexion::BitBtnConexionClick()
@@ -304,8 +332,11 @@ void TFConexion::BitBtnConexionClick()
         explicit FallosEnRegistro(TFConexion* forma)
         {
             // The store's own line is the one that tells a failed save.
+            // A full disk is one line of its own at the end; the files it
+            // kept from being saved are each a line of the progress log.
             TFTablas::DesviarFallosTablas(
-                [forma](const QString& linea) { forma->MemoErrores->appendPlainText(linea); });
+                [forma](const QString& linea) { forma->MemoErrores->appendPlainText(linea); },
+                [forma](const QString& linea) { forma->Progreso(linea); });
         }
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
     } fallos(this);
@@ -376,6 +407,16 @@ void TFConexion::BitBtnConexionClick()
         // The download is complete: its snapshot stays.
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
     }
+    // A snapshot taken back leaves the Team tab's list of snapshots to
+    // compare with, which then reads as at the next start.
+    if ((detenerDescarga_ || semanaIncompleta_) && FEquipo) {
+        try {
+            FEquipo->CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas,
+                                               FEquipo->IxoStringGridDiferencias);
+        } catch (...) {
+            Error(QStringLiteral("Error. CompletarListaDiferencias. ") + MensajeDe(std::current_exception()));
+        }
+    }
     // The opponents the download added or renamed, and their new matches,
     // reach the Matches tab's list.
     if (FPartidos) {
@@ -385,14 +426,14 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. RefrescarRivales. ") + MensajeDe(std::current_exception()));
         }
     }
+    // A full disk is told once, before the line that says what is left.
+    TFTablas::InformarDiscosLlenos();
     // A table or document that could not be saved, and that no later save
     // wrote whole, left its work to do: the next download, finding it not
     // done, does it again. So does a step that left its work unmarked. The
     // program's settings hold none of the week's work: their file is named.
     if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
-        Error(Texto("MessageDownloadWeekIncomplete",
-                    QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
-                                   "download completes it.")));
+        Error(TextoSemanaIncompleta());
     else if (!TFTablas::AjustesNoGuardados().isEmpty())
         // The failed saves' own lines name the files; this one does not name
         // them again, so each failure is told once.
@@ -806,6 +847,10 @@ void TFConexion::ConexionFin()
             pestanas->setTabTextColor(PaginaActualizar, resaltado);
             SeleccionarPestana(PageControlConexion, PaginaActualizar);
         }
+        // After a stop its message stays in sight: the other pages' tabs are
+        // only highlighted.
+        if (detenerDescarga_)
+            SeleccionarPestana(PageControlConexion, PaginaConexion);
         repaint();
         QCoreApplication::processEvents();
         EjecutarSonido(QStringLiteral("AlarmaFinDescarga"), 1000);

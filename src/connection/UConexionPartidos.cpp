@@ -154,7 +154,15 @@ public:
         }
         if (listas)
             QuitarRegistroCumplido();
-        if (!filasSinSumar_.isEmpty())
+        // The rows to check are those the Training tab shows: a row the
+        // minutes would have begun (a player newly trained) is not there.
+        if (sinSumar_ && filasSinSumar_.isEmpty())
+            error_(TextoConexion("MinutesRecordUnreadableNoRows",
+                                 QStringLiteral("The record of the training minutes already counted cannot be read (%1): "
+                                                "the new matches' minutes were not added, so that none is counted "
+                                                "twice."))
+                       .arg(NombreEnCarpetaPrograma(CarpetaPrograma + Ruta::MinutosPartidosPendientes)));
+        else if (sinSumar_)
             error_(TextoConexion("MinutesRecordUnreadable",
                                  QStringLiteral("The record of the training minutes already counted cannot be read (%1): "
                                                 "the new matches' minutes were not added, so that none is counted "
@@ -208,8 +216,9 @@ public:
                 decididas_ = FilasYaDecididas(*registro_, antes_);
         }
         if (registroIlegible_) {
+            sinSumar_ = true;
             for (const QString& fila : entrenamiento.FilasPartido(idPartido))
-                if (!filasSinSumar_.contains(fila))
+                if (antes_.contains(fila) && !filasSinSumar_.contains(fila))
                     filasSinSumar_.append(fila);
             return;
         }
@@ -310,6 +319,8 @@ private:
     // minutes would have reached.
     bool registroIlegible_ = false;
     QStringList filasSinSumar_;
+    // Whether a match's minutes were left out for a damaged record.
+    bool sinSumar_ = false;
     bool trabajoFallido_ = false;
     bool banderasIlegibles_ = false;
 };

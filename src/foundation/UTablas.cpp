@@ -13,13 +13,17 @@
 #include "platform/XmlDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -49,6 +53,17 @@ struct RegistroFallos {
     QSet<QString> carpetasSinEscritura;
     // What had been told before the destination was installed.
     QSet<QString> informadosAntes;
+    // The files whose save found their disk full while the destination was
+    // installed (absolute paths), by disk: told together in one line at the
+    // download's end, each file named once to `detalle` just before it.
+    struct DiscoLleno {
+        QString lugar;
+        QStringList archivos;
+    };
+    QMap<quint64, DiscoLleno> discosLlenos;
+    TFTablas::TDestinoFallosTablas detalle;
+    // The tables that could not be read while the destination was installed.
+    QSet<QString> lecturasFallidas;
 };
 
 RegistroFallos& Registro()
@@ -101,6 +116,12 @@ QString CausaEnIdioma(const QString& motivo)
 // (an ini, a document).
 QString TextoFallo(const QString& operacion, const QString& ruta, const QString& motivo)
 {
+    // A folder is named as one, never as a file.
+    if (operacion == kGuardar && ruta.endsWith(QLatin1Char('/')))
+        return TextoGeneral("MessageFolderNotCreated",
+                            QStringLiteral("Error. The folder %1 could not be made (the disk may be full, or a file "
+                                           "may stand at its name)."))
+            .arg(RutaEnPrograma(ruta) + QLatin1Char('/'));
     const bool tabla = ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     return (operacion == kCargar
                 ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableLoadError"),
@@ -112,11 +133,26 @@ QString TextoFallo(const QString& operacion, const QString& ruta, const QString&
         .arg(RutaEnPrograma(ruta), CausaEnIdioma(motivo));
 }
 
+// The nearest folder of a path that is there: its own folder, or the
+// first one above it (a save may fail creating the folders it needs).
+QString CarpetaExistente(const QString& ruta)
+{
+    QString carpeta = QFileInfo(ruta).absolutePath();
+    while (!QFileInfo(carpeta).isDir()) {
+        const QString arriba = QFileInfo(carpeta).absolutePath();
+        if (arriba == carpeta)
+            break;
+        carpeta = arriba;
+    }
+    return carpeta;
+}
+
 // The outermost folder, from the file's own up to the program folder, that
-// the program cannot write into; empty when it can write into the file's.
+// the program cannot write into; empty when it can write into the file's
+// (or, when it is not there yet, into the folder that would hold it).
 QString CarpetaSinEscrituraDe(const QString& ruta)
 {
-    QDir carpeta = QFileInfo(ruta).absoluteDir();
+    QDir carpeta(CarpetaExistente(ruta));
     if (!CarpetaSinEscritura(carpeta.path()))
         return QString();
     while (RutaDentroDeCarpeta(carpeta.absolutePath(), CarpetaPrograma)) {
@@ -140,14 +176,82 @@ QString TextoCarpetaSinEscritura(const QString& carpeta)
         .arg(nombre);
 }
 
+// The disk that holds a file (the device of its nearest folder that is
+// there), and where the user finds that disk: the outermost folder below the
+// program folder that holds the file on the same disk ("data/"), or the
+// file itself when it lies in the program folder or outside it.
+QString LugarEnDisco(const QString& archivo, quint64& disco)
+{
+    const auto dispositivo = [](const QString& carpeta, quint64& numero) {
+        struct stat datos {};
+        if (::stat(QFile::encodeName(carpeta).constData(), &datos) != 0)
+            return false;
+        numero = quint64(datos.st_dev);
+        return true;
+    };
+    QString carpeta = CarpetaExistente(archivo);
+    disco = 0;
+    dispositivo(carpeta, disco);
+    if (!RutaDentroDeCarpeta(carpeta, CarpetaPrograma))
+        return archivo;
+    for (;;) {
+        const QString arriba = QFileInfo(carpeta).absolutePath();
+        quint64 suyo = 0;
+        if (arriba == carpeta || !RutaDentroDeCarpeta(arriba, CarpetaPrograma) || !dispositivo(arriba, suyo)
+            || suyo != disco)
+            break;
+        carpeta = arriba;
+    }
+    return carpeta + QLatin1Char('/');
+}
+
+// A disk found full: how many files could not be saved on it, as the user
+// reads it (the place named from the program folder; one file is named).
+QString TextoDiscoLleno(const QString& lugar, const QStringList& archivos)
+{
+    const QString nombre = RutaEnPrograma(lugar) + (lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+    if (archivos.size() == 1)
+        return TextoGeneral("MessageDiskFullOneFile",
+                            QStringLiteral("The disk that holds %1 is full: %2 could not be saved and keeps what it "
+                                           "had. Make room, then download again."))
+            .arg(nombre, RutaEnPrograma(archivos.first()));
+    return TextoGeneral("MessageDiskFull", QStringLiteral("The disk that holds %1 is full: %2 files could not be "
+                                                          "saved and keep what they had. Make room, then download "
+                                                          "again."))
+        .arg(nombre)
+        .arg(archivos.size());
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
-// (a download's errors box still gets its line).
-void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false)
+// (a download's errors box still gets its line). `codigo`: the system's
+// error number of a failed save when its cause is known.
+void AnotarFallo(const QString& operacion, const QString& ruta, const QString& motivo, bool enPestana = false,
+                 int codigo = 0)
 {
     RegistroFallos& registro = Registro();
     // Both ways other reports name the file.
     if (operacion == kGuardar && registro.destino)
         registro.guardadosFallidos << ruta << RutaEnPrograma(ruta);
+    if (operacion == kCargar && registro.destino)
+        registro.lecturasFallidas << ruta;
+    // A full disk fails many saves: while a download runs they are told in
+    // one line at its end, each file counted once.
+    if (operacion == kGuardar && codigo == ENOSPC && registro.destino) {
+        const QString archivo = QFileInfo(ruta).absoluteFilePath();
+        quint64 disco = 0;
+        const QString lugar = LugarEnDisco(archivo, disco);
+        RegistroFallos::DiscoLleno& lleno = registro.discosLlenos[disco];
+        if (lleno.archivos.contains(archivo))
+            return;
+        // The disk is named by the outermost folder among its files' places
+        // (a file is named only while no folder is).
+        const bool carpetaNueva = lugar.endsWith(QLatin1Char('/'));
+        if (lleno.lugar.isEmpty()
+            || (carpetaNueva && (!lleno.lugar.endsWith(QLatin1Char('/')) || lugar.size() < lleno.lugar.size())))
+            lleno.lugar = lugar;
+        lleno.archivos << archivo;
+        return;
+    }
     QString clave = operacion + QLatin1Char('|') + ruta;
     QString texto;
     // A folder that cannot be written fails every save into it: it is told
@@ -355,6 +459,29 @@ QString TFTablas::TextoGuardadoFallido(const QString& ruta, const QString& motiv
     return TextoFallo(kGuardar, RutaAbsoluta(ruta), motivo);
 }
 
+QString TFTablas::TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo, int codigo)
+{
+    const QString archivo = RutaAbsoluta(ruta);
+    // A full disk is told with the others it fails, while a download runs.
+    if (codigo == ENOSPC && Registro().destino) {
+        AnotarFallo(kGuardar, archivo, motivo, false, codigo);
+        return QString();
+    }
+    // A folder that cannot be written is told by its own line, once: the
+    // saves into it tell nothing more while it stays so.
+    const QString carpeta = CarpetaSinEscrituraDe(archivo);
+    if (carpeta.isEmpty())
+        return TextoFallo(kGuardar, archivo, motivo);
+    RegistroFallos& registro = Registro();
+    const QString absoluto = QDir::cleanPath(QFileInfo(archivo).absoluteFilePath()) + QLatin1Char('/');
+    for (const QString& otra : std::as_const(registro.carpetasSinEscritura))
+        if (absoluto.startsWith(otra))
+            return QString();
+    registro.carpetasSinEscritura.insert(carpeta);
+    registro.informados.insert(kGuardar + QStringLiteral("|folder|") + carpeta);
+    return TextoCarpetaSinEscritura(carpeta);
+}
+
 bool TFTablas::CargarTabla(TIxoStringGrid& grid, const QString& ruta)
 {
     return CargarDimensionada(grid, ruta, false);
@@ -375,6 +502,8 @@ bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)
         return true;
     } catch (const ETableNotRead&) {
         InformarGuardadoRechazado(archivo);
+    } catch (const EInOutError& e) {
+        AnotarFallo(kGuardar, archivo, e.Message(), false, e.Codigo());
     } catch (const Exception& e) {
         AnotarFallo(kGuardar, archivo, e.Message());
     } catch (const std::exception& e) {
@@ -642,6 +771,8 @@ void TFTablas::ReiniciarFallosTablas()
     registro.guardadosFallidos.clear();
     registro.sinReparar.clear();
     registro.carpetasSinEscritura.clear();
+    registro.discosLlenos.clear();
+    registro.lecturasFallidas.clear();
     registro.inmediato = false;
 }
 
@@ -703,7 +834,7 @@ bool EsArchivoDeAjustes(const QString& ruta)
 
 } // namespace
 
-void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
+void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino, TDestinoFallosTablas detalle)
 {
     RegistroFallos& registro = Registro();
     // Each download tells its own failures, once each, also those told
@@ -714,18 +845,24 @@ void TFTablas::DesviarFallosTablas(TDestinoFallosTablas destino)
         registro.guardadosFallidos.clear();
         registro.sinReparar.clear();
         registro.carpetasSinEscritura.clear();
+        registro.discosLlenos.clear();
+        registro.lecturasFallidas.clear();
     } else if (!destino && registro.destino) {
+        // A full disk met after the download's end line is told all the same.
+        InformarDiscosLlenos();
         registro.informados.unite(std::exchange(registro.informadosAntes, {}));
         registro.guardadosFallidos.clear();
         registro.sinReparar.clear();
         registro.carpetasSinEscritura.clear();
+        registro.lecturasFallidas.clear();
     }
+    registro.detalle = destino ? std::move(detalle) : TDestinoFallosTablas();
     // Every failed save is told, also one whose caller goes on without a
     // word or would open a box of its own; and every save is followed, so
     // the end of the download knows which failures a later save mended.
     if (destino) {
-        InstalarAvisoGuardadoFallido([](const QString& ruta, const QString& motivo) {
-            AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo);
+        InstalarAvisoGuardadoFallido([](const QString& ruta, const QString& motivo, int codigo) {
+            AnotarFallo(kGuardar, RutaAbsoluta(ruta), motivo, false, codigo);
         });
         InstalarSeguimientoGuardados(SeguirGuardado);
     } else {
@@ -740,6 +877,35 @@ bool TFTablas::HuboGuardadosFallidos()
     const auto& sinReparar = Registro().sinReparar;
     return std::any_of(sinReparar.keyBegin(), sinReparar.keyEnd(),
                        [](const QString& ruta) { return !EsArchivoDeAjustes(ruta); });
+}
+
+bool TFTablas::FalloGuardadoDe(bool soloTablas)
+{
+    const QSet<QString>& fallidos = Registro().guardadosFallidos;
+    return std::any_of(fallidos.cbegin(), fallidos.cend(), [soloTablas](const QString& ruta) {
+        return !EsArchivoDeAjustes(ruta) && (!soloTablas || ruta.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive));
+    });
+}
+
+bool TFTablas::HuboTablasNoLeidas()
+{
+    return !Registro().lecturasFallidas.isEmpty();
+}
+
+void TFTablas::InformarDiscosLlenos()
+{
+    RegistroFallos& registro = Registro();
+    const auto discos = std::exchange(registro.discosLlenos, {});
+    if (!registro.destino)
+        return;
+    for (const RegistroFallos::DiscoLleno& lleno : discos) {
+        if (registro.detalle)
+            for (const QString& archivo : lleno.archivos)
+                registro.detalle(TextoGeneral("MessageFileNotSavedDiskFull",
+                                              QStringLiteral("Not saved, the disk is full: %1"))
+                                     .arg(RutaEnPrograma(archivo)));
+        registro.destino(TextoDiscoLleno(lleno.lugar, lleno.archivos));
+    }
 }
 
 QStringList TFTablas::AjustesNoGuardados()

@@ -127,6 +127,13 @@ public:
     // store reports it by: the file named from the program folder, the
     // cause in the program's language.
     static QString TextoGuardadoFallido(const QString& ruta, const QString& motivo);
+    // The same for a save the caller tells itself, except in a folder the
+    // program cannot write into: that folder's own line, once (the store's
+    // saves into it tell nothing more while it stays so; empty when it was
+    // told already). A folder's path ends in "/". With `codigo` ENOSPC
+    // while a download's destination is installed, the file joins the full
+    // disk's line (InformarDiscosLlenos) and the text is empty.
+    static QString TextoGuardadoFallidoUnaVez(const QString& ruta, const QString& motivo, int codigo = 0);
 
     // Shows in one message the tables whose load or save failed and that
     // were not reported yet; from then on failures are reported at once.
@@ -141,14 +148,29 @@ public:
     // folder, instead of a message box that would hold the work; an empty
     // function gives the failures back to message boxes.
     // While it is installed every failed save of the program is told there,
-    // whoever made it and whether or not its caller says anything.
+    // whoever made it and whether or not its caller says anything; but
+    // the saves that find their disk full are told together, one line per
+    // disk (InformarDiscosLlenos), each such file named once to `detalle`
+    // (a download's progress log) just before it, so they stay countable.
     using TDestinoFallosTablas = std::function<void(const QString& linea)>;
-    static void DesviarFallosTablas(TDestinoFallosTablas destino);
+    static void DesviarFallosTablas(TDestinoFallosTablas destino, TDestinoFallosTablas detalle = {});
+    // Tells the disks found full since the destination was installed or
+    // since the last call, one line each ("The disk that holds data/ is
+    // full: N files could not be saved ..."); nothing when none was. Giving
+    // the failures back to message boxes tells what is left first.
+    static void InformarDiscosLlenos();
     // Whether a save failed while the destination is installed and no later
     // save of that file held every line it was to hold: the work it stood
     // for is to be done again by the next download. The program's settings
     // (its ini, the proxy file) hold no download's work and do not count.
     static bool HuboGuardadosFallidos();
+    // Whether a save failed while the destination is installed, mended
+    // later or not: of a table (`soloTablas`), or of any file but the
+    // program's settings.
+    static bool FalloGuardadoDe(bool soloTablas);
+    // Whether a table could not be read (or its save was refused for it)
+    // while the destination is installed.
+    static bool HuboTablasNoLeidas();
     // The settings files (named from the program folder) whose save failed
     // while the destination is installed and was not mended by a later one.
     static QStringList AjustesNoGuardados();

@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -56,6 +59,20 @@ void TextosBotones(QMessageBox& caja)
     poner(QMessageBox::No, TextoIdioma(general, QStringLiteral("ButtonNo"), QStringLiteral("No")));
 }
 
+// The window's frame draws the title beside its buttons: a box only as wide
+// as a short text ("Done.") shows its title as "…". It is kept wide enough
+// for the title and the frame's buttons.
+void AnchoParaTitulo(QMessageBox& caja)
+{
+    auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+    if (!rejilla)
+        return;
+    const QFontMetrics metrica(caja.font());
+    const int ancho = metrica.horizontalAdvance(caja.windowTitle()) + 12 * metrica.height();
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), rejilla->rowCount(), 0, 1,
+                     rejilla->columnCount());
+}
+
 } // namespace
 
 void DialogosQt::Mostrar(const QString& texto, TipoMensaje tipo)
@@ -70,6 +87,7 @@ void DialogosQt::MostrarConBoton(const QString& texto, TipoMensaje tipo, const Q
     // Texts of the game or the user are shown as they are, never as markup.
     caja.setTextFormat(Qt::PlainText);
     TextosBotones(caja);
+    AnchoParaTitulo(caja);
     if (QAbstractButton* ok = caja.button(QMessageBox::Ok); ok && !boton.isEmpty())
         ok->setText(boton);
     caja.exec();
@@ -89,6 +107,7 @@ Respuesta DialogosQt::PreguntarConTitulo(const QString& titulo, const QString& t
                      QApplication::activeWindow());
     caja.setTextFormat(Qt::PlainText);
     TextosBotones(caja);
+    AnchoParaTitulo(caja);
     caja.setDefaultButton(Boton(porDefecto));
     caja.setEscapeButton(Boton(porDefecto));
     const int boton = caja.exec();

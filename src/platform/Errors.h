@@ -21,10 +21,16 @@ public:
     using Exception::Exception;
 };
 
-// A file could not be opened, read or written.
+// A file could not be opened, read or written. `Codigo` is the system's
+// error number where the failure's cause is known (ENOSPC: the disk is
+// full), else 0.
 class EInOutError : public Exception {
 public:
-    using Exception::Exception;
+    explicit EInOutError(const QString& message, int codigo = 0) : Exception(message), codigo_(codigo) {}
+    int Codigo() const noexcept { return codigo_; }
+
+private:
+    int codigo_ = 0;
 };
 
 // The message of the exception being handled: call it inside a catch block

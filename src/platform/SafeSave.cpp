@@ -60,17 +60,30 @@ TSeguimientoGuardados& SeguimientoGuardados()
     return seguimiento;
 }
 
+// The cause of a failed write as far as it is known: ENOSPC when the disk
+// is full (the system's error number right after the call, or Qt's mark of
+// a write refused for want of space), else 0.
+int CodigoEscritura(const QFileDevice& archivo, int numero)
+{
+    return numero == ENOSPC || archivo.error() == QFileDevice::ResourceError ? ENOSPC : 0;
+}
+
 void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()));
+    errno = 0;
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        const int numero = errno == ENOSPC ? ENOSPC : 0;
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()), numero);
+    }
     if (privacidad == Privacidad::SoloPropietario)
         archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
     if (archivo.write(datos) != datos.size()) {
+        const int codigo = CodigoEscritura(archivo, errno);
         const QString motivo = archivo.errorString();
         archivo.cancelWriting();
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, motivo));
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, motivo), codigo);
     }
     // The save file keeps what it was given in a buffer and writes it out
     // when it commits; its commit renames the copy over the old file even
@@ -83,8 +96,11 @@ void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privaci
         archivo.cancelWriting();
         throw;
     }
-    if (!archivo.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, archivo.errorString()));
+    errno = 0;
+    if (!archivo.commit()) {
+        const int codigo = CodigoEscritura(archivo, errno);
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, archivo.errorString()), codigo);
+    }
 }
 
 } // namespace
@@ -106,8 +122,9 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacid
     } catch (const Exception& e) {
         if (const TSeguimientoGuardados seguimiento = SeguimientoGuardados())
             seguimiento(ruta, datos, false);
+        const auto* entradaSalida = dynamic_cast<const EInOutError*>(&e);
         if (const TAvisoGuardadoFallido aviso = AvisoGuardadoFallido())
-            aviso(ruta, e.Message());
+            aviso(ruta, e.Message(), entradaSalida ? entradaSalida->Codigo() : 0);
         throw;
     }
     if (const TSeguimientoGuardados seguimiento = SeguimientoGuardados())
@@ -135,13 +152,19 @@ QByteArray LeerArchivo(const QString& ruta)
 
 void SincronizarEnDisco(QFileDevice& archivo)
 {
-    if (!archivo.flush())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), archivo.errorString()));
+    errno = 0;
+    if (!archivo.flush()) {
+        const int codigo = CodigoEscritura(archivo, errno);
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), archivo.errorString()),
+                          codigo);
+    }
     const int descriptor = archivo.handle();
     if (descriptor < 0 || ::fsync(descriptor) != 0) {
+        const int numero = descriptor < 0 ? 0 : errno;
         const QString motivo = descriptor < 0 ? QStringLiteral("The file is not open.")
-                                              : QString::fromLocal8Bit(std::strerror(errno));
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), motivo));
+                                              : QString::fromLocal8Bit(std::strerror(numero));
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(archivo.fileName(), motivo),
+                          numero == ENOSPC ? ENOSPC : 0);
     }
 }
 

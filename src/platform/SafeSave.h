@@ -13,17 +13,19 @@ class QFileDevice;
 enum class Privacidad { Normal, SoloPropietario };
 
 // Writes `datos` to `ruta`; on failure the previous file is untouched and
-// EInOutError is raised with the reason. `SoloPropietario` creates the file
+// EInOutError is raised with the reason (its code ENOSPC when the disk is
+// full). `SoloPropietario` creates the file
 // with mode 0600 (files that hold secrets).
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
                           Privacidad privacidad = Privacidad::Normal);
 
 // While installed, every save of GuardarArchivoSeguro that fails is told to
-// this function (the file's path and the reason) before EInOutError is
-// raised, whoever catches it: a download reports each failed save this way,
-// also those whose caller goes on without a word. An empty function removes
-// it.
-using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo)>;
+// this function (the file's path, the reason, and the system's error number
+// when the cause is known, else 0: ENOSPC for a full disk) before
+// EInOutError is raised, whoever catches it: a download reports each failed
+// save this way, also those whose caller goes on without a word. An empty
+// function removes it.
+using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo, int codigo)>;
 void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 
 // While installed, every save of GuardarArchivoSeguro is told to this

@@ -79,8 +79,13 @@ void TFEquipo::CompletarListaDiferencias(const QString& carpeta, TIxoStringGridV
     rellenandoLista_ = true;
     try {
         ListarInstantaneas(carpeta, grid->Grid());
-        if (grid->Grid().RowCount() > 1)
+        // The snapshot before the newest one; with none, the list's empty
+        // last row, which is not shown as chosen.
+        if (grid->Grid().RowCount() > 1) {
             grid->SetRow(1);
+            if (grid->Grid().Cells(0, 1).isEmpty())
+                grid->OcultarActual();
+        }
     } catch (...) {
         rellenandoLista_ = false;
         throw;

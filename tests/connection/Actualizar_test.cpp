@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -114,8 +115,20 @@ protected:
     }
 
     static inline std::unique_ptr<conexion::StandInCHPP> standIn_;
+    // Records the messages as MensajesGrabados does, and runs `alMostrar`
+    // while each box would be open.
+    struct MensajesVistos : MensajesGrabados {
+        std::function<void()> alMostrar;
+        void Mostrar(const QString& texto, TipoMensaje tipo) override
+        {
+            if (alMostrar)
+                alMostrar();
+            MensajesGrabados::Mostrar(texto, tipo);
+        }
+    };
+
     CarpetaProgramaTemporal carpeta;
-    MensajesGrabados mensajes;
+    MensajesVistos mensajes;
     std::unique_ptr<TFOptions> opciones_;
     std::unique_ptr<TFConexion> conexion_;
     QString copias_;
@@ -171,10 +184,19 @@ TEST_F(ActualizarTest, CopiaDescargaComprobadaEInstalacion)
     EXPECT_TRUE(c.PanelBackup->isHidden());
     EXPECT_EQ(mensajes.textos, QStringList{"Done."});
 
-    // Step 2, with its progress: the checked archive takes its name.
+    // Step 2, with its progress: the checked archive takes its name, and
+    // the bar is full when the box says it is done.
     QList<int> avance;
     QObject::connect(c.ProgressBarDescarga, &QProgressBar::valueChanged, [&avance](int v) { avance << v; });
+    int porcentajeAlTerminar = -1;
+    mensajes.alMostrar = [&] {
+        const QProgressBar* barra = c.ProgressBarDescarga;
+        if (barra->maximum() > barra->minimum())
+            porcentajeAlTerminar = 100 * (barra->value() - barra->minimum()) / (barra->maximum() - barra->minimum());
+    };
     c.BitBtnDescarga->click();
+    mensajes.alMostrar = nullptr;
+    EXPECT_EQ(porcentajeAlTerminar, 100);
     const QString destino = copias_ + QStringLiteral("Dornavel_setup_4.02.tar.gz");
     ASSERT_TRUE(QFile::exists(destino)) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Sha256(conexion::LeerBytes(destino)), Sha256(Archivo(QStringLiteral("4.02"))));

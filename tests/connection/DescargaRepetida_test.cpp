@@ -769,7 +769,7 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
         const char* nombrado; // the copy the line names
     };
     const Caso casos[] = {
-        {"data/Xml/Previous.tmp", "data/Xml/Previous"},
+        {"data/Xml/Previous.tmp", "data/Xml/Previous/"},
         {"data/Xml/economy.xml", "data/Xml/Previous/economy.xml"},
     };
     for (const Caso& caso : casos) {
@@ -801,10 +801,15 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
                     quitar();
             });
             FConexion->BitBtnConexionClick();
+            // A folder is named as one.
+            const bool carpetaNombrada = QByteArray(caso.nombrado).endsWith('/');
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                      QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero (puede "
-                                        "que el disco esté lleno o que la carpeta sea de solo lectura); se conserva el "
-                                        "fichero anterior.")
+                      QString::fromUtf8(carpetaNombrada
+                                            ? "Error. No se pudo crear la carpeta %1 (puede que el disco esté lleno, o "
+                                              "que haya un fichero con su nombre)."
+                                            : "Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero "
+                                              "(puede que el disco esté lleno o que la carpeta sea de solo lectura); se "
+                                              "conserva el fichero anterior.")
                           .arg(QLatin1String(caso.nombrado)));
         }
         if (!documento)

@@ -868,6 +868,33 @@ TEST_F(DescargaTest, UnSitioAtascadoNoParaLaVentanaYDetenerLoTermina)
     EXPECT_FALSE(FConexion->DescargaActiva());
 }
 
+// A download stopped by the user when the program's site has a new
+// version: the Connection page stays in sight with the stop's message, the
+// update page's tab is there, highlighted, but not chosen.
+TEST_F(DescargaTest, TrasDetenerSeQuedaALaVistaElMensajeDeLaParada)
+{
+    auto ejecucion = NuevaEjecucion(1);
+    IniPrograma->WriteString(QStringLiteral("Web"), QStringLiteral("Direccion"), standIn_->Direccion());
+    IniPrograma->WriteString(QStringLiteral("Version"), QStringLiteral("Version"), QStringLiteral("0401000"));
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1&version=0402000"));
+    bool detenida = false;
+    QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+        // Once the club's documents are coming.
+        if (!detenida && FConexion->Gauge1->value() >= 20) {
+            detenida = true;
+            FConexion->DetenerDescarga();
+        }
+    });
+    FConexion->BitBtnConexionClick();
+    standIn_->Control(QStringLiteral("/_standin/dnv?reset=1"));
+    ASSERT_TRUE(detenida);
+    EXPECT_TRUE(FConexion->PageControlConexion->isTabVisible(TFConexion::PaginaActualizar)) << "a new version";
+    EXPECT_EQ(FConexion->PageControlConexion->currentIndex(), int(TFConexion::PaginaConexion));
+    const QStringList lineas = Lineas(FConexion->MemoConexion);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("The download was stopped."))) << lineas.join('|').toStdString();
+}
+
 // A stalled site costs each of its pages no more than the site's own time
 // limit; the download then goes on and ends as usual.
 TEST_F(DescargaTest, UnSitioAtascadoCuestaComoMucho)

@@ -3,8 +3,9 @@
 // for the program's settings, not for a save that a later save of the same
 // file mended); a file a step could not read named from the program folder
 // in the program's language; one line per failure, also for the transfers
-// step; one line for a data folder that turns read-only; and never a
-// routine's name without its cause.
+// step; one line for a data folder that turns read-only, and one for a disk
+// that fills (its files each named in the progress log); an end line that
+// says what kept the week; and never a routine's name without its cause.
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
@@ -13,7 +14,10 @@
 #include "connection/UConexion.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
+#include "gui/GridView.h"
+#include "platform/FileNames.h"
 #include "platform/IniFile.h"
+#include "squad/UEquipo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -40,6 +45,14 @@ static int g_fallidos = 0;
 static QByteArray g_soloLectura;
 static QByteArray g_soloLecturaTras;
 static bool g_soloLecturaActiva = false;
+// - once a rename onto a path ending in "/" + g_llenoTras has succeeded, the
+//   disk of the folder g_lleno (absolute, with its trailing "/") is full:
+//   every write into a file in it fails with ENOSPC, as a full disk refuses
+//   a save's temporary copy. g_sinEspacio counts the refused writes.
+static QByteArray g_lleno;
+static QByteArray g_llenoTras;
+static bool g_llenoActivo = false;
+static int g_sinEspacio = 0;
 
 namespace {
 
@@ -70,6 +83,18 @@ bool GuardadoFalla(const char* hacia)
     return false;
 }
 
+// Whether a file open under that descriptor lies on the full disk.
+bool EnDiscoLleno(int descriptor)
+{
+    if (!g_llenoActivo || g_lleno.isEmpty())
+        return false;
+    char enlace[64];
+    std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", descriptor);
+    char ruta[4096];
+    const ssize_t largo = ::readlink(enlace, ruta, sizeof ruta - 1);
+    return largo > 0 && QByteArray(ruta, qsizetype(largo)).startsWith(g_lleno);
+}
+
 } // namespace
 
 extern "C" int rename(const char* desde, const char* hacia)
@@ -82,7 +107,21 @@ extern "C" int rename(const char* desde, const char* hacia)
     if (resultado == 0 && !g_soloLecturaTras.isEmpty() && hacia
         && QByteArray(hacia).endsWith('/' + g_soloLecturaTras))
         g_soloLecturaActiva = true;
+    if (resultado == 0 && !g_llenoTras.isEmpty() && hacia && QByteArray(hacia).endsWith('/' + g_llenoTras))
+        g_llenoActivo = true;
     return resultado;
+}
+
+extern "C" ssize_t write(int descriptor, const void* datos, size_t cuantos)
+{
+    using Escribir = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Escribir>(dlsym(RTLD_NEXT, "write"));
+    if (cuantos > 0 && EnDiscoLleno(descriptor)) {
+        ++g_sinEspacio;
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(descriptor, datos, cuantos);
 }
 
 // A new file's save links its finished copy onto its name.
@@ -119,6 +158,10 @@ const QString kSemanaIncompleta = QStringLiteral(
 const QString kAjustesNoGuardados = QStringLiteral(
     "La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo guardar son los ajustes (v\u00e9ase "
     "arriba).");
+// Only a document could not be saved.
+const QString kDocumentosNoGuardados = QStringLiteral(
+    "No se pudieron guardar algunos documentos, as\u00ed que la descarga de esta semana ha quedado incompleta. La "
+    "pr\u00f3xima descarga la completar\u00e1.");
 const QString kNoEscrito = QStringLiteral(
     "No se pudo escribir el fichero (puede que el disco est\u00e9 lleno o que la carpeta sea de solo lectura); se "
     "conserva el fichero anterior.");
@@ -158,6 +201,10 @@ protected:
         g_soloLectura.clear();
         g_soloLecturaTras.clear();
         g_soloLecturaActiva = false;
+        g_lleno.clear();
+        g_llenoTras.clear();
+        g_llenoActivo = false;
+        g_sinEspacio = 0;
         PruebaDescarga::TearDown();
     }
 
@@ -200,7 +247,7 @@ struct CasoFin {
     const char* nombre;
     const char* archivo; // the file whose saves fail; none when empty
     int veces;           // how many of its saves fail; -1: every one
-    const char* ultima;  // "": no end line; "incompleta"; "ajustes"
+    const char* ultima;  // "": no end line; "incompleta"; "ajustes"; "documentos"
 };
 
 class UltimaLinea : public FinDescarga, public testing::WithParamInterface<CasoFin> {};
@@ -226,7 +273,9 @@ TEST_P(UltimaLinea, DiceSiQuedaTrabajoParaLaSiguienteDescarga)
         EXPECT_EQ(errores.filter(QStringLiteral("descarga de esta semana")), QStringList()) << Texto(errores);
     } else {
         ASSERT_FALSE(errores.isEmpty());
-        EXPECT_EQ(errores.last(), ultima == QLatin1String("ajustes") ? kAjustesNoGuardados : kSemanaIncompleta);
+        EXPECT_EQ(errores.last(), ultima == QLatin1String("ajustes")      ? kAjustesNoGuardados
+                                  : ultima == QLatin1String("documentos") ? kDocumentosNoGuardados
+                                                                          : kSemanaIncompleta);
     }
 }
 
@@ -236,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, UltimaLinea,
                                          CasoFin{"ArchivoDelProxy", "data/ProxyConfig.dat", -1, "ajustes"},
                                          CasoFin{"ReparadaDespues", "data/Xml/NationalTeam/NTPlayers.xml", 1, ""},
                                          CasoFin{"ReparadaTrasRetenerPartidos", "data/Players.dat", 1, "incompleta"},
-                                         CasoFin{"TablaSinGuardar", "data/Economy.dat", -1, "incompleta"}),
+                                         CasoFin{"TablaSinGuardar", "data/Economy.dat", -1, "incompleta"},
+                                         CasoFin{"SoloUnDocumentoSinGuardar", "data/Xml/arena.xml", -1, "documentos"}),
                          [](const testing::TestParamInfo<CasoFin>& caso) { return std::string(caso.param.nombre); });
 
 // The transfers step saves the sales table on its way and its own document
@@ -321,6 +371,161 @@ TEST_F(FinDescarga, UnaRutinaFallidaDiceSuCausa)
               QStringList{QStringLiteral("Error. MostrarPanelCanterano. No se pudo escribir el fichero Dornavel.ini "
                                          "(puede que el disco esté lleno o que la carpeta sea de solo lectura); "
                                          "se conserva el fichero anterior.")});
+}
+
+// The disk that holds the data folder fills halfway through the download
+// (after the players document is stored): one Errors line says so, with
+// the number of files that could not be saved, then the end line; each of
+// those files is named once in the progress log, so they can be counted.
+// Nothing else names a data/ file. In the program's language, either one
+// (as the end line below for a table that could not be read).
+struct CasoIdioma {
+    const char* archivo; // the language file
+    const char* idioma;  // its name in the settings
+    const char* linea;   // the disk's line, %1 the files
+    const char* archivoNoGuardado; // the progress log's line of a file, %1 it
+    const char* fin;
+    const char* noLeidas; // the end line for a table that could not be read
+};
+
+class FinEnIdioma : public FinDescarga, public testing::WithParamInterface<CasoIdioma> {
+protected:
+    void PrepararIdioma() override { carpeta.UsarIdiomaDistribuido(QString::fromLatin1(GetParam().archivo)); }
+    void SetUp() override
+    {
+        FinDescarga::SetUp();
+        if (IsSkipped())
+            return;
+        IniFile ini(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+        for (const char* clave : {"Language", "LanguageOld"})
+            ini.WriteString(QStringLiteral("Opciones"), QLatin1String(clave), QString::fromUtf8(GetParam().idioma));
+        ini.UpdateFile();
+    }
+};
+
+TEST_P(FinEnIdioma, UnDiscoLlenoEsUnaLineaConSusArchivosContados)
+{
+    const CasoIdioma& caso = GetParam();
+    QStringList progreso;
+    QStringList errores;
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "the first week is clean";
+    }
+    {
+        const auto formularios = NuevaEjecucion(2);
+        g_lleno = QDir(carpeta.Archivo(QStringLiteral("data"))).absolutePath().toUtf8() + '/';
+        g_llenoTras = "data/Xml/players.xml";
+        FConexion->BitBtnConexionClick();
+        errores = Lineas(FConexion->MemoErrores);
+        progreso = Lineas(FConexion->MemoConexion);
+    }
+    EXPECT_TRUE(g_llenoActivo);
+    EXPECT_GE(g_sinEspacio, 10) << "many saves found the disk full";
+    const QString prefijo = QString::fromUtf8(caso.archivoNoGuardado).arg(QString());
+    QStringList noGuardados;
+    for (const QString& linea : std::as_const(progreso))
+        if (linea.startsWith(prefijo))
+            noGuardados << linea.mid(prefijo.size());
+    EXPECT_GE(noGuardados.size(), 5) << Texto(progreso);
+    QStringList unicos = noGuardados;
+    unicos.removeDuplicates();
+    EXPECT_EQ(unicos, noGuardados) << "each file once";
+    EXPECT_EQ(noGuardados.filter(QStringLiteral("data/")), noGuardados) << "named from the program folder";
+    EXPECT_FALSE(noGuardados.filter(QStringLiteral(".dat")).isEmpty()) << "tables among them: " << Texto(noGuardados);
+    EXPECT_EQ(errores, (QStringList{QString::fromUtf8(caso.linea).arg(noGuardados.size()), QString::fromUtf8(caso.fin)}))
+        << Texto(errores);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, FinEnIdioma,
+    testing::Values(
+        CasoIdioma{"Espanol.lng", "Espa\u00f1ol",
+                       "El disco que contiene data/ est\u00e1 lleno: no se pudieron guardar %1 ficheros, que conservan lo "
+                       "que ten\u00edan. Haga sitio y vuelva a descargar.",
+                       "No se guard\u00f3, el disco est\u00e1 lleno: %1",
+                       "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado "
+                       "incompleta. La pr\u00f3xima descarga la completar\u00e1.",
+                       "No se pudieron leer algunas tablas (v\u00e9ase arriba), as\u00ed que la descarga de esta "
+                       "semana ha quedado incompleta. La pr\u00f3xima descarga la completar\u00e1 cuando se puedan "
+                       "leer."},
+        CasoIdioma{"English.lng", "English",
+                       "The disk that holds data/ is full: %1 files could not be saved and keep what they had. Make "
+                       "room, then download again.",
+                       "Not saved, the disk is full: %1",
+                       "Some tables could not be saved, so this week's download is incomplete. The next download "
+                       "completes it.",
+                       "Some tables could not be read (see above), so this week's download is incomplete. The next "
+                       "download completes it once they can be read."}),
+    [](const testing::TestParamInfo<CasoIdioma>& caso) {
+        return std::string(caso.param.idioma[0] == 'E' && caso.param.idioma[1] == 'n' ? "English" : "Espanol");
+    });
+
+// A table the week's work needs cannot be read (a folder stands at the
+// flags table's name from the start, and the week brings an international
+// friendly): the end line says a table could not be read, not that tables
+// could not be saved.
+TEST_P(FinEnIdioma, UnaTablaIlegibleLoDiceLaUltimaLinea)
+{
+    ASSERT_TRUE(QDir().mkpath(carpeta.Archivo(QString(Ruta::FlagsMatches))));
+    const auto formularios = NuevaEjecucion(1);
+    FConexion->BitBtnConexionClick();
+    const QStringList errores = Lineas(FConexion->MemoErrores);
+    ASSERT_FALSE(errores.isEmpty());
+    EXPECT_EQ(errores.filter(QStringLiteral("data/Flags_matches.dat")).size(), 1) << Texto(errores);
+    EXPECT_EQ(errores.last(), QString::fromUtf8(GetParam().noLeidas)) << Texto(errores);
+}
+
+// A download held back for the next one (a table that could not be saved)
+// takes its players snapshot back: the Team tab's list of snapshots to
+// compare with lists only snapshots that are there, and no empty entry
+// shows chosen.
+TEST_F(FinDescarga, TrasUnaDescargaRetenidaLaListaDeComparacionNoTieneHuecos)
+{
+    {
+        const auto formularios = NuevaEjecucion(1);
+        FConexion->BitBtnConexionClick();
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "the first week is clean";
+    }
+    // The week's snapshot bears an earlier minute than the next one's.
+    ASSERT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    const auto formularios = NuevaEjecucion(2);
+    Fallar(QStringLiteral("data/Economy.dat"), -1);
+    FConexion->BitBtnConexionClick();
+    const QStringList errores = Lineas(FConexion->MemoErrores);
+    ASSERT_FALSE(errores.isEmpty());
+    ASSERT_EQ(errores.last(), kSemanaIncompleta);
+    ASSERT_NE(FEquipo, nullptr);
+    const TIxoStringGrid& lista = FEquipo->IxoStringGridDiferencias->Grid();
+    EXPECT_TRUE(!lista.Cells(0, lista.Row()).isEmpty() || FEquipo->IxoStringGridDiferencias->ActualOculto())
+        << "no empty entry shown chosen";
+    int listadas = 0;
+    for (int r = 0; r < lista.RowCount(); ++r) {
+        const QString texto = lista.Cells(0, r);
+        if (texto.isEmpty())
+            continue;
+        ++listadas;
+        EXPECT_TRUE(QFile::exists(FEquipo->ArchivoInstantanea(texto))) << texto.toStdString();
+    }
+    EXPECT_EQ(listadas, 1) << "the first week's snapshot";
+}
+
+// The data folder is read-only from the start: its own line is the only
+// one about it; the kept copies of the previous documents, which cannot be
+// made there, are not told again as a file of their own.
+TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
+{
+    const QStringList errores = SegundaSemana([this] {
+        g_soloLectura = QDir(carpeta.Archivo(QStringLiteral("data"))).absolutePath().toUtf8() + '/';
+        g_soloLecturaActiva = true;
+    });
+    const QString carpetaLinea = QStringLiteral(
+        "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
+        "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así.");
+    EXPECT_EQ(errores.count(carpetaLinea), 1) << Texto(errores);
+    EXPECT_EQ(errores.filter(QStringLiteral("Previous")), QStringList()) << Texto(errores);
+    EXPECT_EQ(errores.filter(QStringLiteral("data/")), QStringList{carpetaLinea}) << Texto(errores);
 }
 
 } // namespace

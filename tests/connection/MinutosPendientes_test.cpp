@@ -585,6 +585,36 @@ TEST_F(PasoPartidosMatadoTest, UnRegistroIlegibleNoSumaDosVecesYLoDice)
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         ComoLaLimpia(limpios, Datos());
     }
+
+    // The right back's row of the match's week is not in the table (as for
+    // a player the match trains for the first time): the line names only
+    // the row the Training tab shows.
+    Restaurar(semana1);
+    Matar(2, QString(Ruta::MyMatches));
+    carpeta.Escribir(registro, QByteArray());
+    {
+        const QString minutos = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+        TIxoStringGrid tabla(ColSemanal::Columnas, 1, 0, 1);
+        tabla.Encryption = false;
+        ASSERT_TRUE(TFTablas::CargarTabla(tabla, minutos));
+        int quitadas = 0;
+        for (int r = tabla.RowCount() - 1; r >= 1; --r)
+            if (!tabla.Cells(ColSemanal::PlayerID, r).isEmpty()
+                && tabla.Cells(ColSemanal::PlayerID, r) != QLatin1String("500000001")
+                && tabla.Cells(ColSemanal::Semana, r) == semana) {
+                tabla.EliminarFila(r);
+                ++quitadas;
+            }
+        ASSERT_EQ(quitadas, 1) << "the right back's row of the week";
+        ASSERT_TRUE(TFTablas::SalvarTabla(tabla, minutos));
+    }
+    QString errores;
+    {
+        const auto formularios = NuevaEjecucion(2);
+        FConexion->BitBtnConexionClick();
+        errores = FConexion->MemoErrores->toPlainText();
+    }
+    EXPECT_EQ(errores, kLineaIlegible.section(QStringLiteral(", Bruno"), 0, 0).arg(semana));
 }
 
 // The morale row of a match in the Matches tab's table of other data.

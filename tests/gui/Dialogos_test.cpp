@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -79,6 +80,28 @@ TEST(DialogosIdioma, LosBotonesEstandarLeenElIdiomaDelPrograma)
         dialogos.Mostrar(QStringLiteral("!"), TipoMensaje::Informacion);
         EXPECT_EQ(aceptar, QStringList{caso.aceptarCancelar[0]});
     }
+    IniIdioma.reset();
+}
+
+// A box with a short text ("Done.") is wide enough for its title beside the
+// buttons of the window's frame, which otherwise cut the title to "…".
+TEST(DialogosTitulo, UnaCajaCortaDejaSitioAlTitulo)
+{
+    UsarIdioma("Espanol.lng");
+    DialogosQt dialogos;
+    int ancho = -1;
+    int necesario = 0;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        const QFontMetrics metrica(caja->font());
+        // The title and room for a frame's icon and three buttons.
+        necesario = metrica.horizontalAdvance(caja->windowTitle()) + 8 * metrica.height();
+        ancho = caja->width();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    dialogos.Mostrar(QStringLiteral("Hecho."), TipoMensaje::Informacion);
+    EXPECT_GE(ancho, necesario);
     IniIdioma.reset();
 }
 

@@ -294,7 +294,14 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
         if (!cortada.cajas.isEmpty())
             fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
         const QStringList nombrados = Nombrados(cortada.errores);
-        if (cortada.respondio && nombrados.isEmpty())
+        // The full disk is one line, naming the data folder, before the end
+        // line; it counts the files (a single one it names).
+        const QStringList llenos = cortada.errores.filter(QStringLiteral("El disco que contiene data/ est\u00e1 lleno"));
+        if (llenos.size() > 1)
+            fallos << QStringLiteral("%1 full-disk lines").arg(llenos.size());
+        if (!llenos.isEmpty() && cortada.errores.indexOf(llenos.first()) + 2 < cortada.errores.size())
+            fallos << QStringLiteral("the full-disk line is not among the last two");
+        if (cortada.respondio && nombrados.isEmpty() && llenos.isEmpty())
             fallos << QStringLiteral("no file that could not be saved is named");
         QStringList unicos = nombrados;
         unicos.removeDuplicates();

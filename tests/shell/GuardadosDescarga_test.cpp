@@ -663,13 +663,16 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
                 // A failed table is named by one Errors line, from the program
                 // folder and in the program's language; no line shows the whole
                 // path. (A document or the settings may go untold: the next
-                // download writes them again.)
+                // download writes them again.) A disk that stays full is one
+                // line for all the files it kept from being saved.
                 const bool esTabla = fallido.endsWith(QLatin1String(".dat"));
                 int nombran = 0;
                 for (const QString& linea : errores) {
                     if (linea.contains(carpeta) || linea.contains(QDir::cleanPath(carpeta)))
                         fallos << QStringLiteral("absolute path: ") + linea;
-                    if (!fallido.isEmpty() && linea.contains(fallido)) {
+                    const bool discoLleno =
+                        r.modo == Modo::Lleno && linea.startsWith(QStringLiteral("El disco que contiene "));
+                    if (!fallido.isEmpty() && (linea.contains(fallido) || discoLleno)) {
                         ++nombran;
                         if (!descarga::EnEspanol(linea, espanol))
                             fallos << QStringLiteral("not in Spanish: ") + linea;
