@@ -390,10 +390,12 @@ public:
     // The documents the download compares the new ones with (the club's
     // news, the home match's fan mood, the injuries, the youth news) are
     // kept as the last complete download left them: at the start of a
-    // download they are copied aside, unless a download stopped or cut off
-    // left its copies, which then still hold the week before it; a complete
-    // download drops them. A stopped download followed by another of the
-    // same week thus compares with the same documents as one clean download.
+    // download they are copied aside, unless a download stopped, cut off or
+    // left incomplete kept its copies, which then still hold the week before
+    // it (the documents that download stored are taken aside beside them,
+    // for a download of a later week); a complete download drops them. A
+    // stopped download followed by another of the same week thus compares
+    // with the same documents as one clean download.
     // Returns the failed save's line (the copy named from the program
     // folder) when the copies could not be written, else an empty text:
     // none are kept then, and the download stops before its first document.
