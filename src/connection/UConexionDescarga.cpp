@@ -267,8 +267,10 @@ QString TFConexion::GuardarDocumentosAnteriores()
     QDir(temporal).removeRecursively();
     if (!QDir().mkpath(temporal))
         return fallo(carpeta, QStringLiteral("The folder cannot be created."));
+    // Something that is no file where a document belongs (a folder) holds
+    // no figures to keep: its figures read empty, kept or not.
     for (const QString& relativo : DocumentosComparados()) {
-        if (!QFile::exists(CarpetaPrograma + relativo)
+        if (!QFileInfo(CarpetaPrograma + relativo).isFile()
             || (redo && MismoArchivo(CopiaAnterior(relativo), CarpetaPrograma + relativo)))
             continue;
         const QString copia = CopiaAnterior(relativo, carpeta);

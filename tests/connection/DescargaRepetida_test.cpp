@@ -790,11 +790,12 @@ TEST_F(DescargaRepetidaTest, UnPartidoQueElJuegoNoEnvioDejaLaSemanaParaLaSiguien
 }
 
 // The documents a redo compares with cannot be copied aside: a file stands
-// where their folder is made, or a document to copy is a folder until the
-// download starts. One line in the program's language names what was not
-// written, from the program folder, and says the download stopped before
-// its first document: the data folder is as it was, and the download made
-// once the way is clear leaves it as one clean download of the week.
+// where their folder is made. One line in the program's language names what
+// was not written, from the program folder, and says the download stopped
+// before its first document: the data folder is as it was, and the download
+// made once the way is clear leaves it as one clean download of the week.
+// A folder where a document belongs until the download starts holds no
+// figures to keep: the download runs, as one clean download.
 TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
 {
     carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
@@ -807,11 +808,11 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
 
     struct Caso {
         const char* estorbo;  // made a folder, or a file when it names none
-        const char* nombrado; // the copy the line names
+        const char* nombrado; // the copy the line names; none when the download runs
     };
     const Caso casos[] = {
         {"data/Xml/Previous.tmp", "data/Xml/Previous"},
-        {"data/Xml/economy.xml", "data/Xml/Previous/economy.xml"},
+        {"data/Xml/economy.xml", nullptr},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.estorbo);
@@ -844,16 +845,20 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
             });
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                      QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero (puede "
-                                        "que el disco esté lleno o que la carpeta sea de solo lectura); se conserva el "
-                                        "fichero anterior. La descarga se detuvo antes de su primer documento, "
-                                        "así que no se cambió nada: descargue de nuevo cuando haya espacio.")
-                          .arg(QLatin1String(caso.nombrado)));
+                      caso.nombrado ? QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el "
+                                                        "fichero (puede que el disco esté lleno o que la carpeta sea de "
+                                                        "solo lectura); se conserva el fichero anterior. La descarga se "
+                                                        "detuvo antes de su primer documento, así que no se cambió nada: "
+                                                        "descargue de nuevo cuando haya espacio.")
+                                          .arg(QLatin1String(caso.nombrado))
+                                    : QString());
         }
         if (!documento)
             quitar();
-        ComoLaLimpia(antes, Datos());
-        Descargar(2);
+        if (caso.nombrado) {
+            ComoLaLimpia(antes, Datos());
+            Descargar(2);
+        }
         ComoLaLimpia(limpia, Datos());
     }
 }
