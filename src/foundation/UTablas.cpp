@@ -892,20 +892,36 @@ bool TFTablas::HuboTablasNoLeidas()
     return !Registro().lecturasFallidas.isEmpty();
 }
 
+void TFTablas::AnotarTablaNoLeida(const QString& ruta)
+{
+    RegistroFallos& registro = Registro();
+    if (registro.destino)
+        registro.lecturasFallidas << RutaAbsoluta(ruta);
+}
+
 void TFTablas::InformarDiscosLlenos()
+{
+    const TDestinoFallosTablas destino = Registro().destino;
+    for (const QString& linea : TomarDiscosLlenos())
+        destino(linea);
+}
+
+QStringList TFTablas::TomarDiscosLlenos()
 {
     RegistroFallos& registro = Registro();
     const auto discos = std::exchange(registro.discosLlenos, {});
+    QStringList lineas;
     if (!registro.destino)
-        return;
+        return lineas;
     for (const RegistroFallos::DiscoLleno& lleno : discos) {
         if (registro.detalle)
             for (const QString& archivo : lleno.archivos)
                 registro.detalle(TextoGeneral("MessageFileNotSavedDiskFull",
                                               QStringLiteral("Not saved, the disk is full: %1"))
                                      .arg(RutaEnPrograma(archivo)));
-        registro.destino(TextoDiscoLleno(lleno.lugar, lleno.archivos));
+        lineas << TextoDiscoLleno(lleno.lugar, lleno.archivos);
     }
+    return lineas;
 }
 
 QStringList TFTablas::AjustesNoGuardados()

@@ -159,6 +159,9 @@ public:
     // full: N files could not be saved ..."); nothing when none was. Giving
     // the failures back to message boxes tells what is left first.
     static void InformarDiscosLlenos();
+    // The same lines, given back instead of told (the files still named to
+    // the progress log), for a caller that tells them within its own line.
+    static QStringList TomarDiscosLlenos();
     // Whether a save failed while the destination is installed and no later
     // save of that file held every line it was to hold: the work it stood
     // for is to be done again by the next download. The program's settings
@@ -171,6 +174,9 @@ public:
     // Whether a table could not be read (or its save was refused for it)
     // while the destination is installed.
     static bool HuboTablasNoLeidas();
+    // A step found a table it needs not read (loaded before the download,
+    // so no load of it failed while the destination was installed).
+    static void AnotarTablaNoLeida(const QString& ruta);
     // The settings files (named from the program folder) whose save failed
     // while the destination is installed and was not mended by a later one.
     static QStringList AjustesNoGuardados();

@@ -332,9 +332,12 @@ TEST_P(LecturaFallida, SeNombraComoLosGuardados)
 
 INSTANTIATE_TEST_SUITE_P(
     Archivos, LecturaFallida,
+    // The youth players' document: the new one cannot be stored over the
+    // folder, which that save's line names.
     testing::Values(CasoLectura{"data/Xml/900301/playersYouth.xml",
-                                "Error. CargarNuevosAntiguosJugadores. No se pudo leer el fichero "
-                                "data/Xml/900301/playersYouth.xml."},
+                                "Error. No se pudo guardar el fichero data/Xml/900301/playersYouth.xml. No se pudo "
+                                "escribir el fichero (puede que el disco esté lleno o que la carpeta sea de solo "
+                                "lectura); se conserva el fichero anterior."},
                     CasoLectura{"data/Players.dat",
                                 "Error. BajarJugadores. No se pudo leer el fichero data/Players.dat."}));
 
@@ -462,18 +465,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(caso.param.idioma[0] == 'E' && caso.param.idioma[1] == 'n' ? "English" : "Espanol");
     });
 
-// A table the week's work needs cannot be read (a folder stands at the
-// flags table's name from the start, and the week brings an international
-// friendly): the end line says a table could not be read, not that tables
-// could not be saved.
+// A table the week's work needs cannot be read (the players table is
+// damaged from the start): the end line says a table could not be read,
+// not that tables could not be saved.
 TEST_P(FinEnIdioma, UnaTablaIlegibleLoDiceLaUltimaLinea)
 {
-    ASSERT_TRUE(QDir().mkpath(carpeta.Archivo(QString(Ruta::FlagsMatches))));
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), "not a table\r\n");
     const auto formularios = NuevaEjecucion(1);
     FConexion->BitBtnConexionClick();
     const QStringList errores = Lineas(FConexion->MemoErrores);
     ASSERT_FALSE(errores.isEmpty());
-    EXPECT_EQ(errores.filter(QStringLiteral("data/Flags_matches.dat")).size(), 1) << Texto(errores);
+    EXPECT_EQ(errores.filter(QStringLiteral("data/Players.dat")).size(), 1) << Texto(errores);
     EXPECT_EQ(errores.last(), QString::fromUtf8(GetParam().noLeidas)) << Texto(errores);
 }
 
@@ -508,12 +510,15 @@ TEST_F(FinDescarga, TrasUnaDescargaRetenidaLaListaDeComparacionNoTieneHuecos)
         ++listadas;
         EXPECT_TRUE(QFile::exists(FEquipo->ArchivoInstantanea(texto))) << texto.toStdString();
     }
-    EXPECT_EQ(listadas, 1) << "the first week's snapshot";
+    // The first week's snapshot, and the held week's: its players document
+    // reached the disk, and a later week keeps it.
+    EXPECT_EQ(listadas, 2);
 }
 
 // The data folder is read-only from the start: its own line is the only
 // one about it; the kept copies of the previous documents, which cannot be
-// made there, are not told again as a file of their own.
+// made there, are not told again as a file of their own, and the download
+// stops before its first document in that same line.
 TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
 {
     const QStringList errores = SegundaSemana([this] {
@@ -522,7 +527,9 @@ TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
     });
     const QString carpetaLinea = QStringLiteral(
         "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
-        "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así.");
+        "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así. La "
+        "descarga se detuvo antes de su primer documento, así que no se cambió nada: haga sitio o permita escribir "
+        "en la carpeta, y descargue de nuevo.");
     EXPECT_EQ(errores.count(carpetaLinea), 1) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("Previous")), QStringList()) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("data/")), QStringList{carpetaLinea}) << Texto(errores);
