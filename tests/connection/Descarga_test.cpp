@@ -1087,11 +1087,15 @@ TEST_F(DescargaEnEspanol, UnGuardadoFallidoEsUnaLineaDeErroresSinCuadro)
             << errores.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
         ASSERT_FALSE(errores.isEmpty());
-        // The program's settings hold none of the week's work.
+        // The program's settings hold none of the week's work; a document
+        // is named as one.
         EXPECT_EQ(errores.last(),
                   archivo == QLatin1String("Dornavel.ini")
                       ? QStringLiteral("La descarga de esta semana est\u00e1 completa; lo \u00fanico que no se pudo "
                                        "guardar son los ajustes (v\u00e9ase arriba).")
+                  : archivo.endsWith(QLatin1String(".xml"))
+                      ? QStringLiteral("No se pudieron guardar algunos documentos, as\u00ed que la descarga de esta "
+                                       "semana ha quedado incompleta. La pr\u00f3xima descarga la completar\u00e1.")
                       : semanaIncompleta);
     }
 }
