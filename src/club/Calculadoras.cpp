@@ -273,6 +273,10 @@ std::optional<QChar> FiltrarSeparadorCaja(const QString& texto, qsizetype posici
         return std::nullopt;
     if (tecla == SeparadorDecimal())
         return regla.decimal ? std::nullopt : std::optional<QChar>(QChar());
+    // Decimals are typed with '.' or ',': in a box of decimals that takes
+    // no thousands the other one can only be the decimal separator.
+    if (regla.decimal && !CajaAdmiteMiles(regla) && (tecla == QLatin1Char('.') || tecla == QLatin1Char(',')))
+        return SeparadorDecimal();
     if (tecla != SeparadorMiles() || !CajaAdmiteMiles(regla) || posicion < 1 || posicion > texto.size()
         || !EsDigitoAscii(texto.at(posicion - 1)))
         return QChar();

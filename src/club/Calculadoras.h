@@ -136,7 +136,9 @@ QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas = 
 // The separator keys of every number box ('.', ',', the locale's thousands
 // and decimal separators), judged by the box's rule before its own filter:
 // the decimal separator of a box of decimals is left to that filter (no
-// value); the thousands separator is taken by a box that takes thousands,
+// value), and so is the other of '.' and ',' in a box of decimals that
+// takes no thousands, given back as the decimal separator the key stands
+// for; the thousands separator is taken by a box that takes thousands,
 // right after a digit and while the thousands it starts fit the maximum;
 // any other separator is dropped (a null character). `texto` is the text
 // the key joins (without the selection it replaces), `posicion` where it

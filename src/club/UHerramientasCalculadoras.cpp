@@ -148,13 +148,22 @@ bool TFHerramientas::eventFilter(QObject* objeto, QEvent* evento)
     const QString junto = TextoSinSeleccion(edit);
     const qsizetype posicion = PosicionTecla(edit);
     // The separators are every box's own; the rest, the box's filter's.
+    // A separator that stands for the box's decimal one is judged as that.
     const std::optional<QChar> separador = FiltrarSeparadorCaja(junto, posicion, tecla, c.regla);
-    if ((separador ? *separador : c.filtro(edit->text(), tecla)).isNull()) {
+    const bool otroDecimal = separador && !separador->isNull() && *separador != tecla;
+    const QChar tomada = otroDecimal ? c.filtro(edit->text(), *separador)
+                         : separador ? *separador
+                                     : c.filtro(edit->text(), tecla);
+    if (tomada.isNull()) {
         c.teclas.Rechazada(tecla, TeclaAjenaAlNumero(junto, posicion, tecla));
         EjecutarManejador(c.revisar);
         return true; // the key is dropped
     }
     c.teclas.Aceptada();
+    if (otroDecimal) {
+        edit->insert(QString(tomada));
+        return true;
+    }
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -421,7 +421,8 @@ TEST_F(Calculadoras, ThousandsAreReadAsTheLocaleWritesThem)
     }
 
     // The separator keys: 'f' left to the box's own filter (no separator,
-    // or the decimal one of a box of decimals), 't' taken, 'd' dropped.
+    // or the decimal one of a box of decimals), 't' taken, 'd' dropped, 'r'
+    // read as the decimal separator.
     const struct {
         char separador;
         const char* texto;
@@ -432,16 +433,21 @@ TEST_F(Calculadoras, ThousandsAreReadAsTheLocaleWritesThem)
     } teclas[] = {
         {'.', "1", 1, ',', &plazas, 't'},     {'.', "", 0, ',', &plazas, 'd'},    {'.', "1", 0, ',', &plazas, 'd'},
         {'.', "2000", 4, ',', &plazas, 't'},  {'.', "2001", 4, ',', &plazas, 'd'}, {'.', "1,5", 3, ',', &plazas, 't'},
-        {'.', "1", 1, '.', &plazas, 'd'},     {'.', "2", 1, '.', &porcentaje, 'f'}, {'.', "2", 1, ',', &porcentaje, 'd'},
+        {'.', "1", 1, '.', &plazas, 'd'},     {'.', "2", 1, '.', &porcentaje, 'f'}, {'.', "2", 1, ',', &porcentaje, 'r'},
         {'.', "17", 2, ',', &edad, 'd'},      {'.', "1", 1, '5', &plazas, 'f'},   {'.', "-5", 2, ',', &caja, 't'},
         {',', "1", 1, '.', &plazas, 't'},     {',', "1", 1, ',', &plazas, 'd'},   {',', "2", 1, ',', &porcentaje, 'f'},
-        {',', "2", 1, '.', &porcentaje, 'd'},
+        {',', "2", 1, '.', &porcentaje, 'r'},    {'.', "2", 1, ',', &edad, 'd'},
     };
     for (const auto& t : teclas) {
         FijarSeparadorDecimal(QLatin1Char(t.separador));
         const std::optional<QChar> juicio =
             FiltrarSeparadorCaja(QLatin1String(t.texto), t.posicion, QLatin1Char(t.tecla), *t.regla);
-        EXPECT_EQ(!juicio ? 'f' : juicio->isNull() ? 'd' : 't', t.juicio)
+        EXPECT_EQ(!juicio                          ? 'f'
+                  : juicio->isNull()               ? 'd'
+                  : *juicio == QLatin1Char(t.tecla) ? 't'
+                  : *juicio == QLatin1Char(t.separador) ? 'r'
+                                                   : '?',
+                  t.juicio)
             << t.separador << " \"" << t.texto << "\" " << t.posicion << " " << t.tecla;
     }
 

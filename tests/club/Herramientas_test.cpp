@@ -1217,11 +1217,12 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         {'.', {{'P', 'o', "1.500"}}, "1500", {"Arena/DesiredSeats", ".", 'n', 2000000}, sinCifras},
         {',', {{'P', 'o', "1,500"}}, "1500", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
         {',', {{'P', 's', "1500"}, {'P', 'k', ",5"}}, "15005", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
-        // A decimal share: read where the separator is the decimal one; a
-        // thousands separator in a share of at most 100 is refused.
+        // A decimal share takes '.' and ',' alike, written as the decimal
+        // separator.
         {',', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "2,5", {}, vip25},
         {'.', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2.5", {}, vip25},
-        {'.', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "25", {"Arena/VIP", ",", 'd', 100}, sinCifras},
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "2.5", {}, vip25},
+        {',', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2,5", {}, vip25},
         // "$" then "0": the "$" is told while the box still holds its
         // number, and goes once the box reads 0.
         {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"Arena/VIP", "$", 'd', 100}, plazas10000},
