@@ -330,6 +330,9 @@ QChar TFHerramientas::EditSemanasLesionKeyPress(QLineEdit* sender, QChar key)
 
 void TFHerramientas::EditSemanasLesionChange()
 {
+    // The results belong to the boxes as they were: they go with a change.
+    for (QLabel* resultado : LabelResultado)
+        resultado->clear();
     bool todos = true;
     for (QLineEdit* edit : {EditDoctores, EditSemanasLesion, EditEdadJugador, EditActualizacionesSalud,
                             EditActualizacionesDoctores}) {
@@ -995,6 +998,9 @@ void TFHerramientas::EditNacimientoChange()
 
 void TFHerramientas::EditAnos2Change()
 {
+    // The answers belong to the boxes as they were: they go with a change.
+    for (QLineEdit* respuesta : {EditNacimiento2, EditAnos3, EditDias3})
+        respuesta->clear();
     const bool anos = ComprobarNumero(EditAnos2);
     const bool numeros = ComprobarNumero(EditDias2) && anos;
     BitBtn3->setEnabled(numeros && EsFechaValida(EditFechaACalcular->text()) && !EditAnos2->text().isEmpty()

@@ -338,9 +338,12 @@ TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
     EXPECT_EQ(forma->LabelResultado[0]->text(), QLatin1String("5.96"));
     EXPECT_EQ(forma->LabelResultado[1]->text(), QLatin1String("8.94"));
     EXPECT_EQ(forma->LabelResultado[2]->text(), QLatin1String("11.92"));
-    // Letters keep the button disabled.
+    // Letters keep the button disabled, and the results found for the
+    // boxes as they were go.
     forma->EditEdadJugador->setText(QStringLiteral("x"));
     EXPECT_FALSE(forma->ButtonCalcularActualizaciones->isEnabled());
+    for (const QLabel* resultado : forma->LabelResultado)
+        EXPECT_EQ(resultado->text(), QString());
 }
 
 TEST_F(HerramientasTest, AgeTools)
@@ -365,8 +368,9 @@ TEST_F(HerramientasTest, AgeTools)
 TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
 {
     // Pasted texts pass the key filter. Letters in the years or the days
-    // show the notice beside that box, keep the button off and leave the
-    // results as they were.
+    // show the notice beside that box and keep the button off; the birth
+    // date, which the first tool also reads, stays as it was, and the
+    // second tool's answers go with the boxes they were found for.
     Abrir();
     const struct {
         const char* caso;
@@ -398,7 +402,8 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
                     forma->BitBtn1Click();
                 else
                     forma->BitBtn3Click();
-                EXPECT_EQ((forma->*h.resultado)->text(), QLatin1String("before"));
+                EXPECT_EQ((forma->*h.resultado)->text(),
+                          QLatin1String(h.boton == &TFHerramientas::BitBtn1 ? "before" : ""));
             }
         }
         (forma->*h.anos)->clear();
@@ -489,7 +494,7 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         forma->BitBtn1Click();
         forma->BitBtn3Click();
         EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
-        EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
+        EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento ? c.nacimiento : ""));
         if (c.nacimiento) {
             EXPECT_EQ(AvisosNoNumero(), 0);
         } else {
