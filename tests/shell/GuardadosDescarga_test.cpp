@@ -165,11 +165,11 @@ struct Caso {
 // The disks the fourth mode walks, by the bytes they have room for (the
 // bytes let through to the temporaries of the clean download's files, in
 // its order): full from each file it writes on, the bytes written before
-// it; within the copies kept for a redo (data/Xml/Previous.tmp), which
-// take a few KiB each, room for 2, 8, 16 and 24 KiB from their start
-// instead (the copies refused partway, the smaller documents after them
-// still fitting), and for 2 KiB past them (the copies kept, the documents
-// after them refused).
+// it; within the copies kept for a redo (data/Xml/Previous.tmp, some
+// 25 KiB together), room for 2, 8, 16 and 24 KiB from their start instead
+// (a copy refused partway through them, the smaller documents after them
+// still fitting in what is left), and for 2 KiB past them (the copies kept,
+// the documents after them refused but the smallest).
 QList<Caso> Discos(const Guardados& referencia)
 {
     const QLatin1StringView copias("data/Xml/Previous.tmp/");
