@@ -390,15 +390,26 @@ public:
     // The documents the download compares the new ones with (the club's
     // news, the home match's fan mood, the injuries, the youth news) are
     // kept as the last complete download left them: at the start of a
-    // download they are copied aside, unless a download stopped or cut off
-    // left its copies, which then still hold the week before it; a complete
-    // download drops them. A stopped download followed by another of the
-    // same week thus compares with the same documents as one clean download.
+    // download they are copied aside, unless a download stopped, cut off or
+    // left incomplete kept its copies, which then still hold the week before
+    // it (the documents that download stored are taken aside beside them,
+    // for a download of a later week); a complete download drops them. A
+    // stopped download followed by another of the same week thus compares
+    // with the same documents as one clean download.
     // Returns the failed save's line (the copy named from the program
     // folder) when the copies could not be written, else an empty text:
-    // none are kept then, and this download compares with the documents on
-    // disk as before.
+    // none are kept then, and the download stops before its first document.
     static QString GuardarDocumentosAnteriores();
+    // Once the club document tells the game week (its season-week text,
+    // empty when unknown): documents kept for the redo of another week give
+    // way to those that week's download stored, and the kept ones record
+    // the week they are for. False when that record or change cannot be
+    // written; the download then stops.
+    static bool ElegirDocumentosAnteriores(const QString& semana);
+    // At the end of a download that left its week to redo: its players
+    // snapshot is named beside the kept documents (dropped when that
+    // cannot be written).
+    static void ApartarInstantaneaPendiente();
     static void OlvidarDocumentosAnteriores();
     // The path of a document (relative to the program folder) as the last
     // complete download left it.
@@ -626,6 +637,28 @@ private:
     // before it, the injuries of before), as after a stopped download, and
     // the players snapshot of this one is dropped.
     bool semanaIncompleta_ = false;
+    // A document of the club's week that the game did not send (or sent as
+    // one that was refused): the week is left for the next download, as
+    // after a failed save. With `partidos`, a document whose figures the
+    // club's new matches read (the fans, the arena, the players): those
+    // matches wait for that download too.
+    void DocumentoNoRecibido(bool partidos);
+    bool documentosNoRecibidos_ = false;
+    bool partidosRetenidos_ = false;
+    // The week a download left to redo, when this download is of a later
+    // one, with the figures from before it (the documents kept for that
+    // redo, and the fans document that week stored): the matches of that
+    // week this download hands on take them, never this week's. A figure
+    // whose document was not stored stays empty.
+    struct TSemanaPendiente {
+        QString semana;
+        QString moral;
+        QString confianza;
+        QString animo;
+        QString socios;
+    };
+    TSemanaPendiente semanaPendiente_;
+    void LeerSemanaPendiente(const QString& semana);
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

@@ -25,6 +25,7 @@
 #include "gui/GridView.h"
 #include "foundation/UDataModule1.h"
 #include "foundation/UTablas.h"
+#include "squad/InstantaneasJugadores.h"
 #include "squad/UEquipo.h"
 #include "gui/Sonidos.h"
 #include "foundation/Ajustes.h"
@@ -81,6 +82,12 @@ void LeerAnterior(const QString& relativo, Lectura lectura)
         lectura(documento.DocumentElement());
     } catch (...) {
     }
+}
+
+// The fans' mood as the Arena tab records it: its name and value.
+QString TextoAnimo(const QString& valor)
+{
+    return NombrePopularidad(valor) + QStringLiteral(" (") + valor + QLatin1Char(')');
 }
 
 QString TextoDe(const XmlNode& nodo, std::initializer_list<const char*> camino)
@@ -148,36 +155,104 @@ QStringList DocumentosComparados()
     return documentos;
 }
 
-// A document's place inside the folder of the kept documents.
-QString CopiaAnterior(const QString& relativo)
+// The folder of the kept documents, and beside it the documents a download
+// that left its week to redo stored, taken aside at the start of the next
+// download in case that one is of a later week (ElegirDocumentosAnteriores).
+QString CarpetaAnteriores()
+{
+    return CarpetaPrograma + Ruta::XmlAnteriores;
+}
+
+QString CarpetaSiguientes()
+{
+    return CarpetaAnteriores().chopped(1) + QStringLiteral(".next/");
+}
+
+// Inside a kept folder: the game week its documents were kept for, and the
+// players snapshot of the download that left that week to redo.
+const QLatin1StringView kArchivoSemana{"week.txt"};
+const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
+
+// A document's place inside a folder of kept documents.
+QString CopiaAnterior(const QString& relativo, const QString& carpeta = CarpetaAnteriores())
 {
     const QString dentro = relativo.startsWith(Ruta::Xml) ? relativo.mid(Ruta::Xml.size()) : QFileInfo(relativo).fileName();
-    return CarpetaPrograma + Ruta::XmlAnteriores + dentro;
+    return carpeta + dentro;
+}
+
+// Two files both missing, or both there with the same bytes.
+bool MismoArchivo(const QString& a, const QString& b)
+{
+    QFile primero(a);
+    QFile segundo(b);
+    if (primero.exists() != segundo.exists())
+        return false;
+    if (!primero.exists())
+        return true;
+    return primero.open(QIODevice::ReadOnly) && segundo.open(QIODevice::ReadOnly)
+           && primero.readAll() == segundo.readAll();
 }
 
 // True when every kept document is still as it was (none replaced yet).
 bool DocumentosComoAntes()
 {
-    for (const QString& relativo : DocumentosComparados()) {
-        QFile copia(CopiaAnterior(relativo));
-        QFile actual(CarpetaPrograma + relativo);
-        if (copia.exists() != actual.exists())
+    for (const QString& relativo : DocumentosComparados())
+        if (!MismoArchivo(CopiaAnterior(relativo), CarpetaPrograma + relativo))
             return false;
-        if (!copia.exists())
-            continue;
-        if (!copia.open(QIODevice::ReadOnly) || !actual.open(QIODevice::ReadOnly) || copia.readAll() != actual.readAll())
-            return false;
-    }
     return true;
+}
+
+QString TextoArchivo(const QString& ruta)
+{
+    try {
+        if (QFile::exists(ruta))
+            return QString::fromUtf8(LeerArchivo(ruta)).trimmed();
+    } catch (...) {
+    }
+    return QString();
+}
+
+// The game week of a stored document: the week of the moment the game made
+// it. Empty when it cannot be read.
+QString SemanaDocumento(const QString& archivo)
+{
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(archivo);
+        const QString fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
+        return EsFechaValida(fecha) ? TemporadaSemanaHattrick(Ajustes().Pais, fecha) : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+// A players snapshot named from a kept folder's record, removed.
+void QuitarInstantaneaApartada(const QString& carpeta)
+{
+    const QString nombre = TextoArchivo(carpeta + kArchivoInstantanea);
+    if (EsNombreInstantanea(nombre))
+        QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
+    QFile::remove(carpeta + kArchivoInstantanea);
 }
 
 } // namespace
 
 QString TFConexion::GuardarDocumentosAnteriores()
 {
-    const QString carpeta = CarpetaPrograma + Ruta::XmlAnteriores;
-    if (QFileInfo(carpeta).isDir())
-        return QString();
+    const QString anteriores = CarpetaAnteriores();
+    const QString siguientes = CarpetaSiguientes();
+    // A change of kept set cut off between its two renames ends here.
+    if (!QFileInfo(anteriores).isDir() && QFile::exists(siguientes + kArchivoSemana))
+        QDir().rename(siguientes.chopped(1), anteriores.chopped(1));
+    QDir(anteriores.chopped(1) + QStringLiteral(".old")).removeRecursively();
+    // With documents kept by a download that left its week to redo, those
+    // that download stored are taken aside too, for this download to
+    // compare with when it is of a later week; a document it did not store
+    // (the kept copy is the one on disk) is none then.
+    const bool redo = QFileInfo(anteriores).isDir();
+    const QString carpeta = redo ? siguientes : anteriores;
+    if (redo)
+        QDir(carpeta).removeRecursively();
     // Copied into a folder of their own first, which becomes the kept one
     // whole: a kill while copying leaves no half set.
     const QString temporal = carpeta.chopped(1) + QStringLiteral(".tmp/");
@@ -192,10 +267,13 @@ QString TFConexion::GuardarDocumentosAnteriores()
     QDir(temporal).removeRecursively();
     if (!QDir().mkpath(temporal))
         return fallo(carpeta, QStringLiteral("The folder cannot be created."));
+    // Something that is no file where a document belongs (a folder) holds
+    // no figures to keep: its figures read empty, kept or not.
     for (const QString& relativo : DocumentosComparados()) {
-        if (!QFile::exists(CarpetaPrograma + relativo))
+        if (!QFileInfo(CarpetaPrograma + relativo).isFile()
+            || (redo && MismoArchivo(CopiaAnterior(relativo), CarpetaPrograma + relativo)))
             continue;
-        const QString copia = CopiaAnterior(relativo);
+        const QString copia = CopiaAnterior(relativo, carpeta);
         const QString destino = temporal + copia.mid(carpeta.size());
         QDir().mkpath(QFileInfo(destino).absolutePath());
         QFile original(CarpetaPrograma + relativo);
@@ -229,9 +307,87 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
     };
 }
 
+bool TFConexion::ElegirDocumentosAnteriores(const QString& semana)
+{
+    const QString anteriores = CarpetaAnteriores();
+    const QString siguientes = CarpetaSiguientes();
+    const QString tomada = TextoArchivo(anteriores + kArchivoSemana);
+    if (!tomada.isEmpty() && !semana.isEmpty() && tomada != semana && QFileInfo(siguientes).isDir()) {
+        // A later week: the documents kept for the redo of the week before
+        // are another week's. That week's documents as its download stored
+        // them are this one's previous ones, and its players snapshot, of
+        // documents that reached the disk, stays.
+        const QString viejos = anteriores.chopped(1) + QStringLiteral(".old");
+        try {
+            GuardarArchivoSeguro(siguientes + kArchivoSemana, semana.toUtf8());
+        } catch (...) {
+            return false;
+        }
+        if (!QDir().rename(anteriores.chopped(1), viejos) || !QDir().rename(siguientes.chopped(1), anteriores.chopped(1)))
+            return false;
+        QDir(viejos).removeRecursively();
+        return true;
+    }
+    // The week the kept documents were taken for, or their first download:
+    // the snapshot of a download that left the week to redo is dropped, so
+    // this one finds the week's changes against the one before.
+    QuitarInstantaneaApartada(anteriores);
+    QDir(siguientes).removeRecursively();
+    if (!tomada.isEmpty() || semana.isEmpty())
+        return true;
+    try {
+        GuardarArchivoSeguro(anteriores + kArchivoSemana, semana.toUtf8());
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+void TFConexion::LeerSemanaPendiente(const QString& semana)
+{
+    semanaPendiente_ = TSemanaPendiente();
+    const QString tomada = TextoArchivo(CarpetaAnteriores() + kArchivoSemana);
+    if (tomada.isEmpty() || semana.isEmpty() || tomada == semana || !QFileInfo(CarpetaSiguientes()).isDir())
+        return;
+    TSemanaPendiente& p = semanaPendiente_;
+    p.semana = tomada;
+    const auto leer = [](const QString& archivo, const std::function<void(const XmlNode&)>& lectura) {
+        try {
+            XmlDocument documento;
+            documento.LoadFromFile(archivo);
+            lectura(documento.DocumentElement().Child(QStringLiteral("Team")));
+        } catch (...) {
+        }
+    };
+    leer(CopiaAnterior(Ruta::Training), [&](const XmlNode& equipo) {
+        p.moral = TextoDe(equipo, {"Morale"});
+        p.confianza = TextoDe(equipo, {"SelfConfidence"});
+    });
+    leer(CopiaAnterior(Ruta::Fans), [&](const XmlNode& equipo) { p.animo = TextoAnimo(TextoDe(equipo, {"FanMood"})); });
+    leer(CopiaAnterior(Ruta::Fans, CarpetaSiguientes()),
+         [&](const XmlNode& equipo) { p.socios = TextoDe(equipo, {"Members"}); });
+}
+
+void TFConexion::ApartarInstantaneaPendiente()
+{
+    const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
+    const QString nombre = TextoArchivo(marca);
+    if (EsNombreInstantanea(nombre) && QFileInfo(CarpetaAnteriores()).isDir()) {
+        try {
+            GuardarArchivoSeguro(CarpetaAnteriores() + kArchivoInstantanea, nombre.toUtf8());
+            QFile::remove(marca);
+            return;
+        } catch (...) {
+        }
+    }
+    QuitarInstantaneaPendiente();
+}
+
 void TFConexion::OlvidarDocumentosAnteriores()
 {
-    QDir(CarpetaPrograma + Ruta::XmlAnteriores).removeRecursively();
+    QuitarInstantaneaApartada(CarpetaAnteriores());
+    QDir(CarpetaAnteriores()).removeRecursively();
+    QDir(CarpetaSiguientes()).removeRecursively();
 }
 
 QString TFConexion::DocumentoAnterior(const QString& relativo)
@@ -293,6 +449,8 @@ void TFConexion::BitBtnConexionClick()
     descargaActiva_ = true;
     detenerDescarga_ = false;
     semanaIncompleta_ = false;
+    documentosNoRecibidos_ = false;
+    partidosRetenidos_ = false;
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -314,11 +472,20 @@ void TFConexion::BitBtnConexionClick()
     QuitarInstantaneaPendiente();
     const QString copiasNoGuardadas = GuardarDocumentosAnteriores();
     ConexionInicio();
-    // Told once the errors box is cleared. Nothing of the week's work is
-    // left undone by it: the copies serve only a download that has to
-    // redo the week.
-    if (!copiasNoGuardadas.isEmpty())
-        Error(copiasNoGuardadas);
+    // The copies are the only record of the week before for a download
+    // that has to redo this one: without them whole no document is
+    // replaced. Told in one line once the errors box is cleared.
+    if (!copiasNoGuardadas.isEmpty()) {
+        Error(copiasNoGuardadas + QLatin1Char(' ')
+              + Texto("MessageDownloadStoppedNoCopies",
+                      QStringLiteral("The download stopped before its first document, so nothing was changed: "
+                                     "download again once there is room.")));
+        BitBtnDetenerDescarga->hide();
+        descargaActiva_ = false;
+        MostrarAvisoConexion();
+        ConexionFin();
+        return;
+    }
     ConexionDnv();
     bool completa = false;
     if (ConexionPrueba()) {
@@ -359,9 +526,12 @@ void TFConexion::BitBtnConexionClick()
     } else if (semanaIncompleta_) {
         // The snapshot says the week's changes were logged; work left to
         // redo (a Team tab's table that could not be saved among it) says
-        // otherwise, so the next download compares with the snapshot
-        // before it and logs what is missing.
-        QuitarInstantaneaPendiente();
+        // otherwise, so a next download of the week compares with the
+        // snapshot before it and logs what is missing. It is named beside
+        // the kept documents, which tell that download whether it redoes
+        // this week (the snapshot goes) or is of a later one (it stays: its
+        // document reached the disk).
+        ApartarInstantaneaPendiente();
         // A Team tab table left unwritten, or the players table held back
         // because work found against it could not be saved elsewhere: the
         // tab would skip the players table at every later save, and the
@@ -389,7 +559,11 @@ void TFConexion::BitBtnConexionClick()
     // wrote whole, left its work to do: the next download, finding it not
     // done, does it again. So does a step that left its work unmarked. The
     // program's settings hold none of the week's work: their file is named.
-    if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
+    if (!TFTablas::HuboGuardadosFallidos() && documentosNoRecibidos_ && !detenerDescarga_)
+        Error(Texto("MessageDownloadWeekIncompleteDocuments",
+                    QStringLiteral("Some documents did not come from the game, so this week's download is incomplete. "
+                                   "The next download completes it.")));
+    else if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
         Error(Texto("MessageDownloadWeekIncomplete",
                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
                                    "download completes it.")));
@@ -509,7 +683,6 @@ bool TFConexion::ConexionPrueba()
     // Figures of before the download come from its documents only: none
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
-    LeerClubAnterior(DatosClubAnteriores);
     try {
         if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), CarpetaPrograma + Ruta::Club,
                                       Texto("MessageClub"))) {
@@ -528,6 +701,21 @@ bool TFConexion::ConexionPrueba()
             Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
             return false;
         }
+        // The club document tells the game week: the documents kept for a
+        // redo of another week are not this one's previous ones.
+        const QString semana = SemanaDocumento(CarpetaPrograma + Ruta::Club);
+        LeerSemanaPendiente(semana);
+        if (!ElegirDocumentosAnteriores(semana)) {
+            Error(TFTablas::TextoGuardadoFallido(CarpetaAnteriores(),
+                                                 QStringLiteral("Cannot write file \"%1\".").arg(CarpetaAnteriores()))
+                  + QLatin1Char(' ')
+                  + Texto("MessageDownloadStoppedPrevious",
+                          QStringLiteral("The download stopped before the week's documents: download again once "
+                                         "there is room.")));
+            Indicador(10);
+            return false;
+        }
+        LeerClubAnterior(DatosClubAnteriores);
         if (FEquipo)
             FEquipo->Club3();
     } catch (...) {
@@ -552,7 +740,7 @@ void TFConexion::ConexionDatosAntiguos()
         d.Socios = TextoDe(equipo, {"Members"});
         d.ExpectativaTemporada = TextoDe(equipo, {"FanSeasonExpectation"});
         d.ExpectativaPartido = equipo.Child(QStringLiteral("UpcomingMatches")).Child(0).Child(QStringLiteral("FanMatchExpectation")).Text();
-        animo = NombrePopularidad(d.AnimoAficionados) + QStringLiteral(" (") + d.AnimoAficionados + QLatin1Char(')');
+        animo = TextoAnimo(d.AnimoAficionados);
     });
     AnimoAficionados = animo;
     MoralEquipo.clear();
@@ -582,6 +770,16 @@ void TFConexion::ConexionDatosAntiguos()
     Indicador(20);
 }
 
+void TFConexion::DocumentoNoRecibido(bool partidos)
+{
+    // A stopped download is told and left by its own road.
+    if (detenerDescarga_)
+        return;
+    documentosNoRecibidos_ = true;
+    partidosRetenidos_ = partidosRetenidos_ || partidos;
+    semanaIncompleta_ = true;
+}
+
 void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, const std::function<void()>& paso)
 {
     // A stopped download runs no further step.
@@ -603,10 +801,13 @@ void TFConexion::ConexionDescarga()
     const auto archivo = [](const QString& relativo) { return CarpetaPrograma + relativo; };
     const bool generales = CheckBoxDatosGenerales->isChecked();
 
+    // A club document the game did not send leaves the week for the next
+    // download (DocumentoNoRecibido).
     Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        if (DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), archivo(Ruta::Training),
-                                     Texto("MessageTraining"))
-            && FEquipo) {
+        if (!DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), archivo(Ruta::Training),
+                                      Texto("MessageTraining")))
+            DocumentoNoRecibido(true);
+        else if (FEquipo) {
             FEquipo->CompletarNiveles();
             FEquipo->Club2();
         }
@@ -615,18 +816,23 @@ void TFConexion::ConexionDescarga()
         if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(IdEquipo),
                                      archivo(Ruta::TeamDetails), Texto("MessageTeamDetails")))
             BajarDetallesEquipo();
+        else
+            DocumentoNoRecibido(true);
     });
     Paso(32, generales, QString(), [&] {
-        if (DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), archivo(Ruta::Fans),
-                                     Texto("MessageFans", QStringLiteral("fans...")))
-            && FEquipo)
+        if (!DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), archivo(Ruta::Fans),
+                                      Texto("MessageFans", QStringLiteral("fans..."))))
+            DocumentoNoRecibido(true);
+        else if (FEquipo)
             FEquipo->DescargaAficionados();
     });
     Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] { PasoJugadores(); });
     Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
         if (!DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), archivo(Ruta::Economy),
-                                      Texto("MessageEconomy"), MotivoRechazoEconomia))
+                                      Texto("MessageEconomy"), MotivoRechazoEconomia)) {
+            DocumentoNoRecibido(false);
             return;
+        }
         // A form of the Economy tab, never shown, for this one call. A week
         // it cannot record is logged after the club's step has run.
         QString fallo;
@@ -642,8 +848,9 @@ void TFConexion::ConexionDescarga()
             throw Exception(fallo);
     });
     Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
-        DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
-                                 Texto("MessageArena"), MotivoRechazoEstadio);
+        if (!DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
+                                      Texto("MessageArena"), MotivoRechazoEstadio))
+            DocumentoNoRecibido(true);
     });
     Paso(45, CheckBoxExJugadores->isChecked(), QStringLiteral("Error. BajarExJugadores. "), [&] {
         DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
@@ -714,9 +921,12 @@ void TFConexion::PasoJugadores()
         previo = LeerArchivo(jugadores);
     } catch (...) {
     }
-    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
+    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"))) {
+        DocumentoNoRecibido(true);
         return;
+    }
     const auto reponer = [&](const QString& motivo) {
+        DocumentoNoRecibido(true);
         if (previo)
             GuardarArchivoSeguro(jugadores, *previo);
         else

@@ -331,9 +331,11 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         const QString equipo = IdDescarga(idEquipo);
         CrearCarpetasEquipo(equipo);
         const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
-        DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
-                                 carpeta + Ruta::MatchesEquipo, equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"),
-                                 MotivoRechazoPartidos);
+        if (!DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
+                                      carpeta + Ruta::MatchesEquipo,
+                                      equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
+            && equipo == IdClubOpciones())
+            DocumentoNoRecibido(false);
         // A failed or refused request processes the list of the previous
         // download.
         XmlDocument lista;
@@ -371,14 +373,23 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // Each document that is missing is requested; one that arrives without
     // its players or events, or with figures no match has, is not kept, so
     // the match stays incomplete and reaches no table.
+    // A club's match the game did not send whole leaves the week for the
+    // next download, which hands it on against this week's previous
+    // documents.
     bool nuevo = false;
+    const bool club = idEquipo == IdClubOpciones();
     const auto documento = [&](const QString& ruta, const QString& peticion, const QString& texto, bool alineacion) {
         if (QFile::exists(ruta))
             return true;
         if (!DescargarFicheroConexion(peticion, ruta, texto,
-                                      alineacion ? MotivoRechazoAlineacion : MotivoRechazoDetallesPartido))
+                                      alineacion ? MotivoRechazoAlineacion : MotivoRechazoDetallesPartido)) {
+            if (club)
+                DocumentoNoRecibido(false);
             return false;
+        }
         if (!DocumentoCompleto(ruta, alineacion)) {
+            if (club)
+                DocumentoNoRecibido(false);
             QFile::remove(ruta);
             Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + id
                   + (alineacion ? QStringLiteral(" The line-up lists no players.")
@@ -409,13 +420,31 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         return false;
     // The club's tables take from the week's documents and tables what a
     // match adds (the fan club of the attendance row, the players' levels,
-    // the morale before it): while a failed save of this download stands, what
-    // they would read may be last week's, so the match stays stored whole
-    // but unlisted, and the next download, which redoes the week, hands it
-    // on.
-    if (idEquipo == IdClubOpciones() && TFTablas::HuboGuardadosFallidos()) {
+    // the morale before it): while a failed save of this download stands,
+    // or a document of the week did not come, what they would read may be
+    // last week's, so the match stays stored whole but unlisted, and the
+    // next download, which redoes the week, hands it on.
+    if (club && (TFTablas::HuboGuardadosFallidos() || partidosRetenidos_)) {
         semanaIncompleta_ = true;
         return false;
+    }
+
+    // A match stored whole by the download that left its week to redo is
+    // of that week: it takes that week's figures from before it, not this
+    // download's.
+    const bool semanaPendiente = club && !nuevo && !semanaPendiente_.semana.isEmpty();
+    struct Figuras {
+        QString moral = MoralEquipo;
+        QString confianza = ConfianzaEquipo;
+        ~Figuras()
+        {
+            MoralEquipo = moral;
+            ConfianzaEquipo = confianza;
+        }
+    } figuras;
+    if (semanaPendiente) {
+        MoralEquipo = semanaPendiente_.moral;
+        ConfianzaEquipo = semanaPendiente_.confianza;
     }
 
     ++partidosNuevos_;
@@ -466,8 +495,10 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // a table that cannot be saved leaves the match unlisted.
         try {
             TFEstadio estadio;
+            if (semanaPendiente)
+                estadio.EditSocios->setText(semanaPendiente_.socios);
             try {
-                estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
+                estadio.IncluirNuevoPartido(id, semanaPendiente ? semanaPendiente_.animo : ::AnimoAficionados);
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirNuevoPartido. ") + e.Message());
             }

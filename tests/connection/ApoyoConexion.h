@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <ostream>
+#include <utility>
 
 // Failures show texts as text.
 inline void PrintTo(const QString& texto, std::ostream* salida)
@@ -69,26 +70,35 @@ inline QMap<QString, QByteArray> ArchivosDeDatos(const QString& data)
 
 // The stand-in serves its weeks within a minute, which would give two weeks'
 // players snapshots one name: after a download the snapshots so far move a
-// week back, as if that download had been a week ago. The mark of a download
-// cut off (pending.txt) follows its snapshot's new name, so the next download
-// still finds and removes it. False when one could not be moved.
+// week back, as if that download had been a week ago. The marks that name a
+// snapshot follow its new name, so the next download still finds it. False
+// when one could not be moved.
 inline bool AtrasarInstantaneas(const QString& data)
 {
     const QDir fotos(data + QStringLiteral("/Xml/Players"));
-    QFile marca(fotos.filePath(QStringLiteral("pending.txt")));
-    const QString pendiente =
-        marca.open(QIODevice::ReadOnly) ? QString::fromUtf8(marca.readAll()).trimmed() : QString();
-    marca.close();
+    // The marks that name a snapshot: the one of a download cut off, and
+    // the one of a download that left its week to redo (kept beside the
+    // documents kept for that redo).
+    QList<std::pair<QString, QString>> marcas;
+    for (const QString& ruta : {fotos.filePath(QStringLiteral("pending.txt")),
+                                data + QStringLiteral("/Xml/Previous/snapshot.txt")}) {
+        QFile marca(ruta);
+        if (marca.open(QIODevice::ReadOnly))
+            marcas.append({ruta, QString::fromUtf8(marca.readAll()).trimmed()});
+    }
     bool todas = true;
     for (const QString& foto : fotos.entryList({QStringLiteral("players_*.xml")}, QDir::Files, QDir::Name)) {
         const QDateTime momento = QDateTime::fromString(foto.mid(8, 12), QStringLiteral("yyyyMMddHHmm"));
         const QString nuevo = QStringLiteral("players_") + momento.addDays(-7).toString(QStringLiteral("yyyyMMddHHmm"))
                               + QStringLiteral(".xml");
         todas = momento.isValid() && QFile::rename(fotos.filePath(foto), fotos.filePath(nuevo)) && todas;
-        if (foto == pendiente)
+        for (const auto& [ruta, nombre] : marcas) {
+            if (foto != nombre)
+                continue;
+            QFile marca(ruta);
             todas = marca.open(QIODevice::WriteOnly | QIODevice::Truncate) && marca.write(nuevo.toUtf8()) == nuevo.size()
                     && todas;
-        marca.close();
+        }
     }
     return todas;
 }

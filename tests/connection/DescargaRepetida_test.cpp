@@ -589,6 +589,33 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     ASSERT_TRUE(limpia.contains(QStringLiteral("Xml/900157/teamDetails.xml")));
     ASSERT_TRUE(limpia.contains(QStringLiteral("Xml/900157/matches.xml")));
 
+    // Week 2 left incomplete by its sales table, which cannot be written
+    // (a folder in its file's place once the program has read it), and no
+    // redo before the new season's first week: week 3 is found against
+    // week 2's documents, which all reached the disk, never against the
+    // ones kept for a redo of week 2, and every file is as the clean
+    // downloads of weeks 2 and 3 leave it.
+    {
+        SCOPED_TRACE("week 2 incomplete, then week 3");
+        const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
+        Instalar();
+        Descargar(1);
+        const QByteArray previo = LeerBytes(ventas);
+        {
+            const auto formularios = NuevaEjecucion(2);
+            QFile::remove(ventas);
+            QDir().mkpath(ventas);
+            FConexion->BitBtnConexionClick();
+            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("data/Sales.dat")))
+                << FConexion->MemoErrores->toPlainText().toStdString();
+        }
+        QDir(ventas).removeRecursively();
+        carpeta.Escribir(QStringLiteral("data/Sales.dat"), previo);
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        Descargar(3);
+        ComoLaLimpia(limpia, Datos());
+    }
+
     for (const bool matar : {false, true}) {
         SCOPED_TRACE(matar ? "killed" : "stopped");
         Instalar();
@@ -720,11 +747,55 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
     }
 }
 
+// A new match of the club (700000104, week 2) whose details or line-ups
+// the game did not send: HTTP 503, the connection cut halfway through the
+// answer, or a document of another kind. The download says the week is
+// incomplete and keeps the documents of the week before, and the next
+// download of the week hands the match on against them (the morale and
+// the fans' mood before it, the attendance row's fan club) and leaves
+// every file as one clean download of the week does.
+TEST_F(DescargaRepetidaTest, UnPartidoQueElJuegoNoEnvioDejaLaSemanaParaLaSiguiente)
+{
+    Instalar();
+    Descargar(1);
+    Descargar(2);
+    const Archivos limpia = Datos();
+
+    const Fallos casos[] = {
+        {{QStringLiteral("matchdetails.700000104"), QStringLiteral("unavailable")}},
+        {{QStringLiteral("matchlineup.700000104"), QStringLiteral("truncated")}},
+        {{QStringLiteral("matchdetails.700000104"), QStringLiteral("otherkind")}},
+    };
+    for (const Fallos& fallos : casos) {
+        SCOPED_TRACE(fallos.first().first.toStdString() + ":" + fallos.first().second.toStdString());
+        Instalar();
+        Descargar(1);
+        {
+            const auto formularios = NuevaEjecucion(2, fallos);
+            FConexion->BitBtnConexionClick();
+            const QString errores = FConexion->MemoErrores->toPlainText();
+            EXPECT_TRUE(errores.contains(QLatin1String("No download.")) || errores.contains(QLatin1String("700000104")))
+                << errores.toStdString();
+            EXPECT_TRUE(errores.endsWith(QLatin1String(
+                "Some documents did not come from the game, so this week's download is incomplete. The next "
+                "download completes it.")))
+                << errores.toStdString();
+            EXPECT_TRUE(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir())
+                << "the documents of the week before are kept";
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        Descargar(2);
+        ComoLaLimpia(limpia, Datos());
+    }
+}
+
 // The documents a redo compares with cannot be copied aside: a file stands
-// where their folder is made, or a document to copy is a folder until the
-// download starts. One line in the program's language names what was not
-// written, from the program folder, and the download does the week's work
-// all the same, as one clean download.
+// where their folder is made. One line in the program's language names what
+// was not written, from the program folder, and says the download stopped
+// before its first document: the data folder is as it was, and the download
+// made once the way is clear leaves it as one clean download of the week.
+// A folder where a document belongs until the download starts holds no
+// figures to keep: the download runs, as one clean download.
 TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
 {
     carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
@@ -737,17 +808,18 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
 
     struct Caso {
         const char* estorbo;  // made a folder, or a file when it names none
-        const char* nombrado; // the copy the line names
+        const char* nombrado; // the copy the line names; none when the download runs
     };
     const Caso casos[] = {
         {"data/Xml/Previous.tmp", "data/Xml/Previous"},
-        {"data/Xml/economy.xml", "data/Xml/Previous/economy.xml"},
+        {"data/Xml/economy.xml", nullptr},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.estorbo);
         const QString estorbo = carpeta.Archivo(QLatin1String(caso.estorbo));
         Instalar();
         Descargar(1);
+        const Archivos antes = Datos();
         const bool documento = QFile::exists(estorbo);
         const QByteArray previo = LeerBytes(estorbo);
         const auto quitar = [&] {
@@ -773,13 +845,20 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
             });
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                      QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el fichero (puede "
-                                        "que el disco esté lleno o que la carpeta sea de solo lectura); se conserva el "
-                                        "fichero anterior.")
-                          .arg(QLatin1String(caso.nombrado)));
+                      caso.nombrado ? QString::fromUtf8("Error. No se pudo guardar el fichero %1. No se pudo escribir el "
+                                                        "fichero (puede que el disco esté lleno o que la carpeta sea de "
+                                                        "solo lectura); se conserva el fichero anterior. La descarga se "
+                                                        "detuvo antes de su primer documento, así que no se cambió nada: "
+                                                        "descargue de nuevo cuando haya espacio.")
+                                          .arg(QLatin1String(caso.nombrado))
+                                    : QString());
         }
         if (!documento)
             quitar();
+        if (caso.nombrado) {
+            ComoLaLimpia(antes, Datos());
+            Descargar(2);
+        }
         ComoLaLimpia(limpia, Datos());
     }
 }

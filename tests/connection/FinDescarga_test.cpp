@@ -282,9 +282,12 @@ TEST_P(LecturaFallida, SeNombraComoLosGuardados)
 
 INSTANTIATE_TEST_SUITE_P(
     Archivos, LecturaFallida,
+    // The youth players' document: the new one cannot be stored over the
+    // folder, which that save's line names.
     testing::Values(CasoLectura{"data/Xml/900301/playersYouth.xml",
-                                "Error. CargarNuevosAntiguosJugadores. No se pudo leer el fichero "
-                                "data/Xml/900301/playersYouth.xml."},
+                                "Error. No se pudo guardar el fichero data/Xml/900301/playersYouth.xml. No se pudo "
+                                "escribir el fichero (puede que el disco esté lleno o que la carpeta sea de solo "
+                                "lectura); se conserva el fichero anterior."},
                     CasoLectura{"data/Players.dat",
                                 "Error. BajarJugadores. No se pudo leer el fichero data/Players.dat."}));
 

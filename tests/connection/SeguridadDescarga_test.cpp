@@ -157,10 +157,10 @@ TEST_F(SeguridadDescargaTest, UnaParadaEnLosJugadoresDejaSuDocumentoYLasTablasDe
 }
 
 // Answers that are no document of the kind asked for keep the stored one:
-// the world's details answered for the arena (whose home match of the week
-// is still recorded from the arena kept), and a body that is no XML for the
-// economy. Each line names the file in the program folder and the cause in
-// words.
+// the world's details answered for the arena, and a body that is no XML for
+// the economy. Each line names the file in the program folder and the cause
+// in words. The week's home match, whose row takes the week's arena, waits
+// for the next download, which the download says.
 TEST_F(SeguridadDescargaTest, UnaRespuestaDeOtraClaseONoXmlNoSustituyeAlDocumento)
 {
     int filasEstadio = 0;
@@ -192,12 +192,15 @@ TEST_F(SeguridadDescargaTest, UnaRespuestaDeOtraClaseONoXmlNoSustituyeAlDocument
         << errores.toStdString();
     EXPECT_FALSE(errores.contains(CarpetaPrograma)) << "no absolute path";
     EXPECT_FALSE(errores.contains(QLatin1String("FicheroXML"))) << "no function name";
+    EXPECT_TRUE(errores.endsWith(QStringLiteral("Some documents did not come from the game, so this week's download "
+                                                "is incomplete. The next download completes it.")))
+        << errores.toStdString();
 
-    // The week's home match was recorded from the arena kept.
+    // The week's home match waits.
     TIxoStringGrid estadio(ColEstadio::Columnas, 1, 0, 1);
     estadio.Encryption = false;
     estadio.CargarDimensionado(carpeta.Archivo(QStringLiteral("data/Arena1.dat")));
-    EXPECT_EQ(estadio.RowCount(), filasEstadio + 1);
+    EXPECT_EQ(estadio.RowCount(), filasEstadio);
 }
 
 } // namespace
@@ -218,8 +221,8 @@ int FilasTabla(const QString& ruta, int columnas)
 // An arena document with terraces no arena has and an economy document
 // with an income no club has are refused as they come: each line names the
 // file in the program folder and says why, both stored documents stay, the
-// week's home match is still recorded from the arena kept, and the next
-// good download records the finance week.
+// week's home match waits with the finance week, and the next good
+// download records both.
 TEST_F(SeguridadDescargaTest, CifrasAbsurdasDejanElDocumentoGuardadoYLoDicen)
 {
     const QString arena1 = carpeta.Archivo(QStringLiteral("data/Arena1.dat"));
@@ -251,12 +254,12 @@ TEST_F(SeguridadDescargaTest, CifrasAbsurdasDejanElDocumentoGuardadoYLoDicen)
             << errores.toStdString();
         EXPECT_FALSE(errores.contains(CarpetaPrograma)) << "no absolute path";
         EXPECT_FALSE(errores.contains(QLatin1String("FicheroXML"))) << "no function name";
-        EXPECT_EQ(FilasTabla(arena1, ColEstadio::Columnas), filasEstadio + 1) << "the home match, from the arena kept";
+        EXPECT_EQ(FilasTabla(arena1, ColEstadio::Columnas), filasEstadio) << "the home match waits for the week's arena";
         EXPECT_EQ(FilasTabla(semanas, ColEconomia::Columnas), filasEconomia) << "no finance week from a refused document";
     }
 
-    // The same week again, answered well: its finance week is recorded and
-    // the home match is not counted twice.
+    // The same week again, answered well: its finance week and its home
+    // match are recorded, once each.
     const auto formularios = NuevaEjecucion(2);
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());

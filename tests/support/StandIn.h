@@ -60,7 +60,9 @@ public:
     // The week of the demo club served from now on (1, 2 or 3).
     void Semana(int semana) { Modo(QStringLiteral("week=%1").arg(semana)); }
     // Documents that fail in their own way: {"players", "otherteam"}, ...
-    // (file= value and answer of the stand-in's control route).
+    // (file= value and answer of the stand-in's control route); the value,
+    // "." and a match id for one match's documents:
+    // {"matchdetails.700000104", "unavailable"}.
     void Fallos(const QList<QPair<QString, QString>>& fallos)
     {
         QStringList partes;

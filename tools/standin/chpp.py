@@ -63,7 +63,12 @@ Control (tests), each parameter optional; answers "ok":
     GET /_standin/chpp?week=1|2|3       the week of the demo club served
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
-                                        case), M one of the answers above, or
+                                        case), or that value, "." and a match
+                                        id for the one match's documents
+                                        (matchdetails.700000104: its details;
+                                        matchlineup.700000104: both its
+                                        line-ups), M one of the answers
+                                        above, or
                                         refuse     the connection is closed
                                                    without an answer
                                         otherteam  (players) the players of
@@ -510,6 +515,9 @@ class ChppService:
             file_name = q.get("file", "")
             self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
+            match = q.get("matchID", "")
+            if match:
+                answer = self.file_answers.get("%s.%s" % (file_name.lower(), match), answer)
             week = self.week
             drop = None
             if self.drops > 0 and (self.drop_point != "reused" or request.reused):
