@@ -2,15 +2,19 @@
 // program folder's data folder is a small tmpfs (mounted in a private mount
 // namespace of the program's own, so no privilege is needed) with a filler
 // file that leaves only so many bytes free, from none at all to a little more
-// than the download adds. Then room is made, the program closed and started
-// again, and the same week downloaded. No save may empty a file, every
-// failure must be told in the download's lines, and the folder must end as
-// one clean download leaves it.
+// than the download adds, with a few levels where the copies the download
+// keeps for a redo (data/Xml/Previous) do not fit while the smaller
+// documents still do, and one just past the copies. Then room is made, the
+// program closed and started again, and the same week downloaded. No save
+// may empty a file, every failure must be told in the download's lines,
+// once, and the folder must end as one clean download leaves it.
 
+#include "platform/FileNames.h"
 #include "support/DescargaReal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -23,12 +27,16 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
 using descarga::Archivos;
 
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
+// Where a download makes the copies it keeps for a redo, before the folder
+// becomes data/Xml/Previous whole.
+constexpr QLatin1StringView kCopias("data/Xml/Previous.tmp/");
 
 // Starts the program (its path comes last) with the program folder's data
 // folder on a tmpfs of its own: the tmpfs is mounted on $1, the data copied
@@ -84,15 +92,29 @@ struct Descarga : descarga::Respuesta {
     QStringList cajas;
 };
 
-// One case of the table: how many bytes the disk had free, as a part of
-// what the clean download adds to the data folder. The download needs more
-// than that on its way (each file is written beside the one it replaces, and
-// the copies kept for a redo come and go), so even a little more than it
-// adds fills the disk late in the download.
+// One case of the table: how many bytes the disk had free. The download
+// needs more than it adds on its way (each file is written beside the one
+// it replaces, and the copies kept for a redo come and go), so even a little
+// more than it adds fills the disk late in the download.
 struct Nivel {
-    const char* nombre;
-    double parte;
+    QString nombre;
+    qint64 libre;
 };
+
+// What the copies kept for a redo take on a tmpfs, in whole pages: the
+// documents of the program folder `carpeta` that the saves `guardados` (a
+// clean download's) copied into data/Xml/Previous.tmp.
+qint64 Copias(const QString& carpeta, const QStringList& guardados)
+{
+    const qint64 pagina = ::sysconf(_SC_PAGESIZE);
+    qint64 total = 0;
+    for (const QString& guardado : guardados)
+        if (guardado.startsWith(kCopias)) {
+            const qint64 tamano = QFileInfo(carpeta + QStringLiteral("data/Xml/") + guardado.mid(kCopias.size())).size();
+            total += (tamano + pagina - 1) / pagina * pagina;
+        }
+    return total;
+}
 
 class DiscoLleno : public testing::Test {
 protected:
@@ -212,6 +234,13 @@ qsizetype Comunes(const QStringList& limpia, const QStringList& cortada)
     return n;
 }
 
+// How many of `guardados` (a run's saves) are copies kept for a redo.
+qsizetype CopiasGuardadas(const QStringList& guardados)
+{
+    return std::count_if(guardados.cbegin(), guardados.cend(),
+                         [](const QString& g) { return g.startsWith(kCopias); });
+}
+
 // The files of the program folder that the Errors lines name (a path under
 // "data/" or the settings, up to the end of its name).
 QStringList Nombrados(const QStringList& errores)
@@ -255,21 +284,32 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
     // filler goes.
     const qint64 tamano = usadoAntes + 3 * anadido + (qint64(4) << 20);
     const QStringList espanol = descarga::TextosSoloEspanol();
+    // As parts of what the download adds; then room for a few KiB, where
+    // the copies kept for a redo are refused partway and the smaller
+    // documents (fans.xml, training.xml, players.xml) still fit; and room
+    // for the copies and a page more.
+    const qint64 copias = Copias(base, referencia.guardados);
+    ASSERT_GT(copias, 0) << "the download keeps copies of the documents it compares";
     const Nivel niveles[] = {
-        {"full at once", 0.0},
-        {"early", 0.2},
-        {"midway", 0.5},
-        {"late", 1.2},
+        {QStringLiteral("full at once"), 0},
+        {QStringLiteral("early"), qint64(double(anadido) * 0.2)},
+        {QStringLiteral("midway"), qint64(double(anadido) * 0.5)},
+        {QStringLiteral("late"), qint64(double(anadido) * 1.2)},
+        {QStringLiteral("4 KiB"), 4 * 1024},
+        {QStringLiteral("16 KiB"), 16 * 1024},
+        {QStringLiteral("36 KiB"), 36 * 1024},
+        {QStringLiteral("past copies"), copias + ::sysconf(_SC_PAGESIZE)},
     };
     std::ostringstream tabla;
     tabla << "\nThe clean download makes " << referencia.guardados.size() << " saves and adds " << anadido
-          << " bytes to the data folder (" << usadoAntes << " before).\n"
+          << " bytes to the data folder (" << usadoAntes << " before); its copies kept for a redo take " << copias
+          << ".\n"
           << "level        | bytes free | saves as clean | Errors lines | named (tables + other) | result\n"
           << "-------------+------------+----------------+--------------+------------------------+--------------------\n";
     for (const Nivel& nivel : niveles) {
         const QString carpeta = Carpeta(QStringLiteral("caso"));
         ASSERT_NO_FATAL_FAILURE(descarga::CopiarCarpeta(base, carpeta));
-        const qint64 libre = qint64(double(anadido) * nivel.parte);
+        const qint64 libre = nivel.libre;
         Archivos cortado;
         bool sitio = false;
         const Descarga cortada = Ejecutar(carpeta, 2, tamano, libre, [&](const QString& tmpfs) {
@@ -293,6 +333,9 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
             fallos << QStringLiteral("a bare \"ok\"");
         if (!cortada.cajas.isEmpty())
             fallos << QStringLiteral("box: ") + cortada.cajas.join(QStringLiteral(" | "));
+        // The copies kept for a redo not all made: their line may name the
+        // folder rather than a file.
+        const bool sinCopias = CopiasGuardadas(cortada.guardados) < CopiasGuardadas(referencia.guardados);
         const QStringList nombrados = Nombrados(cortada.errores);
         // The full disk is one line, naming the data folder, before the end
         // line; it counts the files (a single one it names).
@@ -301,13 +344,24 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
             fallos << QStringLiteral("%1 full-disk lines").arg(llenos.size());
         if (!llenos.isEmpty() && cortada.errores.indexOf(llenos.first()) + 2 < cortada.errores.size())
             fallos << QStringLiteral("the full-disk line is not among the last two");
-        if (cortada.respondio && nombrados.isEmpty() && llenos.isEmpty())
+        if (cortada.respondio && nombrados.isEmpty() && llenos.isEmpty() && !sinCopias)
             fallos << QStringLiteral("no file that could not be saved is named");
+        // One line per cause, whatever its words: no line twice, no file
+        // named twice, and the copies (kept whole or not at all) told by one
+        // line at most.
         QStringList unicos = nombrados;
         unicos.removeDuplicates();
         for (const QString& archivo : unicos)
             if (nombrados.count(archivo) > 1)
                 fallos << QStringLiteral("named %1 times: ").arg(nombrados.count(archivo)) + archivo;
+        QStringList lineas = cortada.errores;
+        lineas.removeDuplicates();
+        for (const QString& linea : lineas)
+            if (cortada.errores.count(linea) > 1)
+                fallos << QStringLiteral("%1 times: ").arg(cortada.errores.count(linea)) + linea;
+        const QStringList sobreCopias = cortada.errores.filter(QString(Ruta::XmlAnteriores).chopped(1));
+        if (sobreCopias.size() > 1)
+            fallos << QStringLiteral("%1 lines about the copies kept for a redo").arg(sobreCopias.size());
         for (const QString& linea : cortada.errores) {
             if (linea.contains(QDir::cleanPath(carpeta)))
                 fallos << QStringLiteral("absolute path: ") + linea;
@@ -338,14 +392,14 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
             fallos << QStringLiteral("differs from a clean download: ") + distintos.join(QStringLiteral(", "));
 
         tabla << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6\n")
-                     .arg(QString::fromLatin1(nivel.nombre), -12)
+                     .arg(nivel.nombre, -12)
                      .arg(libreReal, 10)
                      .arg(QStringLiteral("%1 of %2").arg(comunes).arg(referencia.guardados.size()), 14)
                      .arg(cortada.errores.size(), 12)
                      .arg(QStringLiteral("%1 + %2").arg(tablas).arg(nombrados.size() - tablas), 22)
                      .arg(fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; ")))
                      .toStdString();
-        EXPECT_TRUE(fallos.isEmpty()) << nivel.nombre << " (" << libreReal << " bytes free): "
+        EXPECT_TRUE(fallos.isEmpty()) << nivel.nombre.toStdString() << " (" << libreReal << " bytes free): "
                                       << fallos.join(QStringLiteral("; ")).toStdString() << "\nlines: "
                                       << cortada.errores.join(QStringLiteral(" | ")).toStdString();
     }

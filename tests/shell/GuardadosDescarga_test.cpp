@@ -2,8 +2,11 @@
 // stand-in of the game's service, in four ways: the program ended right
 // after its N-th save (a kill); its N-th save failing at its rename; every
 // write of the N-th file a save writes failing as on a full disk; and a disk
-// that stays full from that file on. Then the same week is downloaded again
-// normally, and the program folder must end as one clean download leaves it.
+// with room for so many bytes only (full from the N-th file on, and a few
+// sizes within and just past the copies the download keeps for a redo).
+// Then the same week is downloaded again normally, and the program folder
+// must end as one clean download leaves it. One more case leaves week 2
+// incomplete and downloads week 3 without a redo.
 // The saves are not listed here: a library preloaded into the program
 // (support/guardados) counts them as the program makes them, so a save
 // added, moved or reordered is walked all the same.
@@ -64,7 +67,7 @@ const QString kFuentes = QStringLiteral(DORNAVEL_SOURCE_DIR);
 const QString kPrograma = QStringLiteral(DORNAVEL_PROGRAM_DIR);
 const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
 
-enum class Modo { Matar, Fallar, SinEspacio, Lleno };
+enum class Modo { Matar, Fallar, SinEspacio, Presupuesto };
 
 // A week's download that is walked.
 struct Camino {
@@ -108,6 +111,7 @@ struct Guardados {
     QStringList guardados;
     qsizetype guardadosEnDescarga = 0;
     QMap<int, QString> temporales; // number -> the file it became
+    QMap<int, qint64> bytes;       // number -> the bytes written to it
     int numeroTemporales = 0;
     int temporalesEnDescarga = 0;
     QString fallido;
@@ -136,6 +140,8 @@ struct Guardados {
                     g.temporalesEnDescarga = g.numeroTemporales;
             } else if (clase == QLatin1String("file")) {
                 g.temporales.insert(partes.value(1).toInt(), partes.value(2));
+            } else if (clase == QLatin1String("bytes")) {
+                g.bytes[partes.value(1).toInt()] = partes.value(2).toLongLong();
             } else if (clase == QLatin1String("nospace")) {
                 g.sinEspacio << partes.value(1).toInt();
             } else if (clase == QLatin1String("box") && enDescarga) {
@@ -147,6 +153,61 @@ struct Guardados {
         return g;
     }
 };
+
+// A case of a walk: what the library is given to cut (a save's or a
+// temporary's number, or the bytes a disk has room for) and the save or
+// temporary that is cut first.
+struct Caso {
+    qint64 corte;
+    int primero;
+};
+
+// The disks the fourth mode walks, by the bytes they have room for (the
+// bytes let through to the temporaries of the clean download's files, in
+// its order): full from each file it writes on, the bytes written before
+// it; within the copies kept for a redo (data/Xml/Previous.tmp, some
+// 25 KiB together), room for 2, 8, 16 and 24 KiB from their start instead
+// (a copy refused partway through them, the smaller documents after them
+// still fitting in what is left), and for 2 KiB past them (the copies kept,
+// the documents after them refused but the smallest).
+QList<Caso> Discos(const Guardados& referencia)
+{
+    const QLatin1StringView copias("data/Xml/Previous.tmp/");
+    const int total = referencia.numeroTemporales;
+    QList<qint64> antes(total + 2, 0); // the bytes written before each
+    int primeraCopia = 0;
+    int ultimaCopia = 0;
+    for (int k = 1; k <= total; ++k) {
+        antes[k + 1] = antes[k] + referencia.bytes.value(k);
+        if (referencia.temporales.value(k).startsWith(copias)) {
+            primeraCopia = primeraCopia ? primeraCopia : k;
+            ultimaCopia = k;
+        }
+    }
+    QList<qint64> espacios;
+    for (int k = 1; k <= total; ++k)
+        if (referencia.bytes.value(k) > 0 && (k <= primeraCopia || k > ultimaCopia))
+            espacios << antes[k];
+    if (primeraCopia > 0) {
+        const qint64 desde = antes[primeraCopia];
+        const qint64 hasta = antes[ultimaCopia + 1];
+        for (const qint64 kib : {2, 8, 16, 24})
+            if (desde + kib * 1024 < hasta)
+                espacios << desde + kib * 1024;
+        espacios << hasta + 2 * 1024;
+    }
+    std::sort(espacios.begin(), espacios.end());
+    espacios.erase(std::unique(espacios.begin(), espacios.end()), espacios.end());
+    QList<Caso> casos;
+    for (const qint64 espacio : espacios) {
+        int primero = 1;
+        while (primero <= total && antes[primero + 1] <= espacio)
+            ++primero;
+        if (primero <= total)
+            casos << Caso{espacio, primero};
+    }
+    return casos;
+}
 
 // The program folder's files that a run writes (descarga::Estado), the
 // stand-in's address (`direccion`, a port of its own in each shard) one text
@@ -278,6 +339,10 @@ struct Base {
     QString direccion() const { return QString::fromUtf8(LeerBytes(carpeta + QStringLiteral("direccion"))).trimmed(); }
     QString hoy() const { return QString::fromUtf8(LeerBytes(carpeta + QStringLiteral("hoy"))).trimmed(); }
     QString completa() const { return carpeta + QStringLiteral("completa"); }
+    // The new season's walk only: the folder after week 1, and the log of
+    // week 2's download.
+    QString semana1() const { return carpeta + QStringLiteral("semana1/"); }
+    QString registroSemana2() const { return carpeta + QStringLiteral("semana2.txt"); }
 };
 
 // The folder of a walk's base: under DNV_GUARDADOS_BASE (set by ctest), or
@@ -298,12 +363,11 @@ public:
 
     QString registro() const { return trabajo_ + QStringLiteral("registro.txt"); }
     QString marca() const { return trabajo_ + QStringLiteral("marca"); }
-    QString lleno() const { return trabajo_ + QStringLiteral("lleno"); }
     int arranques = 0;
 
     // Starts the program on `carpeta` counting its saves from now on, with
     // the cut `modo` (no "DNV_GUARDADOS_MODO" when empty) of `corte`.
-    QProcess& Lanzar(ProgramaReal& programa, const QString& carpeta, const QString& modo = QString(), int corte = 0,
+    QProcess& Lanzar(ProgramaReal& programa, const QString& carpeta, const QString& modo = QString(), qint64 corte = 0,
                      const QString& instantaneas = QString())
     {
         QFile::remove(registro());
@@ -316,7 +380,6 @@ public:
         if (!modo.isEmpty()) {
             entorno.insert(QStringLiteral("DNV_GUARDADOS_MODO"), modo);
             entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QString::number(corte));
-            entorno.insert(QStringLiteral("DNV_GUARDADOS_LLENO"), lleno());
             entorno.insert(QStringLiteral("DNV_GUARDADOS_INSTANTANEAS"), instantaneas);
         }
         ++arranques;
@@ -388,6 +451,13 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
         QStringList errores;
         ASSERT_TRUE(corredor.DescargaLimpia(antes, semana, errores)) << "week " << semana << ": "
                                                                       << errores.join(QLatin1Char('|')).toStdString();
+        // For the case of two weeks in a row (SemanasSeguidas).
+        if (camino.ultimaSemana == 3 && semana == 1) {
+            ASSERT_TRUE(PrepararCaso(antes, antes, base.semana1(), QString(), QString()));
+        }
+        if (camino.ultimaSemana == 3 && semana == 2) {
+            ASSERT_TRUE(QFile::copy(corredor.registro(), base.registroSemana2()));
+        }
     }
 
     // The reference: the walk's week downloaded on a copy, the state after
@@ -503,7 +573,8 @@ TEST_P(BaseGuardados, Limpiar)
 INSTANTIATE_TEST_SUITE_P(Caminos, BaseGuardados, testing::ValuesIn(kCaminos),
                          [](const testing::TestParamInfo<Camino>& caso) { return std::string(caso.param.nombre); });
 
-class GuardadosDescarga : public testing::TestWithParam<Recorrido> {
+// A test of the real program on a walk's base, in folders of its own.
+class SobreUnaBase : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -517,8 +588,35 @@ protected:
 
     QString Carpeta(const QString& nombre) const { return temporal.filePath(nombre) + QLatin1Char('/'); }
 
+    // The base of `camino` (laid out here when ctest shares none), a
+    // stand-in of this test's with the base's tokens and day, and the
+    // program files once in this test's folder, linked into each case.
+    void Abrir(const Camino& camino)
+    {
+        if (const std::optional<Base> compartida = BaseCompartida(camino)) {
+            base = *compartida;
+            ASSERT_TRUE(QFile::exists(base.completa()))
+                << "the walk's base in " << base.carpeta.toStdString() << " is not laid out (its fixture failed?)";
+        } else {
+            base = Base{Carpeta(QStringLiteral("base"))};
+            ASSERT_NO_FATAL_FAILURE(PrepararConStandIn(camino, base));
+        }
+        qputenv("DNV_STANDIN_TODAY", base.hoy().toUtf8());
+        const QString tokens = temporal.filePath(QStringLiteral("tokens.json"));
+        ASSERT_TRUE(QFile::copy(base.tokens(), tokens));
+        servidor = std::make_unique<conexion::StandInCHPP>(false, QStringList{QStringLiteral("--token-file"), tokens});
+        ASSERT_TRUE(servidor->Disponible());
+        programa = Carpeta(QStringLiteral("programa"));
+        ASSERT_TRUE(PrepararCaso(base.antes(), QString(), programa, QString(), QString()));
+    }
+
     QTemporaryDir temporal{CarpetaTemporal()};
+    Base base;
+    std::unique_ptr<conexion::StandInCHPP> servidor;
+    QString programa;
 };
+
+class GuardadosDescarga : public SobreUnaBase, public testing::WithParamInterface<Recorrido> {};
 
 // This shard of the cases: DNV_GUARDADOS_PARTE "k/n" takes every n-th from
 // the k-th (all when unset).
@@ -541,8 +639,8 @@ const char* NombreModo(Modo modo)
         return "fallar";
     case Modo::SinEspacio:
         return "sinespacio";
-    case Modo::Lleno:
-        return "lleno";
+    case Modo::Presupuesto:
+        return "presupuesto";
     }
     return "";
 }
@@ -551,31 +649,16 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
 {
     const Recorrido& r = GetParam();
     const Camino& camino = r.camino;
-    Base base;
-    if (const std::optional<Base> compartida = BaseCompartida(camino)) {
-        base = *compartida;
-        ASSERT_TRUE(QFile::exists(base.completa()))
-            << "the walk's base in " << base.carpeta.toStdString() << " is not laid out (its fixture failed?)";
-    } else {
-        base = Base{Carpeta(QStringLiteral("base"))};
-        ASSERT_NO_FATAL_FAILURE(PrepararConStandIn(camino, base));
-    }
-    // A stand-in of this shard's, with the base's tokens and day.
-    qputenv("DNV_STANDIN_TODAY", base.hoy().toUtf8());
-    const QString tokens = temporal.filePath(QStringLiteral("tokens.json"));
-    ASSERT_TRUE(QFile::copy(base.tokens(), tokens));
-    conexion::StandInCHPP standIn(false, {QStringLiteral("--token-file"), tokens});
-    ASSERT_TRUE(standIn.Disponible());
+    ASSERT_NO_FATAL_FAILURE(Abrir(camino));
+    conexion::StandInCHPP& standIn = *servidor;
     Corredor corredor(standIn, Carpeta(QString()));
-    // The program files once in this shard's folder, linked into each case.
-    const QString programa = Carpeta(QStringLiteral("programa"));
-    ASSERT_TRUE(PrepararCaso(base.antes(), QString(), programa, QString(), QString()));
 
     const Guardados referencia = Guardados::Leer(base.registro());
     const Archivos limpio = Estado(base.limpia(), base.direccion());
-    // The cases: the saves (a kill, a failed rename) or the temporaries
-    // they write (a write refused).
-    const bool porTemporal = r.modo == Modo::SinEspacio || r.modo == Modo::Lleno;
+    // The cases: the saves (a kill, a failed rename), the temporaries they
+    // write (a write refused) or the disks' sizes (the first temporary each
+    // refuses).
+    const bool porTemporal = r.modo == Modo::SinEspacio || r.modo == Modo::Presupuesto;
     const int total = porTemporal ? referencia.numeroTemporales : int(referencia.guardados.size());
     const int enDescarga = porTemporal ? referencia.temporalesEnDescarga : int(referencia.guardadosEnDescarga);
     const auto nombre = [&](int n) {
@@ -583,10 +666,25 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
             return referencia.guardados.value(n - 1);
         return referencia.temporales.value(n, QStringLiteral("(temporary %1, kept by no save)").arg(n));
     };
+    QList<Caso> todos;
+    if (r.modo == Modo::Presupuesto)
+        todos = Discos(referencia);
+    else
+        for (int n = 1; n <= total; ++n)
+            todos << Caso{n, n};
+    const auto etiqueta = [&](const Caso& caso) {
+        QString texto = nombre(caso.primero);
+        if (r.modo == Modo::Presupuesto)
+            texto = QStringLiteral("%1 B: ").arg(caso.corte) + texto;
+        return texto + (caso.primero > enDescarga ? QStringLiteral(" (close)") : QString());
+    };
 
     const QStringList espanol = descarga::TextosSoloEspanol();
     std::ostringstream tabla;
-    tabla << "\n  N  | " << (porTemporal ? "file written                                " : "saved file                                  ")
+    tabla << "\n  N  | "
+          << (r.modo == Modo::Presupuesto ? "room: the file written first refused       "
+              : porTemporal               ? "file written                                "
+                                          : "saved file                                  ")
           << " | result\n"
           << "-----+----------------------------------------------+---------------------------------\n";
     int casos = 0;
@@ -600,13 +698,15 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         std::cout << "folders kept in " << temporal.path().toStdString() << "\n";
     }
     const auto [parte, de] = Parte();
-    for (int n = parte; n <= total; n += de) {
+    for (int n = parte; n <= int(todos.size()); n += de) {
+        const Caso& caso = todos.at(n - 1);
         if (!soloCasos.isEmpty() && !soloCasos.contains(n))
             continue;
         // The sample: the first round of cases of every ten over the shards.
         if (muestra && soloCasos.isEmpty() && (n - 1) / de % 10 != 0)
             continue;
         ++casos;
+        const int cortado = caso.primero;
         // Each case in a folder of its own when the folders are kept.
         const QString carpeta = Carpeta(soloCasos.isEmpty() ? QStringLiteral("caso") : QStringLiteral("caso%1").arg(n));
         QStringList fallos;
@@ -615,9 +715,9 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         bool repetidaBien = false;
         if (r.modo == Modo::Matar) {
             // What a kill right after the save left on disk, then the redo.
-            if (!QFileInfo::exists(base.instantanea(n)))
+            if (!QFileInfo::exists(base.instantanea(cortado)))
                 fallos << QStringLiteral("no state was set aside after it");
-            else if (!PrepararCaso(programa, base.instantanea(n), carpeta, base.direccion(), standIn.Direccion()))
+            else if (!PrepararCaso(programa, base.instantanea(cortado), carpeta, base.direccion(), standIn.Direccion()))
                 fallos << QStringLiteral("the case folder could not be laid out");
             else
                 repetidaBien = corredor.DescargaLimpia(carpeta, camino.ultimaSemana, repetida);
@@ -627,28 +727,25 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
             // The download with the cut and the close, then the user's next
             // download: the program downloads once per run, so after a
             // restart (room made first on a full disk).
-            const bool enCierre = n > enDescarga;
-            if (r.modo == Modo::Lleno) {
-                QFile lleno(corredor.lleno());
-                EXPECT_TRUE(lleno.open(QIODevice::WriteOnly));
-            }
+            const bool enCierre = cortado > enDescarga;
             QStringList errores;
             bool respondio = false;
             {
-                ProgramaReal cortado(carpeta);
-                QProcess& proceso = corredor.Lanzar(cortado, carpeta, QLatin1String(NombreModo(r.modo)), n);
-                respondio = corredor.Descargar(cortado, camino.ultimaSemana, errores);
-                corredor.Terminar(cortado, proceso);
+                ProgramaReal programaCortado(carpeta);
+                QProcess& proceso =
+                    corredor.Lanzar(programaCortado, carpeta, QLatin1String(NombreModo(r.modo)), caso.corte);
+                respondio = corredor.Descargar(programaCortado, camino.ultimaSemana, errores);
+                corredor.Terminar(programaCortado, proceso);
             }
             const Guardados cortada = Guardados::Leer(corredor.registro());
-            QFile::remove(corredor.lleno());
             repetidaBien = corredor.DescargaLimpia(carpeta, camino.ultimaSemana, repetida);
-            // What failed: the save, or the temporary whose writes were refused.
+            // What failed: the save, or the temporary whose writes were
+            // refused first.
             QString fallido;
             if (!porTemporal)
                 fallido = cortada.fallido;
-            else if (cortada.sinEspacio.contains(n))
-                fallido = nombre(n);
+            else if (cortada.sinEspacio.value(0) == cortado)
+                fallido = nombre(cortado);
             // A save of the close (after the download) may fail with a box; the
             // next download must still leave the folder whole.
             if (!enCierre) {
@@ -693,10 +790,10 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
             ++iguales;
         tabla << QStringLiteral("%1 | %2 | %3\n")
                      .arg(n, 4)
-                     .arg(nombre(n) + (n > enDescarga ? QStringLiteral(" (close)") : QString()), -44)
+                     .arg(etiqueta(caso), -44)
                      .arg((fallos.isEmpty() ? QStringLiteral("as a clean download") : fallos.join(QStringLiteral("; "))) + nota)
                      .toStdString();
-        EXPECT_TRUE(fallos.isEmpty()) << "case " << n << " (" << nombre(n).toStdString()
+        EXPECT_TRUE(fallos.isEmpty()) << "case " << n << " (" << etiqueta(caso).toStdString()
                                       << "): " << fallos.join(QStringLiteral("; ")).toStdString();
     }
     std::cout << "\n" << r.nombre << ": the clean download's " << (porTemporal ? "written files" : "saves")
@@ -705,7 +802,8 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         std::cout << (n > 1 ? ", " : "") << nombre(n).toStdString();
     std::cout << "\n"
               << r.nombre << ": " << total << (porTemporal ? " files written" : " saves") << " (" << enDescarga
-              << " in the download), part " << parte << " of " << de << ": " << casos << " walked, " << iguales
+              << " in the download), " << todos.size() << " cases, part " << parte << " of " << de << ": " << casos
+              << " walked, " << iguales
               << " as a clean download, " << corredor.arranques << " program starts" << tabla.str() << std::flush;
 }
 
@@ -714,7 +812,7 @@ std::vector<Recorrido> Recorridos()
     const struct {
         const char* nombre;
         Modo modo;
-    } modos[] = {{"Kill", Modo::Matar}, {"Fail", Modo::Fallar}, {"NoSpace", Modo::SinEspacio}, {"FullDisk", Modo::Lleno}};
+    } modos[] = {{"Kill", Modo::Matar}, {"Fail", Modo::Fallar}, {"NoSpace", Modo::SinEspacio}, {"FullDisk", Modo::Presupuesto}};
     std::vector<Recorrido> recorridos;
     for (const Camino& camino : kCaminos)
         for (const auto& m : modos)
@@ -724,5 +822,46 @@ std::vector<Recorrido> Recorridos()
 
 INSTANTIATE_TEST_SUITE_P(Recorridos, GuardadosDescarga, testing::ValuesIn(Recorridos()),
                          [](const testing::TestParamInfo<Recorrido>& caso) { return caso.param.nombre; });
+
+// Week 2 left incomplete by a failed save of its sales table, then week 3
+// (a new season on the stand-in) downloaded with no redo in between: every
+// file as the clean downloads of weeks 2 and 3 leave it (the new season's
+// walk's reference), since week 2's documents all reached the disk.
+using SemanasSeguidas = SobreUnaBase;
+
+TEST_F(SemanasSeguidas, UnaSemanaIncompletaYLaSiguienteSinRepetirla)
+{
+    const Camino& camino = kCaminos[1];
+    ASSERT_EQ(camino.ultimaSemana, 3);
+    ASSERT_NO_FATAL_FAILURE(Abrir(camino));
+    conexion::StandInCHPP& standIn = *servidor;
+    Corredor corredor(standIn, Carpeta(QString()));
+    const Guardados semana2 = Guardados::Leer(base.registroSemana2());
+    const int ventas = int(semana2.guardados.indexOf(QStringLiteral("data/Sales.dat"))) + 1;
+    ASSERT_GT(ventas, 0) << "week 2's download saves the sales table";
+    ASSERT_LE(ventas, semana2.guardadosEnDescarga);
+
+    const QString carpeta = Carpeta(QStringLiteral("caso"));
+    ASSERT_TRUE(PrepararCaso(programa, base.semana1(), carpeta, base.direccion(), standIn.Direccion()));
+    QStringList errores2;
+    {
+        ProgramaReal cortado(carpeta);
+        QProcess& proceso = corredor.Lanzar(cortado, carpeta, QStringLiteral("fallar"), ventas);
+        EXPECT_TRUE(corredor.Descargar(cortado, 2, errores2)) << errores2.join(QLatin1Char('|')).toStdString();
+        corredor.Terminar(cortado, proceso);
+    }
+    ASSERT_EQ(Guardados::Leer(corredor.registro()).fallido, QStringLiteral("data/Sales.dat"));
+    EXPECT_FALSE(errores2.isEmpty()) << "week 2 is told incomplete";
+    ASSERT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
+
+    QStringList errores3;
+    corredor.DescargaLimpia(carpeta, 3, errores3);
+    EXPECT_FALSE(errores3.value(0).startsWith(QStringLiteral("answer"))) << "week 3: " << errores3.value(0).toStdString();
+    const QStringList distintos =
+        descarga::Diferentes(Estado(base.limpia(), base.direccion()), Estado(carpeta, standIn.Direccion()));
+    EXPECT_EQ(distintos, QStringList()) << "differs: " << distintos.join(QStringLiteral(", ")).toStdString()
+                                        << "\nweek 2's lines: " << errores2.join(QStringLiteral(" | ")).toStdString()
+                                        << "\nweek 3's lines: " << errores3.join(QStringLiteral(" | ")).toStdString();
+}
 
 } // namespace

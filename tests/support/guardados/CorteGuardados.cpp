@@ -6,8 +6,8 @@
 // after the N-th one, make the N-th one fail as a disk would, or set aside
 // the folder's state after each one. It also numbers the files a save writes
 // before it renames or links them (a save's temporary: an unnamed file of
-// O_TMPFILE, or a "<name>.XXXXXX" created beside its target), and can make
-// their writes fail as a full disk does.
+// O_TMPFILE, or a "<name>.XXXXXX" created beside its target), counts the
+// bytes written to each, and can make their writes fail as a full disk does.
 //
 // Environment:
 //   DNV_GUARDADOS_CARPETA   the program folder (absolute); only files inside
@@ -17,27 +17,36 @@
 //                           folder), "file\t<k>\t<path>" when the k-th
 //                           temporary becomes a file of that name,
 //                           "temp\t<k>" when the k-th is created,
-//                           "nospace\t<k>" the first time a write of the k-th
-//                           temporary is refused, "box\t<text>" for each
-//                           message box
+//                           "bytes\t<k>\t<n>" when it is closed after n
+//                           bytes were written to it, "nospace\t<k>" the
+//                           first time a write of the k-th temporary is
+//                           refused, "box\t<text>" for each message box
 //   DNV_GUARDADOS_MARCA     a file; saves and temporaries count only while it
 //                           exists (so the start-up's saves are left out)
 //   DNV_GUARDADOS_CORTE     N: the counted save, or the numbered temporary,
-//                           that is cut (none when unset)
+//                           that is cut, or the bytes a disk has room for
+//                           (none when unset)
 //   DNV_GUARDADOS_MODO      "matar": the process is killed (SIGKILL) right
 //                           after the N-th save succeeded; "fallar": the N-th
 //                           save fails with EIO and the file is left as it
 //                           was; "sinespacio": every write of the N-th
-//                           temporary fails with ENOSPC; "lleno": every write
-//                           of the N-th temporary and of every later one fails
-//                           with ENOSPC while the file DNV_GUARDADOS_LLENO
-//                           exists (a disk that stays full until room is
-//                           made); "instantaneas": after each counted save the
-//                           process, held inside the save, packs the data
-//                           folder and the settings into
+//                           temporary fails with ENOSPC; "presupuesto": a disk
+//                           with room for N bytes: a write to a temporary
+//                           fails with ENOSPC when the bytes let through to
+//                           the temporaries would pass N with it, and so does
+//                           every later write of that temporary, whose bytes
+//                           are free again (its save gives it up, as on a
+//                           disk), so a smaller file still fits after a
+//                           bigger one was refused; "instantaneas": after
+//                           each counted save the process, held inside the
+//                           save, packs the data folder and the settings into
 //                           DNV_GUARDADOS_INSTANTANEAS/<N>.pack (what a kill
 //                           right after it would leave on disk; see
 //                           Empaquetar for the format)
+//
+// A clone of a file into a temporary (FICLONE, where the file system has
+// it) is refused as a file system without clones refuses it, so a copy's
+// bytes always go through the writes the library counts.
 //
 // Message boxes never wait for a user while the library is loaded: each is
 // logged and answered with its default button, so a box cannot hold a
@@ -52,6 +61,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -63,10 +73,12 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -209,6 +221,8 @@ std::string Relativa(int dirfd, const char* ruta, bool& temporal)
 
 std::mutex cerrojoTemporales;
 long temporales = 0;
+// The bytes written to the temporaries and not given back (see SinEspacio).
+long long dejados = 0;
 
 // The open temporaries by descriptor, and those with a name by their path
 // relative to the program folder.
@@ -224,15 +238,23 @@ std::map<std::string, long>& PorNombre()
     return mapa;
 }
 
+// The temporaries a write of which was refused.
 std::set<long>& SinEspacioAnotados()
 {
     static std::set<long> anotados;
     return anotados;
 }
 
+// The bytes written to each temporary, by its number.
+std::map<long, long long>& Escritos()
+{
+    static std::map<long, long long> escritos;
+    return escritos;
+}
+
 bool CortaEscrituras()
 {
-    return ModoEs("sinespacio") || ModoEs("lleno");
+    return ModoEs("sinespacio") || ModoEs("presupuesto");
 }
 
 // A file just opened: numbered when it is a save's temporary.
@@ -262,20 +284,37 @@ void Abierto(int dirfd, const char* ruta, int banderas, int fd)
     Anotar("temp\t" + std::to_string(numero));
 }
 
+// A descriptor closed: a temporary's is logged with the bytes written to it.
 void Cerrado(int fd)
 {
     if (fd < 0)
         return;
-    std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
-    PorDescriptor().erase(fd);
+    long numero = 0;
+    long long bytes = 0;
+    {
+        std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+        const auto it = PorDescriptor().find(fd);
+        if (it == PorDescriptor().end())
+            return;
+        numero = it->second;
+        bytes = Escritos()[numero];
+        PorDescriptor().erase(it);
+    }
+    Anotar("bytes\t" + std::to_string(numero) + "\t" + std::to_string(bytes));
 }
 
-// Whether a write to `fd` is refused as a full disk refuses it.
-bool SinEspacio(int fd)
+// The number of the temporary open on `fd` (0: none).
+long Temporal(int fd)
 {
-    if (!CortaEscrituras())
-        return false;
-    long numero = 0;
+    std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+    const auto it = PorDescriptor().find(fd);
+    return it == PorDescriptor().end() ? 0 : it->second;
+}
+
+// Whether a write of `tamano` bytes to `fd` is refused as a full disk
+// refuses it; `numero` becomes the temporary's number (0: not one).
+bool SinEspacio(int fd, size_t tamano, long& numero)
+{
     bool anotar = false;
     {
         std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
@@ -283,21 +322,36 @@ bool SinEspacio(int fd)
         if (it == PorDescriptor().end())
             return false;
         numero = it->second;
+        if (!CortaEscrituras())
+            return false;
         const long corte = Corte();
         bool falla = false;
-        if (ModoEs("sinespacio")) {
+        if (ModoEs("sinespacio"))
             falla = numero == corte;
-        } else {
-            const char* lleno = Entorno("DNV_GUARDADOS_LLENO");
-            falla = corte > 0 && numero >= corte && lleno && ::access(lleno, F_OK) == 0;
-        }
+        else
+            falla = SinEspacioAnotados().count(numero) > 0 || dejados + static_cast<long long>(tamano) > corte;
         if (!falla)
             return false;
         anotar = SinEspacioAnotados().insert(numero).second;
+        // A save whose write failed gives its temporary up: its bytes are
+        // free again.
+        if (anotar)
+            dejados -= Escritos()[numero];
     }
     if (anotar)
         Anotar("nospace\t" + std::to_string(numero));
     return true;
+}
+
+// `bytes` written to the temporary `numero`.
+void Escrito(long numero, ssize_t bytes)
+{
+    if (numero <= 0 || bytes <= 0)
+        return;
+    std::lock_guard<std::mutex> bloqueo(cerrojoTemporales);
+    Escritos()[numero] += bytes;
+    if (SinEspacioAnotados().count(numero) == 0)
+        dejados += bytes;
 }
 
 // The k-th temporary became the file `destino` (or another temporary name).
@@ -530,15 +584,44 @@ int Numerar(int dirfd, const char* ruta, int banderas, int fd)
 }
 
 // A write of `tamano` bytes to `fd`: refused with ENOSPC where the mode
-// asks, else made by `real`.
+// asks, else made by `real` and its bytes counted.
 template <typename F>
 ssize_t Escribir(int fd, size_t tamano, F real)
 {
-    if (tamano > 0 && SinEspacio(fd)) {
+    long numero = 0;
+    if (tamano > 0 && SinEspacio(fd, tamano, numero)) {
         errno = ENOSPC;
         return -1;
     }
-    return real();
+    const ssize_t escritos = real();
+    const int error = errno;
+    Escrito(numero, escritos);
+    errno = error;
+    return escritos;
+}
+
+// The bytes of `partes`.
+size_t Suma(const struct iovec* partes, int cuantas)
+{
+    size_t total = 0;
+    for (int i = 0; i < cuantas; ++i)
+        total += partes[i].iov_len;
+    return total;
+}
+
+// The bytes a copy of at most `tamano` bytes from `entrada` (from `desde`,
+// or its own offset when null) moves: no more than the file holds after
+// that point.
+size_t Copiables(int entrada, const off64_t* desde, size_t tamano)
+{
+    struct stat info {};
+    if (::fstat(entrada, &info) != 0 || !S_ISREG(info.st_mode))
+        return tamano;
+    const off64_t posicion = desde ? *desde : ::lseek64(entrada, 0, SEEK_CUR);
+    if (posicion < 0)
+        return tamano;
+    const off64_t resto = std::max<off64_t>(0, info.st_size - posicion);
+    return std::min<size_t>(tamano, static_cast<size_t>(resto));
 }
 
 } // namespace
@@ -639,7 +722,7 @@ ssize_t write(int fd, const void* datos, size_t tamano)
 ssize_t writev(int fd, const struct iovec* partes, int cuantas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int)>("writev");
-    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas); });
+    return Escribir(fd, Suma(partes, cuantas), [&] { return real(fd, partes, cuantas); });
 }
 
 ssize_t pwrite(int fd, const void* datos, size_t tamano, off_t posicion)
@@ -657,31 +740,47 @@ ssize_t pwrite64(int fd, const void* datos, size_t tamano, off64_t posicion)
 ssize_t pwritev(int fd, const struct iovec* partes, int cuantas, off_t posicion)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev");
-    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion); });
+    return Escribir(fd, Suma(partes, cuantas), [&] { return real(fd, partes, cuantas, posicion); });
 }
 
 ssize_t pwritev2(int fd, const struct iovec* partes, int cuantas, off_t posicion, int banderas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, const struct iovec*, int, off_t, int)>("pwritev2");
-    return Escribir(fd, 1, [&] { return real(fd, partes, cuantas, posicion, banderas); });
+    return Escribir(fd, Suma(partes, cuantas), [&] { return real(fd, partes, cuantas, posicion, banderas); });
 }
 
 ssize_t copy_file_range(int entrada, off64_t* desde, int salida, off64_t* hacia, size_t tamano, unsigned int banderas)
 {
     static const auto real = Siguiente<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned int)>("copy_file_range");
-    return Escribir(salida, tamano, [&] { return real(entrada, desde, salida, hacia, tamano, banderas); });
+    return Escribir(salida, Copiables(entrada, desde, tamano),
+                    [&] { return real(entrada, desde, salida, hacia, tamano, banderas); });
 }
 
 ssize_t sendfile(int salida, int entrada, off_t* desde, size_t tamano)
 {
     static const auto real = Siguiente<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
-    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
+    return Escribir(salida, Copiables(entrada, desde, tamano), [&] { return real(salida, entrada, desde, tamano); });
 }
 
 ssize_t sendfile64(int salida, int entrada, off64_t* desde, size_t tamano)
 {
     static const auto real = Siguiente<ssize_t (*)(int, int, off64_t*, size_t)>("sendfile64");
-    return Escribir(salida, tamano, [&] { return real(salida, entrada, desde, tamano); });
+    return Escribir(salida, Copiables(entrada, desde, tamano), [&] { return real(salida, entrada, desde, tamano); });
+}
+
+// A clone into a temporary: refused as on a file system without clones.
+int ioctl(int fd, unsigned long peticion, ...)
+{
+    static const auto real = Siguiente<int (*)(int, unsigned long, ...)>("ioctl");
+    va_list argumentos;
+    va_start(argumentos, peticion);
+    void* argumento = va_arg(argumentos, void*);
+    va_end(argumentos);
+    if ((peticion == FICLONE || peticion == FICLONERANGE) && Temporal(fd) > 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return real(fd, peticion, argumento);
 }
 
 } // extern "C"
