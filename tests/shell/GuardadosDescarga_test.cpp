@@ -768,7 +768,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
                     if (linea.contains(carpeta) || linea.contains(QDir::cleanPath(carpeta)))
                         fallos << QStringLiteral("absolute path: ") + linea;
                     const bool discoLleno =
-                        r.modo == Modo::Lleno && linea.startsWith(QStringLiteral("El disco que contiene "));
+                        r.modo == Modo::Presupuesto && linea.startsWith(QStringLiteral("El disco que contiene "));
                     if (!fallido.isEmpty() && (linea.contains(fallido) || discoLleno)) {
                         ++nombran;
                         if (!descarga::EnEspanol(linea, espanol))
