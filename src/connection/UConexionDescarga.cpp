@@ -73,17 +73,24 @@ QString MensajeDe(std::exception_ptr fallo)
     }
 }
 
-// A document of the previous download, read in a guard: a missing or
-// unreadable one leaves the figures as they were.
+// A stored document read in a guard: a missing or unreadable one leaves the
+// figures as they were.
 template <typename Lectura>
-void LeerAnterior(const QString& relativo, Lectura lectura)
+void LeerDocumento(const QString& archivo, Lectura lectura)
 {
     try {
         XmlDocument documento;
-        documento.LoadFromFile(TFConexion::DocumentoAnterior(relativo));
+        documento.LoadFromFile(archivo);
         lectura(documento.DocumentElement());
     } catch (...) {
     }
+}
+
+// A document of the previous download.
+template <typename Lectura>
+void LeerAnterior(const QString& relativo, Lectura lectura)
+{
+    LeerDocumento(TFConexion::DocumentoAnterior(relativo), lectura);
 }
 
 // The fans' mood as the Arena tab records it: its name and value.
@@ -356,21 +363,14 @@ void TFConexion::LeerSemanaPendiente(const QString& semana)
         return;
     TSemanaPendiente& p = semanaPendiente_;
     p.semana = tomada;
-    const auto leer = [](const QString& archivo, const std::function<void(const XmlNode&)>& lectura) {
-        try {
-            XmlDocument documento;
-            documento.LoadFromFile(archivo);
-            lectura(documento.DocumentElement().Child(QStringLiteral("Team")));
-        } catch (...) {
-        }
-    };
-    leer(CopiaAnterior(Ruta::Training), [&](const XmlNode& equipo) {
-        p.moral = TextoDe(equipo, {"Morale"});
-        p.confianza = TextoDe(equipo, {"SelfConfidence"});
+    LeerDocumento(CopiaAnterior(Ruta::Training), [&](const XmlNode& raiz) {
+        p.moral = TextoDe(raiz, {"Team", "Morale"});
+        p.confianza = TextoDe(raiz, {"Team", "SelfConfidence"});
     });
-    leer(CopiaAnterior(Ruta::Fans), [&](const XmlNode& equipo) { p.animo = TextoAnimo(TextoDe(equipo, {"FanMood"})); });
-    leer(CopiaAnterior(Ruta::Fans, CarpetaSiguientes()),
-         [&](const XmlNode& equipo) { p.socios = TextoDe(equipo, {"Members"}); });
+    LeerDocumento(CopiaAnterior(Ruta::Fans),
+                  [&](const XmlNode& raiz) { p.animo = TextoAnimo(TextoDe(raiz, {"Team", "FanMood"})); });
+    LeerDocumento(CopiaAnterior(Ruta::Fans, CarpetaSiguientes()),
+                  [&](const XmlNode& raiz) { p.socios = TextoDe(raiz, {"Team", "Members"}); });
 }
 
 void TFConexion::ApartarInstantaneaPendiente()

@@ -222,6 +222,19 @@ QString TextoDiscoLleno(const QString& lugar, const QStringList& archivos)
         .arg(archivos.size());
 }
 
+// A save that failed in `carpeta`, a folder the program cannot write into,
+// at `absoluto`: false when a folder already told holds it; else the folder
+// is noted as told and is to be told now.
+bool NotarCarpetaSinEscritura(const QString& carpeta, const QString& absoluto)
+{
+    RegistroFallos& registro = Registro();
+    for (const QString& otra : std::as_const(registro.carpetasSinEscritura))
+        if (absoluto.startsWith(otra))
+            return false;
+    registro.carpetasSinEscritura.insert(carpeta);
+    return true;
+}
+
 // `enPestana`: the table's tab says it lastingly, so no message box does
 // (a download's errors box still gets its line). `codigo`: the system's
 // error number of a failed save when its cause is known.
@@ -258,11 +271,8 @@ void AnotarFallo(const QString& operacion, const QString& ruta, const QString& m
     // once, not file by file.
     const QString carpeta = operacion == kGuardar ? CarpetaSinEscrituraDe(ruta) : QString();
     if (!carpeta.isEmpty()) {
-        const QString archivo = QFileInfo(ruta).absoluteFilePath();
-        for (const QString& otra : std::as_const(registro.carpetasSinEscritura))
-            if (archivo.startsWith(otra))
-                return;
-        registro.carpetasSinEscritura.insert(carpeta);
+        if (!NotarCarpetaSinEscritura(carpeta, QFileInfo(ruta).absoluteFilePath()))
+            return;
         clave = operacion + QStringLiteral("|folder|") + carpeta;
         texto = TextoCarpetaSinEscritura(carpeta);
     }
@@ -472,13 +482,10 @@ QString TFTablas::TextoGuardadoFallidoUnaVez(const QString& ruta, const QString&
     const QString carpeta = CarpetaSinEscrituraDe(archivo);
     if (carpeta.isEmpty())
         return TextoFallo(kGuardar, archivo, motivo);
-    RegistroFallos& registro = Registro();
-    const QString absoluto = QDir::cleanPath(QFileInfo(archivo).absoluteFilePath()) + QLatin1Char('/');
-    for (const QString& otra : std::as_const(registro.carpetasSinEscritura))
-        if (absoluto.startsWith(otra))
-            return QString();
-    registro.carpetasSinEscritura.insert(carpeta);
-    registro.informados.insert(kGuardar + QStringLiteral("|folder|") + carpeta);
+    // A folder's own path is held by its line as the files in it are.
+    if (!NotarCarpetaSinEscritura(carpeta, QDir::cleanPath(QFileInfo(archivo).absoluteFilePath()) + QLatin1Char('/')))
+        return QString();
+    Registro().informados.insert(kGuardar + QStringLiteral("|folder|") + carpeta);
     return TextoCarpetaSinEscritura(carpeta);
 }
 
