@@ -119,9 +119,12 @@ bool FilaPartidoEstadio(const XmlNode& alineacion, const XmlNode& detalles, cons
     f[ColEstadio::Clima] = arena.Child(QStringLiteral("WeatherID")).Text();
     f[ColEstadio::Socios] = TextoCuenta(socios);
     f[ColEstadio::Animo] = animo;
-    f[ColEstadio::Capacidad] = TextoCuenta(QString::number(estadio.total));
+    // An arena whose seats are not known (its document of the match's week
+    // was never stored) gives no capacity and no occupancy.
+    const bool conAsientos = estadio.total > 0;
+    f[ColEstadio::Capacidad] = conAsientos ? TextoCuenta(QString::number(estadio.total)) : QString();
     f[ColEstadio::Vendidas] = TextoCuenta(arena.Child(QStringLiteral("SoldTotal")).Text());
-    QString ocupacion = Porcentaje(f[ColEstadio::Vendidas], f[ColEstadio::Capacidad], 0);
+    QString ocupacion = conAsientos ? Porcentaje(f[ColEstadio::Vendidas], f[ColEstadio::Capacidad], 0) : QString();
     if (ocupacion.size() == 1)
         ocupacion.prepend(QStringLiteral("    "));
     else if (ocupacion.size() == 2)

@@ -302,6 +302,12 @@ void TFEstadio::IncluirNuevoPartido(const QString& idPartido, const QString& ani
         AnadirPartidoEstadio(tabla, partido.fila);
 }
 
+void TFEstadio::OlvidarAsientos()
+{
+    estadio_.asientos = {};
+    estadio_.total = 0;
+}
+
 void TFEstadio::GuardarDatos()
 {
     tablas_.Guardar(IxoStringGridArena1->Grid());

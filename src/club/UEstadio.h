@@ -68,6 +68,9 @@ public:
     // mood the download read at its start. Nothing for a match played
     // elsewhere, one whose documents are missing, or a date recorded already.
     void IncluirNuevoPartido(const QString& idPartido, const QString& animoAficionados);
+    // The arena's seats become unknown (the arena is still told by its id):
+    // a match then takes no capacity from a document of another week.
+    void OlvidarAsientos();
     // Saves both attendance tables (those that were read). Raises
     // EInOutError when a file cannot be written.
     void GuardarDatos();

@@ -1296,7 +1296,7 @@ bool TFConexion::LeerIdClubDescargado(QString& id)
     XmlDocument& documento = Documento();
     bool leido = true;
     try {
-        documento.LoadFromFile(Archivo(Ruta::Club));
+        documento.LoadFromFile(archivoClub_.isEmpty() ? Archivo(Ruta::Club) : archivoClub_);
         id = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TeamID")).Text();
     } catch (...) {
         leido = false;

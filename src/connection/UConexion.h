@@ -387,33 +387,8 @@ public:
     // Removes the players snapshot of a download that did not finish (one
     // stopped, or cut off by a crash or a kill), named by the pending mark.
     static void QuitarInstantaneaPendiente();
-    // The documents the download compares the new ones with (the club's
-    // news, the home match's fan mood, the injuries, the youth news) are
-    // kept as the last complete download left them: at the start of a
-    // download they are copied aside, unless a download stopped, cut off or
-    // left incomplete kept its copies, which then still hold the week before
-    // it (the documents that download stored are taken aside beside them,
-    // for a download of a later week); a complete download drops them. A
-    // stopped download followed by another of the same week thus compares
-    // with the same documents as one clean download.
-    // Returns nothing when the copies were written; when they could not be,
-    // the failed save's line (the copy named from the program folder; empty
-    // when a full disk's line or its folder's line tells it): none are kept
-    // then, and the download stops before its first document.
-    static std::optional<QString> GuardarDocumentosAnteriores();
-    // Once the club document tells the game week (its season-week text,
-    // empty when unknown): documents kept for the redo of another week give
-    // way to those that week's download stored, and the kept ones record
-    // the week they are for. False when that record or change cannot be
-    // written; the download then stops.
-    static bool ElegirDocumentosAnteriores(const QString& semana);
-    // At the end of a download that left its week to redo: its players
-    // snapshot is named beside the kept documents (dropped when that
-    // cannot be written).
-    static void ApartarInstantaneaPendiente();
-    static void OlvidarDocumentosAnteriores();
-    // The path of a document (relative to the program folder) as the last
-    // complete download left it.
+    // The path of a document (relative to the program folder) as it stood
+    // before the week being worked on (DocumentosSemana.h).
     static QString DocumentoAnterior(const QString& relativo);
     // The check a download of a document passes before its save: the stored
     // document (`guardado`: the file, or its copy as the last complete
@@ -646,20 +621,45 @@ private:
     void DocumentoNoRecibido(bool partidos);
     bool documentosNoRecibidos_ = false;
     bool partidosRetenidos_ = false;
-    // The week a download left to redo, when this download is of a later
-    // one, with the figures from before it (the documents kept for that
-    // redo, and the fans document that week stored): the matches of that
-    // week this download hands on take them, never this week's. A figure
-    // whose document was not stored stays empty.
-    struct TSemanaPendiente {
-        QString semana;
-        QString moral;
-        QString confianza;
-        QString animo;
-        QString socios;
-    };
-    TSemanaPendiente semanaPendiente_;
-    void LeerSemanaPendiente(const QString& semana);
+    // The weeks an earlier download left incomplete, of before this
+    // download's own (its club document's week): their work is finished
+    // first, oldest first (CompletarSemana), each from the documents its
+    // download stored against the week before it; this download's own week
+    // follows only once they are done. While this download's club document
+    // waits for them it is kept aside (kClubSiguiente).
+    QStringList semanasAnteriores_;
+    QString semanaDescarga_;
+    QString archivoClub_;
+    // While an earlier week is finished: that week, and the compared
+    // documents its download stored (relative paths). Its club documents
+    // are not downloaded again; a step whose document it never stored
+    // adds nothing, and a figure a match would take from it stays empty.
+    QString semanaEnCurso_;
+    QSet<QString> documentosSemana_;
+    // The week whose work could not be finished: the download stopped
+    // before its own week's documents.
+    QString semanaSinTerminar_;
+    bool CompletarSemanasAnteriores();
+    // This download's club document, kept aside, into its place. False when
+    // it could not be written (told; the download stops).
+    bool PonerClubDescargado();
+    bool CompletarSemana(const QString& semana);
+    // A club document of the week being worked on: downloaded in the
+    // download's own week, or the one the earlier week's download stored
+    // (no request then). True when it is there to convert.
+    bool DocumentoSemana(const QString& peticion, const QString& relativo, const QString& descripcion,
+                         const TComprobacionDocumento& comprobar = {});
+    bool DeLaSemana(const QString& relativo) const
+    {
+        return semanaEnCurso_.isEmpty() || documentosSemana_.contains(relativo);
+    }
+    // The figures from before the week, and the staff of its club document.
+    void EmpezarSemana();
+    // The news pages go back to hidden, as at the start of a download.
+    void OcultarNovedades();
+    // The week's news: of the players' injuries and the club (whose injury
+    // rows reach the Team tab's file at once), and of the youth players.
+    void NovedadesSemana(bool jugadores, bool juveniles);
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and

@@ -6,6 +6,7 @@
 #include "UConexion.h"
 
 #include "DocumentoComparado.h"
+#include "DocumentosSemana.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "club/Economia.h"
@@ -16,6 +17,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
@@ -44,6 +46,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -150,76 +153,9 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The documents before the download
+// The documents before the download (DocumentosSemana.h)
 
 namespace {
-
-QStringList DocumentosComparados()
-{
-    QStringList documentos{QString(Ruta::Club),     QString(Ruta::Economy), QString(Ruta::Fans),
-                           QString(Ruta::Training), QString(Ruta::Arena),   RutaEquipo::PlayersXml};
-    const QString juveniles = Ajustes().JuvenilesTeamID;
-    if (EsIdNumerico(juveniles))
-        documentos << QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth;
-    return documentos;
-}
-
-// The folder of the kept documents, and beside it the documents a download
-// that left its week to redo stored, taken aside at the start of the next
-// download in case that one is of a later week (ElegirDocumentosAnteriores).
-QString CarpetaAnteriores()
-{
-    return CarpetaPrograma + Ruta::XmlAnteriores;
-}
-
-QString CarpetaSiguientes()
-{
-    return CarpetaAnteriores().chopped(1) + QStringLiteral(".next/");
-}
-
-// Inside a kept folder: the game week its documents were kept for, and the
-// players snapshot of the download that left that week to redo.
-const QLatin1StringView kArchivoSemana{"week.txt"};
-const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
-
-// A document's place inside a folder of kept documents.
-QString CopiaAnterior(const QString& relativo, const QString& carpeta = CarpetaAnteriores())
-{
-    const QString dentro = relativo.startsWith(Ruta::Xml) ? relativo.mid(Ruta::Xml.size()) : QFileInfo(relativo).fileName();
-    return carpeta + dentro;
-}
-
-// Two files both missing, or both there with the same bytes.
-bool MismoArchivo(const QString& a, const QString& b)
-{
-    QFile primero(a);
-    QFile segundo(b);
-    if (primero.exists() != segundo.exists())
-        return false;
-    if (!primero.exists())
-        return true;
-    return primero.open(QIODevice::ReadOnly) && segundo.open(QIODevice::ReadOnly)
-           && primero.readAll() == segundo.readAll();
-}
-
-// True when every kept document is still as it was (none replaced yet).
-bool DocumentosComoAntes()
-{
-    for (const QString& relativo : DocumentosComparados())
-        if (!MismoArchivo(CopiaAnterior(relativo), CarpetaPrograma + relativo))
-            return false;
-    return true;
-}
-
-QString TextoArchivo(const QString& ruta)
-{
-    try {
-        if (QFile::exists(ruta))
-            return QString::fromUtf8(LeerArchivo(ruta)).trimmed();
-    } catch (...) {
-    }
-    return QString();
-}
 
 // The game week of a stored document: the week of the moment the game made
 // it. Empty when it cannot be read.
@@ -235,67 +171,17 @@ QString SemanaDocumento(const QString& archivo)
     }
 }
 
-// A players snapshot named from a kept folder's record, removed.
-void QuitarInstantaneaApartada(const QString& carpeta)
+// The week the calendar gives today; empty when it cannot tell.
+QString SemanaHoy()
 {
-    const QString nombre = TextoArchivo(carpeta + kArchivoInstantanea);
-    if (EsNombreInstantanea(nombre))
-        QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
-    QFile::remove(carpeta + kArchivoInstantanea);
+    try {
+        return TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(Ahora()));
+    } catch (...) {
+        return QString();
+    }
 }
 
 } // namespace
-
-std::optional<QString> TFConexion::GuardarDocumentosAnteriores()
-{
-    const QString anteriores = CarpetaAnteriores();
-    const QString siguientes = CarpetaSiguientes();
-    // A change of kept set cut off between its two renames ends here.
-    if (!QFileInfo(anteriores).isDir() && QFile::exists(siguientes + kArchivoSemana))
-        QDir().rename(siguientes.chopped(1), anteriores.chopped(1));
-    QDir(anteriores.chopped(1) + QStringLiteral(".old")).removeRecursively();
-    // With documents kept by a download that left its week to redo, those
-    // that download stored are taken aside too, for this download to
-    // compare with when it is of a later week; a document it did not store
-    // (the kept copy is the one on disk) is none then.
-    const bool redo = QFileInfo(anteriores).isDir();
-    const QString carpeta = redo ? siguientes : anteriores;
-    if (redo)
-        QDir(carpeta).removeRecursively();
-    // Copied into a folder of their own first, which becomes the kept one
-    // whole: a kill while copying leaves no half set.
-    const QString temporal = carpeta.chopped(1) + QStringLiteral(".tmp/");
-    // Without the copies the documents on disk are compared with, as
-    // before; the failed save is told as any other, naming the copy where
-    // the user would look for it.
-    // A copy that does not fit in what the disk has free found it full.
-    const auto fallo = [&](const QString& copia, const QString& causa, qint64 tamano = 1) {
-        const QStorageInfo disco(CarpetaPrograma + Ruta::Xml);
-        const int codigo = disco.isValid() && disco.bytesAvailable() < tamano ? ENOSPC : 0;
-        QDir(temporal).removeRecursively();
-        return TFTablas::TextoGuardadoFallidoUnaVez(
-            copia, QStringLiteral("Cannot write file \"%1\". %2").arg(copia, causa), codigo);
-    };
-    QDir(temporal).removeRecursively();
-    if (!QDir().mkpath(temporal))
-        return fallo(carpeta, QStringLiteral("The folder cannot be created."));
-    // Something that is no file where a document belongs (a folder) holds
-    // no figures to keep: its figures read empty, kept or not.
-    for (const QString& relativo : DocumentosComparados()) {
-        if (!QFileInfo(CarpetaPrograma + relativo).isFile()
-            || (redo && MismoArchivo(CopiaAnterior(relativo), CarpetaPrograma + relativo)))
-            continue;
-        const QString copia = CopiaAnterior(relativo, carpeta);
-        const QString destino = temporal + copia.mid(carpeta.size());
-        QDir().mkpath(QFileInfo(destino).absolutePath());
-        QFile original(CarpetaPrograma + relativo);
-        if (!original.copy(destino))
-            return fallo(copia, original.errorString(), original.size());
-    }
-    if (!QDir().rename(temporal.chopped(1), carpeta.chopped(1)))
-        return fallo(carpeta, QStringLiteral("The folder cannot be renamed."));
-    return std::nullopt;
-}
 
 TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
 {
@@ -319,87 +205,9 @@ TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guar
     };
 }
 
-bool TFConexion::ElegirDocumentosAnteriores(const QString& semana)
-{
-    const QString anteriores = CarpetaAnteriores();
-    const QString siguientes = CarpetaSiguientes();
-    const QString tomada = TextoArchivo(anteriores + kArchivoSemana);
-    if (!tomada.isEmpty() && !semana.isEmpty() && tomada != semana && QFileInfo(siguientes).isDir()) {
-        // A later week: the documents kept for the redo of the week before
-        // are another week's. That week's documents as its download stored
-        // them are this one's previous ones, and its players snapshot, of
-        // documents that reached the disk, stays.
-        const QString viejos = anteriores.chopped(1) + QStringLiteral(".old");
-        try {
-            GuardarArchivoSeguro(siguientes + kArchivoSemana, semana.toUtf8());
-        } catch (...) {
-            return false;
-        }
-        if (!QDir().rename(anteriores.chopped(1), viejos) || !QDir().rename(siguientes.chopped(1), anteriores.chopped(1)))
-            return false;
-        QDir(viejos).removeRecursively();
-        return true;
-    }
-    // The week the kept documents were taken for, or their first download:
-    // the snapshot of a download that left the week to redo is dropped, so
-    // this one finds the week's changes against the one before.
-    QuitarInstantaneaApartada(anteriores);
-    QDir(siguientes).removeRecursively();
-    if (!tomada.isEmpty() || semana.isEmpty())
-        return true;
-    try {
-        GuardarArchivoSeguro(anteriores + kArchivoSemana, semana.toUtf8());
-    } catch (...) {
-        return false;
-    }
-    return true;
-}
-
-void TFConexion::LeerSemanaPendiente(const QString& semana)
-{
-    semanaPendiente_ = TSemanaPendiente();
-    const QString tomada = TextoArchivo(CarpetaAnteriores() + kArchivoSemana);
-    if (tomada.isEmpty() || semana.isEmpty() || tomada == semana || !QFileInfo(CarpetaSiguientes()).isDir())
-        return;
-    TSemanaPendiente& p = semanaPendiente_;
-    p.semana = tomada;
-    LeerDocumento(CopiaAnterior(Ruta::Training), [&](const XmlNode& raiz) {
-        p.moral = TextoDe(raiz, {"Team", "Morale"});
-        p.confianza = TextoDe(raiz, {"Team", "SelfConfidence"});
-    });
-    LeerDocumento(CopiaAnterior(Ruta::Fans),
-                  [&](const XmlNode& raiz) { p.animo = TextoAnimo(TextoDe(raiz, {"Team", "FanMood"})); });
-    LeerDocumento(CopiaAnterior(Ruta::Fans, CarpetaSiguientes()),
-                  [&](const XmlNode& raiz) { p.socios = TextoDe(raiz, {"Team", "Members"}); });
-}
-
-void TFConexion::ApartarInstantaneaPendiente()
-{
-    const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
-    const QString nombre = TextoArchivo(marca);
-    if (EsNombreInstantanea(nombre) && QFileInfo(CarpetaAnteriores()).isDir()) {
-        try {
-            GuardarArchivoSeguro(CarpetaAnteriores() + kArchivoInstantanea, nombre.toUtf8());
-            QFile::remove(marca);
-            return;
-        } catch (...) {
-        }
-    }
-    QuitarInstantaneaPendiente();
-}
-
-void TFConexion::OlvidarDocumentosAnteriores()
-{
-    QuitarInstantaneaApartada(CarpetaAnteriores());
-    QDir(CarpetaAnteriores()).removeRecursively();
-    QDir(CarpetaSiguientes()).removeRecursively();
-}
-
 QString TFConexion::DocumentoAnterior(const QString& relativo)
 {
-    if (QFileInfo(CarpetaPrograma + Ruta::XmlAnteriores).isDir())
-        return CopiaAnterior(relativo);
-    return CarpetaPrograma + relativo;
+    return DocumentoAnteriorSemana(relativo);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,22 +312,38 @@ void TFConexion::BitBtnConexionClick()
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
     } fallos(this);
     MensajesEnRegistro mensajes([this](const QString& linea) { Error(linea); });
-    // A snapshot left by a download that was cut off goes first.
+    // A snapshot left by a download that was cut off goes first, and so
+    // does a club document that waited for earlier weeks.
     QuitarInstantaneaPendiente();
-    const std::optional<QString> copiasNoGuardadas = GuardarDocumentosAnteriores();
+    QFile::remove(CarpetaPrograma + kClubSiguiente);
+    archivoClub_.clear();
+    semanaSinTerminar_.clear();
+    // The download's day.
+    Ajustes().ActualizarHoy();
+    const std::optional<QString> copiasNoGuardadas = GuardarCopiasAnteriores(SemanaHoy());
     ConexionInicio();
     // The copies are the only record of the week before for a download
     // that has to redo this one: without them whole no document is
     // replaced. Told in one line once the errors box is cleared: what kept
-    // them from the disk (a full disk's line, or the failed copy's, unless
+    // them from the disk (a full disk, or the failed copy's line, unless
     // its folder was told already), and that nothing changed.
     if (copiasNoGuardadas) {
-        QStringList linea = TFTablas::TomarDiscosLlenos();
-        if (!copiasNoGuardadas->isEmpty())
-            linea.prepend(*copiasNoGuardadas);
-        linea << Texto("MessageDownloadStoppedNoCopies",
-                       QStringLiteral("The download stopped before its first document, so nothing was changed: "
-                                      "make room or make the folder writable, then download again."));
+        const QStringList llenos = TFTablas::TomarLugaresDiscosLlenos();
+        QStringList linea;
+        if (!llenos.isEmpty())
+            linea << Texto("MessageDownloadStoppedNoCopiesDiskFull",
+                           QStringLiteral("The disk that holds %1 is full, so the copies of the documents this "
+                                          "download compares with could not be written. The download stopped before "
+                                          "its first document, so no document or table was changed. Make room, then "
+                                          "start Dornavel again: it downloads once per run."))
+                         .arg(llenos.join(QStringLiteral(", ")));
+        else
+            linea << *copiasNoGuardadas
+                  << Texto("MessageDownloadStoppedNoCopies",
+                           QStringLiteral("The download stopped before its first document, so no document or table "
+                                          "was changed. Make room or make the folder writable, then start Dornavel "
+                                          "again: it downloads once per run."));
+        linea.removeAll(QString());
         MemoErrores->appendPlainText(linea.join(QLatin1Char(' ')));
         BitBtnDetenerDescarga->hide();
         descargaActiva_ = false;
@@ -529,7 +353,7 @@ void TFConexion::BitBtnConexionClick()
     }
     ConexionDnv();
     bool completa = false;
-    if (ConexionPrueba()) {
+    if (ConexionPrueba() && CompletarSemanasAnteriores()) {
         ConexionDatosAntiguos();
         ConexionDescarga();
         if (!detenerDescarga_) {
@@ -538,7 +362,7 @@ void TFConexion::BitBtnConexionClick()
         }
     }
     if (completa && !semanaIncompleta_)
-        OlvidarDocumentosAnteriores();
+        OlvidarCopiasAnteriores();
     BitBtnDetenerDescarga->hide();
     // The Team tab shows its tables as their files hold them.
     const auto recargarEquipo = [this] {
@@ -552,9 +376,15 @@ void TFConexion::BitBtnConexionClick()
     };
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
-        // Stopped before any compared document was replaced: nothing to keep.
-        if (QFileInfo(CarpetaPrograma + Ruta::XmlAnteriores).isDir() && DocumentosComoAntes())
-            OlvidarDocumentosAnteriores();
+        QFile::remove(CarpetaPrograma + kClubSiguiente);
+        // Stopped before any compared document was replaced, with no earlier
+        // week left incomplete: nothing to keep.
+        const TSemanasIncompletas registro = SemanasIncompletas();
+        bool propia = !registro.sinCopias;
+        for (const QString& semana : registro.semanas)
+            propia = propia && semana == semanaDescarga_;
+        if (propia && DocumentosGuardadosPorLaSemana().isEmpty())
+            OlvidarCopiasAnteriores();
         // What the stopped steps put into the Team tab's tables in memory
         // never reached their files: the tab shows its files again, so no
         // half week is saved later.
@@ -572,7 +402,18 @@ void TFConexion::BitBtnConexionClick()
         // the kept documents, which tell that download whether it redoes
         // this week (the snapshot goes) or is of a later one (it stays: its
         // document reached the disk).
-        ApartarInstantaneaPendiente();
+        const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
+        const QString nombre = [&] {
+            try {
+                return QFile::exists(marca) ? QString::fromUtf8(LeerArchivo(marca)).trimmed() : QString();
+            } catch (...) {
+                return QString();
+            }
+        }();
+        if (!nombre.isEmpty() && NombrarInstantaneaDeSemana(nombre))
+            QFile::remove(marca);
+        else
+            QuitarInstantaneaPendiente();
         // A Team tab table left unwritten, or the players table held back
         // because work found against it could not be saved elsewhere: the
         // tab would skip the players table at every later save, and the
@@ -612,7 +453,13 @@ void TFConexion::BitBtnConexionClick()
     // wrote whole, left its work to do: the next download, finding it not
     // done, does it again. So does a step that left its work unmarked. The
     // program's settings hold none of the week's work: their file is named.
-    if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
+    if (!semanaSinTerminar_.isEmpty())
+        Error(Texto("MessageDownloadEarlierWeekIncomplete",
+                    QStringLiteral("Week %1, which an earlier download left incomplete, could not be completed (see "
+                                   "above), so this week's documents were not downloaded. The next download completes "
+                                   "that week first: start Dornavel again to download."))
+                  .arg(semanaSinTerminar_));
+    else if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
         Error(TextoSemanaIncompleta(documentosNoRecibidos_));
     else if (!TFTablas::AjustesNoGuardados().isEmpty())
         // The failed saves' own lines name the files; this one does not name
@@ -672,9 +519,7 @@ void TFConexion::ConexionInicio()
         // One download per run: the button says why it stays off.
         MostrarAvisoConexion();
         BloquearDuranteDescarga(true);
-        PageControlConexion->setTabVisible(PaginaNovedades, false);
-        for (int i = 0; i < PageControlNovedades->count(); ++i)
-            PageControlNovedades->setTabVisible(i, false);
+        OcultarNovedades();
         repaint();
         MemoConexion->clear();
         MemoErrores->clear();
@@ -730,9 +575,14 @@ bool TFConexion::ConexionPrueba()
     // Figures of before the download come from its documents only: none
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
+    semanasAnteriores_.clear();
+    semanaDescarga_.clear();
     try {
-        if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), CarpetaPrograma + Ruta::Club,
-                                      Texto("MessageClub"))) {
+        // While a week is recorded incomplete its club document stays in
+        // place: this download's waits aside until that week is done.
+        TSemanasIncompletas registro = SemanasIncompletas();
+        archivoClub_ = CarpetaPrograma + (registro.Vacio() ? QString(Ruta::Club) : kClubSiguiente);
+        if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), archivoClub_, Texto("MessageClub"))) {
             Indicador(10);
             return false;
         }
@@ -748,29 +598,204 @@ bool TFConexion::ConexionPrueba()
             Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
             return false;
         }
-        // The club document tells the game week: the documents kept for a
-        // redo of another week are not this one's previous ones.
-        const QString semana = SemanaDocumento(CarpetaPrograma + Ruta::Club);
-        LeerSemanaPendiente(semana);
-        if (!ElegirDocumentosAnteriores(semana)) {
-            Error(TFTablas::TextoGuardadoFallido(CarpetaAnteriores(),
-                                                 QStringLiteral("Cannot write file \"%1\".").arg(CarpetaAnteriores()))
-                  + QLatin1Char(' ')
-                  + Texto("MessageDownloadStoppedPrevious",
-                          QStringLiteral("The download stopped before the week's documents: make room or make the "
-                                         "folder writable, then download again.")));
-            Indicador(10);
-            return false;
+        // The club document tells the game week. The incomplete weeks of
+        // before it are finished first; a week recorded that is this one
+        // (or, with a clock gone wrong, later) is this download's own.
+        semanaDescarga_ = SemanaDocumento(archivoClub_);
+        QStringList semanas = registro.semanas + registro.SemanasDeReloj(semanaDescarga_, SemanaHoy());
+        std::sort(semanas.begin(), semanas.end(),
+                  [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+        for (const QString& semana : semanas)
+            if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0
+                && !semanasAnteriores_.contains(semana))
+                semanasAnteriores_.append(semana);
+        if (semanasAnteriores_.isEmpty()) {
+            // This week again: the players snapshot of a download of it that
+            // left it incomplete goes, so this one finds the week's changes
+            // against the one before.
+            QuitarInstantaneaDeSemana();
+            const QStringList propia = semanaDescarga_.isEmpty() ? QStringList() : QStringList{semanaDescarga_};
+            if (registro.semanas != propia || !registro.semanasReloj.isEmpty() || registro.sinCopias) {
+                registro = TSemanasIncompletas();
+                registro.semanas = propia;
+                if (!AnotarSemanasIncompletas(registro)) {
+                    // The store's line names the record that was not written.
+                    Error(Texto("MessageDownloadStoppedPrevious",
+                                QStringLiteral("The download stopped before the week's documents, so nothing of this "
+                                               "week was changed. Make room or make the folder writable, then start "
+                                               "Dornavel again: it downloads once per run.")));
+                    QFile::remove(CarpetaPrograma + kClubSiguiente);
+                    Indicador(10);
+                    return false;
+                }
+            }
+            if (archivoClub_ != CarpetaPrograma + Ruta::Club && !PonerClubDescargado()) {
+                Indicador(10);
+                return false;
+            }
+            EmpezarSemana();
         }
-        LeerClubAnterior(DatosClubAnteriores);
-        if (FEquipo)
-            FEquipo->Club3();
     } catch (...) {
         Error(QStringLiteral("Error. BajarClub. ") + MensajeDe(std::current_exception()));
         return false;
     }
     Indicador(10);
     return true;
+}
+
+bool TFConexion::PonerClubDescargado()
+{
+    const QString siguiente = CarpetaPrograma + kClubSiguiente;
+    try {
+        CopiarArchivo(siguiente, CarpetaPrograma + Ruta::Club);
+    } catch (...) {
+        // The store's line names the club document that was not written.
+        Error(Texto("MessageDownloadStoppedPrevious",
+                    QStringLiteral("The download stopped before the week's documents, so nothing of this week was "
+                                   "changed. Make room or make the folder writable, then start Dornavel again: it "
+                                   "downloads once per run.")));
+        QFile::remove(siguiente);
+        return false;
+    }
+    QFile::remove(siguiente);
+    archivoClub_ = CarpetaPrograma + Ruta::Club;
+    return true;
+}
+
+void TFConexion::EmpezarSemana()
+{
+    DatosClubAnteriores = TDatosClubAnteriores();
+    LeerClubAnterior(DatosClubAnteriores);
+    // The staff of the week's club document, which its injuries rows
+    // take; a week that never stored its own keeps none.
+    if (FEquipo && DeLaSemana(Ruta::Club))
+        FEquipo->Club3();
+}
+
+void TFConexion::OcultarNovedades()
+{
+    PageControlConexion->setTabVisible(PaginaNovedades, false);
+    for (int i = 0; i < PageControlNovedades->count(); ++i)
+        PageControlNovedades->setTabVisible(i, false);
+}
+
+bool TFConexion::CompletarSemanasAnteriores()
+{
+    semanaSinTerminar_.clear();
+    for (qsizetype i = 0; i < semanasAnteriores_.size(); ++i) {
+        const QString semana = semanasAnteriores_.at(i);
+        bool hecha = CompletarSemana(semana);
+        if (hecha) {
+            // The finished week's documents become those the next week is
+            // compared with; until they are, the week stays recorded.
+            QStringList resto = semanasAnteriores_.mid(i + 1);
+            resto.append(semanaDescarga_);
+            if (const std::optional<QString> fallo = TerminarSemanaIncompleta(resto)) {
+                if (!fallo->isEmpty())
+                    Error(*fallo);
+                hecha = false;
+            }
+        }
+        if (!hecha) {
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
+            if (detenerDescarga_)
+                return false;
+            // This download's week stored nothing: it is recorded after the
+            // week that could not be finished, whose figures it follows.
+            semanaSinTerminar_ = semana;
+            semanaIncompleta_ = true;
+            TSemanasIncompletas registro = SemanasIncompletas();
+            if (!registro.semanas.contains(semanaDescarga_)) {
+                registro.semanas.append(semanaDescarga_);
+                AnotarSemanasIncompletas(registro);
+            }
+            return false;
+        }
+    }
+    if (semanasAnteriores_.isEmpty())
+        return true;
+    // The news pages show this download's own week.
+    OcultarNovedades();
+    if (!PonerClubDescargado()) {
+        semanaIncompleta_ = true;
+        return false;
+    }
+    EmpezarSemana();
+    return !detenerDescarga_;
+}
+
+namespace {
+
+// While an earlier week is finished, the program's day is the day of that
+// week's download, as its club document on disk was stored then.
+struct TDiaDeLaSemana {
+    explicit TDiaDeLaSemana(bool conClub)
+    {
+        const QFileInfo club(CarpetaPrograma + Ruta::Club);
+        if (conClub && club.isFile())
+            Ajustes().ActualizarHoy(club.lastModified());
+    }
+    ~TDiaDeLaSemana() { Ajustes().ActualizarHoy(); }
+    TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
+    TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+};
+
+} // namespace
+
+bool TFConexion::CompletarSemana(const QString& semana)
+{
+    Progreso(Texto("MessageCompletingWeek",
+                   QStringLiteral("Completing week %1, which an earlier download left incomplete..."))
+                 .arg(semana));
+    semanaEnCurso_ = semana;
+    documentosSemana_ = DocumentosGuardadosPorLaSemana();
+    semanaIncompleta_ = false;
+    documentosNoRecibidos_ = false;
+    partidosRetenidos_ = false;
+    jugadoresPendientes_ = false;
+    struct Terminar {
+        TFConexion* forma;
+        ~Terminar()
+        {
+            forma->semanaEnCurso_.clear();
+            forma->documentosSemana_.clear();
+        }
+    } terminar{this};
+    const TDiaDeLaSemana dia(DeLaSemana(Ruta::Club));
+    // As a download of that week run again: its players snapshot is made
+    // again by its players step.
+    QuitarInstantaneaDeSemana();
+    EmpezarSemana();
+    ConexionDatosAntiguos();
+    ConexionDescarga();
+    if (detenerDescarga_)
+        return false;
+    NovedadesSemana(DeLaSemana(RutaEquipo::PlayersXml), false);
+    // The documents the week's figures come from that its download never
+    // stored: what they hold stays empty, and the week cannot get them any
+    // more (the game serves today's).
+    QStringList faltan;
+    const std::pair<QString, bool> documentos[] = {
+        {QString(Ruta::Club), true},
+        {QString(Ruta::Training), CheckBoxDatosGenerales->isChecked()},
+        {QString(Ruta::Fans), CheckBoxDatosGenerales->isChecked()},
+        {RutaEquipo::PlayersXml, CheckBoxJugadores->isChecked()},
+        {QString(Ruta::Economy), CheckBoxEconomia->isChecked()},
+        {QString(Ruta::Arena), CheckBoxEstadio->isChecked()},
+    };
+    for (const auto& [relativo, paso] : documentos)
+        if (paso && !DeLaSemana(relativo))
+            faltan << relativo;
+    if (!faltan.isEmpty())
+        Error(Texto("MessageWeekDocumentsMissing",
+                    QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
+                                   "the figures they hold stay empty for that week."))
+                  .arg(semana, faltan.join(QStringLiteral(", "))));
+    const bool hecha = !detenerDescarga_ && !semanaIncompleta_ && !TFTablas::HuboGuardadosFallidos();
+    // The week's players snapshot stays once its work is done.
+    if (hecha)
+        QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
+    return hecha;
 }
 
 void TFConexion::ConexionDatosAntiguos()
@@ -843,23 +868,37 @@ void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, cons
     Indicador(indicador);
 }
 
+bool TFConexion::DocumentoSemana(const QString& peticion, const QString& relativo, const QString& descripcion,
+                                 const TComprobacionDocumento& comprobar)
+{
+    if (!semanaEnCurso_.isEmpty())
+        return DeLaSemana(relativo);
+    return DescargarFicheroConexion(peticion, CarpetaPrograma + relativo, descripcion, comprobar);
+}
+
 void TFConexion::ConexionDescarga()
 {
     const auto archivo = [](const QString& relativo) { return CarpetaPrograma + relativo; };
     const bool generales = CheckBoxDatosGenerales->isChecked();
+    // While an earlier week is finished, only the steps whose work is that
+    // week's run, from its documents: its club documents, players and
+    // matches. What stands for today (the club's settings, the league, the
+    // opponents, the youth academy, the national teams, the transfers) is
+    // left to this download's own week.
+    const bool propia = semanaEnCurso_.isEmpty();
 
     // A club document the game did not send leaves the week for the next
     // download (DocumentoNoRecibido).
     Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), archivo(Ruta::Training),
-                                      Texto("MessageTraining")))
-            DocumentoNoRecibido(true);
-        else if (FEquipo) {
+        if (!DocumentoSemana(Peticion::Training + IdDescarga(IdEquipo), Ruta::Training, Texto("MessageTraining"))) {
+            if (propia)
+                DocumentoNoRecibido(true);
+        } else if (FEquipo) {
             FEquipo->CompletarNiveles();
             FEquipo->Club2();
         }
     });
-    Paso(30, generales, QStringLiteral("Error. BajarTeamDetails. "), [&] {
+    Paso(30, generales && propia, QStringLiteral("Error. BajarTeamDetails. "), [&] {
         if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(IdEquipo),
                                      archivo(Ruta::TeamDetails), Texto("MessageTeamDetails")))
             BajarDetallesEquipo();
@@ -867,17 +906,21 @@ void TFConexion::ConexionDescarga()
             DocumentoNoRecibido(true);
     });
     Paso(32, generales, QString(), [&] {
-        if (!DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), archivo(Ruta::Fans),
-                                      Texto("MessageFans", QStringLiteral("fans..."))))
-            DocumentoNoRecibido(true);
-        else if (FEquipo)
+        if (!DocumentoSemana(Peticion::Fans + IdDescarga(IdEquipo), Ruta::Fans,
+                             Texto("MessageFans", QStringLiteral("fans...")))) {
+            if (propia)
+                DocumentoNoRecibido(true);
+        } else if (FEquipo) {
             FEquipo->DescargaAficionados();
+        }
     });
-    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] { PasoJugadores(); });
+    Paso(35, CheckBoxJugadores->isChecked() && DeLaSemana(RutaEquipo::PlayersXml), QStringLiteral("Error. BajarJugadores. "),
+         [&] { PasoJugadores(); });
     Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), archivo(Ruta::Economy),
-                                      Texto("MessageEconomy"), MotivoRechazoEconomia)) {
-            DocumentoNoRecibido(false);
+        if (!DocumentoSemana(Peticion::Economy + IdDescarga(IdEquipo), Ruta::Economy, Texto("MessageEconomy"),
+                             MotivoRechazoEconomia)) {
+            if (propia)
+                DocumentoNoRecibido(false);
             return;
         }
         // A form of the Economy tab, never shown, for this one call. A week
@@ -894,16 +937,16 @@ void TFConexion::ConexionDescarga()
         if (!fallo.isEmpty())
             throw Exception(fallo);
     });
-    Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
+    Paso(40, CheckBoxEstadio->isChecked() && propia, QStringLiteral("Error. BajarEstadio. "), [&] {
         if (!DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
                                       Texto("MessageArena"), MotivoRechazoEstadio))
             DocumentoNoRecibido(true);
     });
-    Paso(45, CheckBoxExJugadores->isChecked(), QStringLiteral("Error. BajarExJugadores. "), [&] {
+    Paso(45, CheckBoxExJugadores->isChecked() && propia, QStringLiteral("Error. BajarExJugadores. "), [&] {
         DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
                                  Texto("MessagePlayersOldies"));
     });
-    Paso(50, CheckBoxLiga->isChecked(), QStringLiteral("Error. BajarLiga. "), [&] {
+    Paso(50, CheckBoxLiga->isChecked() && propia, QStringLiteral("Error. BajarLiga. "), [&] {
         if (!DescargarFicheroConexion(Peticion::LeagueFixtures + IdDescarga(SerieEquipo(IdEquipo)),
                                       archivo(Ruta::LeagueFixturesTemp), Texto("MessageLeagueFixtures")))
             return;
@@ -917,10 +960,10 @@ void TFConexion::ConexionDescarga()
             FLiga->CompletarRivDatosGenerales();
         }
     });
-    Paso(60, CheckBoxRivDatosGenerales->isChecked(), QStringLiteral("Error. RivalesDatosGenerales. "),
+    Paso(60, CheckBoxRivDatosGenerales->isChecked() && propia, QStringLiteral("Error. RivalesDatosGenerales. "),
          [&] { DescargarRivDatosGenerales(); });
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
-        if (!BajarPartidos(Ajustes().TeamID, false) || !FEquipo)
+        if (!BajarPartidos(Ajustes().TeamID, false) || !FEquipo || !propia)
             return;
         FEquipo->PartidoJugadoEstaSemana();
         FEquipo->CompletarProximosPartidos();
@@ -928,18 +971,18 @@ void TFConexion::ConexionDescarga()
         FEquipo->CeldaPartidoAlineado();
         FEquipo->CompletarTablasDetallesJugadores();
     });
-    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(); });
-    Paso(80, CheckBoxRivJugadores->isChecked(), QStringLiteral("Error. RivalesJugadores. "),
+    Paso(75, propia, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(); });
+    Paso(80, CheckBoxRivJugadores->isChecked() && propia, QStringLiteral("Error. RivalesJugadores. "),
          [&] { BajarJugadoresRivales(); });
-    Paso(83, CheckBoxRivPartidos->isChecked(), QStringLiteral("Error. RivalesPartidos. "),
+    Paso(83, CheckBoxRivPartidos->isChecked() && propia, QStringLiteral("Error. RivalesPartidos. "),
          [&] { BajarPartidosRivales(); });
-    Paso(85, CheckBoxRivLiga->isChecked(), QStringLiteral("Error. RivalesLiga. "), [&] { BajarLigaRivales(); });
-    Paso(88, CheckBoxTarsimo->isChecked(), QStringLiteral("Error. Tarsimo. "), [&] { TarsimoConexion(); });
-    Paso(90, CheckBoxRivSeleccion->isChecked(), QStringLiteral("Error. SeleccionPartidos. "), [&] {
+    Paso(85, CheckBoxRivLiga->isChecked() && propia, QStringLiteral("Error. RivalesLiga. "), [&] { BajarLigaRivales(); });
+    Paso(88, CheckBoxTarsimo->isChecked() && propia, QStringLiteral("Error. Tarsimo. "), [&] { TarsimoConexion(); });
+    Paso(90, CheckBoxRivSeleccion->isChecked() && propia, QStringLiteral("Error. SeleccionPartidos. "), [&] {
         BajarPartidosSeleccion();
         BajarDatosSeleccion();
     });
-    Paso(95, CheckBoxTransferencias->isChecked(), QStringLiteral("Error. BajarTransferencias. "),
+    Paso(95, CheckBoxTransferencias->isChecked() && propia, QStringLiteral("Error. BajarTransferencias. "),
          [&] { BajarTransferencias(); });
     Paso(96, FEquipo != nullptr, QStringLiteral("Error. GuardarDatos. "), [&] {
         // The staff check of the Team tab runs again at its next showing.
@@ -966,14 +1009,6 @@ void TFConexion::PasoJugadores()
     // one the new document is compared with is chosen once it is accepted
     // (PrepararJugadoresAnteriores).
     std::optional<QByteArray> previo;
-    try {
-        previo = LeerArchivo(jugadores);
-    } catch (...) {
-    }
-    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"))) {
-        DocumentoNoRecibido(true);
-        return;
-    }
     const auto reponer = [&](const QString& motivo) {
         DocumentoNoRecibido(true);
         if (previo)
@@ -982,20 +1017,36 @@ void TFConexion::PasoJugadores()
             QFile::remove(jugadores);
         throw Exception(motivo);
     };
-    const QString motivo = MotivoRechazoJugadores(jugadores);
-    if (!motivo.isEmpty())
-        reponer(motivo);
-    // A document left without the names the step reads is not converted:
-    // the previous one comes back, and the next download does the week.
-    if (!TFTablas::TransformarFicheroJugadores(jugadores))
-        reponer(CausaArchivoNoEscrito(jugadores));
+    // An earlier week's document was accepted and made ready when its
+    // download stored it: it is converted as it stands.
+    if (semanaEnCurso_.isEmpty()) {
+        try {
+            previo = LeerArchivo(jugadores);
+        } catch (...) {
+        }
+        if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"))) {
+            DocumentoNoRecibido(true);
+            return;
+        }
+        const QString motivo = MotivoRechazoJugadores(jugadores);
+        if (!motivo.isEmpty())
+            reponer(motivo);
+        // A document left without the names the step reads is not
+        // converted: the previous one comes back, and the next download
+        // does the week.
+        if (!TFTablas::TransformarFicheroJugadores(jugadores))
+            reponer(CausaArchivoNoEscrito(jugadores));
+    }
     // Without the document the week's changes are found against, none would
     // be found, and the snapshot would say they were: the week waits for
     // the next download, as after a failed download of the document.
     const std::optional<bool> nuevasCifras = PrepararJugadoresAnteriores();
     if (!nuevasCifras) {
         semanaIncompleta_ = true;
-        reponer(CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::PlayersOldXml));
+        const QString motivo = CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::PlayersOldXml);
+        if (!semanaEnCurso_.isEmpty())
+            throw Exception(motivo);
+        reponer(motivo);
     }
     DescargarJugadores(*nuevasCifras);
 }
@@ -1015,15 +1066,18 @@ void TFConexion::PasoJuveniles()
         DescargarJugadoresJuveniles();
 }
 
-void TFConexion::ConexionUltimosAjustes()
+void TFConexion::NovedadesSemana(bool jugadores, bool juveniles)
 {
     try {
-        NovedadesLesiones1();
-        NovedadesClub();
-        NovedadesLesiones2();
-        const QString juveniles = Ajustes().JuvenilesTeamID;
-        const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
-        NovedadesJugadoresJuveniles(carpeta + Ruta::PlayersYouth, carpeta + Ruta::PlayersYouthOld);
+        if (jugadores) {
+            NovedadesLesiones1();
+            NovedadesClub();
+            NovedadesLesiones2();
+        }
+        if (juveniles) {
+            const QString carpeta = CarpetaPrograma + Ruta::Xml + Ajustes().JuvenilesTeamID;
+            NovedadesJugadoresJuveniles(carpeta + Ruta::PlayersYouth, carpeta + Ruta::PlayersYouthOld);
+        }
     } catch (...) {
     }
     // The injury rows the news have just added reach their file now, not at
@@ -1037,6 +1091,11 @@ void TFConexion::ConexionUltimosAjustes()
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }
+}
+
+void TFConexion::ConexionUltimosAjustes()
+{
+    NovedadesSemana(true, true);
     // Every save of the week's work is behind: a table or a document that
     // could not be stored left its work to the next download, whichever
     // step made it (the settings saved below are no part of that work).

@@ -263,7 +263,12 @@ void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bo
         const qint64 anos = EnteroOCero(Hijo(jugador, "Age"));
         const QString textoDias = Hijo(jugador, "AgeDays");
         const qint64 dias = textoDias == QLatin1String("0") ? 112 : EnteroOCero(textoDias);
-        poner(ColJugadores::Nacimiento, NormalDateHattrick(QDateTime(Hoy().addDays(-(anos * 112 + dias)), QTime(0, 0))));
+        // Counted back from the day of the week's download: a week finished
+        // by a later download keeps its own day.
+        QDate dia = QDate::fromString(Ajustes().Fecha, Qt::ISODate);
+        if (!dia.isValid())
+            dia = Hoy();
+        poner(ColJugadores::Nacimiento, NormalDateHattrick(QDateTime(dia.addDays(-(anos * 112 + dias)), QTime(0, 0))));
     }
     // A player still waiting for his purchase check keeps waiting.
     if (nuevo)
@@ -644,8 +649,19 @@ void TFConexion::CopiarFicheroPlayers(bool nuevasCifras)
         // of the last download keeps that download's as the newest.
         if (nuevasCifras && QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            const QString nombre = RutaEquipo::PrefijoInstantanea
-                                   + SelloInstantanea(QFileInfo(jugadores).lastModified()) + QStringLiteral(".xml");
+            // Named by the minute the document was stored; a snapshot of
+            // other figures already named so (two downloads in one minute)
+            // keeps its name, and this one takes the next free minute.
+            const QDateTime guardado = QFileInfo(jugadores).lastModified();
+            const QByteArray figuras = LeerArchivo(jugadores);
+            QString nombre;
+            for (int minuto = 0; minuto < 60; ++minuto) {
+                nombre = RutaEquipo::PrefijoInstantanea + SelloInstantanea(guardado.addSecs(60 * minuto))
+                         + QStringLiteral(".xml");
+                const QString ruta = carpeta + QLatin1Char('/') + nombre;
+                if (!QFile::exists(ruta) || LeerArchivo(ruta) == figuras)
+                    break;
+            }
             // The mark first: a download cut off after the copy leaves a
             // snapshot that the next start of a download removes.
             GuardarArchivoSeguro(CarpetaPrograma + RutaEquipo::InstantaneaPendiente, nombre.toUtf8());

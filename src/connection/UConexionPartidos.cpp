@@ -384,6 +384,19 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     const QString visitante = IdDescarga(Hijo(partido, {"AwayTeam", "AwayTeamID"}));
     const QString sufijo = SufijoSistema(Hijo(partido, {"SourceSystem"}));
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
+    const bool club = idEquipo == IdClubOpciones();
+    // While an earlier week is finished, a club's match is that week's when
+    // its date falls in it or before: a later one is left to the later
+    // week's work, whose figures it takes.
+    if (club && !semanaEnCurso_.isEmpty()) {
+        QString semana;
+        try {
+            semana = TemporadaSemanaHattrick(Ajustes().Pais, Hijo(partido, {"MatchDate"}));
+        } catch (...) {
+        }
+        if (semana.isEmpty() || CompararTemporadaSemana(semana, semanaEnCurso_) > 0)
+            return false;
+    }
 
     // Each document that is missing is requested; one that arrives without
     // its players or events, or with figures no match has, is not kept, so
@@ -392,7 +405,6 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // next download, which hands it on against this week's previous
     // documents.
     bool nuevo = false;
-    const bool club = idEquipo == IdClubOpciones();
     const auto documento = [&](const QString& ruta, const QString& peticion, const QString& texto, bool alineacion) {
         if (QFile::exists(ruta))
             return true;
@@ -444,24 +456,10 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         return false;
     }
 
-    // A match stored whole by the download that left its week to redo is
-    // of that week: it takes that week's figures from before it, not this
-    // download's.
-    const bool semanaPendiente = club && !nuevo && !semanaPendiente_.semana.isEmpty();
-    struct Figuras {
-        QString moral = MoralEquipo;
-        QString confianza = ConfianzaEquipo;
-        ~Figuras()
-        {
-            MoralEquipo = moral;
-            ConfianzaEquipo = confianza;
-        }
-    } figuras;
-    if (semanaPendiente) {
-        MoralEquipo = semanaPendiente_.moral;
-        ConfianzaEquipo = semanaPendiente_.confianza;
-    }
-
+    // The figures a match takes are those of the week being worked on:
+    // while an earlier week is finished, a figure whose document that week
+    // never stored stays empty (the morale and the fans' mood of before it
+    // come from the copies, as for any week).
     ++partidosNuevos_;
     if (FPartidos) {
         try {
@@ -486,15 +484,18 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                 // for the next download.
                 if (gPaso && jugadoresPendientes_)
                     gPaso->TrabajoFallido();
-                else if (!FEquipo->IncluirRendimientoJugadores(id) && gPaso)
+                else if (!FEquipo->IncluirRendimientoJugadores(id, DeLaSemana(RutaEquipo::PlayersXml)) && gPaso)
                     gPaso->TrabajoFallido();
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirRendimientoJugadores. ") + e.Message());
             }
         }
         // The training minutes of the match, in a never-shown Training form
-        // of its own; matches of the integrated leagues train nothing.
-        if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0) {
+        // of its own; matches of the integrated leagues train nothing, and
+        // a week whose training document was never stored tells no
+        // training to count them for.
+        if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0
+            && DeLaSemana(Ruta::Training)) {
             try {
                 if (gPaso) {
                     gPaso->MinutosPartido(id);
@@ -510,10 +511,12 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // a table that cannot be saved leaves the match unlisted.
         try {
             TFEstadio estadio;
-            if (semanaPendiente)
-                estadio.EditSocios->setText(semanaPendiente_.socios);
+            if (!DeLaSemana(Ruta::Fans))
+                estadio.EditSocios->clear();
+            if (!DeLaSemana(Ruta::Arena))
+                estadio.OlvidarAsientos();
             try {
-                estadio.IncluirNuevoPartido(id, semanaPendiente ? semanaPendiente_.animo : ::AnimoAficionados);
+                estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirNuevoPartido. ") + e.Message());
             }

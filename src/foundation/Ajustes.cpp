@@ -122,9 +122,14 @@ void TAjustes::Cargar(const IniFile& ini)
 
 void TAjustes::ActualizarHoy()
 {
+    ActualizarHoy(Ahora());
+}
+
+void TAjustes::ActualizarHoy(const QDateTime& momento)
+{
     // The season and the week are the parts before and after the dash
     // (seasons from 100 on have three digits).
-    Fecha = NormalDateHattrick(Ahora()).left(10);
+    Fecha = NormalDateHattrick(momento).left(10);
     const QString temporadaSemana = TemporadaSemanaHattrick(Pais, Fecha);
     const qsizetype guion = temporadaSemana.indexOf(QLatin1Char('-'), 1);
     Temporada = temporadaSemana.left(guion);

@@ -10,6 +10,7 @@
 #include "foundation/IxoStringGrid.h"
 #include "foundation/PartidosGuardados.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -84,8 +85,11 @@ public:
     // the Options tab has always used) and works out today's date, season
     // and week. Then Cambiado().
     void Cargar(const IniFile& ini);
-    // Today's date, season and week of the club's country from the clock.
+    // Today's date, season and week of the club's country from the clock,
+    // or from the moment a week's download was made while that week's work
+    // is finished later (no Cambiado() either way).
     void ActualizarHoy();
+    void ActualizarHoy(const QDateTime& momento);
     // Loads the events table from the program folder's data/EventsData.dat;
     // a file that cannot be read is reported and leaves the events
     // unclassified.

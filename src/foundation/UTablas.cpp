@@ -913,22 +913,42 @@ void TFTablas::InformarDiscosLlenos()
         destino(linea);
 }
 
-QStringList TFTablas::TomarDiscosLlenos()
+namespace {
+
+// The disks found full since the last call, each file they kept from being
+// saved named to the progress log; nothing while no destination is
+// installed.
+QList<RegistroFallos::DiscoLleno> TomarDiscos()
 {
     RegistroFallos& registro = Registro();
     const auto discos = std::exchange(registro.discosLlenos, {});
-    QStringList lineas;
     if (!registro.destino)
-        return lineas;
-    for (const RegistroFallos::DiscoLleno& lleno : discos) {
+        return {};
+    for (const RegistroFallos::DiscoLleno& lleno : discos)
         if (registro.detalle)
             for (const QString& archivo : lleno.archivos)
                 registro.detalle(TextoGeneral("MessageFileNotSavedDiskFull",
                                               QStringLiteral("Not saved, the disk is full: %1"))
                                      .arg(RutaEnPrograma(archivo)));
+    return discos.values();
+}
+
+} // namespace
+
+QStringList TFTablas::TomarDiscosLlenos()
+{
+    QStringList lineas;
+    for (const RegistroFallos::DiscoLleno& lleno : TomarDiscos())
         lineas << TextoDiscoLleno(lleno.lugar, lleno.archivos);
-    }
     return lineas;
+}
+
+QStringList TFTablas::TomarLugaresDiscosLlenos()
+{
+    QStringList lugares;
+    for (const RegistroFallos::DiscoLleno& lleno : TomarDiscos())
+        lugares << RutaEnPrograma(lleno.lugar) + (lleno.lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+    return lugares;
 }
 
 QStringList TFTablas::AjustesNoGuardados()

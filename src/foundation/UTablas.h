@@ -162,6 +162,10 @@ public:
     // The same lines, given back instead of told (the files still named to
     // the progress log), for a caller that tells them within its own line.
     static QStringList TomarDiscosLlenos();
+    // The same, for a caller that tells in its own words why the files of a
+    // full disk were not saved: the places of the disks ("data/"), the
+    // files still named to the progress log.
+    static QStringList TomarLugaresDiscosLlenos();
     // Whether a save failed while the destination is installed and no later
     // save of that file held every line it was to hold: the work it stood
     // for is to be done again by the next download. The program's settings

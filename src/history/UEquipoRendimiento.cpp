@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 
-bool TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
+bool TFEquipo::IncluirRendimientoJugadores(const QString& idPartido, bool conNiveles)
 {
     try {
         const QString equipo = Ajustes().TeamID;
@@ -17,7 +17,8 @@ bool TFEquipo::IncluirRendimientoJugadores(const QString& idPartido)
         XmlDocument alineacion;
         alineacion.LoadFromFile(CarpetaPrograma + QStringLiteral("data/Xml/") + equipo + QStringLiteral("/Matches/Lineup/")
                                 + idPartido + QLatin1Char('_') + equipo + QStringLiteral(".xml"));
-        if (AnadirRendimiento(IxoStringGridRendimiento, IxoStringGridJugadores, alineacion) > 0) {
+        const TIxoStringGrid sinJugadores(IxoStringGridJugadores.ColCount(), 1, 0, 0);
+        if (AnadirRendimiento(IxoStringGridRendimiento, conNiveles ? IxoStringGridJugadores : sinJugadores, alineacion) > 0) {
             GuardarDatos();
             CompletarListaJugadoresRendimiento();
             const auto guardado = guardados_.find(&IxoStringGridRendimiento);

@@ -527,8 +527,10 @@ public:
     void ComboBoxJugadorCambios2Change();
     // Adds the own players' output rows of a stored match and saves the
     // tab's tables. False when rows it added could not be written (they
-    // stay in memory, and a later save of the tab writes them).
-    bool IncluirRendimientoJugadores(const QString& idPartido);
+    // stay in memory, and a later save of the tab writes them). Without
+    // `conNiveles` the rows leave the players' levels empty: the players
+    // table holds another week's.
+    bool IncluirRendimientoJugadores(const QString& idPartido, bool conNiveles = true);
     // Removes the output rows of the players who left, in one pass.
     void BorrarRendimientoJugadores(const QSet<QString>& ids);
     void CompletarLesionesActuales(TIxoStringGrid& grid);

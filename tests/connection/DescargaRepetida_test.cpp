@@ -253,7 +253,16 @@ protected:
 
 void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
 {
-    EXPECT_EQ(repetida.keys(), limpia.keys());
+    QStringList sobran;
+    QStringList faltan;
+    for (auto it = repetida.cbegin(); it != repetida.cend(); ++it)
+        if (!limpia.contains(it.key()))
+            sobran << it.key();
+    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
+        if (!repetida.contains(it.key()))
+            faltan << it.key();
+    EXPECT_EQ(sobran, QStringList()) << "files the clean download does not leave";
+    EXPECT_EQ(faltan, QStringList()) << "files the clean download leaves";
     for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
         EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
 }
@@ -878,15 +887,22 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
                       caso.nombrado
                           ? QString::fromUtf8("Error. No se pudo crear la carpeta %1 (puede que el disco esté lleno, o "
                                               "que haya un fichero con su nombre). La descarga se detuvo antes de su "
-                                              "primer documento, así que no se cambió nada: haga sitio o permita "
-                                              "escribir en la carpeta, y descargue de nuevo.")
+                                              "primer documento, así que no se cambió ningún documento ni tabla. Haga "
+                                              "sitio o permita escribir en la carpeta, y vuelva a iniciar Dornavel: "
+                                              "descarga una vez por sesión.")
                                 .arg(QLatin1String(caso.nombrado))
                           : QString());
         }
         if (!documento)
             quitar();
         if (caso.nombrado) {
-            ComoLaLimpia(antes, Datos());
+            // Only the record that the download of this week (by today's
+            // calendar) stored nothing, for a later week's download.
+            Archivos despues = Datos();
+            EXPECT_EQ(despues.take(QStringLiteral("Xml/Previous/week.txt")),
+                      "calendar " + TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime())).toUtf8()
+                          + "\nnocopies\n");
+            ComoLaLimpia(antes, despues);
             Descargar(2);
         }
         ComoLaLimpia(limpia, Datos());

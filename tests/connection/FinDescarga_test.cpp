@@ -528,8 +528,8 @@ TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
     const QString carpetaLinea = QStringLiteral(
         "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
         "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así. La "
-        "descarga se detuvo antes de su primer documento, así que no se cambió nada: haga sitio o permita escribir "
-        "en la carpeta, y descargue de nuevo.");
+        "descarga se detuvo antes de su primer documento, así que no se cambió ningún documento ni tabla. Haga sitio "
+        "o permita escribir en la carpeta, y vuelva a iniciar Dornavel: descarga una vez por sesión.");
     EXPECT_EQ(errores.count(carpetaLinea), 1) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("Previous")), QStringList()) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("data/")), QStringList{carpetaLinea}) << Texto(errores);
