@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <ostream>
 #include <utility>
@@ -67,6 +68,33 @@ inline QMap<QString, QByteArray> ArchivosDeDatos(const QString& data)
     }
     return archivos;
 }
+
+// Whether a file of the data folder (`ruta`, relative to it or to the
+// program folder) holds the same in two folders (`limpio`, `hecho`). The
+// documents that a later download than the one `limpio` is of fetched
+// again (`tardios`: the documents of a match, its details and line-ups
+// under <team>/Matches/, named by the match's id; or a document's path in
+// the data folder) come with that week's fetch moment: they differ in their
+// root's FetchedDate only.
+inline bool MismoArchivoDeDatos(const QString& ruta, const QByteArray& limpio, const QByteArray& hecho,
+                                const QStringList& tardios = {})
+{
+    if (limpio == hecho)
+        return true;
+    const QString nombre = QFileInfo(ruta).fileName();
+    const bool partido = ruta.contains(QLatin1String("/Matches/"));
+    bool tardio = false;
+    for (const QString& t : tardios)
+        tardio = tardio || ruta == t || ruta.endsWith(QLatin1Char('/') + t)
+                 || (partido && (nombre == t + QLatin1String(".xml") || nombre.startsWith(t + QLatin1Char('_'))));
+    static const QRegularExpression fecha(QStringLiteral("<FetchedDate>[^<]*</FetchedDate>"));
+    return tardio && QString::fromUtf8(limpio).remove(fecha) == QString::fromUtf8(hecho).remove(fecha);
+}
+
+// The transfer histories of the stand-in's purchase of week 2, which a
+// later download that completes week 2 may fetch again.
+inline const QStringList kTraspasosDeLaCompra{QStringLiteral("Xml/transfersHistory.xml"),
+                                              QStringLiteral("Xml/transferHistoryPlayer.xml")};
 
 // The stand-in serves its weeks within a minute, which would give two weeks'
 // players snapshots one name: after a download the snapshots so far move a

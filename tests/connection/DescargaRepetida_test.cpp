@@ -9,10 +9,8 @@
 // nothing.
 
 #include "ApoyoConexion.h"
-#include "PruebaDescarga.h"
-#include "support/CopiaArbol.h"
+#include "PruebaSemanas.h"
 #include "support/FormulariosDescarga.h"
-#include "support/PruebaStandIn.h"
 
 #include "club/Banderas.h"
 #include "connection/DocumentoComparado.h"
@@ -43,12 +41,11 @@
 
 namespace {
 
+using conexion::Archivos;
+using conexion::Bloqueo;
+using conexion::ComoLaLimpia;
+using conexion::Fallos;
 using conexion::LeerBytes;
-
-const QByteArray kAjustes = conexion::kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
-
-using Archivos = QMap<QString, QByteArray>;
-using Fallos = QList<QPair<QString, QString>>;
 
 // The game's training between two downloads of a week: Diego Medio's form
 // and playmaking one level higher (6 to 7 and 13 to 14 in week 2).
@@ -174,98 +171,7 @@ TEST(DocumentoComparado, UnAnteriorQueNoSePuedeEscribirDejaElGuardado)
     EXPECT_EQ(LeerBytes(anterior), guardado);
 }
 
-class DescargaRepetidaTest : public conexion::PruebaDescarga {
-protected:
-    DescargaRepetidaTest() : PruebaDescarga(kAjustes) {}
-
-    // A download of that week; `fallos` steer the stand-in and `despues`
-    // looks at the program before it ends.
-    void Descargar(int semana, const Fallos& fallos = {}, const std::function<void()>& despues = {})
-    {
-        {
-            const auto formularios = NuevaEjecucion(semana, fallos);
-            FConexion->BitBtnConexionClick();
-            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
-            if (despues)
-                despues();
-        }
-        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
-    }
-
-    // A download of that week whose request for `documento` hangs; once the
-    // program has waited on it a while the download is stopped. With
-    // `matar`, the data folder and the settings as they stood while it
-    // waited (what a kill at that moment leaves) replace what the stop left.
-    void Interrumpir(int semana, const QString& documento, bool matar, Fallos fallos = {})
-    {
-        const QString copia = carpeta.Archivo(QStringLiteral("muerte"));
-        {
-            fallos.append({documento, QStringLiteral("stall")});
-            const auto formularios = NuevaEjecucion(semana, fallos);
-            QElapsedTimer quieto;
-            quieto.start();
-            bool detenido = false;
-            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion,
-                             [&] { quieto.restart(); });
-            QTimer vigia;
-            QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
-                // Every other request of the stand-in answers at once: a
-                // progress line that stays the last for seconds is the
-                // hanging one.
-                if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
-                    return;
-                detenido = true;
-                if (matar) {
-                    QDir(copia).removeRecursively();
-                    EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
-                    EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")),
-                                            copia + QStringLiteral("/Dornavel.ini")));
-                }
-                FConexion->BitBtnDetenerDescarga->click();
-            });
-            vigia.start(250);
-            FConexion->BitBtnConexionClick();
-            EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
-            EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
-        }
-        if (matar) {
-            QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-            ASSERT_TRUE(CopiarArbol(copia + QStringLiteral("/data"), carpeta.Archivo(QStringLiteral("data"))));
-            QFile::remove(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
-            ASSERT_TRUE(QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
-            QDir(copia).removeRecursively();
-        }
-    }
-
-    void Instalar()
-    {
-        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-        carpeta.CopiarDatosPristinos();
-        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
-    }
-
-    // Every file under data/, snapshots by their order.
-    Archivos Datos() const
-    {
-        return conexion::ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data")));
-    }
-};
-
-void ComoLaLimpia(const Archivos& limpia, const Archivos& repetida)
-{
-    QStringList sobran;
-    QStringList faltan;
-    for (auto it = repetida.cbegin(); it != repetida.cend(); ++it)
-        if (!limpia.contains(it.key()))
-            sobran << it.key();
-    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
-        if (!repetida.contains(it.key()))
-            faltan << it.key();
-    EXPECT_EQ(sobran, QStringList()) << "files the clean download does not leave";
-    EXPECT_EQ(faltan, QStringList()) << "files the clean download leaves";
-    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
-        EXPECT_TRUE(repetida.value(it.key()) == it.value()) << qPrintable(it.key());
-}
+using DescargaRepetidaTest = conexion::PruebaSemanas;
 
 // Week 2 downloaded twice; stopped while the arena document hangs (after
 // the economy step has saved the Team tab's tables) and downloaded again;
@@ -339,23 +245,11 @@ TEST_F(DescargaRepetidaTest, UnaTablaQueNoSePudoEscribirSeCompletaEnLaSiguiente)
                               "ChangesSkill.dat", "ChangesExperience.dat", "Output.dat", "Injuries.dat",
                               "Players.dat"}) {
         SCOPED_TRACE(tabla);
-        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
         Instalar();
         Descargar(1);
-        const QByteArray previo = LeerBytes(carpeta.Archivo(relativo));
-        {
-            const auto formularios = NuevaEjecucion(2);
-            QFile::remove(carpeta.Archivo(relativo));
-            QDir().mkpath(carpeta.Archivo(relativo));
-            mensajes.textos.clear();
-            FConexion->BitBtnConexionClick();
-            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String(tabla))
-                        || mensajes.textos.join(QLatin1Char('\n')).contains(QLatin1String(tabla)))
-                << "the failure is told";
-        }
-        QDir(carpeta.Archivo(relativo)).removeRecursively();
-        carpeta.Escribir(relativo, previo);
-        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        // A folder in its file's place once the program has read it.
+        conexion::GuardadoImpedido impedido(carpeta, QStringLiteral("data/") + QLatin1String(tabla), QString());
+        DescargarIncompleta(2, {}, &impedido);
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
     }
@@ -606,26 +500,16 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     // redo before the new season's first week: week 3 is found against
     // week 2's documents, which all reached the disk, never against the
     // ones kept for a redo of week 2, and every file is as the clean
-    // downloads of weeks 2 and 3 leave it.
+    // downloads of weeks 2 and 3 leave it (the purchase's transfer
+    // histories, if fetched again, with week 3's fetch moment).
     {
         SCOPED_TRACE("week 2 incomplete, then week 3");
-        const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
         Instalar();
         Descargar(1);
-        const QByteArray previo = LeerBytes(ventas);
-        {
-            const auto formularios = NuevaEjecucion(2);
-            QFile::remove(ventas);
-            QDir().mkpath(ventas);
-            FConexion->BitBtnConexionClick();
-            EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("data/Sales.dat")))
-                << FConexion->MemoErrores->toPlainText().toStdString();
-        }
-        QDir(ventas).removeRecursively();
-        carpeta.Escribir(QStringLiteral("data/Sales.dat"), previo);
-        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        conexion::GuardadoImpedido ventas(carpeta, QStringLiteral("data/Sales.dat"), QString());
+        DescargarIncompleta(2, {}, &ventas);
         Descargar(3);
-        ComoLaLimpia(limpia, Datos());
+        ComoLaLimpia(limpia, Datos(), conexion::kTraspasosDeLaCompra);
     }
 
     for (const bool matar : {false, true}) {
@@ -656,13 +540,6 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     Descargar(3);
     EXPECT_FALSE(seguido(QStringLiteral("900157")));
 }
-
-// How a test keeps a file of the data folder from being saved during a
-// download: a folder in its place for the one save that follows a progress
-// line (the file is back as it was at the next line, as the failed save
-// leaves it), a link into a folder that is not there (no save finds room
-// for its copy, no load finds a file), or a file that is no table.
-enum class Bloqueo { Carpeta, Enlace, Ilegible };
 
 // The week downloaded while one file cannot be saved, then the same week
 // again: the failed download leaves the week incomplete (the documents of
@@ -711,46 +588,16 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.archivo) + (caso.bloqueo == Bloqueo::Ilegible ? " unreadable" : ""));
         const QString relativo = QLatin1String(caso.archivo);
-        const QString ruta = carpeta.Archivo(relativo);
         Instalar();
         if (caso.semana == 2)
             Descargar(1);
-        const bool existia = QFile::exists(ruta);
-        const QByteArray previo = LeerBytes(ruta);
-        // The file as the failed save leaves it.
-        const auto reponer = [&] {
-            if (QFileInfo(ruta).isDir())
-                QDir(ruta).removeRecursively();
-            else
-                QFile::remove(ruta);
-            if (existia)
-                carpeta.Escribir(relativo, previo);
-        };
         const bool ilegible = caso.bloqueo == Bloqueo::Ilegible;
+        conexion::GuardadoImpedido impedido(carpeta, relativo, QLatin1String(caso.linea), caso.bloqueo);
         {
             const auto formularios = NuevaEjecucion(caso.semana);
-            enum { Antes, Bloqueado, Repuesto } estado = Antes;
-            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
-                const QString ultima = FConexion->MemoConexion->toPlainText().section(QLatin1Char('\n'), -1);
-                if (ultima.isEmpty())
-                    return;
-                if (estado == Bloqueado && caso.bloqueo == Bloqueo::Carpeta) {
-                    estado = Repuesto;
-                    reponer();
-                }
-                if (estado != Antes || !ultima.contains(QLatin1String(caso.linea)))
-                    return;
-                estado = Bloqueado;
-                QFile::remove(ruta);
-                if (caso.bloqueo == Bloqueo::Carpeta)
-                    EXPECT_TRUE(QDir().mkpath(ruta));
-                else if (caso.bloqueo == Bloqueo::Enlace)
-                    EXPECT_TRUE(QFile::link(carpeta.Archivo(QStringLiteral("data/no-such-folder/x")), ruta));
-                else
-                    carpeta.Escribir(relativo, "not a table\r\n");
-            });
+            impedido.Vigilar();
             FConexion->BitBtnConexionClick();
-            EXPECT_NE(estado, Antes);
+            EXPECT_TRUE(impedido.Llego());
             EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(relativo))
                 << "the failure is told: " << FConexion->MemoErrores->toPlainText().toStdString();
             EXPECT_EQ(QFileInfo(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).isDir(), !ilegible)
@@ -778,7 +625,7 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
             ComoLaLimpia(limpias[caso.semana], hecha);
             continue;
         }
-        reponer();
+        impedido.Reponer();
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         Descargar(caso.semana);
         ComoLaLimpia(limpias[caso.semana], Datos());

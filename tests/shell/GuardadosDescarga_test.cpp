@@ -6,7 +6,8 @@
 // sizes within and just past the copies the download keeps for a redo).
 // Then the same week is downloaded again normally, and the program folder
 // must end as one clean download leaves it. One more case leaves week 2
-// incomplete and downloads week 3 without a redo.
+// incomplete (its home league match held back) and downloads week 3 without
+// a redo.
 // The saves are not listed here: a library preloaded into the program
 // (support/guardados) counts them as the program makes them, so a save
 // added, moved or reordered is walked all the same.
@@ -823,10 +824,14 @@ std::vector<Recorrido> Recorridos()
 INSTANTIATE_TEST_SUITE_P(Recorridos, GuardadosDescarga, testing::ValuesIn(Recorridos()),
                          [](const testing::TestParamInfo<Recorrido>& caso) { return caso.param.nombre; });
 
-// Week 2 left incomplete by a failed save of its sales table, then week 3
-// (a new season on the stand-in) downloaded with no redo in between: every
+// Week 2 left incomplete by a failed save in the step of its home league
+// match (700000104): the table its attendance row goes to,
+// data/Arena1.dat, so that the match's work is held back. Then week 3 (a
+// new season on the stand-in, which changes every figure the match could
+// take: the team spirit, the fans, the arena, the coming training, the
+// players' form and stamina) downloaded with no redo in between: every
 // file as the clean downloads of weeks 2 and 3 leave it (the new season's
-// walk's reference), since week 2's documents all reached the disk.
+// walk's reference), the match counted with week 2's figures.
 using SemanasSeguidas = SobreUnaBase;
 
 TEST_F(SemanasSeguidas, UnaSemanaIncompletaYLaSiguienteSinRepetirla)
@@ -836,29 +841,32 @@ TEST_F(SemanasSeguidas, UnaSemanaIncompletaYLaSiguienteSinRepetirla)
     ASSERT_NO_FATAL_FAILURE(Abrir(camino));
     conexion::StandInCHPP& standIn = *servidor;
     Corredor corredor(standIn, Carpeta(QString()));
+    const QString tabla = QStringLiteral("data/Arena1.dat");
     const Guardados semana2 = Guardados::Leer(base.registroSemana2());
-    const int ventas = int(semana2.guardados.indexOf(QStringLiteral("data/Sales.dat"))) + 1;
-    ASSERT_GT(ventas, 0) << "week 2's download saves the sales table";
-    ASSERT_LE(ventas, semana2.guardadosEnDescarga);
+    const qsizetype detalles = semana2.guardados.indexOf(QStringLiteral("data/Xml/900101/Matches/Details/700000104.xml"));
+    ASSERT_GE(detalles, 0) << "week 2's download stores the match";
+    const int corte = int(semana2.guardados.indexOf(tabla, detalles)) + 1;
+    ASSERT_GT(corte, 0) << "the match's step saves its attendance row";
+    ASSERT_LE(corte, semana2.guardadosEnDescarga);
 
     const QString carpeta = Carpeta(QStringLiteral("caso"));
     ASSERT_TRUE(PrepararCaso(programa, base.semana1(), carpeta, base.direccion(), standIn.Direccion()));
     QStringList errores2;
     {
         ProgramaReal cortado(carpeta);
-        QProcess& proceso = corredor.Lanzar(cortado, carpeta, QStringLiteral("fallar"), ventas);
+        QProcess& proceso = corredor.Lanzar(cortado, carpeta, QStringLiteral("fallar"), corte);
         EXPECT_TRUE(corredor.Descargar(cortado, 2, errores2)) << errores2.join(QLatin1Char('|')).toStdString();
         corredor.Terminar(cortado, proceso);
     }
-    ASSERT_EQ(Guardados::Leer(corredor.registro()).fallido, QStringLiteral("data/Sales.dat"));
-    EXPECT_FALSE(errores2.isEmpty()) << "week 2 is told incomplete";
+    ASSERT_EQ(Guardados::Leer(corredor.registro()).fallido, tabla);
+    EXPECT_TRUE(errores2.join(QLatin1Char('|')).contains(tabla)) << "week 2 is told incomplete: "
+                                                                 << errores2.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
 
     QStringList errores3;
-    corredor.DescargaLimpia(carpeta, 3, errores3);
-    EXPECT_FALSE(errores3.value(0).startsWith(QStringLiteral("answer"))) << "week 3: " << errores3.value(0).toStdString();
-    const QStringList distintos =
-        descarga::Diferentes(Estado(base.limpia(), base.direccion()), Estado(carpeta, standIn.Direccion()));
+    EXPECT_TRUE(corredor.DescargaLimpia(carpeta, 3, errores3)) << "week 3: " << errores3.join(QLatin1Char('|')).toStdString();
+    const QStringList distintos = descarga::Diferentes(Estado(base.limpia(), base.direccion()),
+                                                       Estado(carpeta, standIn.Direccion()), conexion::kTraspasosDeLaCompra);
     EXPECT_EQ(distintos, QStringList()) << "differs: " << distintos.join(QStringLiteral(", ")).toStdString()
                                         << "\nweek 2's lines: " << errores2.join(QStringLiteral(" | ")).toStdString()
                                         << "\nweek 3's lines: " << errores3.join(QStringLiteral(" | ")).toStdString();

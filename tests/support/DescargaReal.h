@@ -179,12 +179,15 @@ inline Archivos Estado(const QString& carpeta)
     return archivos;
 }
 
-// The files of `obtenido` that differ from `limpio` (or exist in one only).
-inline QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido)
+// The files of `obtenido` that differ from `limpio` (or exist in one only);
+// the documents of the matches `tardios` the game sent a week late may
+// differ in their fetch moment (conexion::MismoArchivoDeDatos).
+inline QStringList Diferentes(const Archivos& limpio, const Archivos& obtenido, const QStringList& tardios = {})
 {
     QStringList distintos;
     for (auto it = limpio.cbegin(); it != limpio.cend(); ++it)
-        if (!obtenido.contains(it.key()) || obtenido.value(it.key()) != it.value())
+        if (!obtenido.contains(it.key())
+            || !conexion::MismoArchivoDeDatos(it.key(), it.value(), obtenido.value(it.key()), tardios))
             distintos << it.key();
     for (auto it = obtenido.cbegin(); it != obtenido.cend(); ++it)
         if (!limpio.contains(it.key()))

@@ -62,7 +62,8 @@ public:
     // Documents that fail in their own way: {"players", "otherteam"}, ...
     // (file= value and answer of the stand-in's control route); the value,
     // "." and a match id for one match's documents:
-    // {"matchdetails.700000104", "unavailable"}.
+    // {"matchdetails.700000104", "unavailable"}, or a team id for one
+    // team's: {"matches.900101", "unavailable"}.
     void Fallos(const QList<QPair<QString, QString>>& fallos)
     {
         QStringList partes;
@@ -72,8 +73,9 @@ public:
     }
     // Resource requests and their nonces since the last reset.
     int Peticiones() { return Estadisticas().first; }
-    // Resource requests of one document (its file= value, lower case)
-    // since the last reset.
+    // Resource requests of one document (its file= value, lower case, or
+    // that value, "." and a match or team id as Fallos names them) since
+    // the last reset.
     int PeticionesDe(const QString& archivo)
     {
         for (const QString& linea : Control(QStringLiteral("/_standin/chpp/files")).split(QStringLiteral("\r\n")))

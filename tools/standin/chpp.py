@@ -26,9 +26,12 @@ and carrying its OAuth parameters in the query string:
         week exists there, else from club/; week 3 (a new season) from
         club/week3/, else as week 2. Match line-ups and details, orders,
         other clubs' documents and national players' details are made from
-        the served match lists (partidos.py). Every document is dated in
-        the present: its dates and seasons moved so that week 2 is this
-        week (fechas.py).
+        the served match lists (partidos.py). Every document is fetched
+        in the week served: its root's FetchedDate is that week's fetch
+        day (2024-03-02, 2024-03-09, 2024-05-25 in club/) at the time of
+        day its file or maker gives, also when it comes from an earlier
+        week's folder. Every document is dated in the present: its dates
+        and seasons moved so that week 2 is this week (fechas.py).
 
 Every signed request is checked: the consumer key, the signature over the
 request as received (https and http base addresses are both tried, so the
@@ -67,8 +70,12 @@ Control (tests), each parameter optional; answers "ok":
                                         id for the one match's documents
                                         (matchdetails.700000104: its details;
                                         matchlineup.700000104: both its
-                                        line-ups), M one of the answers
-                                        above, or
+                                        line-ups), or "." and a team id for
+                                        one team's documents that name no
+                                        match (matches.900101: the club's own
+                                        match list, not its opponents',
+                                        national teams' or youth team's),
+                                        M one of the answers above, or
                                         refuse     the connection is closed
                                                    without an answer
                                         otherteam  (players) the players of
@@ -152,7 +159,9 @@ Control (tests), each parameter optional; answers "ok":
     GET /_standin/chpp/last             the request items (no OAuth parameter)
                                         of the last resource request
     GET /_standin/chpp/files            "file=count" lines: the resource
-                                        requests per document since the reset
+                                        requests per document since the reset,
+                                        and per match or team as fail= names
+                                        them ("matchdetails.700000104=1")
     GET /_standin/chpp?heavy=N:M        N more clubs 910001.. with M finished
                                         matches each (the benchmark's world)
     GET /_standin/chpp/calendar         "days=D seasons=S from=F days_from=E":
@@ -515,9 +524,12 @@ class ChppService:
             file_name = q.get("file", "")
             self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
-            match = q.get("matchID", "")
-            if match:
-                answer = self.file_answers.get("%s.%s" % (file_name.lower(), match), answer)
+            # One match's documents, or else one team's.
+            subject = q.get("matchID", "") or q.get("teamID", "")
+            if subject:
+                key = "%s.%s" % (file_name.lower(), subject)
+                self.file_counts[key] = self.file_counts.get(key, 0) + 1
+                answer = self.file_answers.get(key, answer)
             week = self.week
             drop = None
             if self.drops > 0 and (self.drop_point != "reused" or request.reused):
@@ -550,7 +562,7 @@ class ChppService:
         if answer == "garbage":
             return Response(body="<HattrickData> <<>>", content_type="text/xml")
         if answer == "otherteam" and file_name.lower() == "players":
-            return Response(body=Calendar().body(read_club_file("players-other.xml")),
+            return Response(body=Calendar().body(fechas.fetched_in(read_club_file("players-other.xml"), week)),
                             content_type="text/xml; charset=utf-8")
         if answer == "otherkind":
             other = "teamdetails" if file_name.lower() == "worlddetails" else "worlddetails"
@@ -595,11 +607,12 @@ class ChppService:
         calendar = Calendar()
         answer = self._week_document(q, week, calendar)
         if answer.status == 200 and isinstance(answer.body, bytes) and b"chpperror.xml" not in answer.body[:300]:
-            answer.body = calendar.body(answer.body)
+            answer.body = calendar.body(fechas.fetched_in(answer.body, week))
         return answer
 
     def _week_document(self, q, week, calendar):
-        """The demo club's answer to a request in a week, as club/ dates it."""
+        """The demo club's answer to a request in a week, as club/ has it
+        (_make_document then dates it in the week and in the present)."""
         file_name = q.get("file", "").lower()
         team = q.get("teamID", q.get("teamid", q.get("teamId", "")))
         player = q.get("playerID", q.get("playerId", q.get("playerid", "")))

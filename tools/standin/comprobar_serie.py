@@ -10,7 +10,9 @@ not yet drawn, so it is left out.
 
 The seasons the documents name are those of the game's calendar: the season
 of every week's fixtures (and the world document's season of each league) is
-the season of the week's fetch date in the calendar of the country, and the
+the season of the week's fetch date in the calendar of the country (the date
+the stand-in serves them with, also when a week takes them from an earlier
+week's folder), and the
 stand-in's starts of season 1 (fechas.py) are those of the program's country
 table (src/foundation/UPaises.cpp). Prints each disagreement and fails.
 """
@@ -110,17 +112,20 @@ def revisar_temporadas():
         if programa.get(pais) != inicio:
             fallos.append("season 1 of %s starts on %s here, on %s in the program" % (pais, inicio, programa.get(pais)))
     for semana in (1, 2, 3):
+        # Each document as the stand-in serves it in the week: fetched that
+        # week, whichever week's folder it comes from.
+        servido = fechas.FETCHED[semana]
         raiz = leer("leaguefixtures-3621.xml", semana)
-        temporada, _ = fechas.season_week(fechas.COUNTRY, fecha(raiz.findtext("FetchedDate")))
+        temporada, _ = fechas.season_week(fechas.COUNTRY, servido)
         if int(raiz.findtext("Season")) != temporada:
             fallos.append("week %d: the fixtures name season %s, the calendar %d"
                           % (semana, raiz.findtext("Season"), temporada))
-    mundo = leer("worlddetails.xml", 1)
-    for liga in mundo.iter("League"):
-        pais = liga.findtext("LeagueName")
-        temporada, _ = fechas.season_week(pais, fecha(mundo.findtext("FetchedDate")))
-        if int(liga.findtext("Season")) != temporada:
-            fallos.append("the world names season %s for %s, the calendar %d" % (liga.findtext("Season"), pais, temporada))
+        for liga in leer("worlddetails.xml", semana).iter("League"):
+            pais = liga.findtext("LeagueName")
+            temporada, _ = fechas.season_week(pais, servido)
+            if int(liga.findtext("Season")) != temporada:
+                fallos.append("week %d: the world names season %s for %s, the calendar %d"
+                              % (semana, liga.findtext("Season"), pais, temporada))
     for nombre in os.listdir(os.path.join(AQUI, "club", "series")):
         raiz = ET.parse(os.path.join(AQUI, "club", "series", nombre)).getroot()
         temporada, _ = fechas.season_week(fechas.COUNTRY, fecha(raiz.findtext("FetchedDate")))

@@ -30,6 +30,8 @@ import re
 BASE = datetime.date(2024, 3, 9)
 # The first day of the next season in the documents of club/: week 3's fetch.
 NEXT = datetime.date(2024, 5, 25)
+# The day each week of the demo club is fetched, as club/ dates it.
+FETCHED = {1: datetime.date(2024, 3, 2), 2: BASE, 3: NEXT}
 
 # First day of season 1 of the countries whose leagues the documents name
 # (the program's country table).
@@ -45,6 +47,7 @@ DAYS_IN_SEASON = 112
 _DATE = re.compile(rb"(?<![0-9])((?:19|20)[0-9]{2})-([01][0-9])-([0-3][0-9])(?![0-9])")
 _SEASON = re.compile(rb"<Season>([0-9]+)</Season>")
 _LEAGUE = re.compile(rb"<League>.*?</League>", re.S)
+_FETCHED = re.compile(rb"(<FetchedDate>)[0-9]{4}-[0-9]{2}-[0-9]{2}")
 
 
 def today():
@@ -52,6 +55,15 @@ def today():
     if text:
         return datetime.date.fromisoformat(text)
     return datetime.date.today()
+
+
+def fetched_in(body, week):
+    """A document of club/ as the game answers it in a week: the date of its
+    root's FetchedDate that week's fetch day (FETCHED), its time of day as
+    the file has it. A document another week's folder lends is thus dated
+    in the week it is served."""
+    day = FETCHED.get(week, FETCHED[1]).isoformat().encode("ascii")
+    return _FETCHED.sub(lambda m: m.group(1) + day, body, count=1)
 
 
 def season_week(country, day):

@@ -22,13 +22,16 @@ finished matches each, for the download benchmark; rivals() lists them.
 import os
 import re
 
+import fechas
+
 CLUB_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "club")
 
 HEADER = ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData>\r\n"
           "    <FileName>%s</FileName>\r\n    <Version>%s</Version>\r\n    <UserID>900001</UserID>\r\n"
           "    <FetchedDate>%s</FetchedDate>\r\n")
 FOOTER = "</HattrickData>\r\n"
-FETCHED = {1: "2024-03-02 10:15:00", 2: "2024-03-09 10:15:00", 3: "2024-05-25 10:15:00"}
+# The fetch moment of each week (fechas.FETCHED), at 10:15.
+FETCHED = {week: "%s 10:15:00" % day.isoformat() for week, day in fechas.FETCHED.items()}
 
 HEAVY_FIRST = 910001
 
@@ -118,6 +121,17 @@ class World:
                     if m["id"] == match_id:
                         return m
         return self._heavy_match(match_id)
+
+    def played_week(self, match_id, week):
+        """The week a finished match was played in: the first whose served
+        lists show it finished (the week served when none does). Its
+        documents field the squads of that week, in whichever later week
+        they are asked for, as the game keeps a match as it was played."""
+        for w in range(1, week):
+            m = self.find_match(match_id, w)
+            if m is not None and m["status"] == "FINISHED":
+                return w
+        return week
 
     def team_name(self, team_id, week):
         for path in _match_lists(week):
@@ -221,7 +235,7 @@ class World:
             return None
         name = m["home_name"] if team_id == m["home"] else m["away_name"]
         base = int(team_id) % 100000 * 100
-        squad = club_players(team_id, week)
+        squad = club_players(team_id, self.played_week(match_id, week))
         own = [pid for pid, _, _ in squad]
         names = player_names(squad)
 
@@ -312,7 +326,8 @@ class World:
         hg, ag = int(m["home_goals"] or 0), int(m["away_goals"] or 0)
 
         # Each side's own players, read once for the whole document.
-        squads = {team: club_players(team, week) for team in (m["home"], m["away"])}
+        played = self.played_week(match_id, week)
+        squads = {team: club_players(team, played) for team in (m["home"], m["away"])}
         sides = {team: player_names(squad) for team, squad in squads.items()}
 
         def player(team, n):

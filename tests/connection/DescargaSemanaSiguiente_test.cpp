@@ -1,0 +1,250 @@
+// A week left incomplete and the next week downloaded with no redo in
+// between, as a user who downloads once a week does: the later download
+// first completes the week left undone, from that week's documents as its
+// download stored them, then does its own, and the data folder ends as the
+// clean downloads of the same weeks leave it. A match of the week left
+// undone is counted with that week's figures (the team spirit, the fans,
+// the arena, the coming training and the players' form and stamina, all of
+// which the stand-in's week 3 changes), and no history row of that week is
+// lost. Two weeks left incomplete in a row, a later download that cannot
+// complete the week before, and one stopped or killed on its way, end the
+// same way once downloaded again.
+
+#include "ApoyoConexion.h"
+#include "PruebaSemanas.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+using conexion::Archivos;
+using conexion::ComoLaLimpia;
+using conexion::Fallos;
+using conexion::GuardadoImpedido;
+using conexion::LeerBytes;
+
+// The line that ends the errors box of a download some of whose documents
+// the game did not send.
+const QString kIncompleta = QStringLiteral(
+    "Some documents did not come from the game, so this week's download is incomplete. The next download "
+    "completes it.");
+
+// The club's home league match of week 2, played before its download.
+const QString kPartido = QStringLiteral("700000104");
+
+Fallos Falla(const QString& documento, const QString& modo)
+{
+    return {{documento, modo}};
+}
+
+class DescargaSemanaSiguienteTest : public conexion::PruebaSemanas {
+protected:
+    // Week 1 downloaded once and set aside, and the clean downloads of
+    // weeks 2 and 3 after it (`limpias`).
+    void SetUp() override
+    {
+        PruebaSemanas::SetUp();
+        if (IsSkipped())
+            return;
+        Instalar();
+        Descargar(1);
+        Apartar(kSemana1);
+        Descargar(2);
+        limpias[2] = Datos();
+        Descargar(3);
+        limpias[3] = Datos();
+    }
+
+    // The data folder as week 1's download left it.
+    void Semana1() { Reponer(kSemana1); }
+
+    // Every file of the data folder as the clean downloads of weeks 1 to 3
+    // leave it (`hecha`: the data folder), but for their fetch moment the
+    // documents of `partidos`, which the game sent a week late, and those
+    // fetched again to complete week 2.
+    void ComoTrasLasLimpias(const QStringList& partidos = {}, const std::optional<Archivos>& hecha = {})
+    {
+        ComoLaLimpia(limpias[3], hecha ? *hecha : Datos(), partidos + conexion::kTraspasosDeLaCompra);
+    }
+
+    // A document of the data folder as the clean download of a week left it.
+    QByteArray Limpio(int semana, const char* relativo) { return limpias[semana].value(QLatin1String(relativo)); }
+
+    // Each table of data/ in turn not saved by week 2's download, then week 3.
+    void UnaTablaNoPierdeSuSemana(std::initializer_list<const char*> tablas)
+    {
+        for (const char* tabla : tablas) {
+            SCOPED_TRACE(tabla);
+            const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+            Semana1();
+            ASSERT_TRUE(Limpio(2, tabla) != LeerBytes(carpeta.Archivo(relativo))) << "week 2 adds rows";
+            GuardadoImpedido impedido(carpeta, relativo, QString());
+            DescargarIncompleta(2, {}, &impedido);
+            Descargar(3);
+            ComoTrasLasLimpias();
+        }
+    }
+
+    const QString kSemana1 = QStringLiteral("semana1");
+    std::map<int, Archivos> limpias;
+};
+
+// Week 2 left incomplete because its home league match was not stored
+// whole, by the game: its details answered 503, refused the connection or
+// came as a document of another kind. Week 3 then completes week 2 first:
+// its errors box stays empty and every file is as the clean downloads of
+// weeks 2 and 3 leave it; the match's details, fetched a week late, differ
+// in their fetch moment only.
+TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoNoEnvioSeCuentaConSuSemana)
+{
+    // Week 3 changes every figure a late match of week 2 could borrow: its
+    // documents hold more than another fetch moment.
+    for (const char* documento : {"Xml/training.xml", "Xml/fans.xml", "Xml/arena.xml", "Xml/players.xml"})
+        ASSERT_FALSE(conexion::MismoArchivoDeDatos(QLatin1String(documento), Limpio(2, documento), Limpio(3, documento),
+                                                   {QLatin1String(documento)}))
+            << documento;
+    for (const char* tabla : {"MatchesOtherData.dat", "Arena1.dat", "Output.dat", "Training.dat", "TrainingWeek.dat"})
+        ASSERT_TRUE(limpias[3].contains(QLatin1String(tabla))) << tabla;
+
+    for (const QString& modo : {QStringLiteral("unavailable"), QStringLiteral("refuse"), QStringLiteral("otherkind")}) {
+        SCOPED_TRACE(modo.toStdString());
+        Semana1();
+        const QString errores = DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, modo));
+        EXPECT_TRUE(errores.endsWith(kIncompleta)) << errores.toStdString();
+        Descargar(3);
+        ComoTrasLasLimpias({kPartido});
+    }
+}
+
+// The same match not stored whole in other ways: one of its line-ups cut
+// halfway through the answer, its details' save failing (a folder in the
+// file's place), or the club's match list not sent (503), so that week 2's
+// download never met the match. Week 3 then leaves every file as the clean
+// downloads of weeks 2 and 3.
+TEST_F(DescargaSemanaSiguienteTest, UnPartidoGuardadoAMediasSeCuentaConSuSemana)
+{
+    {
+        SCOPED_TRACE("a line-up cut");
+        Semana1();
+        const QString errores = DescargarIncompleta(2, Falla(QStringLiteral("matchlineup.") + kPartido, QStringLiteral("truncated")));
+        EXPECT_TRUE(errores.endsWith(kIncompleta)) << errores.toStdString();
+        Descargar(3);
+        ComoTrasLasLimpias({kPartido});
+    }
+    {
+        SCOPED_TRACE("its details not saved");
+        Semana1();
+        GuardadoImpedido detalles(carpeta, QStringLiteral("data/Xml/900101/Matches/Details/700000104.xml"),
+                                  QStringLiteral("700000104  match details"));
+        DescargarIncompleta(2, {}, &detalles);
+        Descargar(3);
+        ComoTrasLasLimpias({kPartido});
+    }
+    {
+        SCOPED_TRACE("the club's match list not sent");
+        Semana1();
+        const QString errores = DescargarIncompleta(2, Falla(QStringLiteral("matches.900101"), QStringLiteral("unavailable")));
+        EXPECT_TRUE(errores.endsWith(kIncompleta)) << errores.toStdString();
+        EXPECT_FALSE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/700000104.xml"))));
+        Descargar(3);
+        // The orders of the second coming match week 2's list named
+        // (700000106), which the clean downloads keep since week 3's names
+        // one: a week whose list never came cannot have them.
+        Archivos hecha = Datos();
+        hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
+        ComoTrasLasLimpias({kPartido}, hecha);
+    }
+}
+
+// A history table that could not be saved in week 2 (a folder in its
+// file's place for the whole download) while every document of the week
+// reached the disk, then week 3: the table holds week 2's rows (the form
+// changes and level-ups, the injuries dated in their week, the club's
+// weekly rows) beside week 3's, as after the clean downloads, and so does
+// every other file.
+TEST_F(DescargaSemanaSiguienteTest, UnaTablaDeJugadoresQueNoSeGuardoNoPierdeSuSemana)
+{
+    UnaTablaNoPierdeSuSemana({"ChangesForm.dat", "ChangesSkill.dat", "Injuries.dat"});
+}
+
+TEST_F(DescargaSemanaSiguienteTest, UnaTablaDelClubQueNoSeGuardoNoPierdeSuSemana)
+{
+    UnaTablaNoPierdeSuSemana({"ClubMorale.dat", "ClubSupporters.dat", "ClubSponsorsPopularity.dat", "Economy.dat"});
+}
+
+// Two weeks left incomplete in a row, each by a match whose details the
+// game did not send (700000103 in week 1, 700000104 in week 2), then week
+// 3: each match is counted with its own week's figures, and every file is
+// as the clean downloads leave it. And week 2 left incomplete, then week 3
+// while the match's details still fail: week 2 cannot be completed, which
+// the errors box says, and the download stops before week 3's documents
+// (the club's training, fans, arena, finances and players stay week 2's);
+// week 3 downloaded again once the game sends them completes both.
+TEST_F(DescargaSemanaSiguienteTest, DosSemanasIncompletasSeCompletanEnOrden)
+{
+    const Fallos detalles = Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable"));
+    {
+        SCOPED_TRACE("weeks 1 and 2 incomplete");
+        Instalar();
+        EXPECT_TRUE(DescargarIncompleta(1, Falla(QStringLiteral("matchdetails.700000103"), QStringLiteral("unavailable")))
+                        .endsWith(kIncompleta));
+        EXPECT_TRUE(DescargarIncompleta(2, detalles).endsWith(kIncompleta));
+        Descargar(3);
+        ComoTrasLasLimpias({QStringLiteral("700000103"), kPartido});
+    }
+    {
+        SCOPED_TRACE("week 2 still incomplete in week 3");
+        Semana1();
+        DescargarIncompleta(2, detalles);
+        const Archivos semana2 = Datos();
+        const QString errores = DescargarIncompleta(3, detalles);
+        EXPECT_TRUE(errores.contains(kPartido)) << errores.toStdString();
+        const Archivos hecha = Datos();
+        for (const char* documento :
+             {"Xml/training.xml", "Xml/fans.xml", "Xml/arena.xml", "Xml/economy.xml", "Xml/players.xml"})
+            EXPECT_TRUE(hecha.value(QLatin1String(documento)) == semana2.value(QLatin1String(documento)))
+                << documento << " is still week 2's";
+        Descargar(3);
+        ComoTrasLasLimpias({kPartido});
+    }
+}
+
+// The download of week 3 after an incomplete week 2 stopped, or killed,
+// while a request hangs: the late match's details (completing week 2), the
+// arena (week 3's own documents) or week 3's match list. Week 3 downloaded
+// again leaves every file as the clean downloads do.
+class SemanaSiguienteInterrumpida : public DescargaSemanaSiguienteTest {
+protected:
+    void Interrumpida(bool matar)
+    {
+        Semana1();
+        DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+        Apartar(kSemana2);
+        for (const QString& documento :
+             {QStringLiteral("matchdetails.") + kPartido, QStringLiteral("arenadetails"), QStringLiteral("matches.900101")}) {
+            SCOPED_TRACE(documento.toStdString());
+            Reponer(kSemana2);
+            Interrumpir(3, documento, matar);
+            Descargar(3);
+            ComoTrasLasLimpias({kPartido});
+        }
+    }
+
+    const QString kSemana2 = QStringLiteral("semana2");
+};
+
+TEST_F(SemanaSiguienteInterrumpida, DetenidaSeCompletaAlRepetirla)
+{
+    Interrumpida(false);
+}
+
+TEST_F(SemanaSiguienteInterrumpida, MatadaSeCompletaAlRepetirla)
+{
+    Interrumpida(true);
+}
+
+} // namespace

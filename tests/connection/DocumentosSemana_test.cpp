@@ -1,0 +1,200 @@
+// The record of the weeks a download left incomplete, and the copies of the
+// documents before the first of them: written whole or not at all, settled
+// after a kill between the renames that put new copies in place, and read
+// back as the weeks the next download must finish first.
+
+#include "ApoyoConexion.h"
+#include "support/ProgramFolder.h"
+
+#include "connection/DocumentosSemana.h"
+#include "foundation/Ajustes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using conexion::LeerBytes;
+
+// What the record file holds, read back as the download reads it. Lines
+// that are no week (a damaged record, a week 17, a season 0) are left out,
+// and a week given twice counts once.
+TEST(SemanasIncompletas, ElRegistroSeLeeComoSeEscribio)
+{
+    TSemanasIncompletas registro;
+    registro.semanas = {QStringLiteral("75-06"), QStringLiteral("100-01")};
+    registro.semanasReloj = {QStringLiteral("84-07")};
+    registro.sinCopias = true;
+    const QByteArray texto = TextoSemanasIncompletas(registro);
+    EXPECT_EQ(texto, QByteArray("75-06\n100-01\ncalendar 84-07\nnocopies\n"));
+    EXPECT_EQ(LeerSemanasIncompletas(texto), registro);
+
+    const TSemanasIncompletas leido =
+        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\ncalendar x\r\n\r\n76-01\r\n");
+    EXPECT_EQ(leido.semanas, (QStringList{QStringLiteral("75-06"), QStringLiteral("76-01")}));
+    EXPECT_TRUE(leido.semanasReloj.isEmpty());
+    EXPECT_FALSE(leido.sinCopias);
+    // The single line an earlier version wrote.
+    EXPECT_EQ(LeerSemanasIncompletas("75-06").semanas, QStringList{QStringLiteral("75-06")});
+}
+
+// A download that stopped before its club document recorded the week the
+// calendar gave that day; the next download places it as many weeks before
+// its own game week as the calendar has moved on since (a clock an hour or a
+// day off the game's changes nothing), and a week of the calendar that is
+// not before today's is this download's own.
+TEST(SemanasIncompletas, UnaSemanaDelCalendarioSeCuentaDesdeLaDeHoy)
+{
+    struct Caso {
+        const char* reloj;
+        const char* hoy;
+        const char* semana;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        {"84-05", "84-06", "75-06", {QStringLiteral("75-05")}},
+        {"84-06", "84-06", "75-06", {}},
+        {"84-07", "84-06", "75-06", {}},
+        {"84-16", "85-02", "76-01", {QStringLiteral("75-15")}},
+        {"99-16", "100-01", "100-01", {QStringLiteral("99-16")}},
+        {"84-05", "", "75-06", {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.reloj) + " today " + caso.hoy);
+        TSemanasIncompletas registro;
+        registro.semanasReloj = {QLatin1String(caso.reloj)};
+        EXPECT_EQ(registro.SemanasDeReloj(QLatin1String(caso.semana), QLatin1String(caso.hoy)), caso.esperadas);
+    }
+}
+
+class CopiasAnteriores : public testing::Test {
+protected:
+    CopiasAnteriores()
+    {
+        carpeta.CopiarDatosPristinos();
+        Ajustes().JuvenilesTeamID.clear();
+        Escribir(QStringLiteral("data/Xml/training.xml"), "<HattrickData><Team><Morale>6</Morale></Team></HattrickData>");
+        Escribir(QStringLiteral("data/Xml/fans.xml"), "<HattrickData><Team><Members>812</Members></Team></HattrickData>");
+    }
+    void Escribir(const QString& relativo, const QByteArray& bytes) const { carpeta.Escribir(relativo, bytes); }
+    QString Copia(const char* nombre) const { return carpeta.Archivo(QStringLiteral("data/Xml/Previous/") + QLatin1String(nombre)); }
+    QString Registro() const { return QString::fromUtf8(LeerBytes(Copia("week.txt"))); }
+
+    CarpetaProgramaTemporal carpeta;
+};
+
+// The copies hold the documents as they were, whole; a week's own documents
+// are those it changed since; once the week's work is done, its documents
+// become the copies of the next week, whose own are none yet.
+TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
+{
+    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-06")), std::nullopt);
+    EXPECT_EQ(LeerBytes(Copia("training.xml")), LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))));
+    EXPECT_FALSE(QFile::exists(Copia("arena.xml"))) << "a document never stored has no copy";
+    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, {}, false}));
+    EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
+
+    // The week's download stores its fans document, then stops.
+    Escribir(QStringLiteral("data/Xml/fans.xml"), "<HattrickData><Team><Members>830</Members></Team></HattrickData>");
+    EXPECT_EQ(DocumentosGuardadosPorLaSemana(), QSet<QString>{QStringLiteral("data/Xml/fans.xml")});
+    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")), Copia("fans.xml"));
+    // A later start keeps the copies as they are.
+    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-07")), std::nullopt);
+    EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
+
+    ASSERT_EQ(TerminarSemanaIncompleta({QStringLiteral("75-07")}), std::nullopt);
+    EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("830"));
+    EXPECT_EQ(Registro(), QStringLiteral("75-07\n"));
+    EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp"))));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous.old"))));
+
+    OlvidarCopiasAnteriores();
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))));
+    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
+              carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")));
+}
+
+// Copies that cannot be written: the week the calendar gives is recorded,
+// with no copies (the documents on disk are still those before it), and the
+// next start makes them and keeps the record.
+TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaDelCalendario)
+{
+    Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
+    const std::optional<QString> fallo = GuardarCopiasAnteriores(QStringLiteral("84-06"));
+    ASSERT_TRUE(fallo.has_value());
+    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\nnocopies\n"));
+    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
+              carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")))
+        << "without copies the documents on disk are those before the week";
+    // Again the same week: recorded once.
+    ASSERT_TRUE(GuardarCopiasAnteriores(QStringLiteral("84-06")).has_value());
+    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\nnocopies\n"));
+
+    QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
+    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-07")), std::nullopt);
+    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\n"));
+    EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
+}
+
+// A kill while new copies were put in place leaves one whole set: new
+// copies written whole (their record comes last) take the place, half
+// written ones go and the old ones stay. A set an earlier version took
+// aside at the start of a download is dropped: those documents are still
+// where they were stored.
+TEST_F(CopiasAnteriores, UnCambioDeCopiasCortadoDejaUnJuegoEntero)
+{
+    const auto conjunto = [&](const QString& carpetaRelativa, const QByteArray& socios, const QByteArray& registro) {
+        Escribir(carpetaRelativa + QStringLiteral("/fans.xml"),
+                 "<HattrickData><Team><Members>" + socios + "</Members></Team></HattrickData>");
+        if (!registro.isEmpty())
+            Escribir(carpetaRelativa + QStringLiteral("/week.txt"), registro);
+    };
+    struct Caso {
+        const char* que;
+        std::function<void()> preparar;
+        const char* socios;
+        const char* registro;
+    };
+    const Caso casos[] = {
+        {"the old ones set aside, the new ones whole",
+         [&] {
+             conjunto(QStringLiteral("data/Xml/Previous.old"), "700", "75-06\n");
+             conjunto(QStringLiteral("data/Xml/Previous.tmp"), "812", "75-07\n");
+         },
+         "812", "75-07\n"},
+        {"the old ones set aside, the new ones half written",
+         [&] {
+             conjunto(QStringLiteral("data/Xml/Previous.old"), "700", "75-06\n");
+             conjunto(QStringLiteral("data/Xml/Previous.tmp"), "812", QByteArray());
+         },
+         "700", "75-06\n"},
+        {"the new ones before the old ones were set aside",
+         [&] {
+             conjunto(QStringLiteral("data/Xml/Previous"), "700", "75-06\n");
+             conjunto(QStringLiteral("data/Xml/Previous.tmp"), "812", "75-07\n");
+         },
+         "700", "75-06\n"},
+        {"an earlier version's set taken aside",
+         [&] {
+             conjunto(QStringLiteral("data/Xml/Previous"), "700", "75-06\n");
+             conjunto(QStringLiteral("data/Xml/Previous.next"), "812", "75-07\n");
+         },
+         "700", "75-06\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        for (const char* nombre : {"Previous", "Previous.tmp", "Previous.old", "Previous.next"})
+            QDir(carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre))).removeRecursively();
+        caso.preparar();
+        ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-06")), std::nullopt);
+        EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains(caso.socios));
+        EXPECT_EQ(Registro(), QLatin1String(caso.registro));
+        for (const char* nombre : {"Previous.tmp", "Previous.old", "Previous.next"})
+            EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre)))) << nombre;
+    }
+}
+
+} // namespace

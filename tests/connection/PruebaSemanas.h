@@ -1,0 +1,246 @@
+#pragma once
+// The fixture of the tests that download the stand-in's weeks one after
+// another, some of them cut short (a document the game did not send, a save
+// that failed, a stop or a kill), and compare the data folder each road
+// leaves with the one clean downloads of the same weeks leave.
+
+#include "ApoyoConexion.h"
+#include "PruebaDescarga.h"
+#include "support/CopiaArbol.h"
+#include "support/FormulariosDescarga.h"
+
+#include "connection/UConexion.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace conexion {
+
+using Archivos = QMap<QString, QByteArray>;
+using Fallos = QList<QPair<QString, QString>>;
+
+// The demo club with every step of the download ticked, its academy's
+// scouts answering at once.
+inline const QByteArray kAjustesSemanas = kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
+
+// Every file of the clean downloads' data folder in `hecha` with the same
+// bytes, and no other file; the documents `tardios` fetched a week after the
+// clean downloads fetched them differ in their fetch moment only
+// (MismoArchivoDeDatos).
+inline void ComoLaLimpia(const Archivos& limpia, const Archivos& hecha, const QStringList& tardios = {})
+{
+    QStringList sobran;
+    QStringList faltan;
+    for (auto it = hecha.cbegin(); it != hecha.cend(); ++it)
+        if (!limpia.contains(it.key()))
+            sobran << it.key();
+    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
+        if (!hecha.contains(it.key()))
+            faltan << it.key();
+    EXPECT_EQ(sobran, QStringList()) << "files the clean downloads do not leave";
+    EXPECT_EQ(faltan, QStringList()) << "files the clean downloads leave";
+    for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
+        EXPECT_TRUE(MismoArchivoDeDatos(it.key(), it.value(), hecha.value(it.key()), tardios)) << qPrintable(it.key());
+}
+
+// How a test keeps a file of the data folder from being saved during a
+// download: a folder in its place, a link into a folder that is not there
+// (no save finds room for its copy, no load finds a file), or a file that is
+// no table.
+enum class Bloqueo { Carpeta, Enlace, Ilegible };
+
+// A file of the data folder that the download about to run cannot save: from
+// the progress line that holds `linea` (a folder in its place is taken away
+// at the next line, the file back as it was, as the failed save leaves it),
+// or with no line from the download's start to its end.
+class GuardadoImpedido {
+public:
+    GuardadoImpedido(const CarpetaProgramaTemporal& carpeta, QString relativo, QString linea,
+                     Bloqueo bloqueo = Bloqueo::Carpeta)
+        : carpeta_(carpeta), relativo_(std::move(relativo)), ruta_(carpeta.Archivo(relativo_)),
+          linea_(std::move(linea)), bloqueo_(bloqueo), existia_(QFile::exists(ruta_)), previo_(LeerBytes(ruta_))
+    {
+    }
+
+    // Watches the download's progress lines; call it once the program's
+    // forms are made (they have read the file).
+    void Vigilar()
+    {
+        if (linea_.isEmpty()) {
+            Impedir();
+            return;
+        }
+        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [this] {
+            const QString ultima = FConexion->MemoConexion->toPlainText().section(QLatin1Char('\n'), -1);
+            if (ultima.isEmpty())
+                return;
+            if (estado_ == Impedido && bloqueo_ == Bloqueo::Carpeta) {
+                estado_ = Repuesto;
+                Reponer();
+            }
+            if (estado_ == Antes && ultima.contains(linea_))
+                Impedir();
+        });
+    }
+
+    bool Llego() const { return estado_ != Antes; }
+    QString Relativo() const { return relativo_; }
+
+    // The file as it was before the download.
+    void Reponer() const
+    {
+        if (QFileInfo(ruta_).isDir())
+            QDir(ruta_).removeRecursively();
+        else
+            QFile::remove(ruta_);
+        if (existia_)
+            carpeta_.Escribir(relativo_, previo_);
+    }
+
+private:
+    void Impedir()
+    {
+        estado_ = Impedido;
+        QFile::remove(ruta_);
+        if (bloqueo_ == Bloqueo::Carpeta)
+            EXPECT_TRUE(QDir().mkpath(ruta_));
+        else if (bloqueo_ == Bloqueo::Enlace)
+            EXPECT_TRUE(QFile::link(carpeta_.Archivo(QStringLiteral("data/no-such-folder/x")), ruta_));
+        else
+            carpeta_.Escribir(relativo_, "not a table\r\n");
+    }
+
+    const CarpetaProgramaTemporal& carpeta_;
+    QString relativo_;
+    QString ruta_;
+    QString linea_;
+    Bloqueo bloqueo_;
+    bool existia_;
+    QByteArray previo_;
+    enum { Antes, Impedido, Repuesto } estado_ = Antes;
+};
+
+class PruebaSemanas : public PruebaDescarga {
+protected:
+    PruebaSemanas() : PruebaDescarga(kAjustesSemanas) {}
+
+    // A download of that week; `fallos` steer the stand-in and `despues`
+    // looks at the program before it ends. Its errors box stays empty.
+    void Descargar(int semana, const Fallos& fallos = {}, const std::function<void()>& despues = {})
+    {
+        {
+            const auto formularios = NuevaEjecucion(semana, fallos);
+            FConexion->BitBtnConexionClick();
+            EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+            if (despues)
+                despues();
+        }
+        EXPECT_TRUE(AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    }
+
+    // A download of that week left incomplete: `fallos` steer the stand-in
+    // and `impedido`, when given, cannot be saved. Its errors box, which
+    // says something was not stored.
+    QString DescargarIncompleta(int semana, const Fallos& fallos, GuardadoImpedido* impedido = nullptr)
+    {
+        QString errores;
+        {
+            const auto formularios = NuevaEjecucion(semana, fallos);
+            if (impedido)
+                impedido->Vigilar();
+            mensajes.textos.clear();
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+            if (impedido) {
+                EXPECT_TRUE(impedido->Llego()) << impedido->Relativo().toStdString();
+                EXPECT_TRUE(errores.contains(impedido->Relativo().mid(5))
+                            || mensajes.textos.join(QLatin1Char('\n')).contains(impedido->Relativo().mid(5)))
+                    << "the failure is told: " << errores.toStdString();
+            }
+            EXPECT_NE(errores, QString()) << "week " << semana << " is told incomplete";
+        }
+        if (impedido)
+            impedido->Reponer();
+        EXPECT_TRUE(AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        return errores;
+    }
+
+    // A download of that week whose request for `documento` hangs; once the
+    // program has waited on it a while the download is stopped. With
+    // `matar`, the data folder and the settings as they stood while it
+    // waited (what a kill at that moment leaves) replace what the stop left.
+    void Interrumpir(int semana, const QString& documento, bool matar, Fallos fallos = {})
+    {
+        const QString muerte = QStringLiteral("muerte");
+        {
+            fallos.append({documento, QStringLiteral("stall")});
+            const auto formularios = NuevaEjecucion(semana, fallos);
+            QElapsedTimer quieto;
+            quieto.start();
+            bool detenido = false;
+            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion,
+                             [&] { quieto.restart(); });
+            QTimer vigia;
+            QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
+                // Every other request of the stand-in answers at once: a
+                // progress line that stays the last for seconds is the
+                // hanging one.
+                if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
+                    return;
+                detenido = true;
+                if (matar)
+                    Apartar(muerte);
+                FConexion->BitBtnDetenerDescarga->click();
+            });
+            vigia.start(250);
+            FConexion->BitBtnConexionClick();
+            EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
+            EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
+        }
+        if (matar) {
+            Reponer(muerte);
+            QDir(carpeta.Archivo(muerte)).removeRecursively();
+        }
+    }
+
+    // The data folder and the settings set aside under `nombre`, as they
+    // stand; put back in their place.
+    void Apartar(const QString& nombre)
+    {
+        const QString copia = carpeta.Archivo(nombre);
+        QDir(copia).removeRecursively();
+        EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
+        EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")), copia + QStringLiteral("/Dornavel.ini")));
+    }
+    void Reponer(const QString& nombre)
+    {
+        const QString copia = carpeta.Archivo(nombre);
+        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
+        ASSERT_TRUE(CopiarArbol(copia + QStringLiteral("/data"), carpeta.Archivo(QStringLiteral("data"))));
+        QFile::remove(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+        ASSERT_TRUE(QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
+    }
+
+    void Instalar()
+    {
+        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
+        carpeta.CopiarDatosPristinos();
+        QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
+    }
+
+    // Every file under data/, snapshots by their order.
+    Archivos Datos() const { return ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data"))); }
+};
+
+} // namespace conexion
