@@ -330,6 +330,12 @@ void TFEconomia::CompletarDatosEconomia()
     }
 }
 
+bool TFEconomia::TablasSemanaLeidas() const
+{
+    return tablas_.Cargada(IxoStringGridSemanasEconomia) && tablas_.Cargada(IxoStringGridEconomiaIngresos->Grid())
+           && tablas_.Cargada(IxoStringGridEconomiaGastos->Grid());
+}
+
 void TFEconomia::NuevaSemanaEconomia()
 {
     if (!ultimaLeida_ || !cajaLeida_)

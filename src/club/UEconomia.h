@@ -99,6 +99,8 @@ public:
     // new, and saves. Raises Exception when the document was not read or
     // lacks a figure of that week: no row is written then.
     void NuevaSemanaEconomia();
+    // Whether the tables a new week goes into were read from their files.
+    bool TablasSemanaLeidas() const;
     void CompletarTablaEconomiaBalance();
     void CalcularTotales();
     void CalcularBalance();

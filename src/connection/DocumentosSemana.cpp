@@ -6,6 +6,7 @@
 #include "foundation/UTablas.h"
 #include "platform/FileNames.h"
 #include "platform/SafeSave.h"
+#include "platform/XmlDocument.h"
 #include "squad/InstantaneasJugadores.h"
 #include "squad/UEquipo.h"
 
@@ -199,6 +200,28 @@ TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto)
         }
     }
     return registro;
+}
+
+QString MomentoDocumento(const QString& archivo)
+{
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(archivo);
+        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
+        return EsFechaValida(momento.left(10)) ? momento : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString SemanaDocumento(const QString& archivo)
+{
+    const QString momento = MomentoDocumento(archivo);
+    try {
+        return momento.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10));
+    } catch (...) {
+        return QString();
+    }
 }
 
 QStringList DocumentosComparados()

@@ -53,6 +53,12 @@ struct TSemanasIncompletas {
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro);
 TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto);
 
+// When the game made a stored document (its root's FetchedDate, as the game
+// writes dates: "YYYY-MM-DD hh:mm:ss"), and the game week of that moment;
+// empty when the document cannot be read or holds no valid date.
+QString MomentoDocumento(const QString& archivo);
+QString SemanaDocumento(const QString& archivo);
+
 // The documents compared (relative to the program folder): the club's and,
 // with a youth team, its players document.
 QStringList DocumentosComparados();

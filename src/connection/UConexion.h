@@ -636,6 +636,11 @@ private:
     // adds nothing, and a figure a match would take from it stays empty.
     QString semanaEnCurso_;
     QSet<QString> documentosSemana_;
+    // The club's matches that week's work hands on: those its download saw
+    // finished, up to the moment it was made (its match list's, else its
+    // club document's); without either, those whose date falls in the week
+    // or before.
+    QString momentoSemana_;
     // The week whose work could not be finished: the download stopped
     // before its own week's documents.
     QString semanaSinTerminar_;

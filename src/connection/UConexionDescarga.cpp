@@ -157,20 +157,6 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 
 namespace {
 
-// The game week of a stored document: the week of the moment the game made
-// it. Empty when it cannot be read.
-QString SemanaDocumento(const QString& archivo)
-{
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(archivo);
-        const QString fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
-        return EsFechaValida(fecha) ? TemporadaSemanaHattrick(Ajustes().Pais, fecha) : QString();
-    } catch (...) {
-        return QString();
-    }
-}
-
 // The week the calendar gives today; empty when it cannot tell.
 QString SemanaHoy()
 {
@@ -928,6 +914,10 @@ void TFConexion::ConexionDescarga()
         QString fallo;
         try {
             const std::unique_ptr<TFEconomia> economia = std::make_unique<TFEconomia>();
+            // Its week waits for the next download while a table it goes
+            // into cannot be read.
+            if (!economia->TablasSemanaLeidas())
+                semanaIncompleta_ = true;
             economia->NuevaSemanaEconomia();
         } catch (const Exception& e) {
             fallo = e.Message();

@@ -8,6 +8,7 @@
 
 #include "UConexion.h"
 
+#include "DocumentosSemana.h"
 #include "MinutosPendientes.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
@@ -346,9 +347,21 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         const QString equipo = IdDescarga(idEquipo);
         CrearCarpetasEquipo(equipo);
         const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
-        if (!DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
-                                      carpeta + Ruta::MatchesEquipo,
-                                      equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
+        const bool club = equipo == IdClubOpciones() && !juveniles;
+        // While an earlier week is finished, the club's list that week's
+        // download stored tells the matches it saw finished; without it, the
+        // list of today does, up to the moment that download was made.
+        momentoSemana_.clear();
+        const bool listaDeLaSemana =
+            club && !semanaEnCurso_.isEmpty() && SemanaDocumento(carpeta + Ruta::MatchesEquipo) == semanaEnCurso_;
+        if (listaDeLaSemana)
+            momentoSemana_ = MomentoDocumento(carpeta + Ruta::MatchesEquipo);
+        else if (club && !semanaEnCurso_.isEmpty() && DeLaSemana(Ruta::Club))
+            momentoSemana_ = MomentoDocumento(CarpetaPrograma + Ruta::Club);
+        if (!listaDeLaSemana
+            && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
+                                         carpeta + Ruta::MatchesEquipo,
+                                         equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
             && equipo == IdClubOpciones())
             DocumentoNoRecibido(false);
         // A failed or refused request processes the list of the previous
@@ -386,15 +399,20 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
     const bool club = idEquipo == IdClubOpciones();
     // While an earlier week is finished, a club's match is that week's when
-    // its date falls in it or before: a later one is left to the later
-    // week's work, whose figures it takes.
+    // its download saw it finished (momentoSemana_): a later one is left to
+    // the later week's work, whose figures it takes.
     if (club && !semanaEnCurso_.isEmpty()) {
-        QString semana;
-        try {
-            semana = TemporadaSemanaHattrick(Ajustes().Pais, Hijo(partido, {"MatchDate"}));
-        } catch (...) {
+        const QString fecha = Hijo(partido, {"MatchDate"}).trimmed();
+        bool deLaSemana = false;
+        if (!momentoSemana_.isEmpty()) {
+            deLaSemana = EsFechaValida(fecha.left(10)) && fecha <= momentoSemana_;
+        } else {
+            try {
+                deLaSemana = CompararTemporadaSemana(TemporadaSemanaHattrick(Ajustes().Pais, fecha), semanaEnCurso_) <= 0;
+            } catch (...) {
+            }
         }
-        if (semana.isEmpty() || CompararTemporadaSemana(semana, semanaEnCurso_) > 0)
+        if (!deLaSemana)
             return false;
     }
 

@@ -378,7 +378,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         ASSERT_EQ(lesiones->RowCount(), 4);
         const int fila = Fila(*lesiones, 0, QStringLiteral("500000006"));
         ASSERT_GE(fila, 0);
-        EXPECT_EQ(lesiones->Cells(4, fila), standIn_->Fecha(QStringLiteral("2024-03-02 10:15:00")));
+        EXPECT_EQ(lesiones->Cells(4, fila), standIn_->Fecha(QStringLiteral("2024-03-02 20:15:00")));
         EXPECT_EQ(lesiones->Cells(5, fila), QStringLiteral("2"));
         EXPECT_EQ(lesiones->Cells(8, fila), QStringLiteral("1020500"));
         EXPECT_EQ(Fila(*lesiones, 0, QStringLiteral("500000003")) >= 0, true);
@@ -557,7 +557,7 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         const int diego = Fila(*lesiones, 0, QStringLiteral("500000004"));
         ASSERT_GE(diego, 0);
         EXPECT_EQ(lesiones->Cells(5, diego), QStringLiteral("3"));
-        EXPECT_EQ(lesiones->Cells(4, diego), standIn_->Fecha(QStringLiteral("2024-03-09 10:15:00")));
+        EXPECT_EQ(lesiones->Cells(4, diego), standIn_->Fecha(QStringLiteral("2024-03-09 20:15:00")));
         EXPECT_EQ(lesiones->Cells(8, diego), QStringLiteral("6550"));
         int recuperado = -1;
         for (int fila = 0; fila < lesiones->RowCount(); ++fila)

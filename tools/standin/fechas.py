@@ -30,8 +30,11 @@ import re
 BASE = datetime.date(2024, 3, 9)
 # The first day of the next season in the documents of club/: week 3's fetch.
 NEXT = datetime.date(2024, 5, 25)
-# The day each week of the demo club is fetched, as club/ dates it.
+# The day each week of the demo club is fetched, as club/ dates it, and the
+# time of day of that week's download: every document of a week is fetched
+# then, after the week's matches of that day.
 FETCHED = {1: datetime.date(2024, 3, 2), 2: BASE, 3: NEXT}
+FETCH_TIME = "20:15:00"
 
 # First day of season 1 of the countries whose leagues the documents name
 # (the program's country table).
@@ -47,7 +50,7 @@ DAYS_IN_SEASON = 112
 _DATE = re.compile(rb"(?<![0-9])((?:19|20)[0-9]{2})-([01][0-9])-([0-3][0-9])(?![0-9])")
 _SEASON = re.compile(rb"<Season>([0-9]+)</Season>")
 _LEAGUE = re.compile(rb"<League>.*?</League>", re.S)
-_FETCHED = re.compile(rb"(<FetchedDate>)[0-9]{4}-[0-9]{2}-[0-9]{2}")
+_FETCHED = re.compile(rb"(<FetchedDate>)[0-9]{4}-[0-9]{2}-[0-9]{2}(?: [0-9]{2}:[0-9]{2}:[0-9]{2})?")
 
 
 def today():
@@ -58,12 +61,13 @@ def today():
 
 
 def fetched_in(body, week):
-    """A document of club/ as the game answers it in a week: the date of its
-    root's FetchedDate that week's fetch day (FETCHED), its time of day as
-    the file has it. A document another week's folder lends is thus dated
-    in the week it is served."""
-    day = FETCHED.get(week, FETCHED[1]).isoformat().encode("ascii")
-    return _FETCHED.sub(lambda m: m.group(1) + day, body, count=1)
+    """A document of club/ as the game answers it in a week: its root's
+    FetchedDate that week's download moment (FETCHED at FETCH_TIME), whatever
+    the file says. A document another week's folder lends is thus dated in
+    the week it is served, and every document of a week at one moment, as a
+    download fetches them."""
+    moment = ("%s %s" % (FETCHED.get(week, FETCHED[1]).isoformat(), FETCH_TIME)).encode("ascii")
+    return _FETCHED.sub(lambda m: m.group(1) + moment, body, count=1)
 
 
 def season_week(country, day):

@@ -30,8 +30,8 @@ HEADER = ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<HattrickData>\r\n"
           "    <FileName>%s</FileName>\r\n    <Version>%s</Version>\r\n    <UserID>900001</UserID>\r\n"
           "    <FetchedDate>%s</FetchedDate>\r\n")
 FOOTER = "</HattrickData>\r\n"
-# The fetch moment of each week (fechas.FETCHED), at 10:15.
-FETCHED = {week: "%s 10:15:00" % day.isoformat() for week, day in fechas.FETCHED.items()}
+# The fetch moment of each week (fechas.FETCHED, at fechas.FETCH_TIME).
+FETCHED = {week: "%s %s" % (day.isoformat(), fechas.FETCH_TIME) for week, day in fechas.FETCHED.items()}
 
 HEAVY_FIRST = 910001
 
