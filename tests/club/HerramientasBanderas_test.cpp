@@ -259,8 +259,8 @@ TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild
 }
 
 // A table that cannot be read is told on the tab in the program's language:
-// what is left on disk and the button that builds it again, and no restart,
-// which the build does not need.
+// what is left on disk and the button of the flags page that builds it
+// again, and no restart, which the build does not need.
 TEST_F(HerramientasBanderasTest, AnUnreadableTableIsToldWithTheButtonThatBuildsItAgain)
 {
     const struct {
@@ -270,11 +270,12 @@ TEST_F(HerramientasBanderasTest, AnUnreadableTableIsToldWithTheButtonThatBuildsI
         const char* aviso;
     } idiomas[] = {
         {"English", "English.lng", "Create",
-         "The flags table data/Flags_matches.dat cannot be read and is left as it is on disk. Create builds it again "
-         "from every stored match, keeping the file that could not be read beside it."},
+         "The flags table data/Flags_matches.dat cannot be read and is left as it is on disk. Create, on the Flags "
+         "page, builds it again from every stored match, keeping the file that could not be read beside it."},
         {"Espa\xc3\xb1ol", "Espanol.lng", "Crear",
          "La tabla de banderas data/Flags_matches.dat no se puede leer y se deja tal como est\xc3\xa1 en el disco. "
-         "Crear la vuelve a crear con todos los partidos guardados y conserva aparte el fichero que no se pod\xc3\xad"
+         "Crear, en la p\xc3\xa1gina Banderas, la vuelve a crear con todos los partidos guardados y conserva aparte "
+         "el fichero que no se pod\xc3\xad"
          "a leer."},
     };
     carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), "not a table\r\n");
