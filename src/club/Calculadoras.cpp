@@ -271,12 +271,15 @@ std::optional<QChar> FiltrarSeparadorCaja(const QString& texto, qsizetype posici
 {
     if (!EsSeparador(tecla))
         return std::nullopt;
+    // A number has one decimal separator: a second one is dropped, however
+    // it was typed.
+    const bool segundoDecimal = texto.contains(SeparadorDecimal());
     if (tecla == SeparadorDecimal())
-        return regla.decimal ? std::nullopt : std::optional<QChar>(QChar());
+        return regla.decimal && !segundoDecimal ? std::nullopt : std::optional<QChar>(QChar());
     // Decimals are typed with '.' or ',': in a box of decimals that takes
     // no thousands the other one can only be the decimal separator.
     if (regla.decimal && !CajaAdmiteMiles(regla) && (tecla == QLatin1Char('.') || tecla == QLatin1Char(',')))
-        return SeparadorDecimal();
+        return segundoDecimal ? QChar() : SeparadorDecimal();
     if (tecla != SeparadorMiles() || !CajaAdmiteMiles(regla) || posicion < 1 || posicion > texto.size()
         || !EsDigitoAscii(texto.at(posicion - 1)))
         return QChar();

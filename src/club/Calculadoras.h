@@ -138,7 +138,8 @@ QString TextoAvisoNumero(const TReglaNumero& regla, const QString& rechazadas = 
 // the decimal separator of a box of decimals is left to that filter (no
 // value), and so is the other of '.' and ',' in a box of decimals that
 // takes no thousands, given back as the decimal separator the key stands
-// for; the thousands separator is taken by a box that takes thousands,
+// for, while the text holds no decimal separator (a second one is dropped,
+// typed either way); the thousands separator is taken by a box that takes thousands,
 // right after a digit and while the thousands it starts fit the maximum;
 // any other separator is dropped (a null character). `texto` is the text
 // the key joins (without the selection it replaces), `posicion` where it
@@ -152,18 +153,18 @@ std::optional<QChar> FiltrarSeparadorCaja(const QString& texto, qsizetype posici
 QString CifrasTecleadas(const QString& texto, qsizetype& posicion);
 // Whether a key a box dropped could be no part of the number: a key that is
 // no digit, sign, blank or separator, dropped before any digit (the "$" of
-// "$10"), or a second minus. Such a key is told, and the box is judged by
-// what it holds; any other dropped key leaves the box short of it
-// (TTeclasRechazadas).
+// "$10"), or a second minus. Such a key is named until the box next changes;
+// any other dropped key leaves the box short of it (TTeclasRechazadas).
 bool TeclaAjenaAlNumero(const QString& texto, qsizetype posicion, QChar tecla);
 
-// The keys a number box dropped that it still lacks. Keys typed on right
+// The keys a number box dropped that it still names. Keys typed on right
 // after a dropped one leave the box short of it; anything else that changes
 // the box (a key typed after the cursor was moved by a key or a click, or over
 // a selection, a key that rubs out, a paste, the program filling it) is the
-// user's correction, after which the box is judged by what it holds. A key
-// that could be no part of the number (TeclaAjenaAlNumero) is only told:
-// named until the box next changes, and never lacked.
+// user's correction, after which the box names none. A key that could be no
+// part of the number (TeclaAjenaAlNumero) is named until the box next
+// changes, and never lacked. While a box names a key, nothing is made of
+// it: what it holds is not all that was typed.
 class TTeclasRechazadas {
 public:
     // A key event begins (pressed or released).
@@ -185,9 +186,6 @@ public:
     // The dropped keys to name, each once, in the order typed: those the box
     // lacks and those told since it last changed; empty when there are none.
     const QString& Teclas() const { return teclas_; }
-    // Whether the box lacks a dropped key: what it holds is not what was
-    // typed, and nothing is made of it.
-    bool Falta() const { return !faltan_.isEmpty(); }
 
 private:
     QString teclas_;

@@ -332,8 +332,8 @@ private:
     // a key that could be no part of the number is named until the box next
     // changes. The separators are judged by the rule (FiltrarSeparadorCaja)
     // before `filtro`. `revisar`, the page's change handler, runs when a key
-    // is dropped, so that the page shows the figures of what the box holds
-    // (none while it lacks a key) and sets its buttons so.
+    // is dropped, so that the page shows no figures while the box's notice
+    // shows, on every page and whatever the key, and sets its buttons so.
     // The notice is in no layout: nothing on the page moves when it shows.
     // A block with no room right of its boxes (`bajo`) has their notices
     // under it, each on its line and led by the box's caption (`rotulo`).
@@ -346,8 +346,8 @@ private:
     static int AnchoAviso(const QWidget* junto, const TReglaNumero& regla);
     // The key filter of a box of whole numbers of any size (FiltrarTeclaEntera).
     std::function<QChar(const QString&, QChar)> FiltroEntero(QLineEdit* edit, bool negativo);
-    // Whether the box holds a number its rule takes, or nothing, and lacks
-    // no key that was typed; shows or hides its notice.
+    // Whether the box holds a number its rule takes, or nothing, and names
+    // no key it dropped: whether it shows no notice; shows or hides it.
     bool ComprobarNumero(QLineEdit* edit);
     // The same, for a box a page computes from: an empty (or blank) box
     // holds no number either.

@@ -306,11 +306,19 @@ void TFHerramientas::CargarPaisesBanderas()
 {
     TIxoStringGrid tabla(ColBanderas::Columnas, 2, 0, 1);
     tabla.Encryption = false;
-    // A table that cannot be read is named by the tab's lasting notice.
+    // A table that cannot be read is named by the tab's lasting notice,
+    // which points to the start button of this page: it builds the table
+    // again, no restart needed.
     const bool leida = TFTablas::CargarTablaConAvisoEnPestana(tabla, CarpetaPrograma + Ruta::FlagsMatches);
-    MostrarAvisoTablasNoLeidas(AvisoTablas, TFTablas::TablaNoLeida(tabla, QString(Ruta::FlagsMatches))
-                                                ? QStringList{QString(Ruta::FlagsMatches)}
-                                                : QStringList());
+    MostrarAvisoTablasNoLeidas(AvisoTablas,
+                               TFTablas::TablaNoLeida(tabla, QString(Ruta::FlagsMatches))
+                                   ? QStringList{QString(Ruta::FlagsMatches)}
+                                   : QStringList(),
+                               {},
+                               T("Tools", "FlagsUnreadNotice",
+                                 "The flags table %1 cannot be read and is left as it is on disk. Create, on the "
+                                 "Flags page, builds it again from every stored match, keeping the file that could "
+                                 "not be read beside it."));
     if (!leida)
         tabla.SetRowCount(1);
     // A table that cannot be read is built again by the start button, from

@@ -189,7 +189,9 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     if (caja == cajas_.end())
         return NumeroDeCaja(edit->text(), {});
     const TCajaNumero& c = caja->second;
-    const bool numero = !c.teclas.Falta() && NumeroDeCaja(edit->text(), c.regla);
+    // A box that names a key it dropped shows no figures, whatever the key:
+    // what it holds is not all that was typed.
+    const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
     QString texto;
     if (!numero || !c.teclas.Teclas().isEmpty())
         texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
@@ -792,8 +794,8 @@ QChar TFHerramientas::EditCapacidadKeyPress(QLineEdit* sender, QChar key)
 void TFHerramientas::EditCapacidadChange()
 {
     // The desired arena and the construction are those of the boxes as they
-    // read now. While a box shows that it holds no number, or lacks a key it
-    // dropped, or a box is empty, or the places are none ("0", as at the
+    // read now. While a box shows its notice (no number, or a key it
+    // dropped), or a box is empty, or the places are none ("0", as at the
     // start), the two blocks show no figures: never those of an earlier
     // text, nor the demolition of the whole arena.
     bool numeros = NumeroEscrito(EditCapacidad);

@@ -186,12 +186,14 @@ QLabel* AvisoTablasNoLeidas(QWidget* padre)
     return aviso;
 }
 
-void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const QList<QWidget*>& controles)
+void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const QList<QWidget*>& controles,
+                                const QString& propio)
 {
     const bool hayFallo = !rutas.isEmpty();
     if (aviso) {
         const QString texto =
-            rutas.size() > 1
+            !propio.isEmpty() ? propio
+            : rutas.size() > 1
                 ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTablesUnreadNotice"),
                               QStringLiteral("These tables could not be read: %1. They are left as they are on disk "
                                              "and this tab's changes are turned off until the files are repaired "

@@ -297,10 +297,7 @@ TEST_F(Calculadoras, ANumberBoxNamesWhatItTakesAndTheKeysItDropped)
     };
     for (const auto& idioma : idiomas) {
         SCOPED_TRACE(idioma.idioma);
-        const QByteArray nombre(idioma.idioma);
-        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
-                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
-        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
         for (const auto& [regla, textos] : idioma.textos) {
             EXPECT_EQ(TextoAvisoNumero(*regla), QString::fromUtf8(textos[0]));
             EXPECT_EQ(TextoAvisoNumero(*regla, QStringLiteral("$")), QString::fromUtf8(textos[1]));
@@ -320,12 +317,10 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
     // by a key (Home, an arrow) or a click, 's' the user's own selection,
     // 'c' a change of the text that is no key (rubbed out, pasted), 'p' the
     // program fills the box; 'y' a key dropped that could be no part of the
-    // number (the "#" of "#5"). The keys named after them; the box lacks
-    // them all unless `dichas` (only told).
+    // number (the "#" of "#5"). The keys named after them.
     const struct {
         const char* eventos;
         const char* faltan;
-        bool dichas = false;
     } casos[] = {
         {"x", "$"},       // "$" dropped
         {"xa", "$"},      // "$5": typed on, the box still lacks the "$"
@@ -339,7 +334,7 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
         {"xp", ""},       // filled by the program
         {"a", ""},        // nothing was dropped
         {"xmax", "$"},    // corrected, then a new key dropped
-        {"y", "#", true}, // told, the box holds what it held
+        {"y", "#"},       // told, the box holds what it held
         {"ya", ""},       // "#5": forgotten once the box changes
         {"yma", ""},      //
         {"xya", "$"},     // "$#5": the "$" is still lacked
@@ -385,7 +380,6 @@ TEST_F(Calculadoras, ABoxLacksTheKeysItDroppedUntilTheUserCorrectsIt)
             }
         }
         EXPECT_EQ(teclas.Teclas(), QLatin1String(c.faltan));
-        EXPECT_EQ(teclas.Falta(), *c.faltan && !c.dichas);
     }
 }
 
@@ -437,6 +431,12 @@ TEST_F(Calculadoras, ThousandsAreReadAsTheLocaleWritesThem)
         {'.', "17", 2, ',', &edad, 'd'},      {'.', "1", 1, '5', &plazas, 'f'},   {'.', "-5", 2, ',', &caja, 't'},
         {',', "1", 1, '.', &plazas, 't'},     {',', "1", 1, ',', &plazas, 'd'},   {',', "2", 1, ',', &porcentaje, 'f'},
         {',', "2", 1, '.', &porcentaje, 'r'},    {'.', "2", 1, ',', &edad, 'd'},
+        // One decimal separator: a second one is dropped, typed either way,
+        // right after the first, after the decimals or before them.
+        {'.', "2.", 2, '.', &porcentaje, 'd'},  {'.', "2.", 2, ',', &porcentaje, 'd'},
+        {'.', "2.5", 3, '.', &porcentaje, 'd'}, {'.', ".5", 0, '.', &porcentaje, 'd'},
+        {',', "2,", 2, ',', &porcentaje, 'd'},  {',', "2,", 2, '.', &porcentaje, 'd'},
+        {',', "2,5", 3, '.', &porcentaje, 'd'}, {'.', "25", 1, '.', &porcentaje, 'f'},
     };
     for (const auto& t : teclas) {
         FijarSeparadorDecimal(QLatin1Char(t.separador));

@@ -258,9 +258,42 @@ TEST_F(HerramientasBanderasTest, ABrokenTableIsLeftAloneAndNoDoneForAFailedBuild
     EXPECT_FALSE(mensajes.textos.contains(QStringLiteral("Done.")));
 }
 
+// A table that cannot be read is told on the tab in the program's language:
+// what is left on disk and the button of the flags page that builds it
+// again, and no restart, which the build does not need.
+TEST_F(HerramientasBanderasTest, AnUnreadableTableIsToldWithTheButtonThatBuildsItAgain)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* boton;
+        const char* aviso;
+    } idiomas[] = {
+        {"English", "English.lng", "Create",
+         "The flags table data/Flags_matches.dat cannot be read and is left as it is on disk. Create, on the Flags "
+         "page, builds it again from every stored match, keeping the file that could not be read beside it."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "Crear",
+         "La tabla de banderas data/Flags_matches.dat no se puede leer y se deja tal como est\xc3\xa1 en el disco. "
+         "Crear, en la p\xc3\xa1gina Banderas, la vuelve a crear con todos los partidos guardados y conserva aparte "
+         "el fichero que no se pod\xc3\xad"
+         "a leer."},
+    };
+    carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), "not a table\r\n");
+    for (const auto& idioma : idiomas) {
+        SCOPED_TRACE(idioma.idioma);
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo), kAjustes);
+        Abrir();
+        EXPECT_FALSE(forma->AvisoTablas->isHidden());
+        EXPECT_EQ(forma->AvisoTablas->text().toStdString(), idioma.aviso);
+        EXPECT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+        EXPECT_EQ(forma->ButtonBanderasIniciar->text(), QString::fromUtf8(idioma.boton));
+    }
+}
+
 // A table that cannot be read: the page offers its build, which keeps the
 // damaged file beside, says where, and writes the table of every stored
-// friendly (the league match left out), in the order of the match ids.
+// friendly (the league match left out), in the order of the match ids; the
+// tab's notice of the unread table goes with it.
 TEST_F(HerramientasBanderasTest, ATableThatCannotBeReadIsBuiltAgain)
 {
     if (!Autorizar())
@@ -269,10 +302,12 @@ TEST_F(HerramientasBanderasTest, ATableThatCannotBeReadIsBuiltAgain)
     carpeta.Escribir(QStringLiteral("data/Flags_matches.dat"), QByteArray(rota).repeated(4));
     Abrir();
     ASSERT_FALSE(forma->ButtonBanderasIniciar->isHidden());
+    EXPECT_FALSE(forma->AvisoTablas->isHidden());
     forma->ButtonBanderasIniciar->click();
     EXPECT_EQ(mensajes.textos,
               QStringList({QStringLiteral("Done. The table that could not be read is kept as "
                                           "data/Flags_matchesDamaged.dat.")}));
+    EXPECT_TRUE(forma->AvisoTablas->isHidden());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Flags_matchesDamaged.dat"))), QByteArray(rota).repeated(4));
     EXPECT_TRUE(forma->ButtonBanderasIniciar->isHidden());
 

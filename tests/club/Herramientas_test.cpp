@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,45 @@ void Palabras(QByteArray& b, std::initializer_list<quint16> palabras)
         b.append(char(p & 0xFF));
         b.append(char(p >> 8));
     }
+}
+
+// The shipped languages, and what a number box's notice says in each when it
+// names a key the box dropped, by the box's rule: %k the key, %s the decimal
+// separator, %1 the maximum.
+struct IdiomaAvisos {
+    const char* idioma;  // as the settings name it
+    const char* archivo; // its shipped file
+    const char* hasta;   // 'n': digits up to a maximum
+    const char* cifras;  // 'c': digits of any size
+    const char* menos;   // '-': a leading minus allowed
+    const char* decimal; // 'd': one decimal separator, up to a maximum
+};
+const IdiomaAvisos kIdiomasAvisos[] = {
+    {"English", "English.lng", "'%k' was not taken: digits only, up to %1", "'%k' was not taken: digits only",
+     "'%k' was not taken: digits only, a leading minus allowed",
+     "'%k' was not taken: digits and one '%s' only, up to %1"},
+    {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '%k': solo cifras, hasta %1",
+     "No se admiti\xc3\xb3 '%k': solo cifras", "No se admiti\xc3\xb3 '%k': solo cifras, admite un menos delante",
+     "No se admiti\xc3\xb3 '%k': solo cifras y una '%s', hasta %1"},
+};
+
+// The notice of a box of that rule naming the key, led by the box's caption
+// `rotulo` (section and key in the language file) where its notices lie
+// under its block.
+QString AvisoEsperado(const IdiomaAvisos& idioma, char regla, const char* tecla, QChar separador, int maximo,
+                      std::pair<const char*, const char*> rotulo = {})
+{
+    const char* const texto = regla == 'n'   ? idioma.hasta
+                              : regla == 'c' ? idioma.cifras
+                              : regla == '-' ? idioma.menos
+                                             : idioma.decimal;
+    const QString aviso = QString::fromUtf8(texto)
+                              .replace(QStringLiteral("%k"), QString::fromUtf8(tecla))
+                              .replace(QStringLiteral("%s"), QString(separador))
+                              .replace(QStringLiteral("%1"), QString::number(maximo));
+    return rotulo.first ? TextoIdioma(QLatin1String(rotulo.first), QLatin1String(rotulo.second))
+                              + QStringLiteral(": ") + aviso
+                        : aviso;
 }
 
 class HerramientasTest : public testing::Test {
@@ -514,9 +554,9 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
     // keys typed, texts pasted and corrections, whether its notice shows and
     // whether ">" is on. A dropped key is told until something but one more
     // key changes the box; one that could be no part of the number (a "$"
-    // or a letter before the digits) is told until the box next changes,
-    // and the box is judged by what it holds. Today 2026-12-14: 17 years
-    // back is 2021-09-27.
+    // or a letter before the digits) is told until the box next changes.
+    // While a key is told, ">" is off, whatever the key. Today 2026-12-14:
+    // 17 years back is 2021-09-27.
     Abrir();
     forma->resize(1020, 718);
     forma->PageControlHerramientas->setCurrentWidget(forma->TabSheetEdad);
@@ -531,7 +571,6 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         std::vector<const char*> pasos;
         const char* enCaja;
         bool aviso;
-        bool dicha = false; // the notice only tells a key no part of the number
     } casos[] = {
         {{"17"}, "17", false},
         {{"100"}, "10", true},
@@ -545,7 +584,7 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         // A digit typed after Home or a click is the user's correction.
         {{"$1", "\x01", "1"}, "11", false},
         {{"$1", "\x03", "7"}, "17", false},
-        {{"$1", "\x01", "a"}, "1", true, true},
+        {{"$1", "\x01", "a"}, "1", true},
         {{"$1", "\x03", "a"}, "1", true},
         {{"$1", "7"}, "17", false},
         {{"1$", "7"}, "17", true},
@@ -586,10 +625,10 @@ TEST_F(HerramientasTest, AnAgeBoxAnswersWhatItHolds)
         }
         EXPECT_EQ(anos->text(), QLatin1String(c.enCaja));
         EXPECT_EQ(AvisosNoNumero(), c.aviso ? 1 : 0);
-        EXPECT_EQ(forma->BitBtn1->isEnabled(), !c.aviso || c.dicha);
+        EXPECT_EQ(forma->BitBtn1->isEnabled(), !c.aviso);
         forma->EditNacimiento->setText(QStringLiteral("before"));
         forma->BitBtn1->click();
-        if (c.aviso && !c.dicha) {
+        if (c.aviso) {
             EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("before"));
         } else if (QString::fromLatin1(c.enCaja).trimmed() == QLatin1String("17")) {
             EXPECT_EQ(forma->EditNacimiento->text(), QStringLiteral("2021-09-27"));
@@ -616,26 +655,9 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
     // The notice names the dropped key, then what the box takes: digits up
     // to a maximum, digits of any size, a leading minus allowed (the
     // cash), or one decimal separator (the shares).
-    const struct {
-        const char* idioma;
-        const char* archivo;
-        const char* hasta;
-        const char* cifras;
-        const char* menos;
-        const char* decimal;
-    } idiomas[] = {{"English", "English.lng", "'$' was not taken: digits only, up to %1", "'$' was not taken: digits only",
-                    "'$' was not taken: digits only, a leading minus allowed",
-                    "'$' was not taken: digits and one '.' only, up to %1"},
-                   {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '$': solo cifras, hasta %1",
-                    "No se admiti\xc3\xb3 '$': solo cifras",
-                    "No se admiti\xc3\xb3 '$': solo cifras, admite un menos delante",
-                    "No se admiti\xc3\xb3 '$': solo cifras y una '.', hasta %1"}};
-    for (const auto& idioma : idiomas) {
+    for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
         SCOPED_TRACE(idioma.idioma);
-        const QByteArray nombre(idioma.idioma);
-        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
-                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
-        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
         Abrir();
         forma->resize(1016, 690);
         forma->show();
@@ -708,11 +730,7 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
             QTest::keyClicks(c.caja, QStringLiteral("5$"));
             QApplication::processEvents();
             EXPECT_EQ(c.caja->text(), QStringLiteral("5"));
-            const char* const reglas = c.regla == 'n' ? idioma.hasta
-                                       : c.regla == 'c' ? idioma.cifras
-                                       : c.regla == '-' ? idioma.menos
-                                                        : idioma.decimal;
-            const QString esperado = QString::fromUtf8(reglas).replace(QStringLiteral("%1"), QString::number(c.maximo));
+            const QString esperado = AvisoEsperado(idioma, c.regla, "$", QLatin1Char('.'), c.maximo);
             std::vector<const QLabel*> avisos;
             for (const QLabel* etiqueta : Avisos())
                 if (etiqueta->isVisible())
@@ -769,10 +787,7 @@ TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
                                                            {"Espa\xc3\xb1ol", "Espanol.lng"}};
     for (const auto& [idioma, archivo] : idiomas) {
         SCOPED_TRACE(idioma);
-        const QByteArray nombre(idioma);
-        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
-                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
-        carpeta.UsarIdiomaDistribuido(QLatin1String(archivo));
+        carpeta.UsarIdiomaNombrado(idioma, QLatin1String(archivo));
         Abrir();
         // The room the main window gives a tab at 1020 x 718.
         forma->resize(1016, 690);
@@ -1155,10 +1170,10 @@ TEST_F(HerramientasTest, CalculatorKeyFilters)
 // between thousands, as English writes numbers; "," with ".", as Spanish
 // does). The figures each page shows afterwards are those of its boxes as
 // they read: a thousands separator is read as the locale writes it or
-// refused whole; a key a box drops is told beside it; a box short of a key
-// it dropped shows no figures (never those of what it held before); a key
-// that could be no part of the number ("$" before the digits, a second
-// minus) is told and leaves the figures of the number the box holds.
+// refused whole; a key a box drops is told beside it; a box that tells a
+// key it dropped shows no figures (never those of what it held before), be
+// it a key that could be no part of the number ("$" before the digits, a
+// second minus) or one the box lacks.
 //
 // The arena: 6000 terraces, 3000 basic, 900 roof and 100 VIP seats. At 60,
 // 30, 9 and 1 %:
@@ -1228,42 +1243,27 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         {'.', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2.5", {}, vip25},
         {'.', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "2.5", {}, vip25},
         {',', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2,5", {}, vip25},
-        // "$" then "0": the "$" is told while the box still holds its
-        // number, and goes once the box reads 0.
-        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"Arena/VIP", "$", 'd', 100}, plazas10000},
+        // "$" then "0": the "$" is told, and no figures shown, while the box
+        // still holds its number; both go once the box reads 0.
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"Arena/VIP", "$", 'd', 100}, sinCifras},
         {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}, {'V', 'k', "0"}}, "0", {}, vip0},
         {',', {{'P', 's', "10000"}, {'V', 'o', "$0"}}, "0", {}, vip0},
         // No places, "0" as at the start or none: no arena to build.
-        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}}, "1500", {"Arena/DesiredSeats", "$", 'n', 2000000}, plazas1500},
+        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}}, "1500", {"Arena/DesiredSeats", "$", 'n', 2000000}, sinCifras},
         {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}, {'P', 'k', "0"}}, "0", {}, sinCifras},
         {'.', {{'P', 's', "1500"}, {'P', 'o', ""}}, "", {}, sinCifras},
-        // The cash: thousands read, a second minus told and the figures
-        // kept, a minus after the digits refused.
+        // The cash: thousands read; a second minus, or a minus after the
+        // digits, refused and told, with no figures while it is told.
         {'.', {{'C', 'o', "-5000"}}, "-5000", {}, caja5000},
         {'.', {{'C', 'o', "-5,000"}}, "-5,000", {}, caja5000},
         {',', {{'C', 'o', "-5.000"}}, "-5.000", {}, caja5000},
-        {'.', {{'C', 'o', "-5000"}, {'C', 'k', "-"}}, "-5000", {"", "-", '-', -1}, caja5000},
-        {',', {{'C', 'o', "-5000-"}}, "-5000", {"", "-", '-', -1}, caja5000},
+        {'.', {{'C', 'o', "-5000"}, {'C', 'k', "-"}}, "-5000", {"", "-", '-', -1}, cajaVacia},
+        {',', {{'C', 'o', "-5000-"}}, "-5000", {"", "-", '-', -1}, cajaVacia},
         {'.', {{'C', 'o', "5000-"}}, "5000", {"", "-", '-', -1}, cajaVacia},
         {'.', {{'C', 'o', "-5.000"}}, "-5000", {"", ".", '-', -1}, cajaVacia},
     };
-    const struct {
-        const char* idioma;
-        const char* archivo;
-        const char* hasta;   // %k the key, %1 the maximum
-        const char* decimal; // %s the decimal separator
-        const char* menos;
-    } idiomas[] = {{"English", "English.lng", "'%k' was not taken: digits only, up to %1",
-                    "'%k' was not taken: digits and one '%s' only, up to %1",
-                    "'%k' was not taken: digits only, a leading minus allowed"},
-                   {"Espa\xc3\xb1ol", "Espanol.lng", "No se admiti\xc3\xb3 '%k': solo cifras, hasta %1",
-                    "No se admiti\xc3\xb3 '%k': solo cifras y una '%s', hasta %1",
-                    "No se admiti\xc3\xb3 '%k': solo cifras, admite un menos delante"}};
-    for (const auto& idioma : idiomas) {
-        const QByteArray nombre(idioma.idioma);
-        carpeta.Escribir(QStringLiteral("Dornavel.ini"),
-                         "[Opciones]\r\nLanguage=" + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
-        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+    for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
         Abrir();
         forma->resize(1016, 690);
         forma->show();
@@ -1311,18 +1311,12 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
                     avisos << etiqueta->text();
             QStringList esperados;
             if (c.aviso.rotulo) {
-                const char* const regla = c.aviso.regla == 'n' ? idioma.hasta
-                                          : c.aviso.regla == 'd' ? idioma.decimal
-                                                                 : idioma.menos;
-                QString texto = QString::fromUtf8(regla)
-                                    .replace(QStringLiteral("%k"), QLatin1String(c.aviso.tecla))
-                                    .replace(QStringLiteral("%s"), QString(QLatin1Char(c.separador)))
-                                    .replace(QStringLiteral("%1"), QString::number(c.aviso.maximo));
                 const QString rotulo = QLatin1String(c.aviso.rotulo);
-                if (!rotulo.isEmpty())
-                    texto = TextoIdioma(rotulo.section(QLatin1Char('/'), 0, 0), rotulo.section(QLatin1Char('/'), 1))
-                            + QStringLiteral(": ") + texto;
-                esperados << texto;
+                const QByteArray seccion = rotulo.section(QLatin1Char('/'), 0, 0).toLatin1();
+                const QByteArray clave = rotulo.section(QLatin1Char('/'), 1).toLatin1();
+                esperados << AvisoEsperado(idioma, c.aviso.regla, c.aviso.tecla, QLatin1Char(c.separador),
+                                           c.aviso.maximo,
+                                           {rotulo.isEmpty() ? nullptr : seccion.constData(), clave.constData()});
             }
             EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 
@@ -1353,6 +1347,178 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
                                                .arg(QLatin1String(idioma.archivo).left(2))
                                                .arg(&c - casos));
         }
+    }
+}
+
+// One rule on every calculator page: a box that names a key it refused shows
+// no figures on its page, whatever the key and wherever it was typed (after
+// the digits, before them, a second minus, a second decimal separator), and
+// the figures come back once the notice goes. A share takes one decimal
+// separator: a second one, typed as '.' or ',', is refused and named.
+//
+// Each box starts from a number the program writes (its page shows
+// figures), then the keys: '*' selects the whole text, '^' is Home, '<'
+// Backspace, '=' types the box's number, any other character is typed. Then what the box reads, the key
+// its notice names (none: no notice) and whether its page shows figures.
+TEST_F(HerramientasTest, ABoxThatNamesARefusedKeyShowsNoFiguresOnEveryPage)
+{
+    for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
+        SCOPED_TRACE(idioma.idioma);
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
+        // Not shown: the boxes, their notices and the figures are the same,
+        // and no page is painted after each key.
+        Abrir();
+        // Whether a page shows figures made of its boxes.
+        const auto doctores = [&] {
+            for (QLabel* resultado : forma->LabelResultado)
+                resultado->clear();
+            forma->ButtonCalcularActualizaciones->click();
+            return !forma->LabelResultado[1]->text().isEmpty();
+        };
+        const auto portavoces = [&] { return !forma->IxoStringGridEvolucion->Grid().Cells(1, 1).isEmpty(); };
+        const auto economistas = [&] { return !forma->IxoStringGridEconomistas->Grid().Cells(1, 1).isEmpty(); };
+        const auto socios = [&] { return forma->LabelVariantes[0][4]->text() != QLatin1String("-"); };
+        const auto deseado = [&] {
+            return forma->LabelDeseado[4]->text() != QLatin1String("-")
+                   && forma->LabelObras[7]->text() != QLatin1String("-");
+        };
+        const auto edad = [&] { return forma->BitBtn1->isEnabled(); };
+        const auto edad2 = [&] { return forma->BitBtn3->isEnabled(); };
+        // Every number box of the tab: its page, the number the program
+        // writes in it, its rule ('n' digits up to `maximo`, 'c' digits of
+        // any size, '-' a minus allowed, 'd' decimals up to `maximo`), the
+        // caption that leads its notice (a block with no room right of its
+        // boxes) and its page's figures.
+        struct Caja {
+            QLineEdit* caja;
+            QWidget* pagina;
+            const char* numero;
+            char regla;
+            int maximo;
+            std::pair<const char*, const char*> rotulo;
+            std::function<bool()> cifras;
+        };
+        const std::vector<Caja> cajas = {
+            {forma->EditDoctores, forma->TabSheetDoctores, "10", 'n', 255, {}, doctores},
+            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 'n', 255, {}, doctores},
+            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 'n', 255, {}, doctores},
+            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 'n', 255, {}, doctores},
+            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 'n', 255, {}, doctores},
+            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", 'c', -1, {}, portavoces},
+            {forma->EditDinero, forma->TabSheetEconomistas, "-5000", '-', -1, {}, economistas},
+            {forma->EditSocios, forma->TabSheetEstadio, "1000", 'c', -1, {}, socios},
+            {forma->EditCapacidad, forma->TabSheetEstadio, "10000", 'n', 2000000, {"Arena", "DesiredSeats"}, deseado},
+            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "60", 'd', 100, {"Arena", "Terraces"}, deseado},
+            {forma->EditPorcentaje[1], forma->TabSheetEstadio, "30", 'd', 100, {"Arena", "Basic"}, deseado},
+            {forma->EditPorcentaje[2], forma->TabSheetEstadio, "9", 'd', 100, {"Arena", "Roof"}, deseado},
+            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "1", 'd', 100, {"Arena", "VIP"}, deseado},
+            {forma->EditAnos, forma->TabSheetEdad, "17", 'n', 99, {}, edad},
+            {forma->EditDias, forma->TabSheetEdad, "0", 'n', 112, {}, edad},
+            {forma->EditAnos2, forma->TabSheetEdad, "17", 'n', 99, {}, edad2},
+            {forma->EditDias2, forma->TabSheetEdad, "0", 'n', 112, {}, edad2},
+        };
+        struct Camino {
+            char separador;
+            const char* teclas;
+            const char* enCaja; // "=": the number the program wrote
+            const char* tecla;  // the key the notice names; none: no notice
+            bool cifras;
+        };
+        struct Caso {
+            const Caja* caja;
+            Camino camino;
+        };
+        std::vector<Caso> casos;
+        for (const Caja& c : cajas) {
+            // A key typed after the number, and before it.
+            for (const char separador : {'.', ','}) {
+                casos.push_back({&c, {separador, "$", "=", "$", false}});
+                casos.push_back({&c, {separador, "^$", "=", "$", false}});
+            }
+            // The number typed again over the whole text: the notice goes,
+            // the figures come back.
+            casos.push_back({&c, {'.', "$*=", "=", nullptr, true}});
+            casos.push_back({&c, {'.', "^$*=", "=", nullptr, true}});
+        }
+        const Caja& vip = cajas[12];
+        const Caja& terrazas = cajas[9];
+        const Caja& dinero = cajas[6];
+        const Caja& plazas = cajas[8];
+        const Camino otros[] = {
+            // A second decimal separator, typed either way, after the first
+            // or after the decimals: refused and named; the box reads one.
+            {'.', "*2..5", "2.5", ".", false},
+            {'.', "*2,,5", "2.5", ",", false},
+            {'.', "*2.,5", "2.5", ",", false},
+            {'.', "*2.5.", "2.5", ".", false},
+            {'.', "*2.5,", "2.5", ",", false},
+            {',', "*2,,5", "2,5", ",", false},
+            {',', "*2..5", "2,5", ".", false},
+            {',', "*2,5.", "2,5", ".", false},
+            // Corrected, the 5 rubbed out and typed again: the figures of
+            // 2.5.
+            {'.', "*2..5<5", "2.5", nullptr, true},
+            {',', "*2,,5<5", "2,5", nullptr, true},
+        };
+        for (const Camino& camino : otros) {
+            casos.push_back({&vip, camino});
+            casos.push_back({&terrazas, camino});
+        }
+        // The cash: a second minus after the number; a minus after digits.
+        casos.push_back({&dinero, {'.', "-", "=", "-", false}});
+        casos.push_back({&dinero, {',', "-", "=", "-", false}});
+        casos.push_back({&dinero, {'.', "*5000-", "5000", "-", false}});
+        // The places: the decimal separator in a box of whole numbers,
+        // "1.500" in English, "1,500" in Spanish.
+        casos.push_back({&plazas, {'.', "*1.500", "1500", ".", false}});
+        casos.push_back({&plazas, {',', "*1,500", "1500", ",", false}});
+
+        // Every box as the program writes it (changed first, so that it
+        // forgets the keys typed into it).
+        const auto escribir = [](const Caja& c) {
+            c.caja->setText(QStringLiteral("x"));
+            c.caja->setText(QLatin1String(c.numero));
+        };
+        for (const Caja& c : cajas)
+            escribir(c);
+        for (const Caso& caso : casos) {
+            const Caja& c = *caso.caja;
+            const Camino& k = caso.camino;
+            SCOPED_TRACE("box " + std::to_string(&c - cajas.data()) + " [" + c.numero + "] '" + k.separador
+                         + "' " + k.teclas);
+            FijarSeparadorDecimal(QLatin1Char(k.separador));
+            forma->PageControlHerramientas->setCurrentWidget(c.pagina);
+            ASSERT_EQ(AvisosNoNumero(), 0);
+            ASSERT_TRUE(c.cifras()) << "no figures from the numbers the program wrote";
+            for (const char* t = k.teclas; *t; ++t) {
+                if (*t == '*')
+                    c.caja->selectAll();
+                else if (*t == '^')
+                    QTest::keyClick(c.caja, Qt::Key_Home);
+                else if (*t == '<')
+                    QTest::keyClick(c.caja, Qt::Key_Backspace);
+                else if (*t == '=')
+                    QTest::keyClicks(c.caja, QLatin1String(c.numero));
+                else
+                    QTest::keyClicks(c.caja, QString(QLatin1Char(*t)));
+            }
+            const QString enCaja =
+                QLatin1String(k.enCaja) == QLatin1String("=") ? QLatin1String(c.numero) : QLatin1String(k.enCaja);
+            EXPECT_EQ(c.caja->text().toStdString(), enCaja.toStdString());
+
+            QStringList avisos;
+            for (const QLabel* etiqueta : Avisos())
+                if (!etiqueta->isHidden())
+                    avisos << etiqueta->text();
+            const QString esperado =
+                k.tecla ? AvisoEsperado(idioma, c.regla, k.tecla, QLatin1Char(k.separador), c.maximo, c.rotulo)
+                        : QString();
+            EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), esperado.toStdString());
+            EXPECT_EQ(c.cifras(), k.cifras);
+            escribir(c);
+        }
+        delete forma;
+        forma = nullptr;
     }
 }
 

@@ -773,11 +773,13 @@ TEST_F(VentanaPrincipal, ConTodasLasTablasIlegiblesCadaPestanaLoDiceSinCuadro)
     const struct {
         const char* nombre;
         const char* archivo;
-        const char* avisoTabla;  // the start of a tab's notice of one table
-        const char* avisoTablas; // and of several
+        const char* avisoTablas;   // the start of a tab's notice of several tables
+        const char* avisoBanderas; // the start of the flags page's own
     } idiomas[] = {
-        {"English", "English.lng", "This table could not be read: ", "These tables could not be read: "},
-        {"Espa\xc3\xb1ol", "Espanol.lng", "No se pudo leer esta tabla: ", "No se pudieron leer estas tablas: "},
+        {"English", "English.lng", "These tables could not be read: ",
+         "The flags table data/Flags_matches.dat cannot be read"},
+        {"Espa\xc3\xb1ol", "Espanol.lng", "No se pudieron leer estas tablas: ",
+         "La tabla de banderas data/Flags_matches.dat no se puede leer"},
     };
     // The store's causes in English, which a Spanish notice must not show.
     const QStringList causasInglesas{"Invalid file", "Program cannot read data", "Grid too small",
@@ -825,8 +827,7 @@ TEST_F(VentanaPrincipal, ConTodasLasTablasIlegiblesCadaPestanaLoDiceSinCuadro)
             }
             if (datos.Pestana == TPestana::Herramientas) {
                 const QString aviso = avisoTablas();
-                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoTabla))) << aviso.toStdString();
-                EXPECT_TRUE(aviso.contains(QLatin1String("data/Flags_matches.dat"))) << aviso.toStdString();
+                EXPECT_TRUE(aviso.startsWith(QString::fromUtf8(idioma.avisoBanderas))) << aviso.toStdString();
             }
         }
         Elegir(TPestana::Info);

@@ -77,6 +77,14 @@ void CarpetaProgramaTemporal::UsarIdiomaDistribuido(const QString& archivo)
     Reabrir();
 }
 
+void CarpetaProgramaTemporal::UsarIdiomaNombrado(const QByteArray& idioma, const QString& archivo,
+                                                  const QByteArray& ajustes)
+{
+    Escribir(QStringLiteral("Dornavel.ini"),
+             ajustes + "Language=" + idioma + "\r\nLanguageOld=" + idioma + "\r\n");
+    UsarIdiomaDistribuido(archivo);
+}
+
 void CarpetaProgramaTemporal::Reabrir()
 {
     AbrirConfiguracion(Ruta());

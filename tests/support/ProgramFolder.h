@@ -28,6 +28,12 @@ public:
     // Copies a shipped language file (dist/language) into language/ and
     // reopens the settings, so texts are read as a user reads them.
     void UsarIdiomaDistribuido(const QString& archivo = QStringLiteral("English.lng"));
+    // The program in a shipped language: Dornavel.ini names it (`idioma`,
+    // UTF-8, as the language list names it, now and before) after
+    // `ajustes`, the settings' text up to there, inside their [Opciones]
+    // section; then the language's file `archivo` as UsarIdiomaDistribuido.
+    void UsarIdiomaNombrado(const QByteArray& idioma, const QString& archivo,
+                            const QByteArray& ajustes = QByteArrayLiteral("[Opciones]\r\n"));
     // Reopens the settings of the folder (after writing Dornavel.ini).
     void Reabrir();
 
