@@ -10,6 +10,7 @@
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
+#include "support/ArchivoSinEscritura.h"
 #include "support/CopiaArbol.h"
 #include "support/FormulariosDescarga.h"
 #include "support/PruebaStandIn.h"
@@ -24,6 +25,8 @@
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
+#include "shell/UMain.h"
+#include "squad/EdicionEquipo.h"
 #include "squad/UEquipo.h"
 
 #include <QComboBox>
@@ -202,31 +205,14 @@ protected:
         {
             fallos.append({documento, QStringLiteral("stall")});
             const auto formularios = NuevaEjecucion(semana, fallos);
-            QElapsedTimer quieto;
-            quieto.start();
-            bool detenido = false;
-            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion,
-                             [&] { quieto.restart(); });
-            QTimer vigia;
-            QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
-                // Every other request of the stand-in answers at once: a
-                // progress line that stays the last for seconds is the
-                // hanging one.
-                if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
+            DescargarYDetener(documento, [&] {
+                if (!matar)
                     return;
-                detenido = true;
-                if (matar) {
-                    QDir(copia).removeRecursively();
-                    EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
-                    EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")),
-                                            copia + QStringLiteral("/Dornavel.ini")));
-                }
-                FConexion->BitBtnDetenerDescarga->click();
+                QDir(copia).removeRecursively();
+                EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
+                EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")),
+                                        copia + QStringLiteral("/Dornavel.ini")));
             });
-            vigia.start(250);
-            FConexion->BitBtnConexionClick();
-            EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
-            EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
         }
         if (matar) {
             QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
@@ -235,6 +221,55 @@ protected:
             ASSERT_TRUE(QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
             QDir(copia).removeRecursively();
         }
+    }
+
+    // The download of the run open now, whose request for `documento` the
+    // stand-in holds: once the program has waited on it a while, `alDetener`
+    // runs and the user stops the download.
+    void DescargarYDetener(const QString& documento, const std::function<void()>& alDetener = {})
+    {
+        QElapsedTimer quieto;
+        quieto.start();
+        bool detenido = false;
+        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] { quieto.restart(); });
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
+            // Every other request of the stand-in answers at once: a
+            // progress line that stays the last for seconds is the
+            // hanging one.
+            if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
+                return;
+            detenido = true;
+            if (alDetener)
+                alDetener();
+            FConexion->BitBtnDetenerDescarga->click();
+        });
+        vigia.start(250);
+        FConexion->BitBtnConexionClick();
+        EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
+        EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
+    }
+
+    // A run of the whole program against the stand-in serving that week: its
+    // main window and every start-up form, as the program makes them; the
+    // guard destroys them as the program's end does (a test closes the
+    // window itself).
+    struct Programa {
+        Programa() = default;
+        Programa(const Programa&) = delete;
+        Programa& operator=(const Programa&) = delete;
+        ~Programa() { DestruirFormulariosInicio(); }
+    };
+    std::unique_ptr<Programa> NuevaEjecucionConVentana(int semana, const Fallos& fallos = {})
+    {
+        TFTablas::ReiniciarFallosTablas();
+        CrearFormulariosInicio(carpeta.Ruta());
+        auto programa = std::make_unique<Programa>();
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        EXPECT_TRUE(conexion::Autorizar());
+        standIn_->Fallos(fallos);
+        return programa;
     }
 
     void Instalar()
@@ -452,6 +487,79 @@ TEST_F(DescargaRepetidaTest, UnaEdicionTrasUnaDescargaQueRetuvoLosJugadoresSeGua
     }
     EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     ComoLaLimpia(limpia, Datos());
+}
+
+// A player's position cell in the Team tab's players table; empty when he
+// is not in it.
+QString PosicionEnEquipo(const QString& id)
+{
+    const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    const int fila = BuscarFilaGrid(tabla, ColJugadores::PlayerID, id);
+    return fila > 0 ? tabla.Cells(ColJugadores::MejorPosicion, fila) : QString();
+}
+
+// Diego Medio's position fixed by the user on the Team tab while
+// data/Players.dat cannot be written (a file the program may read but not
+// replace) waits in memory, told by the tab. The download of week 2 then
+// stops (the user stops it while it waits on the arena) or leaves its week
+// incomplete (the players table is among what it could not save), and reads
+// the tab's tables again from their files: the user's choice is made again
+// over what was read, in the table and the players shown, and the tab still
+// tells it. Once the file can be written again the program's close writes
+// it without a word, and the next start shows it.
+TEST_F(DescargaRepetidaTest, UnaEdicionPendienteSobreviveALaDescargaYLlegaAlArchivoAlCerrar)
+{
+    const QString diego = QStringLiteral("500000004");
+    const QString fijada = QStringLiteral("** Reserve  -");
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    for (const bool detener : {true, false}) {
+        SCOPED_TRACE(detener ? "stopped" : "incomplete");
+        Instalar();
+        Descargar(1);
+        {
+            const auto programa = NuevaEjecucionConVentana(
+                2, detener ? Fallos{{QStringLiteral("arenadetails"), QStringLiteral("stall")}} : Fallos{});
+            ArchivoSinEscritura sinEscritura(jugadores);
+            if (!sinEscritura.Bloqueado())
+                GTEST_SKIP() << "this system lets every file be replaced";
+            mensajes.textos.clear();
+            const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+            FEquipo->FormShow();
+            const int fila = BuscarFilaGrid(visible, 49, diego);
+            ASSERT_GT(fila, 0);
+            ASSERT_EQ(ElegirPosicion(fila, QStringLiteral("Reserve")), fijada);
+            ASSERT_TRUE(AvisoGuardadosEquipo().contains(QLatin1String("data/Players.dat")))
+                << AvisoGuardadosEquipo().toStdString();
+
+            if (detener)
+                DescargarYDetener(QStringLiteral("arenadetails"));
+            else
+                FConexion->BitBtnConexionClick();
+            const QString errores = FConexion->MemoErrores->toPlainText();
+            if (!detener) {
+                EXPECT_TRUE(errores.contains(QLatin1String("data/Players.dat"))) << errores.toStdString();
+            }
+            EXPECT_EQ(PosicionEnEquipo(diego), fijada) << "the user's choice stays in the table";
+            EXPECT_EQ(visible.Cells(ColJugadores::MejorPosicion, BuscarFilaGrid(visible, 49, diego)), fijada)
+                << "and in the players shown";
+            EXPECT_TRUE(AvisoGuardadosEquipo().contains(QLatin1String("data/Players.dat")))
+                << "the tab still tells it: " << AvisoGuardadosEquipo().toStdString();
+            EXPECT_FALSE(TablaJugadores(jugadores).ContenidoArchivo().contains(fijada.toUtf8()));
+
+            // Room is made; the close writes the choice and tells nothing.
+            sinEscritura.Liberar();
+            mensajes.textos.clear();
+            FMain->close();
+            EXPECT_TRUE(FMain->Cerrado());
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            const TIxoStringGrid guardada = TablaJugadores(jugadores);
+            const int suya = BuscarFilaGrid(guardada, ColJugadores::PlayerID, diego);
+            ASSERT_GT(suya, 0);
+            EXPECT_EQ(guardada.Cells(ColJugadores::MejorPosicion, suya), fijada);
+        }
+        const auto formularios = NuevaEjecucion(2);
+        EXPECT_EQ(PosicionEnEquipo(diego), fijada) << "the next start shows it";
+    }
 }
 
 // The rows of a change log of the data folder (neither its header nor its
