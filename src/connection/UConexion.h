@@ -533,6 +533,11 @@ Q_SIGNALS:
     // rest of its tabs out of reach meanwhile, so nothing edits or saves a
     // table the download writes.
     void DescargaEnCurso(bool enCurso);
+    // The update's install step ends the program: the main window closes it
+    // as its own close does (the user's edits and the settings saved first,
+    // what could not be saved told). Without a receiver (a Connection form
+    // on its own) the program ends at once.
+    void CierreProgramaPedido();
 
 private:
     void CrearControles();

@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -520,7 +521,10 @@ void TFConexion::BitBtnEjecutarClick()
                                                 "that opens.")),
                            TipoMensaje::Informacion);
         AbrirCarpetaLocal(QFileInfo(archivo).absolutePath());
-        TerminarProgramaAhora();
+        if (isSignalConnected(QMetaMethod::fromSignal(&TFConexion::CierreProgramaPedido)))
+            Q_EMIT CierreProgramaPedido();
+        else
+            TerminarProgramaAhora();
     } catch (...) {
     }
 }

@@ -261,7 +261,10 @@ void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
         const int fila = g.Row();
         if (fila < g.FixedRows() || fila >= g.RowCount() - 1 || g.Cells(0, fila).isEmpty() || !PreguntarBorrado())
             return;
+        const QStringList borrada = CeldasFila(g, fila);
         g.EliminarFila(fila);
+        // Kept until it is on disk: the row is found again by its cells.
+        AnotarEdicion({&g}, [&g, borrada] { BorrarFilaIgual(g, borrada); });
         // Saved with the form's other tables: a table that was not read is
         // never written over its file.
         if (vista != IxoStringGridCompras) {
@@ -313,6 +316,19 @@ void TFEquipo::IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int 
     if (row != 0 || col < 0 || col == 2 || col == 3 || col == 5 || col == 6)
         return;
     TIxoStringGrid& grid = vista->Grid();
+    const bool ascendente = OrdenAscendente;
+    OrdenarVentas(grid, col);
+    OrdenAscendente = !OrdenAscendente;
+    // The order is kept until it is on disk, as the user's other edits.
+    AnotarEdicion({&grid}, [this, &grid, col, ascendente] {
+        OrdenarEnSentido(ascendente, [&] { OrdenarVentas(grid, col); });
+    });
+    GuardarDatos();
+    vista->Invalidar();
+}
+
+void TFEquipo::OrdenarVentas(TIxoStringGrid& grid, int col)
+{
     if (col == ColTraspasos::Beneficio)
         OrdenarConNegativos(grid, col);
     else if (col == ColTraspasos::MejorPosicion)
@@ -323,7 +339,4 @@ void TFEquipo::IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int 
         OrdenarPorPlayerID(grid, col);
     else
         grid.SortByColumn(col, OrdenAscendente);
-    OrdenAscendente = !OrdenAscendente;
-    GuardarDatos();
-    vista->Invalidar();
 }

@@ -22,6 +22,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/Proceso.h"
 #include "platform/SafeSave.h"
 #include "gui/Controles.h"
 #include "squad/UEquipo.h"
@@ -718,6 +719,15 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
             FMain->TabControl1->setEnabled(!enCurso);
         if (FMain)
             FMain->MostrarDescargaEnCurso(enCurso);
+    });
+    // The update's install step closes the program as the window's close
+    // does: what could not be saved is told, then the program ends.
+    QObject::connect(FConexion, &TFConexion::CierreProgramaPedido, FMain, [] {
+        if (!FMain)
+            return;
+        FMain->close();
+        if (FMain->Cerrado())
+            TerminarProgramaAhora();
     });
     FInfo = new TFInfo();
     FEquipo = new TFEquipo();

@@ -1,11 +1,16 @@
 #include "TablasFormulario.h"
 
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/SafeSave.h"
 #include "foundation/UTablas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -74,9 +79,37 @@ void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
             return;
     }
     // Raised as the user reads it: the callers tell it as it stands.
+    // The system's error number goes with it, for a caller that tells the
+    // cause.
     try {
         GuardarArchivoSeguro(grid.Filename, contenido);
+    } catch (const EInOutError& e) {
+        throw EInOutError(TFTablas::TextoGuardadoFallido(grid.Filename, e.Message()), e.Codigo());
     } catch (const Exception& e) {
         throw EInOutError(TFTablas::TextoGuardadoFallido(grid.Filename, e.Message()));
     }
+}
+
+QString TextoTablaNoGuardada(const QString& ruta, int codigo)
+{
+    const QFileInfo archivo(QDir::isRelativePath(ruta) ? CarpetaPrograma + ruta : ruta);
+    QString causa;
+    if (codigo == ENOSPC) {
+        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseDiskFull"),
+                            QStringLiteral("The disk is full; the previous file is kept."));
+    } else if (CarpetaSinEscritura(archivo.absolutePath())) {
+        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseFolderReadOnly"),
+                            QStringLiteral("The folder %1 is read-only, or you may not write there; the previous "
+                                           "file is kept."))
+                    .arg(RutaEnPrograma(archivo.absolutePath()) + QLatin1Char('/'));
+    } else if (archivo.isFile() && !archivo.isWritable()) {
+        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseFileReadOnly"),
+                            QStringLiteral("The file is read-only, or you may not write it; the previous file is "
+                                           "kept."));
+    } else {
+        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseUnknown"),
+                            QStringLiteral("The file could not be written; the previous file is kept."));
+    }
+    return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"), QStringLiteral("Error. Saving table %1. %2"))
+        .arg(RutaEnPrograma(archivo.filePath()), causa);
 }

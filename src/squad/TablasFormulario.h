@@ -34,3 +34,10 @@ public:
     // the program folder, the cause in the program's language).
     void Guardar(const TIxoStringGrid& grid) const;
 };
+
+// A form's table that could not be saved, as its tab tells it: "Error.
+// Saving table", the table named from the program folder, and the cause as
+// far as it is known: a full disk (`codigo` ENOSPC, the system's error
+// number of the failed save), a folder or a file the program may not write.
+// An unknown cause is told as such, never guessed.
+QString TextoTablaNoGuardada(const QString& ruta, int codigo);

@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 TFEquipo* FEquipo = nullptr;
 bool OrdenAscendente = false;
@@ -114,6 +116,39 @@ void DisposicionRango(TIxoStringGridView* vista, int desde, int hasta, int ancho
         vista->SetColWidths(col, ancho);
 }
 
+// The room of the tab's saves notice under the sheets: two lines of the
+// notice's text, kept whether it shows or not, so its coming neither moves
+// nor shortens anything on the sheets (the players grid above all); a longer
+// notice scrolls within it. Its height follows the font in use.
+class LugarAviso final : public QScrollArea {
+public:
+    LugarAviso(QLabel* aviso, QWidget* padre) : QScrollArea(padre)
+    {
+        setObjectName(QStringLiteral("LugarAvisoGuardados"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The window shows through while the notice is hidden.
+        viewport()->setAutoFillBackground(false);
+        const bool oculto = aviso->isHidden();
+        setWidget(aviso);
+        aviso->setAutoFillBackground(false);
+        aviso->setHidden(oculto);
+    }
+    QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), Alto()}; }
+    QSize minimumSizeHint() const override { return {0, Alto()}; }
+
+private:
+    int Alto() const
+    {
+        // The notice's margin and its one-pixel border on both sides.
+        const auto* aviso = qobject_cast<const QLabel*>(widget());
+        const int margen = aviso ? aviso->margin() : 0;
+        return 2 * fontMetrics().lineSpacing() + 2 * margen + 2;
+    }
+};
+
 // Runs one step of the creation; a failure is noted and the next step runs.
 void Paso(QStringList& fallos, const char* nombre, const std::function<void()>& paso)
 {
@@ -153,10 +188,11 @@ void TFEquipo::CrearControles()
     principal->setContentsMargins(0, 0, 0, 0);
     PageControlEquipo = new QTabWidget(this);
     principal->addWidget(PageControlEquipo);
-    // Under the sheets, so that showing it moves no row the user points at.
+    // Under the sheets, in a room of its own that stays while it is hidden,
+    // so that showing it moves no row the user points at.
     AvisoGuardados = AvisoPagina(this);
     AvisoGuardados->setObjectName(QStringLiteral("AvisoGuardados"));
-    principal->addWidget(AvisoGuardados);
+    principal->addWidget(new LugarAviso(AvisoGuardados, this));
     TabSheetJugadores = NuevaPagina(PageControlEquipo);
     TabSheetDetalles = NuevaPagina(PageControlEquipo);
     TabSheetPosiciones = NuevaPagina(PageControlEquipo);
@@ -477,18 +513,50 @@ void TFEquipo::RecargarTablas()
     // The tables are their files again: nothing held in memory is lost by
     // saving the players table.
     jugadoresRetenidos_ = false;
+    // The user's edits not on disk are made again over what is read, before
+    // anything is built from it (the groups follow the players table), and
+    // wait for the next save as they did: each table they changed keeps the
+    // line that told why it is not on disk.
+    // Nothing drops them on the way, whatever fails.
+    const auto lineas = pendientes_;
+    const TEdicionesUsuario ediciones = std::exchange(ediciones_, {});
     pendientes_.clear();
+    bool rehechas = false;
+    const auto devolver = [&] {
+        if (!std::exchange(rehechas, true))
+            ediciones.Rehacer();
+        ediciones_ = ediciones;
+        for (const TIxoStringGrid* grid : ediciones_.Tablas()) {
+            if (EnDisco(*grid))
+                continue;
+            guardados_.erase(grid);
+            const auto linea = lineas.find(grid);
+            if (!pendientes_.count(grid) && linea != lineas.end())
+                pendientes_[grid] = linea->second;
+        }
+        MostrarAvisoGuardados();
+    };
     QStringList fallos;
-    CargarYCompletar(fallos);
-    MostrarAvisoGuardados();
+    try {
+        CargarYCompletar(fallos, [&] {
+            rehechas = true;
+            ediciones.Rehacer();
+        });
+    } catch (...) {
+        devolver();
+        throw;
+    }
+    devolver();
     // The shown players follow the table read, so a player the user picks
     // is one the table holds.
     CompletarJugaVisible();
 }
 
-void TFEquipo::CargarYCompletar(QStringList& fallos)
+void TFEquipo::CargarYCompletar(QStringList& fallos, const std::function<void()>& trasCargar)
 {
     CargarTablas();
+    if (trasCargar)
+        trasCargar();
     Paso(fallos, "CompletarListaDiferencias",
          [&] { CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas, IxoStringGridDiferencias); });
     Paso(fallos, "CompletarListaAlineaciones", [&] { CompletarListaAlineaciones(); });
@@ -820,22 +888,56 @@ bool TFEquipo::GuardarDatos()
         }
         try {
             tablas_.Guardar(*grid);
-            const QFileInfo archivo(grid->Filename);
-            guardados_[grid] = {grid->Cambios(), archivo.size(), archivo.lastModified()};
-            pendientes_.erase(grid);
+            AnotarGuardado(grid);
         } catch (const Exception& e) {
-            guardados_.erase(grid);
-            pendientes_[grid] = e.Message();
+            AnotarFallo(grid, e);
             fallo = true;
         }
+    }
+    // The players table held back by another table keeps the user's edits
+    // in it pending with that table's cause.
+    const TIxoStringGrid* jugadores = &IxoStringGridJugadores;
+    if (fallo && tablas_.Cargada(*jugadores) && !jugadoresRetenidos_ && !EnDisco(*jugadores)) {
+        const QStringList lineas = LineasPendientes();
+        if (!lineas.isEmpty())
+            pendientes_[jugadores] = lineas.constFirst();
     }
     MostrarAvisoGuardados();
     return TablasEnDisco();
 }
 
+void TFEquipo::AnotarGuardado(const TIxoStringGrid* grid)
+{
+    const QFileInfo archivo(grid->Filename);
+    guardados_[grid] = {grid->Cambios(), archivo.size(), archivo.lastModified()};
+    pendientes_.erase(grid);
+}
+
+void TFEquipo::AnotarFallo(const TIxoStringGrid* grid, const Exception& e)
+{
+    guardados_.erase(grid);
+    const auto* entradaSalida = dynamic_cast<const EInOutError*>(&e);
+    pendientes_[grid] = entradaSalida ? TextoTablaNoGuardada(grid->Filename, entradaSalida->Codigo()) : e.Message();
+}
+
+bool TFEquipo::EnDisco(const TIxoStringGrid& grid) const
+{
+    if (!tablas_.Cargada(grid))
+        return true;
+    if (pendientes_.count(&grid) || (&grid == &IxoStringGridJugadores && jugadoresRetenidos_))
+        return false;
+    const auto guardado = guardados_.find(&grid);
+    return guardado != guardados_.end() && guardado->second.cambios == grid.Cambios();
+}
+
+void TFEquipo::AnotarEdicion(std::vector<const TIxoStringGrid*> tablas, TEdicionesUsuario::TRehacer rehacer)
+{
+    ediciones_.Anotar(std::move(tablas), std::move(rehacer));
+}
+
 QStringList TFEquipo::GuardarPendientes()
 {
-    if (pendientes_.empty())
+    if (pendientes_.empty() && ediciones_.Vacia())
         return {};
     GuardarDatos();
     // The tables the user edits that GuardarDatos does not save (the
@@ -855,10 +957,9 @@ void TFEquipo::GuardarEdicion(std::initializer_list<const TIxoStringGrid*> grids
             continue;
         try {
             tablas_.Guardar(*grid);
-            pendientes_.erase(grid);
+            AnotarGuardado(grid);
         } catch (const Exception& e) {
-            guardados_.erase(grid);
-            pendientes_[grid] = e.Message();
+            AnotarFallo(grid, e);
         }
     }
     MostrarAvisoGuardados();
@@ -881,16 +982,16 @@ QStringList TFEquipo::LineasPendientes()
 
 void TFEquipo::MostrarAvisoGuardados()
 {
+    ediciones_.Olvidar([this](const TIxoStringGrid& grid) { return EnDisco(grid); });
     if (!AvisoGuardados)
         return;
-    const QStringList lineas = LineasPendientes();
-    AvisoGuardados->setText(
-        lineas.isEmpty() ? QString()
-                         : TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
-                                       QStringLiteral("Your changes on this tab are kept but not on disk yet: "
-                                                      "Dornavel saves them again at your next change and when it "
-                                                      "closes."))
-                               + QLatin1Char('\n') + lineas.join(QLatin1Char('\n')));
+    QStringList lineas;
+    if (!ediciones_.Vacia())
+        lineas << TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
+                              QStringLiteral("Your changes on this tab are kept but not on disk yet: Dornavel saves "
+                                             "them again at your next change and when it closes."))
+               << LineasPendientes();
+    AvisoGuardados->setText(lineas.join(QLatin1Char('\n')));
     AvisoGuardados->setVisible(!lineas.isEmpty());
 }
 

@@ -11,6 +11,7 @@
 // OrdenJugadores, MejorPosicion and InstantaneasJugadores; the history side
 // in history/UEquipoHistorial.cpp.
 
+#include "EdicionesUsuario.h"
 #include "MejorPosicion.h"
 #include "TablasFormulario.h"
 #include "history/HistorialEquipo.h"
@@ -24,10 +25,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <vector>
 
+class Exception;
 class QBarSeries;
 class QChartView;
 class QCheckBox;
@@ -50,6 +53,9 @@ class TIxoStringGridView;
 // Direction of the next sort of a players grid by a header click; shared by
 // every header click of the program, false (descending) at start.
 extern bool OrdenAscendente;
+// Runs a sort in the direction given (a header click's, made again),
+// leaving OrdenAscendente as it was.
+void OrdenarEnSentido(bool ascendente, const std::function<void()>& ordenar);
 
 // Columns of the players table data/Players.dat.
 namespace ColJugadores {
@@ -255,9 +261,13 @@ public:
     // The saved line-ups, the next match's first (line-up sheet).
     TIxoStringGridView* IxoStringGridLineUp;
 
-    // The lasting notice under the sheets while a table of the tab could
-    // not be saved: each such table named from the program folder with the
-    // cause, in the program's language; hidden once every table is on disk.
+    // The lasting notice under the sheets while an edit of the user's is
+    // not on disk: the tables that could not be saved, each named from the
+    // program folder with the cause as far as it is known, in the program's
+    // language; hidden once every edit of the user's is on disk (a save that
+    // fails with no edit of the user's in it, as at a plain row click, shows
+    // nothing). Its room is kept while it is hidden, so its coming moves and
+    // shortens nothing on the sheets.
     QLabel* AvisoGuardados = nullptr;
 
     // --- players sheet: snapshot list and totals
@@ -365,13 +375,15 @@ public:
     // was saved. False when a table could not be written or the players
     // table is held (RetenerTablaJugadores). A table that could not be
     // written keeps the user's edit in memory and is tried again at every
-    // later save; while one is not on disk the tab's lasting notice
-    // (AvisoGuardados) names it, and no box is opened: the saves run from
-    // clicks and selections.
+    // later save; while an edit of the user's is not on disk the tab's
+    // lasting notice (AvisoGuardados) names the tables that could not be
+    // written, and no box is opened: the saves run from clicks and
+    // selections.
     bool GuardarDatos();
-    // Tries again the saves that failed, as the next save would (the
-    // program's close calls it): the lines of the tables still not on disk,
-    // as the user reads them; empty when every edit is saved.
+    // Tries again the saves that failed and the user's edits not on disk,
+    // as the next save would (the program's close calls it): the lines of
+    // the tables still not on disk, as the user reads them; empty when
+    // every edit is saved.
     QStringList GuardarPendientes();
     // Keeps the players table's file as it stands until the tables are read
     // again from their files (RecargarTablas): work the download found
@@ -386,7 +398,9 @@ public:
     // Reads every table again from its file and rebuilds what is shown from
     // them, the visible players grid too, dropping what was changed in memory
     // and not saved (a stopped download's half week, or a week whose work
-    // could not all be saved): later saves write the user's edits over what
+    // could not all be saved). The user's edits that are not on disk yet are
+    // made again over what was read and stay pending, told by the notice as
+    // before: the next save, or the program's close, writes them over what
     // is on disk.
     void RecargarTablas();
     void Splitter1Moved();
@@ -444,7 +458,12 @@ public:
     // --- rating-formula panel (UEquipoFormulas.cpp)
     void IxoStringGridJugadoresClick(QObject* sender = nullptr);
     void ComboBoxExperienciaChange(QObject* sender = nullptr);
+    // The chosen position into the highlighted player's cell, saved; a
+    // choice of the user's (any sender but the form itself, whose click on a
+    // player shows his choice) is kept until it is on disk.
     void ComboBoxPosicionPreferidaChange(QObject* sender = nullptr);
+    // The visible grid's copy of a player's position cell follows it.
+    void MostrarMejorPosicion(const QString& id, const QString& celda);
     void HallarFormulas();
     void RellenarCombosNiveles();
 
@@ -573,6 +592,9 @@ public:
     void CargarTransferencias(const QString& id);
     // A header click on the sales or purchases table sorts by that column.
     void IxoStringGridVentasMouseUp(TIxoStringGridView* vista, int x, int y);
+    // Sorts the sales or purchases table by a column, in the direction of
+    // OrdenAscendente.
+    void OrdenarVentas(TIxoStringGrid& grid, int col);
     void CargarTransferenciasCompras(const QString& id);
     QPushButton* ButtonBorrarJugadorCompras = nullptr;
     TIxoStringGridView* IxoStringGridLesionesActual = nullptr;
@@ -664,8 +686,9 @@ private:
     void CrearHojasHistorial();
     void CargarTablas();
     // The tables read and what is shown from them built (start-up and
-    // RecargarTablas).
-    void CargarYCompletar(QStringList& fallos);
+    // RecargarTablas); `trasCargar` runs once the tables are read, before
+    // anything is built from them.
+    void CargarYCompletar(QStringList& fallos, const std::function<void()>& trasCargar = {});
     void Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
     // The columns of loyalty and the home-grown flag of a players grid.
     ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;
@@ -694,7 +717,21 @@ private:
     // moved to another group, a note): a failure is kept pending and told
     // by the notice, as GuardarDatos does.
     void GuardarEdicion(std::initializer_list<const TIxoStringGrid*> grids);
-    // Shows or hides AvisoGuardados as pendientes_ stands.
+    // A table just written: what it holds is on disk.
+    void AnotarGuardado(const TIxoStringGrid* grid);
+    // A table whose save failed: its line, the cause as far as it is known.
+    void AnotarFallo(const TIxoStringGrid* grid, const Exception& e);
+    // Whether a table is on disk as the form holds it (a table not read is
+    // never saved: nothing of it waits).
+    bool EnDisco(const TIxoStringGrid& grid) const;
+    // The user's edits not on disk yet, made again when the tables are read
+    // again (RecargarTablas) and forgotten once their tables are saved.
+    TEdicionesUsuario ediciones_;
+    // Notes an edit of the user's just made on `tablas`; `rehacer` makes it
+    // again on the tables as read from their files.
+    void AnotarEdicion(std::vector<const TIxoStringGrid*> tablas, TEdicionesUsuario::TRehacer rehacer);
+    // Forgets the edits now on disk and shows or hides AvisoGuardados:
+    // shown while an edit of the user's is not on disk.
     void MostrarAvisoGuardados();
     QStringList LineasPendientes();
     // Set by RetenerTablaJugadores: the players table is not saved until
@@ -748,6 +785,9 @@ public:
     void LimpiarDetallesJugador();
     void IxoStringGridJugador1Click(TIxoStringGridView* grupo);
     void RadioGroupGrupoClick();
+    // Moves a player (by his id) to the group of that index; false when he
+    // is in no group or in that one already. `origen`: the group he left.
+    bool MoverAGrupo(const QString& id, int destino, int& origen);
     void EditNotasChange(QObject* sender);
     void BitBtnDetalleDecimalesClick();
     void DetallesDecimalesEntrenamiento();

@@ -323,20 +323,16 @@ void TFEquipo::RadioGroupGrupoClick()
         return;
     try {
         const auto grids = GridsGrupos();
-        int origen = -1, fila = -1;
+        const QString id = Detalle("LabelJPlayerID")->text();
         const int destino = RadioGroupGrupo->ItemIndex();
-        if (destino < 0 || !BuscarEnGrupos(grids, Detalle("LabelJPlayerID")->text(), origen, fila))
+        int origen = -1;
+        if (!MoverAGrupo(id, destino, origen))
             return;
-        if (origen == destino)
-            return; // no change
-        TIxoStringGrid& desde = *grids[size_t(origen)];
-        TIxoStringGrid& hacia = *grids[size_t(destino)];
-        const int ultima = hacia.RowCount() - 1;
-        for (int col = 0; col < hacia.ColCount(); ++col)
-            hacia.SetCells(col, ultima, desde.Cells(col, fila));
-        hacia.SetRowCount(ultima + 2);
-        BorrarFilaGrid(desde, quint16(fila));
-        GuardarEdicion({&desde, &hacia});
+        AnotarEdicion({grids.begin(), grids.end()}, [this, id, destino] {
+            int desde = -1;
+            MoverAGrupo(id, destino, desde);
+        });
+        GuardarEdicion({grids[size_t(origen)], grids[size_t(destino)]});
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. RadioGroupGrupoClick. ") + e.Message());
     }
@@ -345,24 +341,59 @@ void TFEquipo::RadioGroupGrupoClick()
         vista->Invalidar();
 }
 
+bool TFEquipo::MoverAGrupo(const QString& id, int destino, int& origen)
+{
+    const auto grids = GridsGrupos();
+    int fila = -1;
+    if (destino < 0 || destino >= int(grids.size()) || !BuscarEnGrupos(grids, id, origen, fila) || origen == destino)
+        return false;
+    TIxoStringGrid& desde = *grids[size_t(origen)];
+    TIxoStringGrid& hacia = *grids[size_t(destino)];
+    const int ultima = hacia.RowCount() - 1;
+    for (int col = 0; col < hacia.ColCount(); ++col)
+        hacia.SetCells(col, ultima, desde.Cells(col, fila));
+    hacia.SetRowCount(ultima + 2);
+    BorrarFilaGrid(desde, quint16(fila));
+    return true;
+}
+
 void TFEquipo::EditNotasChange(QObject* sender)
 {
     if (CargandoDatos)
         return;
     try {
         const auto grids = GridsGrupos();
+        const QString id = Detalle("LabelJPlayerID")->text();
         int grupo = -1, fila = -1;
-        if (!BuscarEnGrupos(grids, Detalle("LabelJPlayerID")->text(), grupo, fila))
+        if (!BuscarEnGrupos(grids, id, grupo, fila))
             return;
+        int columna = -1;
+        QString valor;
+        if (sender == EditNotas) {
+            columna = ColGrupos::Notas;
+            valor = NotaCelda(EditNotas->text());
+        } else if (sender == ComboBoxIconosLetras) {
+            columna = ColGrupos::Letra;
+            valor = QString::number(ComboBoxIconosLetras->currentIndex());
+        } else if (sender == ComboBoxIconosNumeros) {
+            columna = ColGrupos::Numero;
+            valor = QString::number(ComboBoxIconosNumeros->currentIndex());
+        } else if (sender == ComboBoxIconosCaras) {
+            columna = ColGrupos::Cara;
+            valor = QString::number(ComboBoxIconosCaras->currentIndex());
+        }
         TIxoStringGrid& grid = *grids[size_t(grupo)];
-        if (sender == EditNotas)
-            grid.SetCells(ColGrupos::Notas, fila, NotaCelda(EditNotas->text()));
-        else if (sender == ComboBoxIconosLetras)
-            grid.SetCells(ColGrupos::Letra, fila, QString::number(ComboBoxIconosLetras->currentIndex()));
-        else if (sender == ComboBoxIconosNumeros)
-            grid.SetCells(ColGrupos::Numero, fila, QString::number(ComboBoxIconosNumeros->currentIndex()));
-        else if (sender == ComboBoxIconosCaras)
-            grid.SetCells(ColGrupos::Cara, fila, QString::number(ComboBoxIconosCaras->currentIndex()));
+        if (columna < 0)
+            return;
+        grid.SetCells(columna, fila, valor);
+        // Found again by the player's id: after the groups are read again
+        // he may stand in another one.
+        AnotarEdicion({grids.begin(), grids.end()}, [this, id, columna, valor] {
+            const auto grupos = GridsGrupos();
+            int suyo = -1, suya = -1;
+            if (BuscarEnGrupos(grupos, id, suyo, suya))
+                grupos[size_t(suyo)]->SetCells(columna, suya, valor);
+        });
         GuardarEdicion({&grid});
     } catch (const Exception& e) {
         MostrarError(QStringLiteral("Error. EditNotasChange. ") + e.Message());

@@ -191,7 +191,7 @@ void TFEquipo::HallarFormulas()
     LabelPosicion->setText(posiciones.MejorPosicion);
 }
 
-void TFEquipo::ComboBoxPosicionPreferidaChange(QObject*)
+void TFEquipo::ComboBoxPosicionPreferidaChange(QObject* sender)
 {
     const QString elegida = ComboBoxPosicionPreferida->currentText();
     QString rating;
@@ -212,11 +212,25 @@ void TFEquipo::ComboBoxPosicionPreferidaChange(QObject*)
     const QString celda = rating.isEmpty() ? LabelPosicion->text()
                                            : QStringLiteral("** ") + elegida + QStringLiteral("  ") + rating;
     IxoStringGridJugadores.SetCells(ColJugadores::MejorPosicion, fila, celda);
-    // The shown copy follows at once.
-    TIxoStringGrid& visible = IxoStringGridJugaVisible->Grid();
     const QString id = IxoStringGridJugadores.Cells(ColJugadores::PlayerID, fila);
+    MostrarMejorPosicion(id, celda);
+    // The user's choice, not the click that shows a player: kept until it
+    // is on disk, whatever reads the table again meanwhile.
+    if (sender != this)
+        AnotarEdicion({&IxoStringGridJugadores}, [this, id, celda] {
+            const int suya = BuscarFilaGrid(IxoStringGridJugadores, ColJugadores::PlayerID, id);
+            if (id.isEmpty() || suya <= 0)
+                return;
+            IxoStringGridJugadores.SetCells(ColJugadores::MejorPosicion, suya, celda);
+            MostrarMejorPosicion(id, celda);
+        });
+    GuardarDatos();
+}
+
+void TFEquipo::MostrarMejorPosicion(const QString& id, const QString& celda)
+{
+    TIxoStringGrid& visible = IxoStringGridJugaVisible->Grid();
     for (int r = 1; r <= visible.RowCount() - 2; ++r)
         if (visible.Cells(49, r) == id)
             visible.SetCells(ColJugadores::MejorPosicion, r, celda);
-    GuardarDatos();
 }

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Suspends a view's painting while its column holds sort keys.
@@ -184,6 +186,14 @@ bool TFEquipo::OrdenarCabecera(TIxoStringGrid& grid, int columna, bool visible)
     return true;
 }
 
+void OrdenarEnSentido(bool ascendente, const std::function<void()>& ordenar)
+{
+    const bool siguiente = OrdenAscendente;
+    OrdenAscendente = ascendente;
+    ordenar();
+    OrdenAscendente = siguiente;
+}
+
 void TFEquipo::IxoStringGridJugadoresMouseUp(TIxoStringGridView* vista, int x, int y)
 {
     int col = -1;
@@ -193,12 +203,23 @@ void TFEquipo::IxoStringGridJugadoresMouseUp(TIxoStringGridView* vista, int x, i
     if (row == 0) {
         if (OrdenDeCabecera(col, false) == OrdenColumna::Ninguno)
             return;
+        const bool ascendente = OrdenAscendente;
         {
             const SinPintar pausa(vista);
             CorregirFilaBlanco(grid);
             vista->SetRow(std::min(1, grid.RowCount() - 1));
             OrdenarCabecera(grid, col, false);
         }
+        // A group's order is kept until it is on disk, as the user's other
+        // edits (the history grid is no table of the tab's).
+        const auto grupos = GridsGrupos();
+        if (std::find(grupos.begin(), grupos.end(), &grid) != grupos.end())
+            AnotarEdicion({&grid}, [this, &grid, col, ascendente] {
+                OrdenarEnSentido(ascendente, [&] {
+                    CorregirFilaBlanco(grid);
+                    OrdenarCabecera(grid, col, false);
+                });
+            });
         GuardarDatos();
         // The details follow the highlighted player, so what the user types
         // next goes to the player he sees.

@@ -13,7 +13,10 @@
 #include "foundation/UGlobal.h"
 #include "platform/Messages.h"
 #include "gui/Escritorio.h"
+#include "shell/UMain.h"
 #include "shell/UOptions.h"
+#include "squad/EdicionEquipo.h"
+#include "support/ArchivoSinEscritura.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -258,6 +261,104 @@ TEST_F(ActualizarTest, DescargaCanceladaNoDejaNada)
     EXPECT_EQ(QDir(copias_).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(c.BitBtnDescarga->isEnabled());
     EXPECT_FALSE(c.PanelDescarga->isHidden());
+}
+
+// The install step while a role the user fixed on the Team tab waits for
+// data/Players.dat, which cannot be written: the program closes as its
+// window's close does. The edit and the settings are saved first; what
+// still cannot be written is told in the program's language, the table
+// named from the program folder, and the program ends all the same. With
+// room made before the click, the close writes the role and the next start
+// shows it.
+TEST_F(ActualizarTest, InstalarCierraComoLaVentanaYGuardaLoPendiente)
+{
+    // The whole program this time, not the Connection form alone.
+    conexion_.reset();
+    FOptions = nullptr;
+    opciones_.reset();
+    carpeta.CopiarDatosPristinos();
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    struct Programa {
+        Programa(const QString& ruta) { CrearFormulariosInicio(ruta); }
+        Programa(const Programa&) = delete;
+        Programa& operator=(const Programa&) = delete;
+        ~Programa() { DestruirFormulariosInicio(); }
+    };
+    const struct {
+        const char* idioma;
+        bool sitio; // room made before the click
+        const char* aviso;
+        const char* cierre; // the close's box; none when empty
+    } casos[] = {
+        {"English", false, "Dornavel will close now. Install the new version from the folder that opens.",
+         "Dornavel closes without what follows, which could not be saved:\nError. Saving table data/Players.dat. "},
+        {"English", true, "Dornavel will close now. Install the new version from the folder that opens.", ""},
+        {"Espa\xc3\xb1ol", false,
+         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde la carpeta que se abre.",
+         "Dornavel se cierra sin lo que sigue, que no se pudo guardar:\nError. No se pudo guardar la tabla "
+         "data/Players.dat. "},
+        {"Espa\xc3\xb1ol", true,
+         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde la carpeta que se abre.", ""},
+    };
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    const QString ini = carpeta.Archivo(QStringLiteral("Dornavel.ini"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + (caso.sitio ? ", room made" : ", no room"));
+        finales = 0;
+        standIn_->Configurar(carpeta, conexion::kConsumerSecret,
+                             QStringLiteral("[Web]\r\nDireccion=%1\r\n[Version]\r\nVersion=0401000\r\n"
+                                            "[Opciones]\r\nTeamID=123456\r\nLanguage=%2\r\nLanguageOld=%2\r\n")
+                                 .arg(standIn_->Direccion(), QString::fromUtf8(caso.idioma))
+                                 .toUtf8());
+        TablaDeAna(jugadores);
+        QDir(copias_).removeRecursively();
+        {
+            const Programa programa(carpeta.Ruta());
+            ArchivoSinEscritura sinEscritura(jugadores);
+            if (!sinEscritura.Bloqueado())
+                GTEST_SKIP() << "this system lets every file be replaced";
+            FEquipo->FormShow();
+            const QString rol = TextoIdioma(QStringLiteral("Transfers"), QStringLiteral("Role8"));
+            ASSERT_FALSE(rol.isEmpty());
+            ASSERT_EQ(ElegirPosicion(1, rol), QStringLiteral("** ") + rol + QStringLiteral("  -"));
+            ASSERT_TRUE(AvisoGuardadosEquipo().contains(QLatin1String("data/Players.dat")))
+                << "the tab tells the edit is not on disk";
+
+            // The setup archive downloaded; the settings are not on disk yet.
+            TFConexion& c = *FConexion;
+            QString resultado;
+            c.ComprobarNuevaVersion(resultado);
+            ASSERT_EQ(resultado, QStringLiteral("New"));
+            c.CompletarDatosActualizar();
+            c.BitBtnDescarga->click();
+            ASSERT_FALSE(c.PanelEjecutar->isHidden()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            ASSERT_FALSE(conexion::LeerBytes(ini).contains("GridAltura"));
+            if (caso.sitio)
+                sinEscritura.Liberar();
+            mensajes.textos.clear();
+            c.BitBtnEjecutar->click();
+
+            EXPECT_EQ(finales, 1) << "the program ends";
+            EXPECT_TRUE(FMain->Cerrado()) << "through the window's close";
+            ASSERT_GE(mensajes.textos.size(), 1);
+            EXPECT_EQ(mensajes.textos.first(), QString::fromUtf8(caso.aviso));
+            if (*caso.cierre) {
+                ASSERT_EQ(mensajes.textos.size(), 2) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(mensajes.textos[1].startsWith(QString::fromUtf8(caso.cierre)))
+                    << mensajes.textos[1].toStdString();
+            } else {
+                EXPECT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            }
+            EXPECT_TRUE(conexion::LeerBytes(ini).contains("GridAltura")) << "the settings are saved";
+            EXPECT_EQ(conexion::LeerBytes(jugadores).contains(("** " + rol + "  -").toUtf8()), caso.sitio);
+        }
+        if (caso.sitio) {
+            const Programa programa(carpeta.Ruta());
+            EXPECT_TRUE(FEquipo->IxoStringGridJugadores.Cells(7, 1).startsWith(QStringLiteral("** ")))
+                << FEquipo->IxoStringGridJugadores.Cells(7, 1).toStdString();
+        }
+    }
 }
 
 TEST_F(ActualizarTest, HistoriaSinMarcasYSitioSinRespuesta)

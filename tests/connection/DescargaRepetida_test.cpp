@@ -10,6 +10,8 @@
 
 #include "ApoyoConexion.h"
 #include "PruebaSemanas.h"
+#include "support/ArchivoSinEscritura.h"
+#include "support/CopiaArbol.h"
 #include "support/FormulariosDescarga.h"
 
 #include "club/Banderas.h"
@@ -22,6 +24,8 @@
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
+#include "shell/UMain.h"
+#include "squad/EdicionEquipo.h"
 #include "squad/UEquipo.h"
 
 #include <QComboBox>
@@ -171,7 +175,30 @@ TEST(DocumentoComparado, UnAnteriorQueNoSePuedeEscribirDejaElGuardado)
     EXPECT_EQ(LeerBytes(anterior), guardado);
 }
 
-using DescargaRepetidaTest = conexion::PruebaSemanas;
+class DescargaRepetidaTest : public conexion::PruebaSemanas {
+protected:
+    // A run of the whole program against the stand-in serving that week: its
+    // main window and every start-up form, as the program makes them; the
+    // guard destroys them as the program's end does (a test closes the
+    // window itself).
+    struct Programa {
+        Programa() = default;
+        Programa(const Programa&) = delete;
+        Programa& operator=(const Programa&) = delete;
+        ~Programa() { DestruirFormulariosInicio(); }
+    };
+    std::unique_ptr<Programa> NuevaEjecucionConVentana(int semana, const Fallos& fallos = {})
+    {
+        TFTablas::ReiniciarFallosTablas();
+        CrearFormulariosInicio(carpeta.Ruta());
+        auto programa = std::make_unique<Programa>();
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        EXPECT_TRUE(conexion::Autorizar());
+        standIn_->Fallos(fallos);
+        return programa;
+    }
+};
 
 // Week 2 downloaded twice; stopped while the arena document hangs (after
 // the economy step has saved the Team tab's tables) and downloaded again;
@@ -355,6 +382,79 @@ TEST_F(DescargaRepetidaTest, UnaEdicionTrasUnaDescargaQueRetuvoLosJugadoresSeGua
     }
     EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     ComoLaLimpia(limpia, Datos());
+}
+
+// A player's position cell in the Team tab's players table; empty when he
+// is not in it.
+QString PosicionEnEquipo(const QString& id)
+{
+    const TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    const int fila = BuscarFilaGrid(tabla, ColJugadores::PlayerID, id);
+    return fila > 0 ? tabla.Cells(ColJugadores::MejorPosicion, fila) : QString();
+}
+
+// Diego Medio's position fixed by the user on the Team tab while
+// data/Players.dat cannot be written (a file the program may read but not
+// replace) waits in memory, told by the tab. The download of week 2 then
+// stops (the user stops it while it waits on the arena) or leaves its week
+// incomplete (the players table is among what it could not save), and reads
+// the tab's tables again from their files: the user's choice is made again
+// over what was read, in the table and the players shown, and the tab still
+// tells it. Once the file can be written again the program's close writes
+// it without a word, and the next start shows it.
+TEST_F(DescargaRepetidaTest, UnaEdicionPendienteSobreviveALaDescargaYLlegaAlArchivoAlCerrar)
+{
+    const QString diego = QStringLiteral("500000004");
+    const QString fijada = QStringLiteral("** Reserve  -");
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    for (const bool detener : {true, false}) {
+        SCOPED_TRACE(detener ? "stopped" : "incomplete");
+        Instalar();
+        Descargar(1);
+        {
+            const auto programa = NuevaEjecucionConVentana(
+                2, detener ? Fallos{{QStringLiteral("arenadetails"), QStringLiteral("stall")}} : Fallos{});
+            ArchivoSinEscritura sinEscritura(jugadores);
+            if (!sinEscritura.Bloqueado())
+                GTEST_SKIP() << "this system lets every file be replaced";
+            mensajes.textos.clear();
+            const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+            FEquipo->FormShow();
+            const int fila = BuscarFilaGrid(visible, 49, diego);
+            ASSERT_GT(fila, 0);
+            ASSERT_EQ(ElegirPosicion(fila, QStringLiteral("Reserve")), fijada);
+            ASSERT_TRUE(AvisoGuardadosEquipo().contains(QLatin1String("data/Players.dat")))
+                << AvisoGuardadosEquipo().toStdString();
+
+            if (detener)
+                DescargarYDetener(QStringLiteral("arenadetails"));
+            else
+                FConexion->BitBtnConexionClick();
+            const QString errores = FConexion->MemoErrores->toPlainText();
+            if (!detener) {
+                EXPECT_TRUE(errores.contains(QLatin1String("data/Players.dat"))) << errores.toStdString();
+            }
+            EXPECT_EQ(PosicionEnEquipo(diego), fijada) << "the user's choice stays in the table";
+            EXPECT_EQ(visible.Cells(ColJugadores::MejorPosicion, BuscarFilaGrid(visible, 49, diego)), fijada)
+                << "and in the players shown";
+            EXPECT_TRUE(AvisoGuardadosEquipo().contains(QLatin1String("data/Players.dat")))
+                << "the tab still tells it: " << AvisoGuardadosEquipo().toStdString();
+            EXPECT_FALSE(TablaJugadores(jugadores).ContenidoArchivo().contains(fijada.toUtf8()));
+
+            // Room is made; the close writes the choice and tells nothing.
+            sinEscritura.Liberar();
+            mensajes.textos.clear();
+            FMain->close();
+            EXPECT_TRUE(FMain->Cerrado());
+            EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+            const TIxoStringGrid guardada = TablaJugadores(jugadores);
+            const int suya = BuscarFilaGrid(guardada, ColJugadores::PlayerID, diego);
+            ASSERT_GT(suya, 0);
+            EXPECT_EQ(guardada.Cells(ColJugadores::MejorPosicion, suya), fijada);
+        }
+        const auto formularios = NuevaEjecucion(2);
+        EXPECT_EQ(PosicionEnEquipo(diego), fijada) << "the next start shows it";
+    }
 }
 
 // The rows of a change log of the data folder (neither its header nor its

@@ -186,32 +186,42 @@ protected:
         {
             fallos.append({documento, QStringLiteral("stall")});
             const auto formularios = NuevaEjecucion(semana, fallos);
-            QElapsedTimer quieto;
-            quieto.start();
-            bool detenido = false;
-            QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion,
-                             [&] { quieto.restart(); });
-            QTimer vigia;
-            QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
-                // Every other request of the stand-in answers at once: a
-                // progress line that stays the last for seconds is the
-                // hanging one.
-                if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
-                    return;
-                detenido = true;
+            DescargarYDetener(documento, [&] {
                 if (matar)
                     Apartar(muerte);
-                FConexion->BitBtnDetenerDescarga->click();
             });
-            vigia.start(250);
-            FConexion->BitBtnConexionClick();
-            EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
-            EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
         }
         if (matar) {
             Reponer(muerte);
             QDir(carpeta.Archivo(muerte)).removeRecursively();
         }
+    }
+
+    // The download of the run open now, whose request for `documento` the
+    // stand-in holds: once the program has waited on it a while, `alDetener`
+    // runs and the user stops the download.
+    void DescargarYDetener(const QString& documento, const std::function<void()>& alDetener = {})
+    {
+        QElapsedTimer quieto;
+        quieto.start();
+        bool detenido = false;
+        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] { quieto.restart(); });
+        QTimer vigia;
+        QObject::connect(&vigia, &QTimer::timeout, FConexion, [&] {
+            // Every other request of the stand-in answers at once: a
+            // progress line that stays the last for seconds is the
+            // hanging one.
+            if (detenido || !FConexion->DescargaActiva() || quieto.elapsed() < 3000)
+                return;
+            detenido = true;
+            if (alDetener)
+                alDetener();
+            FConexion->BitBtnDetenerDescarga->click();
+        });
+        vigia.start(250);
+        FConexion->BitBtnConexionClick();
+        EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
+        EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
     }
 
     // The data folder and the settings set aside under `nombre`, as they

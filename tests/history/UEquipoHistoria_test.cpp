@@ -14,6 +14,7 @@
 #include "foundation/UDataModule1.h"
 #include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
+#include "support/ArchivoSinEscritura.h"
 
 #include <QDir>
 #include <QLabel>
@@ -69,6 +70,19 @@ protected:
         DataModule1 = nullptr;
         InstalarServicioMensajes(nullptr);
         FijarSeparadorDecimal(QChar());
+    }
+
+    // A skill log of two rows, Ana's of 100-01 and Bo's of 99-16.
+    void RegistroDeHabilidades()
+    {
+        TIxoStringGrid registro(7, 4, 0, 1);
+        registro.Encryption = false;
+        registro.SetCells(0, 1, QStringLiteral("100-01"));
+        registro.SetCells(1, 1, QStringLiteral("Ana"));
+        registro.SetCells(0, 2, QStringLiteral("99-16"));
+        registro.SetCells(1, 2, QStringLiteral("Bo"));
+        registro.Filename = carpeta.Archivo("data/ChangesSkill.dat");
+        registro.SaveToFile();
     }
 
     MensajesGrabados mensajes;
@@ -193,14 +207,7 @@ TEST_F(HistoriaTest, TablasDelClubDeUnaDescarga)
 TEST_F(HistoriaTest, BorrarUnaFilaPreguntaYCancelarNoEscribeNada)
 {
     // A skill log of two rows and an injury history of two records.
-    TIxoStringGrid registro(7, 4, 0, 1);
-    registro.Encryption = false;
-    registro.SetCells(0, 1, QStringLiteral("100-01"));
-    registro.SetCells(1, 1, QStringLiteral("Ana"));
-    registro.SetCells(0, 2, QStringLiteral("99-16"));
-    registro.SetCells(1, 2, QStringLiteral("Bo"));
-    registro.Filename = carpeta.Archivo("data/ChangesSkill.dat");
-    registro.SaveToFile();
+    RegistroDeHabilidades();
     TIxoStringGrid lesiones(10, 3, 0, 0);
     lesiones.Encryption = false;
     for (int r = 0; r < 2; ++r) {
@@ -253,6 +260,31 @@ TEST_F(HistoriaTest, BorrarUnaFilaPreguntaYCancelarNoEscribeNada)
     EXPECT_EQ(FEquipo->IxoStringGridLesiones.RowCount(), 2);
     EXPECT_EQ(FEquipo->IxoStringGridLesiones.Cells(4, 0), QStringLiteral("2027-12-01 10:00:00"));
     EXPECT_EQ(historia.RowCount(), 3);
+}
+
+// A row the user deletes while its table cannot be written stays deleted
+// when the tables are read again from their files (as after a stopped
+// download), and reaches the file once it can be written.
+TEST_F(HistoriaTest, UnaFilaBorradaQueEsperaSuGuardadoSigueBorradaAlLeerOtraVez)
+{
+    RegistroDeHabilidades();
+    FEquipo = new TFEquipo();
+    ArchivoSinEscritura sinEscritura(carpeta.Archivo("data/ChangesSkill.dat"));
+    if (!sinEscritura.Bloqueado())
+        GTEST_SKIP() << "this system lets every file be replaced";
+    TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+    habilidades.SetCurrentCell(1, 2);
+    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
+    mensajes.respuestas = {Respuesta::Ok};
+    FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
+    ASSERT_EQ(Columna(habilidades, 1), (QStringList{"Ana", ""}));
+    EXPECT_TRUE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
+
+    FEquipo->RecargarTablas();
+    EXPECT_EQ(Columna(habilidades, 1), (QStringList{"Ana", ""}));
+    sinEscritura.Liberar();
+    EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
+    EXPECT_FALSE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
 }
 
 TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)

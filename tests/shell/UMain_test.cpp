@@ -25,6 +25,7 @@
 #include "matches/UPartidosVisor.h"
 #include "gui/GridView.h"
 #include "squad/UEquipo.h"
+#include "squad/EdicionEquipo.h"
 #include "squad/USeleccion.h"
 #include "support/ProgramFolder.h"
 #include "youth/UAcademia.h"
@@ -447,12 +448,7 @@ TEST_F(VentanaPrincipal, UnaEdicionDelEquipoSinGuardarLlegaAlArchivoAlCerrar)
         finales = 0;
         EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + caso.idioma + "\r\nLanguageOld="
                     + caso.idioma + "\r\n");
-        TIxoStringGrid tabla(51, 3, 2, 1);
-        tabla.Encryption = false;
-        for (const auto& [col, texto] : {std::pair{1, "Ana"}, {7, "CD  3,00"}, {17, "5"}, {46, "11"}})
-            tabla.SetCells(col, 1, QString::fromUtf8(texto));
-        tabla.Filename = jugadores;
-        tabla.SaveToFile();
+        TablaDeAna(jugadores);
         const QByteArray antes = Leer(QStringLiteral("data/Players.dat"));
         Arrancar();
         FMain->show();
@@ -461,18 +457,12 @@ TEST_F(VentanaPrincipal, UnaEdicionDelEquipoSinGuardarLlegaAlArchivoAlCerrar)
 
         ASSERT_TRUE(QFile::remove(jugadores));
         ASSERT_TRUE(QDir().mkpath(jugadores + QStringLiteral("/dentro")));
-        TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
-        ASSERT_EQ(visible.Cells(1, 1), QStringLiteral("Ana"));
-        visible.SetCurrentCell(3, 1);
-        FEquipo->IxoStringGridJugaVisibleClick();
+        ASSERT_EQ(FEquipo->IxoStringGridJugaVisible->Grid().Cells(1, 1), QStringLiteral("Ana"));
         const QString rol = TextoIdioma(QStringLiteral("Transfers"), QStringLiteral("Role8"));
         ASSERT_FALSE(rol.isEmpty());
-        FEquipo->ComboBoxPosicionPreferida->setCurrentText(rol);
-        FEquipo->ComboBoxPosicionPreferidaChange();
-        EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(7, 1), QStringLiteral("** ") + rol + QStringLiteral("  -"));
+        EXPECT_EQ(ElegirPosicion(1, rol), QStringLiteral("** ") + rol + QStringLiteral("  -"));
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
-        const QLabel* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
-        const QString textoAviso = aviso && !aviso->isHidden() ? aviso->text() : QString();
+        const QString textoAviso = AvisoGuardadosEquipo();
         EXPECT_TRUE(textoAviso.contains(QStringLiteral("data/Players.dat"))) << textoAviso.toStdString();
         EXPECT_FALSE(textoAviso.contains(carpeta.Ruta())) << "no absolute path";
 

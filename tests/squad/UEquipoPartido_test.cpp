@@ -14,6 +14,7 @@
 #include "shell/UOptions.h"
 #include "squad/Alineacion.h"
 #include "squad/ApoyoEquipo.h"
+#include "support/ArchivoSinEscritura.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,45 @@ TEST_F(PartidoTest, GroupMarkersAndNotesStayWithTheirPlayerAcrossDownloads)
     EXPECT_EQ(grupoC.Cells(50, 1), QStringLiteral("3"));
     EXPECT_EQ(grupoC.Cells(26, 1).trimmed(), QStringLiteral("1 200"));
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/PlayersGroupC.dat"))), grupoC.ContenidoArchivo());
+}
+
+// A player the user moves to another group, with a note, while the group
+// tables cannot be written: the tab keeps both and says so. The tables read
+// again from their files (as after a stopped download) get them again, and
+// once the files can be written the close's save writes them.
+TEST_F(PartidoTest, AGroupMoveWaitingForItsSaveOutlivesARereadOfTheTables)
+{
+    Jugadores({{"Ana", "11"}, {"Bo", "12"}});
+    Abrir();
+    ArchivoSinEscritura grupoA(carpeta.Archivo(QStringLiteral("data/PlayersGroupA.dat")));
+    ArchivoSinEscritura grupoC(carpeta.Archivo(QStringLiteral("data/PlayersGroupC.dat")));
+    if (!grupoA.Bloqueado() || !grupoC.Bloqueado())
+        GTEST_SKIP() << "this system lets every file be replaced";
+    TIxoStringGridView* a = FEquipo->IxoStringGridJugador1;
+    a->SetRow(2);
+    FEquipo->IxoStringGridJugador1Click(a);
+    ASSERT_EQ(FEquipo->Detalle("LabelJNombre")->text(), QStringLiteral("Bo"));
+    FEquipo->RadioGroupGrupo->SetItemIndex(2); // the user moves him to C
+    FEquipo->EditNotas->setText(QStringLiteral("left foot"));
+    const QLabel* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_FALSE(aviso->isHidden());
+    EXPECT_TRUE(aviso->text().contains(QStringLiteral("data/PlayersGroupC.dat"))) << aviso->text().toStdString();
+
+    FEquipo->RecargarTablas();
+    const TIxoStringGrid& c = FEquipo->IxoStringGridJugador3->Grid();
+    ASSERT_EQ(c.RowCount(), 3);
+    EXPECT_EQ(c.Cells(1, 1), QStringLiteral("Bo"));
+    EXPECT_EQ(c.Cells(56, 1), QStringLiteral("left foot"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugador1->Grid().RowCount(), 3) << "Ana alone in A";
+    EXPECT_FALSE(aviso->isHidden());
+
+    grupoA.Liberar();
+    grupoC.Liberar();
+    EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
+    EXPECT_TRUE(aviso->isHidden());
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/PlayersGroupC.dat"))), c.ContenidoArchivo());
+    EXPECT_FALSE(Leer(carpeta.Archivo(QStringLiteral("data/PlayersGroupA.dat"))).contains("Bo"));
 }
 
 TEST_F(PartidoTest, AfterSortingAGroupTheDetailsShowTheHighlightedPlayer)

@@ -14,6 +14,8 @@
 #include "foundation/UDataModule1.h"
 #include "shell/UOptions.h"
 #include "squad/ApoyoEquipo.h"
+#include "squad/EdicionEquipo.h"
+#include "support/ArchivoSinEscritura.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +25,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -221,11 +227,18 @@ TEST_F(EquipoTest, LeidasOtraVezLasTablasLaEdicionDelUsuarioLlegaAlArchivo)
     EXPECT_EQ(guardado, FEquipo->IxoStringGridJugadores.ContenidoArchivo());
 }
 
-// A table the tab cannot write outside a download (here its file became a
-// folder, as a disk or folder that refuses it would) is told by a lasting
-// notice on the tab in the program's language, the file named from the
-// program folder, never by a box; the edit stays in memory, and the notice
-// goes when a later save writes it.
+// The user fixes the role of the player of that row of the visible grid;
+// his position cell then.
+QString FijarRol(int fila)
+{
+    return ElegirPosicion(fila, TextoIdioma(QStringLiteral("Transfers"), QStringLiteral("Role8")));
+}
+
+// An edit the tab cannot write outside a download (here the players table's
+// file became a folder, whose cause the system does not tell) is told by a
+// lasting notice on the tab in the program's language, the file named from
+// the program folder and no cause guessed, never by a box; the edit stays in
+// memory, and the notice goes when a later save writes it.
 TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
 {
     const struct {
@@ -236,13 +249,12 @@ TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
         {"English", "English.lng",
          "Your changes on this tab are kept but not on disk yet: Dornavel saves them again at your next change and "
          "when it closes.\n"
-         "Error. Saving table data/Sales.dat. The file could not be written (the disk may be full or the folder "
-         "read-only); the previous file is kept."},
+         "Error. Saving table data/Players.dat. The file could not be written; the previous file is kept."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "Sus cambios en esta pesta\xc3\xb1" "a se conservan, pero a\xc3\xban no est\xc3\xa1n en el disco: Dornavel "
          "vuelve a guardarlos en su pr\xc3\xb3ximo cambio y al cerrarse.\n"
-         "Error. No se pudo guardar la tabla data/Sales.dat. No se pudo escribir el fichero (puede que el disco "
-         "est\xc3\xa9 lleno o que la carpeta sea de solo lectura); se conserva el fichero anterior."},
+         "Error. No se pudo guardar la tabla data/Players.dat. No se pudo escribir el fichero; se conserva el fichero "
+         "anterior."},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.idioma);
@@ -252,30 +264,103 @@ TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
         carpeta.UsarIdiomaDistribuido(QLatin1String(caso.archivo));
         DosJugadores();
         Abrir();
+        FEquipo->FormShow();
         const QLabel* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
         ASSERT_NE(aviso, nullptr);
         EXPECT_TRUE(aviso->isHidden());
-        const QString ventas = carpeta.Archivo(QStringLiteral("data/Sales.dat"));
-        const QByteArray ventasAntes = Leer(ventas);
-        ASSERT_TRUE(QFile::remove(ventas));
-        ASSERT_TRUE(QDir().mkpath(ventas + QStringLiteral("/dentro")));
-        FEquipo->IxoStringGridVentas->Grid().SetCells(1, 0, QStringLiteral("changed"));
+        const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+        const QByteArray jugadoresAntes = Leer(jugadores);
+        ASSERT_TRUE(QFile::remove(jugadores));
+        ASSERT_TRUE(QDir().mkpath(jugadores + QStringLiteral("/dentro")));
         mensajes.textos.clear();
-        EXPECT_FALSE(FEquipo->GuardarDatos());
+        const QString rol = FijarRol(2);
+        ASSERT_TRUE(rol.startsWith(QStringLiteral("** "))) << rol.toStdString();
         EXPECT_FALSE(FEquipo->GuardarDatos());
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(aviso->isHidden());
         EXPECT_EQ(aviso->text().toStdString(), caso.aviso);
-        EXPECT_EQ(FEquipo->IxoStringGridVentas->Grid().Cells(1, 0), QStringLiteral("changed"));
 
         // Room is made: the next save writes the edit and the notice goes.
-        ASSERT_TRUE(QDir(ventas).removeRecursively());
-        carpeta.Escribir(QStringLiteral("data/Sales.dat"), ventasAntes);
+        ASSERT_TRUE(QDir(jugadores).removeRecursively());
+        carpeta.Escribir(QStringLiteral("data/Players.dat"), jugadoresAntes);
         EXPECT_TRUE(FEquipo->GuardarDatos());
         EXPECT_TRUE(aviso->isHidden());
-        EXPECT_EQ(Leer(ventas), FEquipo->IxoStringGridVentas->Grid().ContenidoArchivo());
+        EXPECT_EQ(Leer(jugadores), FEquipo->IxoStringGridJugadores.ContenidoArchivo());
+        EXPECT_TRUE(Leer(jugadores).contains(rol.toUtf8()));
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     }
+}
+
+// A cause the system tells is told as it is, in the program's language; an
+// unknown one is not guessed at.
+TEST_F(EquipoTest, LaCausaDeUnGuardadoFallidoSeDiceSoloCuandoSeSabe)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     "[Opciones]\r\nLanguage=Espa\xc3\xb1ol\r\nLanguageOld=Espa\xc3\xb1ol\r\n");
+    carpeta.Reabrir();
+    DosJugadores();
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    const struct {
+        const char* que;
+        int codigo;
+        bool soloLectura;
+        const char* linea;
+    } casos[] = {
+        {"a full disk", ENOSPC, false,
+         "Error. No se pudo guardar la tabla data/Players.dat. El disco est\xc3\xa1 lleno; se conserva el fichero "
+         "anterior."},
+        {"a file the program may not write", 0, true,
+         "Error. No se pudo guardar la tabla data/Players.dat. El fichero es de solo lectura, o no tiene permiso "
+         "para escribirlo; se conserva el fichero anterior."},
+        {"a cause not told", 0, false,
+         "Error. No se pudo guardar la tabla data/Players.dat. No se pudo escribir el fichero; se conserva el "
+         "fichero anterior."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::optional<ArchivoSinEscritura> sinEscritura;
+        if (caso.soloLectura) {
+            sinEscritura.emplace(jugadores);
+            if (!sinEscritura->Bloqueado())
+                continue;
+        }
+        EXPECT_EQ(TextoTablaNoGuardada(jugadores, caso.codigo).toStdString(), caso.linea);
+    }
+}
+
+// A plain click on a player, before any edit, tells nothing about the saves
+// even when the players table cannot be written (the click saves what the
+// showing worked out, here his best position); the user's own edit then is
+// told. The notice's coming moves and shortens nothing on the players sheet.
+TEST_F(EquipoTest, UnClicSinEdicionNoMuestraElAvisoYElAvisoNoMueveLaTabla)
+{
+    DosJugadores();
+    Abrir();
+    FEquipo->resize(1020, 690);
+    FEquipo->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FEquipo));
+    TIxoStringGridView* vista = FEquipo->IxoStringGridJugaVisible;
+    const QRect antes(vista->mapTo(FEquipo, QPoint(0, 0)), vista->size());
+    ASSERT_GT(antes.height(), 100);
+    ArchivoSinEscritura sinEscritura(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    if (!sinEscritura.Bloqueado())
+        GTEST_SKIP() << "this system lets every file be replaced";
+
+    TIxoStringGrid& visible = vista->Grid();
+    for (int fila : {1, 2}) {
+        visible.SetCurrentCell(3, fila);
+        FEquipo->IxoStringGridJugaVisibleClick();
+    }
+    EXPECT_FALSE(FEquipo->TablasEnDisco()) << "the click's save failed";
+    EXPECT_EQ(AvisoGuardadosEquipo(), QString());
+
+    FijarRol(2);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(AvisoGuardadosEquipo().contains(QStringLiteral("data/Players.dat")))
+        << AvisoGuardadosEquipo().toStdString();
+    EXPECT_EQ(QRect(vista->mapTo(FEquipo, QPoint(0, 0)), vista->size()), antes);
 }
 
 TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)

@@ -1,0 +1,45 @@
+#pragma once
+// The user's edits of a form's tables that are not on disk yet. Each one
+// names the tables it changed and knows how to make itself again on those
+// tables as read afresh from their files (a player's cell found by his id, a
+// row deleted found by its cells), so a form that reads its tables again
+// makes them again over what it read: no edit is dropped until a save has
+// written it.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TIxoStringGrid;
+
+class TEdicionesUsuario {
+public:
+    using TRehacer = std::function<void()>;
+
+    // Notes an edit just made on `tablas`; `rehacer` makes it again on them.
+    void Anotar(std::vector<const TIxoStringGrid*> tablas, TRehacer rehacer);
+    // Forgets the edits whose every table is on disk as the form holds it.
+    void Olvidar(const std::function<bool(const TIxoStringGrid&)>& enDisco);
+    // Makes every edit again, in the order they were made. One that cannot
+    // be made any more (its player left, its row is gone) changes nothing,
+    // and the others are still made.
+    void Rehacer() const;
+    // The tables the edits changed, each once.
+    std::vector<const TIxoStringGrid*> Tablas() const;
+    bool Vacia() const { return ediciones_.empty(); }
+
+private:
+    struct Edicion {
+        std::vector<const TIxoStringGrid*> tablas;
+        TRehacer rehacer;
+    };
+    std::vector<Edicion> ediciones_;
+};
+
+// The cells of a row, to find it again after the table is read anew.
+QStringList CeldasFila(const TIxoStringGrid& grid, int fila);
+// Deletes the first row below the fixed rows whose cells are `celdas`;
+// false when there is none.
+bool BorrarFilaIgual(TIxoStringGrid& grid, const QStringList& celdas);
