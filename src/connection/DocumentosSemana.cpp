@@ -24,7 +24,6 @@ namespace {
 const QLatin1StringView kArchivoSemana{"week.txt"};
 const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
 const QLatin1StringView kSinCopias{"nocopies"};
-const QLatin1StringView kReloj{"calendar "};
 
 bool EsSemana(const QString& texto)
 {
@@ -33,17 +32,6 @@ bool EsSemana(const QString& texto)
     return PartirTemporadaSemana(texto, temporada, semana) && temporada > 0 && semana >= 1 && semana <= 16;
 }
 
-// Weeks from `a` to `b` (negative when `b` comes first).
-std::optional<int> SemanasEntre(const QString& a, const QString& b)
-{
-    int ta = 0;
-    int wa = 0;
-    int tb = 0;
-    int wb = 0;
-    if (!PartirTemporadaSemana(a, ta, wa) || !PartirTemporadaSemana(b, tb, wb))
-        return std::nullopt;
-    return (tb * 16 + wb) - (ta * 16 + wa);
-}
 
 // Beside the copies' folder: the new copies being written, the copies a
 // change of copies set aside, and the folder an earlier version took a
@@ -158,27 +146,11 @@ bool EscribirRegistro(const QString& carpeta, const TSemanasIncompletas& registr
 
 } // namespace
 
-QStringList TSemanasIncompletas::SemanasDeReloj(const QString& semana, const QString& hoy) const
-{
-    QStringList semanasJuego;
-    for (const QString& reloj : semanasReloj) {
-        const std::optional<int> despues = SemanasEntre(reloj, hoy);
-        if (!despues || *despues <= 0 || *despues > 0xFFFF)
-            continue;
-        const QString juego = SemanaMenosX(semana, quint16(*despues));
-        if (EsSemana(juego) && SemanasEntre(juego, semana) == despues)
-            semanasJuego << juego;
-    }
-    return semanasJuego;
-}
-
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro)
 {
     QByteArray texto;
     for (const QString& semana : registro.semanas)
         texto += semana.toUtf8() + '\n';
-    for (const QString& semana : registro.semanasReloj)
-        texto += QByteArray(kReloj.data(), kReloj.size()) + semana.toUtf8() + '\n';
     if (registro.sinCopias)
         texto += QByteArray(kSinCopias.data(), kSinCopias.size()) + '\n';
     return texto;
@@ -191,10 +163,6 @@ TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto)
         const QString linea = QString::fromUtf8(bytes).trimmed();
         if (linea == kSinCopias) {
             registro.sinCopias = true;
-        } else if (linea.startsWith(kReloj)) {
-            const QString semana = linea.mid(kReloj.size()).trimmed();
-            if (EsSemana(semana) && !registro.semanasReloj.contains(semana))
-                registro.semanasReloj.append(semana);
         } else if (EsSemana(linea) && !registro.semanas.contains(linea)) {
             registro.semanas.append(linea);
         }
@@ -282,7 +250,7 @@ std::optional<QString> GuardarCopiasAnteriores(const QString& semanaHoy)
     // without copies keeps its record: the documents on disk are still
     // those before it.
     std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
-    const bool conRegistro = !registro.Vacio();
+    const bool conRegistro = !registro.semanas.isEmpty();
     TSemanasIncompletas copiado = registro;
     copiado.sinCopias = false;
     if (!fallo && conRegistro && !EscribirRegistro(temporal, copiado))
@@ -297,8 +265,8 @@ std::optional<QString> GuardarCopiasAnteriores(const QString& semanaHoy)
     const QString texto = TextoCopiaFallida(*fallo);
     // The download stops before its first document: its week stored
     // nothing, and says so to the next download when the record fits.
-    if (!semanaHoy.isEmpty() && !registro.semanasReloj.contains(semanaHoy)) {
-        registro.semanasReloj.append(semanaHoy);
+    if (!semanaHoy.isEmpty() && !registro.semanas.contains(semanaHoy)) {
+        registro.semanas.append(semanaHoy);
         registro.sinCopias = true;
         AnotarSemanasIncompletas(registro);
     }

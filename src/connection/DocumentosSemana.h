@@ -31,25 +31,17 @@
 // and whether the copies were made. Without copies (the download that
 // recorded the week could not write them) the documents on disk are still
 // those before the first week. A download that stopped before it knew the
-// game week (before its club document) records the week the calendar gave
-// that day (`semanasReloj`, after the game weeks): the next download tells
-// its game week by how many weeks the calendar has moved on since.
+// game week (before its club document) records the week the calendar gives
+// that day.
 struct TSemanasIncompletas {
     QStringList semanas;
-    QStringList semanasReloj;
     bool sinCopias = false;
     bool operator==(const TSemanasIncompletas&) const = default;
-    bool Vacio() const { return semanas.isEmpty() && semanasReloj.isEmpty(); }
-    // The weeks of the calendar as game weeks, given the game week of a
-    // download (`semana`) and the calendar's week that day (`hoy`): each is
-    // as many weeks before `semana` as it is before `hoy`. A week that is
-    // not before `semana` (or that cannot be told) is none.
-    QStringList SemanasDeReloj(const QString& semana, const QString& hoy) const;
 };
 
-// The record as week.txt holds it (one game week a line, "calendar" and a
-// week for a week of the calendar, then "nocopies" when there are no
-// copies) and back. Lines that are no season-week are left out.
+// The record as week.txt holds it (one week a line, then "nocopies" when
+// there are no copies) and back. Lines that are no season-week are left
+// out, and a week given twice counts once.
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro);
 TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto);
 

@@ -567,7 +567,7 @@ bool TFConexion::ConexionPrueba()
         // While a week is recorded incomplete its club document stays in
         // place: this download's waits aside until that week is done.
         TSemanasIncompletas registro = SemanasIncompletas();
-        archivoClub_ = CarpetaPrograma + (registro.Vacio() ? QString(Ruta::Club) : kClubSiguiente);
+        archivoClub_ = CarpetaPrograma + (registro.semanas.isEmpty() ? QString(Ruta::Club) : kClubSiguiente);
         if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), archivoClub_, Texto("MessageClub"))) {
             Indicador(10);
             return false;
@@ -588,7 +588,7 @@ bool TFConexion::ConexionPrueba()
         // before it are finished first; a week recorded that is this one
         // (or, with a clock gone wrong, later) is this download's own.
         semanaDescarga_ = SemanaDocumento(archivoClub_);
-        QStringList semanas = registro.semanas + registro.SemanasDeReloj(semanaDescarga_, SemanaHoy());
+        QStringList semanas = registro.semanas;
         std::sort(semanas.begin(), semanas.end(),
                   [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
         for (const QString& semana : semanas)
@@ -601,7 +601,7 @@ bool TFConexion::ConexionPrueba()
             // against the one before.
             QuitarInstantaneaDeSemana();
             const QStringList propia = semanaDescarga_.isEmpty() ? QStringList() : QStringList{semanaDescarga_};
-            if (registro.semanas != propia || !registro.semanasReloj.isEmpty() || registro.sinCopias) {
+            if (registro.semanas != propia || registro.sinCopias) {
                 registro = TSemanasIncompletas();
                 registro.semanas = propia;
                 if (!AnotarSemanasIncompletas(registro)) {

@@ -847,7 +847,7 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
             // calendar) stored nothing, for a later week's download.
             Archivos despues = Datos();
             EXPECT_EQ(despues.take(QStringLiteral("Xml/Previous/week.txt")),
-                      "calendar " + TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime())).toUtf8()
+                      TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime())).toUtf8()
                           + "\nnocopies\n");
             ComoLaLimpia(antes, despues);
             Descargar(2);

@@ -13,7 +13,14 @@
 #include "ApoyoConexion.h"
 #include "PruebaSemanas.h"
 
+#include "foundation/Ajustes.h"
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UGlobal.h"
+#include "platform/XmlDocument.h"
+
+#include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -248,3 +255,120 @@ TEST_F(SemanaSiguienteInterrumpida, MatadaSeCompletaAlRepetirla)
 }
 
 } // namespace
+
+namespace {
+
+// A table of the data folder's bytes (`Archivos`), read as the program reads
+// it.
+std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("tabla.dat"));
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size());
+    archivo.close();
+    auto tabla = std::make_unique<TIxoStringGrid>(columnas, 1, 0, 0);
+    tabla->Encryption = false;
+    tabla->CargarDimensionado(ruta);
+    return tabla;
+}
+
+// The rows of a table whose cell `columna` holds `valor`, each its cells.
+QList<QStringList> Filas(const TIxoStringGrid& tabla, int columna, const QString& valor)
+{
+    QList<QStringList> filas;
+    for (int r = 0; r < tabla.RowCount(); ++r) {
+        if (tabla.Cells(columna, r) != valor)
+            continue;
+        QStringList celdas;
+        for (int c = 0; c < tabla.ColCount(); ++c)
+            celdas << tabla.Cells(c, r);
+        filas << celdas;
+    }
+    return filas;
+}
+
+} // namespace
+
+// Week 2's download stopped before its first document, its copies of the
+// documents before it not written (a file where their folder is made): its
+// documents never reached the disk. Week 3 then completes week 2 as it can:
+// its home match 700000104 takes the team spirit and the fans' mood of
+// before it (week 1's, as after the clean downloads), while what week 2's
+// own documents would have given stays empty (the fan club, the arena's
+// capacity and occupancy, the players' levels of the output rows, the
+// training minutes), and one line of the errors box says which documents
+// never came. Nothing is borrowed from week 3's.
+TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoDejaVaciasSusCifras)
+{
+    Semana1();
+    const QString estorbo = QStringLiteral("data/Xml/Previous.tmp");
+    carpeta.Escribir(estorbo, "a file in the way\r\n");
+    {
+        const auto formularios = NuevaEjecucion(2);
+        FConexion->BitBtnConexionClick();
+        EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QStringLiteral("The download stopped before its first document")))
+            << FConexion->MemoErrores->toPlainText().toStdString();
+    }
+    QFile::remove(carpeta.Archivo(estorbo));
+    QString semana2;
+    {
+        const auto formularios = NuevaEjecucion(3);
+        FConexion->BitBtnConexionClick();
+        semana2 = TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime()));
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                  QStringLiteral("Week %1 was completed without its documents data/Xml/club.xml, data/Xml/training.xml, "
+                                 "data/Xml/fans.xml, data/Xml/players.xml, data/Xml/economy.xml, data/Xml/arena.xml, "
+                                 "which never reached the disk: the figures they hold stay empty for that week.")
+                      .arg(semana2));
+    }
+    const Archivos hecha = Datos();
+    const Archivos& limpia = limpias[3];
+    const auto ambas = [&](const char* archivo, int columnas) {
+        return std::pair{TablaDe(limpia.value(QLatin1String(archivo)), columnas),
+                         TablaDe(hecha.value(QLatin1String(archivo)), columnas)};
+    };
+
+    // The morale row of the match: the figures of before it.
+    {
+        const auto [l, h] = ambas("MatchesOtherData.dat", 10);
+        ASSERT_EQ(Filas(*l, 1, kPartido).size(), 1);
+        EXPECT_EQ(Filas(*h, 1, kPartido), Filas(*l, 1, kPartido));
+    }
+    // The match's date, as its stored details give it.
+    XmlDocument detalles;
+    detalles.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+    const QString fecha = detalles.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+    // The attendance row: the sold seats and the fans' mood of before, no
+    // fan club, capacity or occupancy.
+    {
+        const auto [l, h] = ambas("Arena1.dat", 21);
+        ASSERT_EQ(Filas(*l, 1, fecha).size(), 1);
+        QStringList esperada = Filas(*l, 1, fecha).first();
+        EXPECT_EQ(esperada.value(7).trimmed(), QStringLiteral("830")) << "week 2's fan club after the clean downloads";
+        for (const int col : {7, 9, 11})
+            esperada[col].clear();
+        EXPECT_EQ(Filas(*h, 1, fecha), QList<QStringList>{esperada});
+    }
+    // The output rows: the match and the players' stars, no levels.
+    {
+        const auto [l, h] = ambas("Output.dat", 18);
+        const QList<QStringList> deLaLimpia = Filas(*l, 2, fecha);
+        ASSERT_FALSE(deLaLimpia.isEmpty());
+        QList<QStringList> esperadas;
+        for (QStringList fila : deLaLimpia) {
+            for (int col = 8; col < 18; ++col)
+                fila[col].clear();
+            esperadas << fila;
+        }
+        EXPECT_EQ(Filas(*h, 2, fecha), esperadas);
+    }
+    // No minutes of week 2 under the training of the week, which never came.
+    {
+        const auto h = TablaDe(hecha.value(QStringLiteral("TrainingWeek.dat")), 6);
+        for (const QStringList& fila : Filas(*h, 2, semana2))
+            EXPECT_TRUE(BorrarEspacios(fila.value(3)).toInt() == 0 && BorrarEspacios(fila.value(4)).toInt() == 0)
+                << fila.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(Filas(*TablaDe(limpia.value(QStringLiteral("TrainingWeek.dat")), 6), 2, semana2).isEmpty());
+    }
+}

@@ -25,48 +25,17 @@ TEST(SemanasIncompletas, ElRegistroSeLeeComoSeEscribio)
 {
     TSemanasIncompletas registro;
     registro.semanas = {QStringLiteral("75-06"), QStringLiteral("100-01")};
-    registro.semanasReloj = {QStringLiteral("84-07")};
     registro.sinCopias = true;
     const QByteArray texto = TextoSemanasIncompletas(registro);
-    EXPECT_EQ(texto, QByteArray("75-06\n100-01\ncalendar 84-07\nnocopies\n"));
+    EXPECT_EQ(texto, QByteArray("75-06\n100-01\nnocopies\n"));
     EXPECT_EQ(LeerSemanasIncompletas(texto), registro);
 
     const TSemanasIncompletas leido =
-        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\ncalendar x\r\n\r\n76-01\r\n");
+        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\n\r\n76-01\r\n");
     EXPECT_EQ(leido.semanas, (QStringList{QStringLiteral("75-06"), QStringLiteral("76-01")}));
-    EXPECT_TRUE(leido.semanasReloj.isEmpty());
     EXPECT_FALSE(leido.sinCopias);
     // The single line an earlier version wrote.
     EXPECT_EQ(LeerSemanasIncompletas("75-06").semanas, QStringList{QStringLiteral("75-06")});
-}
-
-// A download that stopped before its club document recorded the week the
-// calendar gave that day; the next download places it as many weeks before
-// its own game week as the calendar has moved on since (a clock an hour or a
-// day off the game's changes nothing), and a week of the calendar that is
-// not before today's is this download's own.
-TEST(SemanasIncompletas, UnaSemanaDelCalendarioSeCuentaDesdeLaDeHoy)
-{
-    struct Caso {
-        const char* reloj;
-        const char* hoy;
-        const char* semana;
-        QStringList esperadas;
-    };
-    const Caso casos[] = {
-        {"84-05", "84-06", "75-06", {QStringLiteral("75-05")}},
-        {"84-06", "84-06", "75-06", {}},
-        {"84-07", "84-06", "75-06", {}},
-        {"84-16", "85-02", "76-01", {QStringLiteral("75-15")}},
-        {"99-16", "100-01", "100-01", {QStringLiteral("99-16")}},
-        {"84-05", "", "75-06", {}},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.reloj) + " today " + caso.hoy);
-        TSemanasIncompletas registro;
-        registro.semanasReloj = {QLatin1String(caso.reloj)};
-        EXPECT_EQ(registro.SemanasDeReloj(QLatin1String(caso.semana), QLatin1String(caso.hoy)), caso.esperadas);
-    }
 }
 
 class CopiasAnteriores : public testing::Test {
@@ -93,7 +62,7 @@ TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
     ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-06")), std::nullopt);
     EXPECT_EQ(LeerBytes(Copia("training.xml")), LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))));
     EXPECT_FALSE(QFile::exists(Copia("arena.xml"))) << "a document never stored has no copy";
-    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, {}, false}));
+    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, false}));
     EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
 
     // The week's download stores its fans document, then stops.
@@ -125,17 +94,17 @@ TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaDelCalendario)
     Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
     const std::optional<QString> fallo = GuardarCopiasAnteriores(QStringLiteral("84-06"));
     ASSERT_TRUE(fallo.has_value());
-    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\nnocopies\n"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
     EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
               carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")))
         << "without copies the documents on disk are those before the week";
     // Again the same week: recorded once.
     ASSERT_TRUE(GuardarCopiasAnteriores(QStringLiteral("84-06")).has_value());
-    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\nnocopies\n"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
 
     QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
     ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-07")), std::nullopt);
-    EXPECT_EQ(Registro(), QStringLiteral("calendar 84-06\n"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06\n"));
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
 }
 
