@@ -219,7 +219,7 @@ QString DocumentoAnteriorSemana(const QString& relativo)
     return CarpetaPrograma + relativo;
 }
 
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaHoy)
+std::optional<QString> GuardarCopiasAnteriores()
 {
     const QString copias = CarpetaCopiasAnteriores();
     const QString temporal = CarpetaTemporal();
@@ -260,17 +260,19 @@ std::optional<QString> GuardarCopiasAnteriores(const QString& semanaHoy)
     if (!fallo)
         return std::nullopt;
     QDir(temporal).removeRecursively();
-    // Told before the record below, whose own failure in the same place
-    // tells nothing new.
-    const QString texto = TextoCopiaFallida(*fallo);
-    // The download stops before its first document: its week stored
-    // nothing, and says so to the next download when the record fits.
-    if (!semanaHoy.isEmpty() && !registro.semanas.contains(semanaHoy)) {
-        registro.semanas.append(semanaHoy);
-        registro.sinCopias = true;
-        AnotarSemanasIncompletas(registro);
-    }
-    return texto;
+    return TextoCopiaFallida(*fallo);
+}
+
+void AnotarSemanaSinDocumentos(const QString& semana)
+{
+    TSemanasIncompletas registro = SemanasIncompletas();
+    // Copies kept already (an earlier week's) stay the documents before.
+    if (semana.isEmpty() || registro.semanas.contains(semana)
+        || (QFileInfo(CarpetaCopiasAnteriores()).isDir() && !registro.sinCopias))
+        return;
+    registro.semanas.append(semana);
+    registro.sinCopias = true;
+    AnotarSemanasIncompletas(registro);
 }
 
 bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro)

@@ -30,9 +30,7 @@
 // The record of the incomplete weeks: their season-week texts, oldest first,
 // and whether the copies were made. Without copies (the download that
 // recorded the week could not write them) the documents on disk are still
-// those before the first week. A download that stopped before it knew the
-// game week (before its club document) records the week the calendar gives
-// that day.
+// those before the first week.
 struct TSemanasIncompletas {
     QStringList semanas;
     bool sinCopias = false;
@@ -72,9 +70,13 @@ QString DocumentoAnteriorSemana(const QString& relativo);
 // they could not be written, the failed save's line (the copy named from the
 // program folder; empty when a full disk's line or its folder's line tells
 // it): none are kept then, and the download must stop before its first
-// document. `semanaHoy` is the week the calendar gives today, recorded then
-// as a week that stored nothing (when even that record can be written).
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaHoy);
+// document.
+std::optional<QString> GuardarCopiasAnteriores();
+
+// A download that stopped before its first document records its game week
+// as one that stored nothing, with no copies (the documents on disk are
+// still those before it), when even that record can be written.
+void AnotarSemanaSinDocumentos(const QString& semana);
 
 // Records the incomplete weeks (the copies stay as they are). False when
 // the record could not be written.

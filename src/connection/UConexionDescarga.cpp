@@ -157,11 +157,18 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 
 namespace {
 
-// The week the calendar gives today; empty when it cannot tell.
-QString SemanaHoy()
+// The game week of today, from the club's document fetched only to tell it
+// (nothing is saved); empty when it cannot be told.
+QString SemanaDelJuego(const QString& idEquipo)
 {
     try {
-        return TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(Ahora()));
+        const QByteArray respuesta = ConexionRequest((Peticion::Club + IdDescarga(idEquipo)).split(QLatin1Char(';')));
+        if (!RespuestaAceptada(respuesta))
+            return QString();
+        XmlDocument documento;
+        documento.LoadFromBytes(respuesta);
+        const QString fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
+        return EsFechaValida(fecha) ? TemporadaSemanaHattrick(Ajustes().Pais, fecha) : QString();
     } catch (...) {
         return QString();
     }
@@ -306,7 +313,7 @@ void TFConexion::BitBtnConexionClick()
     semanaSinTerminar_.clear();
     // The download's day.
     Ajustes().ActualizarHoy();
-    const std::optional<QString> copiasNoGuardadas = GuardarCopiasAnteriores(SemanaHoy());
+    const std::optional<QString> copiasNoGuardadas = GuardarCopiasAnteriores();
     ConexionInicio();
     // The copies are the only record of the week before for a download
     // that has to redo this one: without them whole no document is
@@ -314,6 +321,10 @@ void TFConexion::BitBtnConexionClick()
     // them from the disk (a full disk, or the failed copy's line, unless
     // its folder was told already), and that nothing changed.
     if (copiasNoGuardadas) {
+        // The week stored nothing: the next download, when of a later week,
+        // completes it with its figures left empty. Recorded first, so a
+        // full disk that keeps the record out too is told in the same line.
+        AnotarSemanaSinDocumentos(SemanaDelJuego(IdEquipo));
         const QStringList llenos = TFTablas::TomarLugaresDiscosLlenos();
         QStringList linea;
         if (!llenos.isEmpty())

@@ -59,7 +59,7 @@ protected:
 // become the copies of the next week, whose own are none yet.
 TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
 {
-    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-06")), std::nullopt);
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_EQ(LeerBytes(Copia("training.xml")), LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))));
     EXPECT_FALSE(QFile::exists(Copia("arena.xml"))) << "a document never stored has no copy";
     ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, false}));
@@ -70,7 +70,7 @@ TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
     EXPECT_EQ(DocumentosGuardadosPorLaSemana(), QSet<QString>{QStringLiteral("data/Xml/fans.xml")});
     EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")), Copia("fans.xml"));
     // A later start keeps the copies as they are.
-    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-07")), std::nullopt);
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
 
     ASSERT_EQ(TerminarSemanaIncompleta({QStringLiteral("75-07")}), std::nullopt);
@@ -86,26 +86,30 @@ TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
               carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")));
 }
 
-// Copies that cannot be written: the week the calendar gives is recorded,
-// with no copies (the documents on disk are still those before it), and the
-// next start makes them and keeps the record.
-TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaDelCalendario)
+// Copies that cannot be written: the download's week is recorded as one
+// that stored nothing, with no copies (the documents on disk are still those
+// before it), and the next start makes them and keeps the record. Copies
+// kept for an earlier week stay the documents before.
+TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaSinDocumentos)
 {
-    Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
-    const std::optional<QString> fallo = GuardarCopiasAnteriores(QStringLiteral("84-06"));
-    ASSERT_TRUE(fallo.has_value());
+    carpeta.Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
+    ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
+    AnotarSemanaSinDocumentos(QStringLiteral("84-06"));
     EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
     EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
               carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")))
         << "without copies the documents on disk are those before the week";
     // Again the same week: recorded once.
-    ASSERT_TRUE(GuardarCopiasAnteriores(QStringLiteral("84-06")).has_value());
+    ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
+    AnotarSemanaSinDocumentos(QStringLiteral("84-06"));
     EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
 
     QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
-    ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-07")), std::nullopt);
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_EQ(Registro(), QStringLiteral("84-06\n"));
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
+    AnotarSemanaSinDocumentos(QStringLiteral("84-07"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06\n")) << "the copies of before week 84-06 stay";
 }
 
 // A kill while new copies were put in place leaves one whole set: new
@@ -158,7 +162,7 @@ TEST_F(CopiasAnteriores, UnCambioDeCopiasCortadoDejaUnJuegoEntero)
         for (const char* nombre : {"Previous", "Previous.tmp", "Previous.old", "Previous.next"})
             QDir(carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre))).removeRecursively();
         caso.preparar();
-        ASSERT_EQ(GuardarCopiasAnteriores(QStringLiteral("84-06")), std::nullopt);
+        ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
         EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains(caso.socios));
         EXPECT_EQ(Registro(), QLatin1String(caso.registro));
         for (const char* nombre : {"Previous.tmp", "Previous.old", "Previous.next"})
