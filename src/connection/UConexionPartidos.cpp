@@ -23,6 +23,7 @@
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
+#include "squad/OrdenesPartido.h"
 #include "squad/UEquipo.h"
 #include "youth/UAcademia.h"
 #include "foundation/Ajustes.h"
@@ -207,7 +208,7 @@ public:
             const QString archivo = CarpetaPrograma + Ruta::MinutosPartidosPendientes;
             if (QFile::exists(archivo)) {
                 try {
-                    registro_ = LeerMinutosPendientes(LeerArchivo(archivo));
+                    registro_ = LeerArchivoMinutosPendientes(archivo);
                 } catch (...) {
                 }
                 registroIlegible_ = !registro_;
@@ -575,13 +576,10 @@ void TFConexion::AlineacionPartidoSource()
     } catch (...) {
         Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
     }
-    QString estadio;
-    try {
-        XmlDocument ordenes;
-        ordenes.LoadFromFile(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"));
-        estadio = Hijo(ordenes.DocumentElement(), {"MatchData", "Arena", "ArenaID"});
-    } catch (...) {
-    }
+    // Only the first coming match's own orders name its arena: a document
+    // left by a failed request is another match's.
+    const QString estadio = EstadioOrdenesPartido(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"),
+                                                  FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1));
     try {
         if (estadio.isEmpty())
             return;
