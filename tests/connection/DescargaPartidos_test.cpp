@@ -40,6 +40,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -789,8 +790,8 @@ TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
                 FConexion->MemoErrores->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             const char* linea = espanol ? caso.espanol : caso.ingles;
             if (linea) {
-                ASSERT_EQ(errores.size(), archivosOrdenes.size()) << errores.join(QLatin1Char('|')).toStdString();
-                for (qsizetype i = 0; i < archivosOrdenes.size(); ++i)
+                EXPECT_EQ(errores.size(), archivosOrdenes.size()) << errores.join(QLatin1Char('|')).toStdString();
+                for (qsizetype i = 0; i < std::min(errores.size(), archivosOrdenes.size()); ++i)
                     EXPECT_TRUE(errores[i].startsWith(QString::fromUtf8(linea).arg(archivosOrdenes[i])))
                         << errores[i].toStdString();
                 // The document of the match played is kept, and not shown.
