@@ -556,9 +556,21 @@ bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
     return fila != TFilaBanderas::Pendiente;
 }
 
+namespace {
+
+// Whether this download could not store a team's match list (its failed
+// save is told): the list read is the previous download's, and some of its
+// coming matches have been played since.
+bool ListaPartidosNoGuardada(const QString& equipo)
+{
+    return TFTablas::NombraGuardadoFallido(CarpetaPrograma + Ruta::Xml + equipo + Ruta::MatchesEquipo);
+}
+
+} // namespace
+
 void TFConexion::AlineacionPartidoSource()
 {
-    if (!FEquipo)
+    if (!FEquipo || ListaPartidosNoGuardada(Ajustes().TeamID))
         return;
     try {
         const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
@@ -630,6 +642,8 @@ void TFConexion::AlineacionPartidoJuveniles()
     QString partido;
     try {
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
+        if (ListaPartidosNoGuardada(juveniles))
+            return;
         XmlDocument lista;
         lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));

@@ -150,13 +150,16 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         for (int fila = 0; fila <= 20; ++fila)
             for (int col = 0; col < 3; ++col)
                 IxoStringGridMatchOrders.SetCells(col, fila, QString());
-        PanelTactica->setText(NombreTactica(o.tactica));
-        PanelActitud->setText(NombreActitud(o.actitud));
-        LabelPartido->setText(NombreTipoPartido(o.tipo));
-        LabelFecha->setText(o.fecha);
-        LabelEquipos->setText(o.local + QStringLiteral(" - ") + o.visitante);
-        LabelEquiposID->setText(o.localId + QStringLiteral("    -    ") + o.visitanteId);
-        LabelEstadio->setText(o.estadio);
+        // The game's answer for orders not given has no header to show.
+        if (o.dadas) {
+            PanelTactica->setText(NombreTactica(o.tactica));
+            PanelActitud->setText(NombreActitud(o.actitud));
+            LabelPartido->setText(NombreTipoPartido(o.tipo));
+            LabelFecha->setText(o.fecha);
+            LabelEquipos->setText(o.local + QStringLiteral(" - ") + o.visitante);
+            LabelEquiposID->setText(o.localId + QStringLiteral("    -    ") + o.visitanteId);
+            LabelEstadio->setText(o.estadio);
+        }
         LabelMatchID->setText(TextoIdioma(kGeneral, QStringLiteral("LabelMatchID"), QStringLiteral("MatchID"))
                               + QStringLiteral(":  ") + o.matchId);
         if (!o.alineacion.empty()) {
@@ -221,9 +224,11 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
     } catch (const EOrdenesPartido&) {
         // A missing document means no orders were given; a damaged or
         // foreign one is named in the view, which stays empty. Either way
-        // the tables no longer hold the orders they had: those were of
-        // another match (the one shown before, or one already played).
-        VaciarOrdenesGuardadas();
+        // the tables no longer hold the orders they had for a coming match:
+        // those were of another one (the one shown before, or one already
+        // played). Without a coming match nothing is shown.
+        if (!matchId.isEmpty())
+            VaciarOrdenesGuardadas();
         ordenesNoUsadas_ = !matchId.isEmpty() && QFile::exists(ruta);
         if (ordenesNoUsadas_)
             LabelPartido->setText(TextoOrdenesNoUsadas() + QStringLiteral(" (") + QFileInfo(ruta).fileName()

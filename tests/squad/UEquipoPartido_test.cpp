@@ -389,6 +389,9 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 1), QStringLiteral("1"));
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 3), QString());
     EXPECT_EQ(FEquipo->LabelPartido->text(), QString());
+    EXPECT_EQ(FEquipo->LabelEquipos->text(), QString());
+    EXPECT_EQ(FEquipo->PanelTactica->text(), QString());
+    EXPECT_TRUE(FEquipo->LabelMatchID->text().endsWith(QStringLiteral("700000001")));
     EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
               TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored")));
     EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
