@@ -36,6 +36,14 @@ bool EsHuella(const QString& texto)
     return true;
 }
 
+// The records this run's start found saved but could not mark: by file,
+// the bytes it read.
+QMap<QString, QByteArray>& MarcasSinEscribir()
+{
+    static QMap<QString, QByteArray> marcas;
+    return marcas;
+}
+
 } // namespace
 
 QMap<QString, QString> FilasMinutos(const TIxoStringGrid& semanal)
@@ -70,7 +78,8 @@ void MarcarMinutosGuardadosAlIniciar(const QString& carpetaPrograma)
         const QString archivo = carpetaPrograma + Ruta::MinutosPartidosPendientes;
         if (!QFile::exists(archivo))
             return;
-        std::optional<TMinutosPendientes> registro = LeerMinutosPendientes(LeerArchivo(archivo));
+        const QByteArray texto = LeerArchivo(archivo);
+        std::optional<TMinutosPendientes> registro = LeerMinutosPendientes(texto);
         if (!registro || registro->guardado || registro->huella.isEmpty())
             return;
         TIxoStringGrid semanal(ColSemanal::Columnas, 1, 0, 1);
@@ -79,9 +88,22 @@ void MarcarMinutosGuardadosAlIniciar(const QString& carpetaPrograma)
         if (HuellaMinutos(FilasMinutos(semanal)) != registro->huella)
             return;
         registro->guardado = true;
-        GuardarArchivoSeguro(archivo, TextoMinutosPendientes(*registro));
+        try {
+            GuardarArchivoSeguro(archivo, TextoMinutosPendientes(*registro));
+        } catch (...) {
+            MarcasSinEscribir().insert(archivo, texto);
+        }
     } catch (...) {
     }
+}
+
+std::optional<TMinutosPendientes> LeerArchivoMinutosPendientes(const QString& archivo)
+{
+    const QByteArray texto = LeerArchivo(archivo);
+    std::optional<TMinutosPendientes> registro = LeerMinutosPendientes(texto);
+    if (registro && MarcasSinEscribir().contains(archivo) && MarcasSinEscribir().value(archivo) == texto)
+        registro->guardado = true;
+    return registro;
 }
 
 QMap<QString, TFilaPendiente> FilasCambiadas(const QMap<QString, QString>& antes, const QMap<QString, QString>& despues)

@@ -79,9 +79,17 @@ bool MinutosYaGuardados(const TMinutosPendientes& registro, const QMap<QString, 
 // At the program's start, before the user can change the weekly minutes:
 // a record left without the mark whose digest the stored table
 // (data/TrainingWeek.dat) matches gets the mark. Nothing is told; a record
-// or table that cannot be read, or a mark that cannot be written, leaves
-// the record as it is.
+// or table that cannot be read leaves the record as it is. A mark that
+// cannot be written is kept in memory for the run: the record, as long as
+// its file holds what the start read, counts as marked
+// (LeerArchivoMinutosPendientes), so a row the user sets back meanwhile
+// stays the user's.
 void MarcarMinutosGuardadosAlIniciar(const QString& carpetaPrograma);
+
+// The record a file holds (LeerMinutosPendientes of its bytes), marked when
+// this run's start found its minutes saved but could not write the mark.
+// Raises EInOutError when the file cannot be read.
+std::optional<TMinutosPendientes> LeerArchivoMinutosPendientes(const QString& archivo);
 
 // The rows of `despues` that are new or hold other figures than in `antes`,
 // with both figures.

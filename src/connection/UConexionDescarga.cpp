@@ -1170,10 +1170,10 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
             comprobacion = MotivoRechazoCalendarioLiga;
         const QString resultado = DescargarFicheroXML(peticion, archivo, comprobacion);
         descargado = resultado == QLatin1String("OK");
-        // The orders of a match exist only when the user gave them. Told by
-        // the request, never by the path: a program folder whose name holds
-        // the word must not hide the download's errors.
-        if (!descargado && !peticion.startsWith(Peticion::MatchOrders) && !detenerDescarga_)
+        // Every failure is told, a coming match's orders included: the game
+        // answers for a match whose orders were not given with a document
+        // of its own, which is stored like any other.
+        if (!descargado && !detenerDescarga_)
             Error(Texto("MessageNoDownload", QStringLiteral("No download.")) + QLatin1Char(' ') + resultado);
         if (detallesLiga)
             NodosFicheroXml(archivo, QStringLiteral("leagueDetails"));

@@ -24,6 +24,7 @@
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
+#include "squad/OrdenesPartido.h"
 #include "squad/UEquipo.h"
 #include "youth/UAcademia.h"
 #include "foundation/Ajustes.h"
@@ -208,7 +209,7 @@ public:
             const QString archivo = CarpetaPrograma + Ruta::MinutosPartidosPendientes;
             if (QFile::exists(archivo)) {
                 try {
-                    registro_ = LeerMinutosPendientes(LeerArchivo(archivo));
+                    registro_ = LeerArchivoMinutosPendientes(archivo);
                 } catch (...) {
                 }
                 registroIlegible_ = !registro_;
@@ -576,9 +577,21 @@ bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
     return fila != TFilaBanderas::Pendiente;
 }
 
+namespace {
+
+// Whether this download could not store a team's match list (its failed
+// save is told): the list read is the previous download's, and some of its
+// coming matches have been played since.
+bool ListaPartidosNoGuardada(const QString& equipo)
+{
+    return TFTablas::NombraGuardadoFallido(CarpetaPrograma + Ruta::Xml + equipo + Ruta::MatchesEquipo);
+}
+
+} // namespace
+
 void TFConexion::AlineacionPartidoSource()
 {
-    if (!FEquipo)
+    if (!FEquipo || ListaPartidosNoGuardada(Ajustes().TeamID))
         return;
     try {
         const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
@@ -596,13 +609,10 @@ void TFConexion::AlineacionPartidoSource()
     } catch (...) {
         Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
     }
-    QString estadio;
-    try {
-        XmlDocument ordenes;
-        ordenes.LoadFromFile(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"));
-        estadio = Hijo(ordenes.DocumentElement(), {"MatchData", "Arena", "ArenaID"});
-    } catch (...) {
-    }
+    // Only the first coming match's own orders name its arena: a document
+    // left by a failed request is another match's.
+    const QString estadio = EstadioOrdenesPartido(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"),
+                                                  FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1));
     try {
         if (estadio.isEmpty())
             return;
@@ -653,6 +663,8 @@ void TFConexion::AlineacionPartidoJuveniles()
     QString partido;
     try {
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
+        if (ListaPartidosNoGuardada(juveniles))
+            return;
         XmlDocument lista;
         lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));

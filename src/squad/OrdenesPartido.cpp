@@ -56,9 +56,14 @@ TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEs
     o.matchId = raiz.Child(QStringLiteral("MatchID")).Text();
     if (o.matchId.isEmpty())
         o.matchId = datos.Child(QStringLiteral("MatchID")).Text();
+    o.dadas = datos.Attribute(QStringLiteral("Available")).compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
+    if (!o.dadas && !matchIdEsperado.isEmpty() && (o.matchId.isEmpty() || o.matchId == QLatin1String("0")))
+        o.matchId = matchIdEsperado;
     if (!matchIdEsperado.isEmpty() && o.matchId != matchIdEsperado)
         throw EOrdenesPartido(ruta + QStringLiteral(": orders of match ") + o.matchId + QStringLiteral(", not of ")
                               + matchIdEsperado);
+    if (!o.dadas)
+        return o;
     o.tactica = datos.Child(QStringLiteral("TacticType")).Text();
     o.actitud = datos.Child(QStringLiteral("Attitude")).Text();
     o.tipo = datos.Child(QStringLiteral("MatchType")).Text();
@@ -70,6 +75,7 @@ TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEs
     o.visitante = visitante.Child(QStringLiteral("AwayTeamName")).Text();
     o.visitanteId = visitante.Child(QStringLiteral("AwayTeamID")).Text();
     o.estadio = datos.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaName")).Text();
+    o.estadioId = datos.Child(QStringLiteral("Arena")).Child(QStringLiteral("ArenaID")).Text();
     LeerEntradas(datos.Child(QStringLiteral("Lineup")), o.alineacion);
     const XmlNode ordenes = datos.Child(QStringLiteral("PlayerOrders"));
     static const char* const kCampos[10] = {"PlayerOrderID",  "MatchID",         "TeamID",
@@ -83,6 +89,17 @@ TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEs
         o.ordenes.push_back(fila);
     }
     return o;
+}
+
+QString EstadioOrdenesPartido(const QString& ruta, const QString& matchId)
+{
+    if (matchId.isEmpty())
+        return QString();
+    try {
+        return LeerOrdenesPartido(ruta, matchId).estadioId;
+    } catch (...) {
+        return QString();
+    }
 }
 
 bool AlineacionDeOrdenes(const TOrdenesPartido& ordenes, TIxoStringGrid& alineacion)

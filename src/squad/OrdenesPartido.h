@@ -22,6 +22,10 @@ struct TEntradaOrden {
 
 struct TOrdenesPartido {
     QString matchId;
+    // False for the game's answer on a match whose orders were not given
+    // (MatchData marked Available="False"): no line-up and no header.
+    bool dadas = true;
+    QString estadioId;
     QString tactica;
     QString actitud;
     QString tipo;
@@ -50,8 +54,16 @@ public:
 // the document must hold the orders of that match. Line-up entries are the
 // children of MatchData/Lineup; the groups Positions and Bench of newer
 // answers are walked as well, and their SetPieces and Captain elements
-// stand for the roles 17 and 18. Raises EOrdenesPartido.
+// stand for the roles 17 and 18. The game's answer for a match without
+// orders (MatchData not available) reads as orders not given; it may name
+// the match 0, which then stands for the match asked for. Raises
+// EOrdenesPartido.
 TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEsperado = QString());
+
+// The arena of a coming match as its orders document names it: empty when
+// `matchId` is empty, or the document is missing, damaged, the orders of
+// another match or names no arena. Never raises.
+QString EstadioOrdenesPartido(const QString& ruta, const QString& matchId);
 
 // The line-up of the orders as the builder's line-up grid holds it (2
 // columns, 21 rows): column 0 "0,00" (the rating still to come, with the

@@ -740,6 +740,12 @@ private:
     // True while the snapshot list is filled, when selecting its row is no
     // choice of the user.
     bool rellenandoLista_ = false;
+    // Empties both orders tables (data/MatchOrders.dat, data/MatchOrders2.dat)
+    // and saves them: what they held was another match's orders.
+    void VaciarOrdenesGuardadas();
+    // The shown match's stored orders document was refused (another
+    // match's, or unreadable).
+    bool ordenesNoUsadas_ = false;
 
     // =======================================================================
     // Pages before a match: levels and weather, player details with groups,
@@ -830,7 +836,10 @@ public:
     std::array<QLabel*, 14> OrdenesPartido{};
     std::array<QLabel*, 7> LabelsBanquillo{};
     void LimpiarProximaAlineacion();
-    void CargarProximaAlineacion(const QString& ruta, const QString& matchId = QString());
+    // Shows the orders of `matchId` from `ruta`. With no match named nothing
+    // is shown; with a document that holds no orders of that match, nothing
+    // is shown and the orders tables are emptied.
+    void CargarProximaAlineacion(const QString& ruta, const QString& matchId);
     void MostrarProximaAlineacion();
     void IxoStringGridProximoPartidoClick();
     void MarcarJugadoresAlineados(const QString& matchId);

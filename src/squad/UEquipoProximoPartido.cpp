@@ -51,6 +51,12 @@ bool EsEstaSemana(const QString& fecha)
     }
 }
 
+QString TextoOrdenesNoUsadas()
+{
+    return TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotUsed"),
+                       QStringLiteral("The stored orders are not this match's or cannot be read; they are not shown."));
+}
+
 } // namespace
 
 QString TFEquipo::JugadorNombre(const QString& id) const
@@ -134,8 +140,9 @@ void TFEquipo::LimpiarProximaAlineacion()
 
 void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& matchId)
 {
+    ordenesNoUsadas_ = false;
     try {
-        if (!QFile::exists(ruta))
+        if (matchId.isEmpty() || !QFile::exists(ruta))
             throw EOrdenesPartido(ruta);
         // Orders of another match (a download that failed left an older
         // document under this name) are not shown.
@@ -143,13 +150,16 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         for (int fila = 0; fila <= 20; ++fila)
             for (int col = 0; col < 3; ++col)
                 IxoStringGridMatchOrders.SetCells(col, fila, QString());
-        PanelTactica->setText(NombreTactica(o.tactica));
-        PanelActitud->setText(NombreActitud(o.actitud));
-        LabelPartido->setText(NombreTipoPartido(o.tipo));
-        LabelFecha->setText(o.fecha);
-        LabelEquipos->setText(o.local + QStringLiteral(" - ") + o.visitante);
-        LabelEquiposID->setText(o.localId + QStringLiteral("    -    ") + o.visitanteId);
-        LabelEstadio->setText(o.estadio);
+        // The game's answer for orders not given has no header to show.
+        if (o.dadas) {
+            PanelTactica->setText(NombreTactica(o.tactica));
+            PanelActitud->setText(NombreActitud(o.actitud));
+            LabelPartido->setText(NombreTipoPartido(o.tipo));
+            LabelFecha->setText(o.fecha);
+            LabelEquipos->setText(o.local + QStringLiteral(" - ") + o.visitante);
+            LabelEquiposID->setText(o.localId + QStringLiteral("    -    ") + o.visitanteId);
+            LabelEstadio->setText(o.estadio);
+        }
         LabelMatchID->setText(TextoIdioma(kGeneral, QStringLiteral("LabelMatchID"), QStringLiteral("MatchID"))
                               + QStringLiteral(":  ") + o.matchId);
         if (!o.alineacion.empty()) {
@@ -186,6 +196,10 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
             IxoStringGridMatchOrders.SetCells(1, 25, LabelMatchID->text());
             if (TablaCargada(IxoStringGridMatchOrders))
                 tablas_.Guardar(IxoStringGridMatchOrders);
+        } else {
+            // No line-up for this match (the game's answer when no orders
+            // were given): the table keeps no other match's header either.
+            VaciarOrdenesGuardadas();
         }
         TIxoStringGrid& ordenes = IxoStringGridMatchOrders2->Grid();
         for (int fila = 1; fila < ordenes.RowCount(); ++fila)
@@ -207,17 +221,46 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         ordenes.SortByColumn(3, true);
         if (TablaCargada(ordenes))
             tablas_.Guardar(ordenes);
-    } catch (const EOrdenesPartido& e) {
+    } catch (const EOrdenesPartido&) {
         // A missing document means no orders were given; a damaged or
-        // foreign one is named in the view, which stays empty.
-        if (QFile::exists(ruta))
-            LabelPartido->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotUsed"),
-                                              QStringLiteral("The stored orders are not this match's or cannot be "
-                                                             "read; they are not shown."))
-                                  + QStringLiteral(" (") + QFileInfo(ruta).fileName() + QLatin1Char(')'));
+        // foreign one is named in the view, which stays empty. Either way
+        // the tables no longer hold the orders they had for a coming match:
+        // those were of another one (the one shown before, or one already
+        // played). Without a coming match nothing is shown.
+        if (!matchId.isEmpty())
+            VaciarOrdenesGuardadas();
+        ordenesNoUsadas_ = !matchId.isEmpty() && QFile::exists(ruta);
+        if (ordenesNoUsadas_)
+            LabelPartido->setText(TextoOrdenesNoUsadas() + QStringLiteral(" (") + QFileInfo(ruta).fileName()
+                                  + QLatin1Char(')'));
     } catch (...) {
     }
     MostrarProximaAlineacion();
+}
+
+void TFEquipo::VaciarOrdenesGuardadas()
+{
+    bool vaciada = false;
+    for (int fila = 0; fila < IxoStringGridMatchOrders.RowCount(); ++fila)
+        for (int col = 0; col < IxoStringGridMatchOrders.ColCount(); ++col)
+            if (!IxoStringGridMatchOrders.Cells(col, fila).isEmpty()) {
+                IxoStringGridMatchOrders.SetCells(col, fila, QString());
+                vaciada = true;
+            }
+    TIxoStringGrid& condicionales = IxoStringGridMatchOrders2->Grid();
+    for (int fila = 1; fila < condicionales.RowCount(); ++fila)
+        for (int col = 0; col < condicionales.ColCount(); ++col)
+            condicionales.SetCells(col, fila, QString());
+    condicionales.SetRowCount(2);
+    // Saved as when orders are shown (a download tells a failed save;
+    // data/MatchOrders.dat is tried again by the tab's next save).
+    try {
+        if (vaciada && TablaCargada(IxoStringGridMatchOrders))
+            tablas_.Guardar(IxoStringGridMatchOrders);
+        if (TablaCargada(condicionales))
+            tablas_.Guardar(condicionales);
+    } catch (...) {
+    }
 }
 
 void TFEquipo::MostrarProximaAlineacion()
@@ -247,6 +290,9 @@ void TFEquipo::MostrarProximaAlineacion()
                         QStringLiteral("The stored line-up is incomplete: its orders name %1 of the eleven "
                                        "starting players."))
                 .arg(formacion.Campo() + (formacion.portero ? 1 : 0)));
+    else if (ordenesNoUsadas_)
+        // Not "not given yet": they may have been, and did not come.
+        LabelSinOrdenes->setText(TextoOrdenesNoUsadas());
     else
         LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
                                              QStringLiteral("No line-up is stored for this match: its orders have "

@@ -7,6 +7,7 @@
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
 #include "support/FormulariosDescarga.h"
+#include "support/CopiaArbol.h"
 #include "support/PruebaStandIn.h"
 
 #include "club/Banderas.h"
@@ -39,6 +40,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -522,12 +524,7 @@ TEST_F(DescargaPartidosTest, CadaDocumentoFallidoDejaLoAnterior)
             QFile::remove(Archivo(faltante.value(nombre)));
         const auto ejecucion = Descargar(1, {{nombre, modo}});
         const QString errores = FConexion->MemoErrores->toPlainText();
-        if (nombre != QLatin1String("matchorders")) {
-            EXPECT_TRUE(errores.contains(QStringLiteral("No download."))) << documento << " " << modo.toStdString();
-        } else {
-            // The orders of a match exist only once the user gave them.
-            EXPECT_EQ(errores, QString()) << modo.toStdString();
-        }
+        EXPECT_TRUE(errores.contains(QStringLiteral("No download."))) << documento << " " << modo.toStdString();
         EXPECT_TRUE(FConexion->MemoConexion->toPlainText().endsWith(QStringLiteral("Logout. END OF CONNECTION.")))
             << documento;
         const QMap<QString, QByteArray> despues = Instantanea();
@@ -713,23 +710,118 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
     EXPECT_EQ(Partidos(QStringLiteral("data/MyMatches.dat")), QStringList{QStringLiteral("900101/700000101")});
 }
 
-// The service refuses the orders of the coming matches (not open yet, or
-// answered with an error or not at all) on a first download: the progress
-// names each orders request, yet neither the error log nor a message says
-// anything, nothing is kept in their place and the rest of the download runs.
-TEST_F(DescargaPartidosTest, OrdenesRechazadasNoSonUnError)
+// The orders of the coming matches fail to come, the week after a clean
+// download, in each way a request fails: the service busy (HTTP 503), an
+// answer cut off, a document of another kind, a connection refused. Each
+// failed request is a "No download." line in the program's language, and
+// the next match of the last download, played since, is not shown as the
+// coming match's: not on the Team tab's next-match page, not in its orders
+// table on disk, not in the players' week marks. The game's own answer for
+// a match whose orders were not given is no failure: no line, and the page
+// says the orders are not given. In each language one week's download, and
+// the other answers to its orders step again.
+TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
 {
-    for (const char* modo : {"chpperror", "refuse"}) {
-        // The third week: the club's and the youth team's next matches.
-        const auto ejecucion = Descargar(3, {{QStringLiteral("matchorders"), QLatin1String(modo)}});
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << modo;
-        EXPECT_EQ(mensajes.textos, QStringList()) << modo;
-        const QString progreso = FConexion->MemoConexion->toPlainText();
-        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 700000107 match orders..."))) << modo;
-        EXPECT_TRUE(progreso.contains(QStringLiteral("Downloading... 123400503 match orders..."))) << modo;
-        EXPECT_TRUE(progreso.endsWith(QStringLiteral("Logout. END OF CONNECTION."))) << modo;
-        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrders1.xml"))) << modo;
-        EXPECT_FALSE(Existe(QStringLiteral("data/Xml/matchOrdersYouth.xml"))) << modo;
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    {
+        const auto ejecucion = Descargar(1);
+        ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        // The next match then, 700000104: the keeper in goal.
+        ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000104"));
+        ASSERT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(2, 0), QStringLiteral("500000001"));
+    }
+    const QString semana1 = Archivo(QStringLiteral("semana1"));
+    ASSERT_TRUE(CopiarArbol(Archivo(QStringLiteral("data")), semana1 + QStringLiteral("/data")));
+    ASSERT_TRUE(QFile::copy(Archivo(QStringLiteral("Dornavel.ini")), semana1 + QStringLiteral("/Dornavel.ini")));
+    const QByteArray ordenesJugado = LeerBytes(Archivo(QStringLiteral("data/Xml/matchOrders1.xml")));
+
+    // Week 2: 700000104 was played this week; 700000105 and 700000106 come,
+    // and the youth team's 123400503.
+    const QStringList archivosOrdenes = {QStringLiteral("data/Xml/matchOrders1.xml"),
+                                         QStringLiteral("data/Xml/matchOrders2.xml"),
+                                         QStringLiteral("data/Xml/matchOrdersYouth.xml")};
+    struct Caso {
+        const char* modo;
+        // The line of each failed request, the file for %1, in English and
+        // in Spanish; none for the game's answer without orders.
+        const char* ingles;
+        const char* espanol;
+    };
+    const Caso casos[] = {
+        {"unavailable", "No download. Error downloading %1. HTTP status 503.",
+         "Sin descarga. Error al descargar %1. Estado HTTP 503."},
+        {"truncated", "No download. Error downloading %1. The connection failed (",
+         "Sin descarga. Error al descargar %1. La conexión ha fallado ("},
+        {"otherkind", "No download. Error downloading %1. The service answered with a worlddetails.xml document.",
+         "Sin descarga. Error al descargar %1. El servicio respondió con un documento worlddetails.xml."},
+        {"refuse", "No download. Error downloading %1. The connection closed before any answer came.",
+         "Sin descarga. Error al descargar %1. La conexión se cerró antes de que llegara ninguna respuesta."},
+        {"noorders", nullptr, nullptr},
+    };
+    for (const bool espanol : {false, true}) {
+        SCOPED_TRACE(espanol ? "Español" : "English");
+        QDir(Archivo(QStringLiteral("data"))).removeRecursively();
+        ASSERT_TRUE(CopiarArbol(semana1 + QStringLiteral("/data"), Archivo(QStringLiteral("data"))));
+        QFile::remove(Archivo(QStringLiteral("Dornavel.ini")));
+        ASSERT_TRUE(QFile::copy(semana1 + QStringLiteral("/Dornavel.ini"), Archivo(QStringLiteral("Dornavel.ini"))));
+        if (espanol) {
+            carpeta.Reabrir();
+            IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+            IniPrograma->UpdateFile();
+        }
+        const QString noUsadas =
+            espanol ? QStringLiteral("Las órdenes guardadas no son de este partido o no se pueden leer; no se muestran.")
+                    : QStringLiteral("The stored orders are not this match's or cannot be read; they are not shown.");
+        const QString sinOrdenes =
+            espanol ? QStringLiteral("No hay alineación guardada para este partido: aún no se han dado sus órdenes.")
+                    : QStringLiteral("No line-up is stored for this match: its orders have not been given yet.");
+        const auto ejecucion = Descargar(2, {{QStringLiteral("matchorders"), QLatin1String(casos[0].modo)}});
+        ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000105"));
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.modo);
+            if (&caso != &casos[0]) {
+                standIn_->Fallos({{QStringLiteral("matchorders"), QLatin1String(caso.modo)}});
+                FConexion->MemoErrores->clear();
+                FConexion->AlineacionPartidoSource();
+                FConexion->AlineacionPartidoJuveniles();
+                FEquipo->CeldaPartidoAlineado();
+            }
+            const QStringList errores =
+                FConexion->MemoErrores->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const char* linea = espanol ? caso.espanol : caso.ingles;
+            if (linea) {
+                EXPECT_EQ(errores.size(), archivosOrdenes.size()) << errores.join(QLatin1Char('|')).toStdString();
+                for (qsizetype i = 0; i < std::min(errores.size(), archivosOrdenes.size()); ++i)
+                    EXPECT_TRUE(errores[i].startsWith(QString::fromUtf8(linea).arg(archivosOrdenes[i])))
+                        << errores[i].toStdString();
+                // The document of the match played is kept, and not shown.
+                EXPECT_TRUE(LeerBytes(Archivo(archivosOrdenes[0])) == ordenesJugado);
+                EXPECT_TRUE(FEquipo->LabelPartido->text().startsWith(noUsadas))
+                    << FEquipo->LabelPartido->text().toStdString();
+                EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), noUsadas);
+            } else {
+                EXPECT_EQ(errores, QStringList());
+                EXPECT_EQ(FEquipo->LabelPartido->text(), QString());
+                EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), sinOrdenes);
+            }
+            EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
+            EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+            // The orders table, in memory and on disk, names no match.
+            const auto tabla = Tabla(QStringLiteral("data/MatchOrders.dat"), 3);
+            for (const TIxoStringGrid* ordenes : {&FEquipo->IxoStringGridMatchOrders, tabla.get()})
+                for (int fila = 0; fila < ordenes->RowCount(); ++fila)
+                    for (int col = 0; col < ordenes->ColCount(); ++col)
+                        EXPECT_EQ(ordenes->Cells(col, fila), QString()) << col << "," << fila;
+            // The keeper played this week's match; whether he is in the next
+            // one's line-up is not known.
+            const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+            int portero = -1;
+            for (int fila = 1; fila < jugadores.RowCount(); ++fila)
+                if (jugadores.Cells(ColJugadores::PlayerID, fila) == QLatin1String("500000001"))
+                    portero = fila;
+            ASSERT_GT(portero, 0);
+            EXPECT_EQ(jugadores.Cells(ColJugadores::PartidoSemana, portero), QStringLiteral("1"));
+        }
     }
 }
 

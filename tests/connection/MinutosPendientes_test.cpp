@@ -22,9 +22,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -262,6 +265,79 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
 }
 
+// While alive, no file of this process grows past `bytes`: a write beyond
+// fails (EFBIG) as on a disk without room for it, while every file can
+// still be read.
+class SinSitioParaArchivos {
+public:
+    explicit SinSitioParaArchivos(rlim_t bytes = 0)
+    {
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = antes_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~SinSitioParaArchivos()
+    {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    SinSitioParaArchivos(const SinSitioParaArchivos&) = delete;
+    SinSitioParaArchivos& operator=(const SinSitioParaArchivos&) = delete;
+
+private:
+    rlimit antes_{};
+    void (*senal_)(int) = nullptr;
+};
+
+// A record without the mark whose digest the stored weekly table matches:
+// the start marks it. When the mark cannot be written, the record still
+// reads as marked for the rest of the run, as long as its file holds what
+// the start read; a record written after (a new step's) reads as it is.
+TEST(MinutosPendientes, UnaMarcaDelArranqueQueNoSeEscribeValeEnLaEjecucion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString carpeta = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("data/Xml")));
+    TIxoStringGrid semanal = Semanal({{"700001", "8", "84-02", "135", "0"}});
+    semanal.Filename = carpeta + RutaEntrenamiento::TrainingWeek;
+    semanal.SaveToFile();
+    const QMap<QString, QString> despues = FilasMinutos(semanal);
+    const QMap<QString, QString> antes{{kFila, QStringLiteral("45\t0")}};
+    const TMinutosPendientes registro = RegistroMinutos({QStringLiteral("900007")}, antes, despues, std::nullopt, {});
+    const QString archivo = carpeta + QString(Ruta::MinutosPartidosPendientes);
+    const QByteArray texto = TextoMinutosPendientes(registro);
+    const auto escribir = [&](const QByteArray& bytes) {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    escribir(texto);
+    ASSERT_FALSE(LeerArchivoMinutosPendientes(archivo)->guardado);
+    {
+        const SinSitioParaArchivos sinSitio;
+        MarcarMinutosGuardadosAlIniciar(carpeta);
+    }
+    EXPECT_TRUE(conexion::LeerBytes(archivo) == texto) << "no mark was written";
+    // The user sets the row back to its figures before the match: the
+    // stored table no longer tells, the start's verdict does.
+    const auto leido = LeerArchivoMinutosPendientes(archivo);
+    ASSERT_TRUE(leido.has_value());
+    EXPECT_TRUE(leido->guardado);
+    EXPECT_EQ(FilasYaDecididas(*leido, antes), QSet<QString>{kFila});
+
+    // A record the step writes later is its own.
+    const TMinutosPendientes nuevo = RegistroMinutos({QStringLiteral("900008")}, antes, despues, std::nullopt, {});
+    escribir(TextoMinutosPendientes(nuevo));
+    EXPECT_FALSE(LeerArchivoMinutosPendientes(archivo)->guardado);
+    // A mark that is written needs no memory.
+    escribir(texto);
+    MarcarMinutosGuardadosAlIniciar(carpeta);
+    EXPECT_TRUE(LeerMinutosPendientes(conexion::LeerBytes(archivo))->guardado);
+}
+
 // The line of a redo that found the record damaged: the program folder's
 // name of the record, and the weeks the match's minutes would reach, by
 // the players' names in line-up order (the club trains goalkeeping: its
@@ -487,20 +563,38 @@ TEST_F(PasoPartidosMatadoTest, UnaFilaQueElUsuarioCorrigioQuedaComoLaDejo)
         int vez;
         QString fila;
         QString completos;
+        // The start finds the minutes saved and cannot write the mark.
+        bool marcaSinEscribir = false;
     } casos[] = {
         {QStringLiteral("data/TrainingWeek.dat"), 1, corregida, QStringLiteral("77")},
         {QString(Ruta::MyMatches), 1, corregida, QStringLiteral("77")},
         {QString(Ruta::MinutosPartidosPendientes), 2, devuelta,
          cambiadas.value(devuelta).antes.section(QLatin1Char('\t'), 0, 0)},
+        {QString(Ruta::MinutosPartidosPendientes), 2, devuelta,
+         cambiadas.value(devuelta).antes.section(QLatin1Char('\t'), 0, 0), true},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.antesDe.toStdString() + " " + std::to_string(caso.vez));
+        SCOPED_TRACE(caso.antesDe.toStdString() + " " + std::to_string(caso.vez) + (caso.marcaSinEscribir ? " unmarked" : ""));
         Restaurar(semana1);
         Matar(2, caso.antesDe, {}, caso.vez);
         ASSERT_TRUE(QFile::exists(registro));
+        if (caso.marcaSinEscribir) {
+            // The program's start, with no room for the mark; then the
+            // user's correction (the start of the run below finds the table
+            // changed and leaves the record).
+            carpeta.Reabrir();
+            const QByteArray escrito = LeerBytes(registro);
+            {
+                const SinSitioParaArchivos sinSitio;
+                MarcarMinutosGuardadosAlIniciar(CarpetaPrograma);
+            }
+            ASSERT_TRUE(LeerBytes(registro) == escrito) << "the mark was not written";
+            CorregirMinutos(minutos, caso.fila, caso.completos);
+        }
         {
             const auto formularios = NuevaEjecucion(2);
-            CorregirMinutos(minutos, caso.fila, caso.completos);
+            if (!caso.marcaSinEscribir)
+                CorregirMinutos(minutos, caso.fila, caso.completos);
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
         }

@@ -252,6 +252,37 @@ TEST_F(AlineacionTest, OrdersOfAnotherMatchOrTheGamesErrorAreRefused)
     EXPECT_EQ(ordenes.ordenes[0][3], QStringLiteral("46"));
 }
 
+// The game's answer for a match whose orders were not given (a real one,
+// which names the match 0) reads as orders not given, for the match asked
+// for; one that names another match is that match's. A coming match's
+// arena is read from its own orders only.
+TEST_F(AlineacionTest, TheGamesAnswerWithoutOrdersAndTheArenaOfTheNextMatch)
+{
+    const QString real = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/scoreboard/models/matchorders/");
+    const TOrdenesPartido sinOrdenes = LeerOrdenesPartido(real + QStringLiteral("matchorders-empty.xml"),
+                                                          QStringLiteral("700000001"));
+    EXPECT_FALSE(sinOrdenes.dadas);
+    EXPECT_EQ(sinOrdenes.matchId, QStringLiteral("700000001"));
+    EXPECT_TRUE(sinOrdenes.alineacion.empty());
+    EXPECT_EQ(sinOrdenes.tipo, QString());
+    carpeta.Escribir(QStringLiteral("n.xml"), "<HattrickData><FileName>matchorders.xml</FileName><MatchID>700000002"
+                                              "</MatchID><MatchData Available=\"False\" /></HattrickData>");
+    const QString otra = carpeta.Archivo(QStringLiteral("n.xml"));
+    EXPECT_THROW(LeerOrdenesPartido(otra, QStringLiteral("700000001")), EOrdenesPartido);
+    EXPECT_FALSE(LeerOrdenesPartido(otra, QStringLiteral("700000002")).dadas);
+    const TOrdenesPartido dadas = LeerOrdenesPartido(real + QStringLiteral("matchorders.xml"), QStringLiteral("489830862"));
+    EXPECT_TRUE(dadas.dadas);
+    EXPECT_EQ(dadas.alineacion.size(), 29u);
+
+    EXPECT_EQ(EstadioOrdenesPartido(real + QStringLiteral("matchorders.xml"), QStringLiteral("489830862")),
+              QStringLiteral("177327"));
+    EXPECT_EQ(EstadioOrdenesPartido(real + QStringLiteral("matchorders.xml"), QStringLiteral("700000001")), QString());
+    EXPECT_EQ(EstadioOrdenesPartido(real + QStringLiteral("matchorders.xml"), QString()), QString());
+    EXPECT_EQ(EstadioOrdenesPartido(real + QStringLiteral("matchorders-empty.xml"), QStringLiteral("700000001")),
+              QString());
+    EXPECT_EQ(EstadioOrdenesPartido(carpeta.Archivo(QStringLiteral("missing.xml")), QStringLiteral("1")), QString());
+}
+
 TEST_F(AlineacionTest, NextMatchOrdersFillTheLineUpGrid)
 {
     carpeta.Escribir(QStringLiteral("o.xml"), kOrdenes);

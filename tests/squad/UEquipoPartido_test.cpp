@@ -396,13 +396,45 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
     EXPECT_EQ(j.Cells(8, 3), QStringLiteral("3")); // a set-pieces entry is no match played
 
     // A failed download left another match's orders under the name: they
-    // mark nobody, whatever the orders table saved by the last run holds.
+    // mark nobody, whatever the orders tables saved by the last run hold,
+    // and those tables no longer give them as the next match's.
     ASSERT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(2, 0), QStringLiteral("11"));
+    ASSERT_EQ(FEquipo->IxoStringGridMatchOrders2->Grid().RowCount(), 3);
     carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), Ordenes("600000000"));
     Abrir();
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 1), QStringLiteral("1"));
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 2), QStringLiteral("1"));
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 3), QString());
+    const auto vacia = [&](const char* archivo, int columnas) {
+        TIxoStringGrid tabla(columnas, 1, 0, 0);
+        tabla.Encryption = false;
+        tabla.CargarDimensionado(carpeta.Archivo(QLatin1String(archivo)));
+        for (int fila = archivo == std::string_view("data/MatchOrders2.dat") ? 1 : 0; fila < tabla.RowCount(); ++fila)
+            for (int col = 0; col < tabla.ColCount(); ++col)
+                if (!tabla.Cells(col, fila).isEmpty())
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(vacia("data/MatchOrders.dat", 3));
+    EXPECT_TRUE(vacia("data/MatchOrders2.dat", 25));
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
+              TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotUsed")));
+
+    // The game's answer for a match whose orders were not given: no
+    // marks, and the page says the orders are not given.
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
+                     "<HattrickData><FileName>matchorders.xml</FileName><MatchID>700000001</MatchID>"
+                     "<MatchData Available=\"False\" /></HattrickData>");
+    Abrir();
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 1), QStringLiteral("1"));
+    EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(8, 3), QString());
+    EXPECT_EQ(FEquipo->LabelPartido->text(), QString());
+    EXPECT_EQ(FEquipo->LabelEquipos->text(), QString());
+    EXPECT_EQ(FEquipo->PanelTactica->text(), QString());
+    EXPECT_TRUE(FEquipo->LabelMatchID->text().endsWith(QStringLiteral("700000001")));
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
+              TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored")));
+    EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
 }
 
 TEST_F(PartidoTest, CandidatesCanLeaveOutThoseWhoPlayedTheLastMatch)

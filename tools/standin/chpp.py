@@ -116,6 +116,12 @@ Control (tests), each parameter optional; answers "ok":
                                                    the table's team ids
                                                    or as a youth player's
                                                    cards
+                                        noorders   (matchorders) the
+                                                   game's answer for a
+                                                   match whose orders
+                                                   were not given: its
+                                                   MatchData marked
+                                                   Available="False"
                                         trained    (players) the club's
                                                    document after a
                                                    training: Diego Medio's
@@ -220,6 +226,8 @@ ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matc
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 # A training between two downloads of one week.
 FILE_ANSWERS += ("trained",)
+# A match without orders, answered as the game does (no failure).
+FILE_ANSWERS += ("noorders",)
 TRAINED_PLAYER = b"500000004"
 TRAINED_FIGURES = (b"PlayerForm", b"PlaymakerSkill")
 WEEKS = (1, 2, 3)
@@ -563,6 +571,9 @@ class ChppService:
             return Response(body="<HattrickData> <<>>", content_type="text/xml")
         if answer == "otherteam" and file_name.lower() == "players":
             return Response(body=Calendar().body(fechas.fetched_in(read_club_file("players-other.xml"), week)),
+                            content_type="text/xml; charset=utf-8")
+        if answer == "noorders" and file_name.lower() == "matchorders":
+            return Response(body=Calendar().body(self.world.no_orders(match, week)),
                             content_type="text/xml; charset=utf-8")
         if answer == "otherkind":
             other = "teamdetails" if file_name.lower() == "worlddetails" else "worlddetails"

@@ -8,7 +8,8 @@ of the real answers (tests/fixtures/chpp-real):
                     match list (eleven players)
     matchdetails    the match with both sides' ratings and its events (goals,
                     missed chances of both sides, bookings, injuries)
-    matchorders     the club's orders of a coming match
+    matchorders     the club's orders of a coming match (or the answer for
+                    a match without orders, no_orders)
     teamdetails     a club of the series or one met in a match list
     players         a club of the series (its form changes with the week)
     playerdetails   a national player or coach
@@ -460,6 +461,17 @@ class World:
                   "            </Positions>\r\n        </Lineup>\r\n    </MatchData>\r\n"
                 % (m["id"], m["home"], esc(m["home_name"]), m["away"], esc(m["away_name"]), self.arena_id(m["home"]),
                    esc(self.arena_name(m["home_name"])), m["date"], m["type"], self._order_players(team_id, week))
+                + FOOTER)
+        return body.encode("utf-8")
+
+    @staticmethod
+    def no_orders(match_id, week):
+        """The game's answer for a match whose orders were not given: the
+        match named, its data marked not available (the shape of the real
+        matchorders-empty.xml)."""
+        body = (HEADER % ("matchorders.xml", "2.2", FETCHED.get(week, FETCHED[1]))
+                + "    <MatchID>%s</MatchID>\r\n    <IsYouth>False</IsYouth>\r\n"
+                  "    <MatchData Available=\"False\" />\r\n" % (match_id if match_id.isdigit() else "0")
                 + FOOTER)
         return body.encode("utf-8")
 
