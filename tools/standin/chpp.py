@@ -573,7 +573,7 @@ class ChppService:
             return Response(body=Calendar().body(fechas.fetched_in(read_club_file("players-other.xml"), week)),
                             content_type="text/xml; charset=utf-8")
         if answer == "noorders" and file_name.lower() == "matchorders":
-            return Response(body=Calendar().body(self.world.no_orders(match, week)),
+            return Response(body=Calendar().body(self.world.no_orders(q.get("matchID", ""), week)),
                             content_type="text/xml; charset=utf-8")
         if answer == "otherkind":
             other = "teamdetails" if file_name.lower() == "worlddetails" else "worlddetails"
