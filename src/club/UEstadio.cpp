@@ -377,7 +377,13 @@ void TFEstadio::PintarPartidos(TIxoStringGridView* vista, QPainter& canvas, int 
         if (TextoAEntero(BorrarEspacios(g.Cells(ColEstadio::Clima, row)), tiempo))
             Imagenes().ImageListWeather.Draw(canvas, rect.left(), rect.top(), tiempo);
     } else if (col == ColEstadio::Capacidad) {
-        if (row < g.RowCount() - 2 && texto != g.Cells(ColEstadio::Capacidad, row + 1))
+        // A change of capacity against the row below that tells one (a
+        // match whose arena was not known tells none).
+        int siguiente = row + 1;
+        while (siguiente < g.RowCount() - 1 && g.Cells(ColEstadio::Capacidad, siguiente).trimmed().isEmpty())
+            ++siguiente;
+        if (!texto.trimmed().isEmpty() && siguiente < g.RowCount() - 1
+            && texto != g.Cells(ColEstadio::Capacidad, siguiente))
             PintarCelda(canvas, rect, ColorAzulMedio, texto);
     } else if (col == ColEstadio::Ocupacion) {
         PintarCelda(canvas, rect, ColorRojo, texto);

@@ -111,7 +111,7 @@ std::optional<TCopiaFallida> CopiarDocumentos(const QString& carpeta)
 {
     QDir(carpeta).removeRecursively();
     if (!QDir().mkpath(carpeta))
-        return TCopiaFallida{CarpetaCopiasAnteriores(), QStringLiteral("The folder cannot be created.")};
+        return TCopiaFallida{carpeta, QStringLiteral("The folder cannot be created.")};
     for (const QString& relativo : DocumentosComparados()) {
         if (!QFileInfo(CarpetaPrograma + relativo).isFile())
             continue;
@@ -149,8 +149,12 @@ bool EscribirRegistro(const QString& carpeta, const TSemanasIncompletas& registr
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro)
 {
     QByteArray texto;
-    for (const QString& semana : registro.semanas)
-        texto += semana.toUtf8() + '\n';
+    for (const QString& semana : registro.semanas) {
+        texto += semana.toUtf8();
+        if (registro.momentos.contains(semana))
+            texto += ' ' + registro.momentos.value(semana).toUtf8();
+        texto += '\n';
+    }
     if (registro.sinCopias)
         texto += QByteArray(kSinCopias.data(), kSinCopias.size()) + '\n';
     return texto;
@@ -161,10 +165,14 @@ TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto)
     TSemanasIncompletas registro;
     for (const QByteArray& bytes : texto.split('\n')) {
         const QString linea = QString::fromUtf8(bytes).trimmed();
+        const QString semana = linea.section(QLatin1Char(' '), 0, 0);
+        const QString momento = linea.section(QLatin1Char(' '), 1).trimmed();
         if (linea == kSinCopias) {
             registro.sinCopias = true;
-        } else if (EsSemana(linea) && !registro.semanas.contains(linea)) {
-            registro.semanas.append(linea);
+        } else if (EsSemana(semana) && !registro.semanas.contains(semana)) {
+            registro.semanas.append(semana);
+            if (EsFechaValida(momento.left(10)))
+                registro.momentos.insert(semana, momento);
         }
     }
     return registro;
@@ -263,7 +271,7 @@ std::optional<QString> GuardarCopiasAnteriores()
     return TextoCopiaFallida(*fallo);
 }
 
-void AnotarSemanaSinDocumentos(const QString& semana)
+void AnotarSemanaSinDocumentos(const QString& semana, const QString& momento)
 {
     TSemanasIncompletas registro = SemanasIncompletas();
     // Copies kept already (an earlier week's) stay the documents before.
@@ -271,6 +279,8 @@ void AnotarSemanaSinDocumentos(const QString& semana)
         || (QFileInfo(CarpetaCopiasAnteriores()).isDir() && !registro.sinCopias))
         return;
     registro.semanas.append(semana);
+    if (EsFechaValida(momento.left(10)))
+        registro.momentos.insert(semana, momento);
     registro.sinCopias = true;
     AnotarSemanasIncompletas(registro);
 }
@@ -290,13 +300,11 @@ bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro)
     return false;
 }
 
-std::optional<QString> TerminarSemanaIncompleta(const QStringList& resto)
+std::optional<QString> TerminarSemanaIncompleta(const TSemanasIncompletas& resto)
 {
     const QString temporal = CarpetaTemporal();
-    TSemanasIncompletas registro;
-    registro.semanas = resto;
     std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
-    if (!fallo && !EscribirRegistro(temporal, registro))
+    if (!fallo && !EscribirRegistro(temporal, resto))
         fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoSemana, QStringLiteral("The file cannot be written.")};
     if (!fallo && !PonerCopias(temporal))
         fallo = TCopiaFallida{CarpetaCopiasAnteriores(), QStringLiteral("The folder cannot be renamed.")};

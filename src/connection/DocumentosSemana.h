@@ -21,6 +21,7 @@
 // A download that stopped before its first document (its copies could not
 // be written) records its week too, when it can: that week stored nothing.
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,15 +32,20 @@
 // and whether the copies were made. Without copies (the download that
 // recorded the week could not write them) the documents on disk are still
 // those before the first week.
+// A week whose download stored nothing keeps the moment the game gave it
+// (`momentos`), which tells the matches that download would have seen
+// finished.
 struct TSemanasIncompletas {
     QStringList semanas;
     bool sinCopias = false;
+    QMap<QString, QString> momentos;
     bool operator==(const TSemanasIncompletas&) const = default;
 };
 
-// The record as week.txt holds it (one week a line, then "nocopies" when
-// there are no copies) and back. Lines that are no season-week are left
-// out, and a week given twice counts once.
+// The record as week.txt holds it (one week a line, followed by its moment
+// when it has one, then "nocopies" when there are no copies) and back.
+// Lines that are no season-week are left out, and a week given twice counts
+// once.
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro);
 TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto);
 
@@ -74,9 +80,10 @@ QString DocumentoAnteriorSemana(const QString& relativo);
 std::optional<QString> GuardarCopiasAnteriores();
 
 // A download that stopped before its first document records its game week
-// as one that stored nothing, with no copies (the documents on disk are
-// still those before it), when even that record can be written.
-void AnotarSemanaSinDocumentos(const QString& semana);
+// (and the game's moment then) as one that stored nothing, with no copies
+// (the documents on disk are still those before it), when even that record
+// can be written.
+void AnotarSemanaSinDocumentos(const QString& semana, const QString& momento);
 
 // Records the incomplete weeks (the copies stay as they are). False when
 // the record could not be written.
@@ -87,7 +94,7 @@ bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro);
 // they were written, else the failed save's line as GuardarCopiasAnteriores
 // gives it; the week then stays recorded, for the next download to finish
 // again.
-std::optional<QString> TerminarSemanaIncompleta(const QStringList& resto);
+std::optional<QString> TerminarSemanaIncompleta(const TSemanasIncompletas& resto);
 
 // A download that completed its week with no incomplete week left: the
 // copies and the record go, and so does the players snapshot they named.

@@ -835,7 +835,7 @@ void TFConexion::LeerIdioma()
     BitBtnOAuthCerrar->setText(Idioma(kGeneral, QStringLiteral("LabelClose"), QStringLiteral("Close")));
     MemoOAuthEnd->setPlainText(
         Idioma(kConnection, QStringLiteral("OAuthEnd1"),
-               QStringLiteral("Done. You have authorized Dornavel to access to your team data when you connect manually."))
+               QStringLiteral("Done. You have authorized Dornavel to access your team data when you connect manually."))
         + QStringLiteral("\n\n\n")
         + Idioma(kConnection, QStringLiteral("OAuthEnd2"),
                  QStringLiteral("This authorization is valid until you revoke it in Hattrick web page \"My Hattrick - CHPP "

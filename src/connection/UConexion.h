@@ -633,6 +633,7 @@ private:
     // follows only once they are done. While this download's club document
     // waits for them it is kept aside (kClubSiguiente).
     QStringList semanasAnteriores_;
+    QMap<QString, QString> momentosSemanas_;
     QString semanaDescarga_;
     QString archivoClub_;
     // While an earlier week is finished: that week, and the compared

@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTabBar>
@@ -157,20 +158,22 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 
 namespace {
 
-// The game week of today, from the club's document fetched only to tell it
-// (nothing is saved); empty when it cannot be told.
-QString SemanaDelJuego(const QString& idEquipo)
+// The game's moment now and its week, from the club's document fetched only
+// to tell them (nothing is saved); empty when they cannot be told.
+std::pair<QString, QString> SemanaDelJuego(const QString& idEquipo)
 {
     try {
         const QByteArray respuesta = ConexionRequest((Peticion::Club + IdDescarga(idEquipo)).split(QLatin1Char(';')));
         if (!RespuestaAceptada(respuesta))
-            return QString();
+            return {};
         XmlDocument documento;
         documento.LoadFromBytes(respuesta);
-        const QString fecha = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().left(10);
-        return EsFechaValida(fecha) ? TemporadaSemanaHattrick(Ajustes().Pais, fecha) : QString();
+        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
+        if (!EsFechaValida(momento.left(10)))
+            return {};
+        return {TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10)), momento};
     } catch (...) {
-        return QString();
+        return {};
     }
 }
 
@@ -324,7 +327,8 @@ void TFConexion::BitBtnConexionClick()
         // The week stored nothing: the next download, when of a later week,
         // completes it with its figures left empty. Recorded first, so a
         // full disk that keeps the record out too is told in the same line.
-        AnotarSemanaSinDocumentos(SemanaDelJuego(IdEquipo));
+        const auto [semana, momento] = SemanaDelJuego(IdEquipo);
+        AnotarSemanaSinDocumentos(semana, momento);
         const QStringList llenos = TFTablas::TomarLugaresDiscosLlenos();
         QStringList linea;
         if (!llenos.isEmpty())
@@ -488,13 +492,18 @@ void TFConexion::MostrarAvisoConexion()
 
 void TFConexion::Indicador(int valor)
 {
-    Gauge1->setValue(valor);
+    // While an earlier week is finished the gauge waits at the club's step:
+    // it does not run through the steps twice.
+    if (semanaEnCurso_.isEmpty())
+        Gauge1->setValue(valor);
     QCoreApplication::processEvents();
 }
 
 void TFConexion::Progreso(const QString& linea)
 {
     MemoConexion->appendPlainText(linea);
+    // The log follows its newest line, as a download goes on.
+    MemoConexion->verticalScrollBar()->setValue(MemoConexion->verticalScrollBar()->maximum());
 }
 
 void TFConexion::Error(const QString& linea)
@@ -573,11 +582,13 @@ bool TFConexion::ConexionPrueba()
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
     semanasAnteriores_.clear();
+    momentosSemanas_.clear();
     semanaDescarga_.clear();
     try {
         // While a week is recorded incomplete its club document stays in
         // place: this download's waits aside until that week is done.
         TSemanasIncompletas registro = SemanasIncompletas();
+        momentosSemanas_ = registro.momentos;
         archivoClub_ = CarpetaPrograma + (registro.semanas.isEmpty() ? QString(Ruta::Club) : kClubSiguiente);
         if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), archivoClub_, Texto("MessageClub"))) {
             Indicador(10);
@@ -685,8 +696,12 @@ bool TFConexion::CompletarSemanasAnteriores()
         if (hecha) {
             // The finished week's documents become those the next week is
             // compared with; until they are, the week stays recorded.
-            QStringList resto = semanasAnteriores_.mid(i + 1);
-            resto.append(semanaDescarga_);
+            TSemanasIncompletas resto;
+            resto.semanas = semanasAnteriores_.mid(i + 1);
+            resto.semanas.append(semanaDescarga_);
+            for (const QString& semanaResto : resto.semanas)
+                if (momentosSemanas_.contains(semanaResto))
+                    resto.momentos.insert(semanaResto, momentosSemanas_.value(semanaResto));
             if (const std::optional<QString> fallo = TerminarSemanaIncompleta(resto)) {
                 if (!fallo->isEmpty())
                     Error(*fallo);

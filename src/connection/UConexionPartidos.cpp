@@ -359,6 +359,8 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
             momentoSemana_ = MomentoDocumento(carpeta + Ruta::MatchesEquipo);
         else if (club && !semanaEnCurso_.isEmpty() && DeLaSemana(Ruta::Club))
             momentoSemana_ = MomentoDocumento(CarpetaPrograma + Ruta::Club);
+        else if (club && !semanaEnCurso_.isEmpty())
+            momentoSemana_ = momentosSemanas_.value(semanaEnCurso_);
         if (!listaDeLaSemana
             && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
                                          carpeta + Ruta::MatchesEquipo,

@@ -12,6 +12,7 @@
 #include "gui/GridView.h"
 #include "gui/Graficos.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -68,14 +69,16 @@ inline QLineSeries* NuevaSerie(QChartView* vista, const QColor& color, int ancho
     return serie;
 }
 
-// The values as points 0, 1, 2, ...
+// The values as points 0, 1, 2, ...; a value that is not a number (a
+// figure that is not known) is no point: the line joins its neighbours.
 template <typename T>
 void LlenarSerie(QLineSeries* serie, const std::vector<T>& valores)
 {
     QList<QPointF> puntos;
     puntos.reserve(qsizetype(valores.size()));
     for (size_t i = 0; i < valores.size(); ++i)
-        puntos.append(QPointF(double(i), double(valores[i])));
+        if (std::isfinite(double(valores[i])))
+            puntos.append(QPointF(double(i), double(valores[i])));
     serie->replace(puntos);
 }
 

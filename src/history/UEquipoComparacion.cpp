@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -370,11 +371,16 @@ void TFEquipo::ComboBoxJugador1Change(int lado)
         QChartView* grafico = ChartRendimiento[l];
         grafico->chart()->setTitle(calificaciones.Cells(ColCalificaciones::Nombre, 1).toHtmlEscaped());
         std::array<std::vector<double>, 3> valores;
+        // A level the row does not know (its week's players were never
+        // stored) is no point of the line.
+        const auto nivel = [&](int col, int fila) {
+            const QString texto = BorrarEspacios(calificaciones.Cells(col, fila));
+            return texto.isEmpty() ? std::nan("") : DecimalDeTexto(texto, 0);
+        };
         for (int fila = calificaciones.RowCount() - 2; fila >= 1; --fila) {
             valores[0].push_back(Estrellas(calificaciones.Cells(ColCalificaciones::Estrellas, fila)));
-            valores[1].push_back(DecimalDeTexto(BorrarEspacios(calificaciones.Cells(ColCalificaciones::Forma, fila)), 0));
-            valores[2].push_back(
-                DecimalDeTexto(BorrarEspacios(calificaciones.Cells(ColCalificaciones::Experiencia, fila)), 0));
+            valores[1].push_back(nivel(ColCalificaciones::Forma, fila));
+            valores[2].push_back(nivel(ColCalificaciones::Experiencia, fila));
         }
         for (size_t s = 0; s < 3; ++s)
             LlenarSerie(SeriesRendimiento[l][s], valores[s]);

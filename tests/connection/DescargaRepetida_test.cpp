@@ -796,7 +796,7 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
         const char* nombrado; // the copy the line names; none when the download runs
     };
     const Caso casos[] = {
-        {"data/Xml/Previous.tmp", "data/Xml/Previous/"},
+        {"data/Xml/Previous.tmp", "data/Xml/Previous.tmp/"},
         {"data/Xml/economy.xml", nullptr},
     };
     for (const Caso& caso : casos) {
@@ -843,11 +843,13 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
         if (!documento)
             quitar();
         if (caso.nombrado) {
-            // Only the record that the download of this week (by today's
-            // calendar) stored nothing, for a later week's download.
+            // Only the record that the download of this week (as the game
+            // dates it, at the moment of week 2's documents) stored nothing,
+            // for a later week's download.
             Archivos despues = Datos();
+            const QString momento = standIn_->Fecha(QStringLiteral("2024-03-09 20:15:00"));
             EXPECT_EQ(despues.take(QStringLiteral("Xml/Previous/week.txt")),
-                      TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime())).toUtf8()
+                      (TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10)) + QLatin1Char(' ') + momento).toUtf8()
                           + "\nnocopies\n");
             ComoLaLimpia(antes, despues);
             Descargar(2);

@@ -363,12 +363,31 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoDejaVaciasSusCifra
         }
         EXPECT_EQ(Filas(*h, 2, fecha), esperadas);
     }
-    // No minutes of week 2 under the training of the week, which never came.
+    // The match's minutes went nowhere: the training of its week (the
+    // club's goalkeeping, code 9) never came, so no goalkeeping row of week 2
+    // holds minutes, where the clean downloads give the keepers 60 and 30.
+    // The matches played after week 2's download in the same week
+    // (700000105) count with week 3's training (defending, code 3), as after
+    // the clean downloads.
     {
-        const auto h = TablaDe(hecha.value(QStringLiteral("TrainingWeek.dat")), 6);
-        for (const QStringList& fila : Filas(*h, 2, semana2))
-            EXPECT_TRUE(BorrarEspacios(fila.value(3)).toInt() == 0 && BorrarEspacios(fila.value(4)).toInt() == 0)
-                << fila.join(QLatin1Char('|')).toStdString();
-        EXPECT_FALSE(Filas(*TablaDe(limpia.value(QStringLiteral("TrainingWeek.dat")), 6), 2, semana2).isEmpty());
+        const auto [l, h] = ambas("TrainingWeek.dat", 6);
+        const auto minutos = [](const QStringList& fila) {
+            return BorrarEspacios(fila.value(3)).toInt() + BorrarEspacios(fila.value(4)).toInt();
+        };
+        const auto delCodigo = [&](const TIxoStringGrid& tabla, const char* codigo) {
+            QList<QStringList> filas;
+            for (const QStringList& fila : Filas(tabla, 2, semana2))
+                if (fila.value(1) == QLatin1String(codigo))
+                    filas << fila;
+            return filas;
+        };
+        int limpios = 0;
+        for (const QStringList& fila : delCodigo(*l, "9"))
+            limpios += minutos(fila);
+        EXPECT_EQ(limpios, 90) << "the clean downloads count the keepers' minutes of the match";
+        for (const QStringList& fila : delCodigo(*h, "9"))
+            EXPECT_EQ(minutos(fila), 0) << fila.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(delCodigo(*l, "3").isEmpty());
+        EXPECT_EQ(delCodigo(*h, "3"), delCodigo(*l, "3"));
     }
 }

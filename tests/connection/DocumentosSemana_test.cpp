@@ -25,14 +25,16 @@ TEST(SemanasIncompletas, ElRegistroSeLeeComoSeEscribio)
 {
     TSemanasIncompletas registro;
     registro.semanas = {QStringLiteral("75-06"), QStringLiteral("100-01")};
+    registro.momentos.insert(QStringLiteral("100-01"), QStringLiteral("2028-05-27 20:15:00"));
     registro.sinCopias = true;
     const QByteArray texto = TextoSemanasIncompletas(registro);
-    EXPECT_EQ(texto, QByteArray("75-06\n100-01\nnocopies\n"));
+    EXPECT_EQ(texto, QByteArray("75-06\n100-01 2028-05-27 20:15:00\nnocopies\n"));
     EXPECT_EQ(LeerSemanasIncompletas(texto), registro);
 
     const TSemanasIncompletas leido =
-        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\n\r\n76-01\r\n");
+        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\n\r\n76-01 not a moment\r\n");
     EXPECT_EQ(leido.semanas, (QStringList{QStringLiteral("75-06"), QStringLiteral("76-01")}));
+    EXPECT_TRUE(leido.momentos.isEmpty());
     EXPECT_FALSE(leido.sinCopias);
     // The single line an earlier version wrote.
     EXPECT_EQ(LeerSemanasIncompletas("75-06").semanas, QStringList{QStringLiteral("75-06")});
@@ -62,7 +64,7 @@ TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_EQ(LeerBytes(Copia("training.xml")), LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))));
     EXPECT_FALSE(QFile::exists(Copia("arena.xml"))) << "a document never stored has no copy";
-    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, false}));
+    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, false, {}}));
     EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
 
     // The week's download stores its fans document, then stops.
@@ -73,7 +75,7 @@ TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
 
-    ASSERT_EQ(TerminarSemanaIncompleta({QStringLiteral("75-07")}), std::nullopt);
+    ASSERT_EQ(TerminarSemanaIncompleta({{QStringLiteral("75-07")}, false, {}}), std::nullopt);
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("830"));
     EXPECT_EQ(Registro(), QStringLiteral("75-07\n"));
     EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
@@ -94,22 +96,22 @@ TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaSinDocumentos)
 {
     carpeta.Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
     ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
-    AnotarSemanaSinDocumentos(QStringLiteral("84-06"));
-    EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
+    AnotarSemanaSinDocumentos(QStringLiteral("84-06"), QStringLiteral("2026-12-12 20:15:00"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\nnocopies\n"));
     EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
               carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")))
         << "without copies the documents on disk are those before the week";
     // Again the same week: recorded once.
     ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
-    AnotarSemanaSinDocumentos(QStringLiteral("84-06"));
-    EXPECT_EQ(Registro(), QStringLiteral("84-06\nnocopies\n"));
+    AnotarSemanaSinDocumentos(QStringLiteral("84-06"), QStringLiteral("2026-12-12 20:15:00"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\nnocopies\n"));
 
     QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
-    EXPECT_EQ(Registro(), QStringLiteral("84-06\n"));
+    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\n"));
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
-    AnotarSemanaSinDocumentos(QStringLiteral("84-07"));
-    EXPECT_EQ(Registro(), QStringLiteral("84-06\n")) << "the copies of before week 84-06 stay";
+    AnotarSemanaSinDocumentos(QStringLiteral("84-07"), QString());
+    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\n")) << "the copies of before week 84-06 stay";
 }
 
 // A kill while new copies were put in place leaves one whole set: new
