@@ -23,9 +23,10 @@ using TDetenerProceso = std::function<bool()>;
 bool ExecAndWait(const QString& programa, const QStringList& argumentos = QStringList(),
                  int limiteMs = EsperaProcesoPorDefectoMs, const TDetenerProceso& detener = {});
 
-// Ending the program at once. A language change ends Dornavel without the
-// main window's shut-down step (no table is saved, the ini is not written
-// again). It goes through this one function so tests can catch it; by
+// Ending the program at once, once its callers have saved what they hold
+// (a language change saves the pending edits and the ini first, and is
+// refused when it cannot; the update's install step closes the main window
+// first). It goes through this one function so tests can catch it; by
 // default it leaves the event loop (QCoreApplication::exit(0)).
 using TFinPrograma = std::function<void()>;
 // Installs the function that ends the program; null restores the default.
