@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -135,11 +136,35 @@ public:
         setWidget(aviso);
         aviso->setAutoFillBackground(false);
         aviso->setHidden(oculto);
+        MostrarBarra();
     }
     QSize sizeHint() const override { return {QScrollArea::sizeHint().width(), Alto()}; }
     QSize minimumSizeHint() const override { return {0, Alto()}; }
 
+protected:
+    // A notice hidden leaves no scroll bar of its last, longer text behind,
+    // also when it went while the tab was not in view: the area then lays
+    // its bars out again as it comes into view. (The area watches its
+    // notice already: setWidget.)
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == widget() && (evento->type() == QEvent::ShowToParent || evento->type() == QEvent::HideToParent))
+            MostrarBarra();
+        return QScrollArea::eventFilter(objeto, evento);
+    }
+    void showEvent(QShowEvent* evento) override
+    {
+        QScrollArea::showEvent(evento);
+        MostrarBarra();
+    }
+
 private:
+    void MostrarBarra()
+    {
+        const bool oculto = !widget() || widget()->isHidden();
+        setVerticalScrollBarPolicy(oculto ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    }
+
     int Alto() const
     {
         // The notice's margin and its one-pixel border on both sides.

@@ -23,7 +23,10 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -361,6 +364,58 @@ TEST_F(EquipoTest, UnClicSinEdicionNoMuestraElAvisoYElAvisoNoMueveLaTabla)
     EXPECT_TRUE(AvisoGuardadosEquipo().contains(QStringLiteral("data/Players.dat")))
         << AvisoGuardadosEquipo().toStdString();
     EXPECT_EQ(QRect(vista->mapTo(FEquipo, QPoint(0, 0)), vista->size()), antes);
+}
+
+// A notice longer than its room scrolls within it; once the edits are on
+// disk and it goes while another tab is in view (as a download saves them),
+// no scroll bar of its text is left in the empty room.
+TEST_F(EquipoTest, ElAvisoQueSeVaNoDejaSuBarra)
+{
+    DosJugadores();
+    Abrir();
+    // The tab among others, as the main window holds it.
+    QTabWidget pestanas;
+    pestanas.addTab(FEquipo, QStringLiteral("Team"));
+    pestanas.addTab(new QWidget(), QStringLiteral("Connection"));
+    pestanas.resize(1020, 720);
+    pestanas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pestanas));
+    const auto* lugar = FEquipo->findChild<QScrollArea*>(QStringLiteral("LugarAvisoGuardados"));
+    ASSERT_NE(lugar, nullptr);
+    EXPECT_FALSE(lugar->verticalScrollBar()->isVisible());
+    // Two tables the tab saves apart cannot be written: a folder at their
+    // names. The notice then has three lines.
+    const QStringList tablas{QStringLiteral("data/MatchOrders.dat"), QStringLiteral("data/PlayersGroupA.dat")};
+    QMap<QString, QByteArray> antes;
+    for (const QString& tabla : tablas) {
+        const QString ruta = carpeta.Archivo(tabla);
+        if (QFile::exists(ruta))
+            antes[tabla] = Leer(ruta);
+        QFile::remove(ruta);
+        ASSERT_TRUE(QDir().mkpath(ruta + QStringLiteral("/dentro")));
+    }
+    FijarRol(2);
+    QCoreApplication::processEvents();
+    for (const QString& tabla : tablas)
+        ASSERT_TRUE(AvisoGuardadosEquipo().contains(tabla)) << AvisoGuardadosEquipo().toStdString();
+    EXPECT_TRUE(lugar->verticalScrollBar()->isVisible()) << "three lines scroll in the room of two";
+
+    for (const QString& tabla : tablas) {
+        ASSERT_TRUE(QDir(carpeta.Archivo(tabla)).removeRecursively());
+        if (antes.contains(tabla))
+            carpeta.Escribir(tabla, antes.value(tabla));
+    }
+    pestanas.setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(FEquipo->GuardarDatos());
+    QCoreApplication::processEvents();
+    pestanas.setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AvisoGuardadosEquipo(), QString());
+    EXPECT_FALSE(lugar->verticalScrollBar()->isVisible());
+    // The fixture closes the tab itself.
+    pestanas.removeTab(0);
+    FEquipo->setParent(nullptr);
 }
 
 TEST_F(EquipoTest, LasAlturasDeLosPanelesVanAlIni)
