@@ -213,11 +213,12 @@ QString TextoDiscoLleno(const QString& lugar, const QStringList& archivos)
     if (archivos.size() == 1)
         return TextoGeneral("MessageDiskFullOneFile",
                             QStringLiteral("The disk that holds %1 is full: %2 could not be saved and keeps what it "
-                                           "had. Make room, then download again."))
+                                           "had. Make room, then start Dornavel again to download: it downloads "
+                                           "once per run."))
             .arg(nombre, RutaEnPrograma(archivos.first()));
     return TextoGeneral("MessageDiskFull", QStringLiteral("The disk that holds %1 is full: %2 files could not be "
-                                                          "saved and keep what they had. Make room, then download "
-                                                          "again."))
+                                                          "saved and keep what they had. Make room, then start "
+                                                          "Dornavel again to download: it downloads once per run."))
         .arg(nombre)
         .arg(archivos.size());
 }

@@ -446,7 +446,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoIdioma{"Espanol.lng", "Espa\u00f1ol",
                        "El disco que contiene data/ est\u00e1 lleno: no se pudieron guardar %1 ficheros, que conservan lo "
-                       "que ten\u00edan. Haga sitio y vuelva a descargar.",
+                       "que ten\u00edan. Haga sitio y vuelva a iniciar Dornavel para descargar: descarga una vez por "
+                       "sesi\u00f3n.",
                        "No se guard\u00f3, el disco est\u00e1 lleno: %1",
                        "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado "
                        "incompleta. La pr\u00f3xima descarga la completar\u00e1.",
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "leer."},
         CasoIdioma{"English.lng", "English",
                        "The disk that holds data/ is full: %1 files could not be saved and keep what they had. Make "
-                       "room, then download again.",
+                       "room, then start Dornavel again to download: it downloads once per run.",
                        "Not saved, the disk is full: %1",
                        "Some tables could not be saved, so this week's download is incomplete. The next download "
                        "completes it.",
