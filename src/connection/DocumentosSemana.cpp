@@ -144,6 +144,25 @@ bool EscribirRegistro(const QString& carpeta, const TSemanasIncompletas& registr
     }
 }
 
+// The documents on disk become the copies, with `registro` as their record
+// when `conRegistro`: copied into a folder of their own first, the record
+// last, which then becomes the copies whole, so a kill while copying leaves
+// no half set. Returns nothing when they are in place, else the failed
+// save's line (TextoCopiaFallida); the copies before stay then.
+std::optional<QString> CambiarCopias(const TSemanasIncompletas& registro, bool conRegistro)
+{
+    const QString temporal = CarpetaTemporal();
+    std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
+    if (!fallo && conRegistro && !EscribirRegistro(temporal, registro))
+        fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoSemana, QStringLiteral("The file cannot be written.")};
+    if (!fallo && !PonerCopias(temporal))
+        fallo = TCopiaFallida{CarpetaCopiasAnteriores(), QStringLiteral("The folder cannot be renamed.")};
+    QDir(temporal).removeRecursively();
+    if (!fallo)
+        return std::nullopt;
+    return TextoCopiaFallida(*fallo);
+}
+
 } // namespace
 
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro)
@@ -178,13 +197,27 @@ TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto)
     return registro;
 }
 
+QString MomentoDocumento(const XmlDocument& documento)
+{
+    const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
+    return EsFechaValida(momento.left(10)) ? momento : QString();
+}
+
 QString MomentoDocumento(const QString& archivo)
 {
     try {
         XmlDocument documento;
         documento.LoadFromFile(archivo);
-        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
-        return EsFechaValida(momento.left(10)) ? momento : QString();
+        return MomentoDocumento(documento);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QString SemanaDeMomento(const QString& momento)
+{
+    try {
+        return momento.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10));
     } catch (...) {
         return QString();
     }
@@ -192,12 +225,7 @@ QString MomentoDocumento(const QString& archivo)
 
 QString SemanaDocumento(const QString& archivo)
 {
-    const QString momento = MomentoDocumento(archivo);
-    try {
-        return momento.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10));
-    } catch (...) {
-        return QString();
-    }
+    return SemanaDeMomento(MomentoDocumento(archivo));
 }
 
 QStringList DocumentosComparados()
@@ -253,22 +281,11 @@ std::optional<QString> GuardarCopiasAnteriores()
     TSemanasIncompletas registro = SemanasIncompletas();
     if (QFileInfo(copias).isDir() && !registro.sinCopias)
         return std::nullopt;
-    // Copied into a folder of their own first, which becomes the copies
-    // whole: a kill while copying leaves no half set. A week recorded
-    // without copies keeps its record: the documents on disk are still
-    // those before it.
-    std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
-    const bool conRegistro = !registro.semanas.isEmpty();
+    // A week recorded without copies keeps its record: the documents on
+    // disk are still those before it.
     TSemanasIncompletas copiado = registro;
     copiado.sinCopias = false;
-    if (!fallo && conRegistro && !EscribirRegistro(temporal, copiado))
-        fallo = TCopiaFallida{copias + kArchivoSemana, QStringLiteral("The file cannot be written.")};
-    if (!fallo && !PonerCopias(temporal))
-        fallo = TCopiaFallida{copias, QStringLiteral("The folder cannot be renamed.")};
-    if (!fallo)
-        return std::nullopt;
-    QDir(temporal).removeRecursively();
-    return TextoCopiaFallida(*fallo);
+    return CambiarCopias(copiado, !registro.semanas.isEmpty());
 }
 
 void AnotarSemanaSinDocumentos(const QString& semana, const QString& momento)
@@ -302,16 +319,7 @@ bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro)
 
 std::optional<QString> TerminarSemanaIncompleta(const TSemanasIncompletas& resto)
 {
-    const QString temporal = CarpetaTemporal();
-    std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
-    if (!fallo && !EscribirRegistro(temporal, resto))
-        fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoSemana, QStringLiteral("The file cannot be written.")};
-    if (!fallo && !PonerCopias(temporal))
-        fallo = TCopiaFallida{CarpetaCopiasAnteriores(), QStringLiteral("The folder cannot be renamed.")};
-    QDir(temporal).removeRecursively();
-    if (!fallo)
-        return std::nullopt;
-    return TextoCopiaFallida(*fallo);
+    return CambiarCopias(resto, true);
 }
 
 void OlvidarCopiasAnteriores()
@@ -334,16 +342,13 @@ QSet<QString> DocumentosGuardadosPorLaSemana()
 
 void QuitarInstantaneaDeSemana()
 {
-    const QString marca = CarpetaCopiasAnteriores() + kArchivoInstantanea;
-    const QString nombre = QString::fromUtf8(BytesArchivo(marca)).trimmed();
-    if (EsNombreInstantanea(nombre))
-        QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
-    QFile::remove(marca);
+    QuitarInstantaneaNombrada(CarpetaCopiasAnteriores() + kArchivoInstantanea, CarpetaPrograma + RutaEquipo::Instantaneas);
 }
 
-bool NombrarInstantaneaDeSemana(const QString& nombre)
+bool NombrarInstantaneaDeSemana(const QString& marca)
 {
-    if (!EsNombreInstantanea(nombre) || !QFileInfo(CarpetaCopiasAnteriores()).isDir())
+    const QString nombre = InstantaneaNombradaEn(marca);
+    if (nombre.isEmpty() || !QFileInfo(CarpetaCopiasAnteriores()).isDir())
         return false;
     try {
         GuardarArchivoSeguro(CarpetaCopiasAnteriores() + kArchivoInstantanea, nombre.toUtf8());

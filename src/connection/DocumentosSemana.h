@@ -28,6 +28,8 @@
 
 #include <optional>
 
+class XmlDocument;
+
 // The record of the incomplete weeks: their season-week texts, oldest first,
 // and whether the copies were made. Without copies (the download that
 // recorded the week could not write them) the documents on disk are still
@@ -49,10 +51,13 @@ struct TSemanasIncompletas {
 QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro);
 TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto);
 
-// When the game made a stored document (its root's FetchedDate, as the game
-// writes dates: "YYYY-MM-DD hh:mm:ss"), and the game week of that moment;
-// empty when the document cannot be read or holds no valid date.
+// When the game made a document (its root's FetchedDate, as the game
+// writes dates: "YYYY-MM-DD hh:mm:ss"), read or stored, and the game week
+// of such a moment or of a stored document's; empty when the document
+// cannot be read or holds no valid date.
+QString MomentoDocumento(const XmlDocument& documento);
 QString MomentoDocumento(const QString& archivo);
+QString SemanaDeMomento(const QString& momento);
 QString SemanaDocumento(const QString& archivo);
 
 // The documents compared (relative to the program folder): the club's and,
@@ -105,10 +110,10 @@ void OlvidarCopiasAnteriores();
 QSet<QString> DocumentosGuardadosPorLaSemana();
 
 // The players snapshot of the download that left a week incomplete, named
-// beside the copies: taken back (removed with its name), or named there.
-// False when it could not be named.
+// beside the copies: taken back (removed with its name), or named there as
+// the mark file `marca` names it. False when it could not be named.
 void QuitarInstantaneaDeSemana();
-bool NombrarInstantaneaDeSemana(const QString& nombre);
+bool NombrarInstantaneaDeSemana(const QString& marca);
 
 // Where the club document of a download is kept while earlier weeks are
 // finished, so that theirs stays in place until then (relative).

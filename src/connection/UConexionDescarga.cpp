@@ -64,6 +64,16 @@ QString Texto(const char* clave, const QString& porDefecto = QString())
     return TextoIdioma(kConnection, QLatin1String(clave), porDefecto);
 }
 
+// A download stopped before the week's documents (the store's line names
+// what could not be written).
+QString TextoDetenidaAntesDeLaSemana()
+{
+    return Texto("MessageDownloadStoppedPrevious",
+                 QStringLiteral("The download stopped before the week's documents, so nothing of this week was "
+                                "changed. Make room or make the folder writable, then start Dornavel again: it "
+                                "downloads once per run."));
+}
+
 QString MensajeDe(std::exception_ptr fallo)
 {
     try {
@@ -168,10 +178,10 @@ std::pair<QString, QString> SemanaDelJuego(const QString& idEquipo)
             return {};
         XmlDocument documento;
         documento.LoadFromBytes(respuesta);
-        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
-        if (!EsFechaValida(momento.left(10)))
+        const QString momento = MomentoDocumento(documento);
+        if (momento.isEmpty())
             return {};
-        return {TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10)), momento};
+        return {SemanaDeMomento(momento), momento};
     } catch (...) {
         return {};
     }
@@ -404,14 +414,7 @@ void TFConexion::BitBtnConexionClick()
         // this week (the snapshot goes) or is of a later one (it stays: its
         // document reached the disk).
         const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
-        const QString nombre = [&] {
-            try {
-                return QFile::exists(marca) ? QString::fromUtf8(LeerArchivo(marca)).trimmed() : QString();
-            } catch (...) {
-                return QString();
-            }
-        }();
-        if (!nombre.isEmpty() && NombrarInstantaneaDeSemana(nombre))
+        if (NombrarInstantaneaDeSemana(marca))
             QFile::remove(marca);
         else
             QuitarInstantaneaPendiente();
@@ -628,10 +631,7 @@ bool TFConexion::ConexionPrueba()
                 registro.semanas = propia;
                 if (!AnotarSemanasIncompletas(registro)) {
                     // The store's line names the record that was not written.
-                    Error(Texto("MessageDownloadStoppedPrevious",
-                                QStringLiteral("The download stopped before the week's documents, so nothing of this "
-                                               "week was changed. Make room or make the folder writable, then start "
-                                               "Dornavel again: it downloads once per run.")));
+                    Error(TextoDetenidaAntesDeLaSemana());
                     QFile::remove(CarpetaPrograma + kClubSiguiente);
                     Indicador(10);
                     return false;
@@ -658,10 +658,7 @@ bool TFConexion::PonerClubDescargado()
         CopiarArchivo(siguiente, CarpetaPrograma + Ruta::Club);
     } catch (...) {
         // The store's line names the club document that was not written.
-        Error(Texto("MessageDownloadStoppedPrevious",
-                    QStringLiteral("The download stopped before the week's documents, so nothing of this week was "
-                                   "changed. Make room or make the folder writable, then start Dornavel again: it "
-                                   "downloads once per run.")));
+        Error(TextoDetenidaAntesDeLaSemana());
         QFile::remove(siguiente);
         return false;
     }

@@ -598,17 +598,8 @@ void TFConexion::LimpiarJugadores()
 
 void TFConexion::QuitarInstantaneaPendiente()
 {
-    const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
-    try {
-        if (!QFile::exists(marca))
-            return;
-        const QString nombre = QString::fromUtf8(LeerArchivo(marca)).trimmed();
-        // Only a snapshot name of the program's own, inside its folder.
-        if (EsNombreInstantanea(nombre))
-            QFile::remove(CarpetaPrograma + RutaEquipo::Instantaneas + QLatin1Char('/') + nombre);
-    } catch (...) {
-    }
-    QFile::remove(marca);
+    QuitarInstantaneaNombrada(CarpetaPrograma + RutaEquipo::InstantaneaPendiente,
+                              CarpetaPrograma + RutaEquipo::Instantaneas);
 }
 
 std::optional<bool> TFConexion::PrepararJugadoresAnteriores()

@@ -348,19 +348,22 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         const QString equipo = IdDescarga(idEquipo);
         CrearCarpetasEquipo(equipo);
         const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
-        const bool club = equipo == IdClubOpciones() && !juveniles;
         // While an earlier week is finished, the club's list that week's
         // download stored tells the matches it saw finished; without it, the
         // list of today does, up to the moment that download was made.
+        const bool semanaAnterior = equipo == IdClubOpciones() && !juveniles && !semanaEnCurso_.isEmpty();
         momentoSemana_.clear();
-        const bool listaDeLaSemana =
-            club && !semanaEnCurso_.isEmpty() && SemanaDocumento(carpeta + Ruta::MatchesEquipo) == semanaEnCurso_;
-        if (listaDeLaSemana)
-            momentoSemana_ = MomentoDocumento(carpeta + Ruta::MatchesEquipo);
-        else if (club && !semanaEnCurso_.isEmpty() && DeLaSemana(Ruta::Club))
-            momentoSemana_ = MomentoDocumento(CarpetaPrograma + Ruta::Club);
-        else if (club && !semanaEnCurso_.isEmpty())
-            momentoSemana_ = momentosSemanas_.value(semanaEnCurso_);
+        bool listaDeLaSemana = false;
+        if (semanaAnterior) {
+            const QString momentoLista = MomentoDocumento(carpeta + Ruta::MatchesEquipo);
+            listaDeLaSemana = SemanaDeMomento(momentoLista) == semanaEnCurso_;
+            if (listaDeLaSemana)
+                momentoSemana_ = momentoLista;
+            else if (DeLaSemana(Ruta::Club))
+                momentoSemana_ = MomentoDocumento(CarpetaPrograma + Ruta::Club);
+            else
+                momentoSemana_ = momentosSemanas_.value(semanaEnCurso_);
+        }
         if (!listaDeLaSemana
             && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
                                          carpeta + Ruta::MatchesEquipo,

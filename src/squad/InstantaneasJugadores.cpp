@@ -6,6 +6,7 @@
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 
 #include <QDir>
@@ -128,6 +129,26 @@ bool EsNombreInstantanea(const QString& nombre)
 {
     static const QRegularExpression patron(QStringLiteral("^players_[0-9]{12}\\.xml$"));
     return patron.match(nombre).hasMatch();
+}
+
+QString InstantaneaNombradaEn(const QString& marca)
+{
+    try {
+        if (!QFile::exists(marca))
+            return QString();
+        const QString nombre = QString::fromUtf8(LeerArchivo(marca)).trimmed();
+        return EsNombreInstantanea(nombre) ? nombre : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+void QuitarInstantaneaNombrada(const QString& marca, const QString& carpeta)
+{
+    const QString nombre = InstantaneaNombradaEn(marca);
+    if (!nombre.isEmpty())
+        QFile::remove(carpeta + QLatin1Char('/') + nombre);
+    QFile::remove(marca);
 }
 
 QString TextoInstantanea(const QString& nombre, const QDate& fechaArchivo)

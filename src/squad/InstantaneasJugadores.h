@@ -16,6 +16,13 @@ class TIxoStringGrid;
 QString NombreInstantanea(const QDateTime& escritura);
 // Whether a file name is a snapshot's ("players_", twelve digits, ".xml").
 bool EsNombreInstantanea(const QString& nombre);
+// The snapshot a mark file names (a snapshot's file name, as a download
+// marks the one it took); empty when the mark is missing, cannot be read or
+// names anything else.
+QString InstantaneaNombradaEn(const QString& marca);
+// Removes the snapshot a mark names from the folder `carpeta` (only a
+// snapshot name of the program's own, inside that folder), then the mark.
+void QuitarInstantaneaNombrada(const QString& marca, const QString& carpeta);
 // The list text of a snapshot file name and the date of the file.
 QString TextoInstantanea(const QString& nombre, const QDate& fechaArchivo);
 // The snapshot file name a list text stands for; empty when the text names
