@@ -207,9 +207,16 @@ QString LugarEnDisco(const QString& archivo, quint64& disco)
 
 // A disk found full: how many files could not be saved on it, as the user
 // reads it (the place named from the program folder; one file is named).
+// The place of a full disk as the user reads it: from the program folder,
+// a folder ending in "/".
+QString NombreLugar(const QString& lugar)
+{
+    return RutaEnPrograma(lugar) + (lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+}
+
 QString TextoDiscoLleno(const QString& lugar, const QStringList& archivos)
 {
-    const QString nombre = RutaEnPrograma(lugar) + (lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+    const QString nombre = NombreLugar(lugar);
     if (archivos.size() == 1)
         return TextoGeneral("MessageDiskFullOneFile",
                             QStringLiteral("The disk that holds %1 is full: %2 could not be saved and keeps what it "
@@ -948,7 +955,7 @@ QStringList TFTablas::TomarLugaresDiscosLlenos()
 {
     QStringList lugares;
     for (const RegistroFallos::DiscoLleno& lleno : TomarDiscos())
-        lugares << RutaEnPrograma(lleno.lugar) + (lleno.lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
+        lugares << NombreLugar(lleno.lugar);
     return lugares;
 }
 
