@@ -176,10 +176,8 @@ void TFEquipo::ButtonLesionadosBorrarClick()
     for (int fila = 0; fila < lesiones.RowCount(); ++fila) {
         if (lesiones.Cells(0, fila) != id || lesiones.Cells(4, fila) != fecha || !PreguntarBorrado())
             continue;
-        const QStringList borrada = CeldasFila(lesiones, fila);
-        lesiones.EliminarFila(fila);
         // Kept until it is on disk: the row is found again by its cells.
-        AnotarEdicion({&lesiones}, [&lesiones, borrada] { BorrarFilaIgual(lesiones, borrada); });
+        ediciones_.BorrarFila(lesiones, fila);
         // Saved with the form's tables; a table that was not read is not
         // written over its file.
         GuardarDatos();

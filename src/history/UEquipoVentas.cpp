@@ -261,10 +261,8 @@ void TFEquipo::ButtonBorrarJugadorClick(QPushButton* boton)
         const int fila = g.Row();
         if (fila < g.FixedRows() || fila >= g.RowCount() - 1 || g.Cells(0, fila).isEmpty() || !PreguntarBorrado())
             return;
-        const QStringList borrada = CeldasFila(g, fila);
-        g.EliminarFila(fila);
         // Kept until it is on disk: the row is found again by its cells.
-        AnotarEdicion({&g}, [&g, borrada] { BorrarFilaIgual(g, borrada); });
+        ediciones_.BorrarFila(g, fila);
         // Saved with the form's other tables: a table that was not read is
         // never written over its file.
         if (vista != IxoStringGridCompras) {

@@ -20,6 +20,9 @@ public:
 
     // Notes an edit just made on `tablas`; `rehacer` makes it again on them.
     void Anotar(std::vector<const TIxoStringGrid*> tablas, TRehacer rehacer);
+    // Deletes a row of `grid` as the user's edit, noted: made again by
+    // deleting the first row below the fixed rows that holds its cells.
+    void BorrarFila(TIxoStringGrid& grid, int fila);
     // Forgets the edits whose every table is on disk as the form holds it.
     void Olvidar(const std::function<bool(const TIxoStringGrid&)>& enDisco);
     // Makes every edit again, in the order they were made. One that cannot
@@ -37,9 +40,3 @@ private:
     };
     std::vector<Edicion> ediciones_;
 };
-
-// The cells of a row, to find it again after the table is read anew.
-QStringList CeldasFila(const TIxoStringGrid& grid, int fila);
-// Deletes the first row below the fixed rows whose cells are `celdas`;
-// false when there is none.
-bool BorrarFilaIgual(TIxoStringGrid& grid, const QStringList& celdas);
