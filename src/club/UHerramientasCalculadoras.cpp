@@ -193,7 +193,7 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     // what it holds is not all that was typed.
     const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
     QString texto;
-    if (!numero || !c.teclas.Teclas().isEmpty())
+    if (!numero)
         texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
     MostrarAvisoJunto(c.aviso, texto);
     return numero;
