@@ -12,11 +12,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using conexion::LeerBytes;
+
+// The moment the game made a document, from documents as the game sends
+// them today: the FetchedDate of each, read by hand from the files. A
+// document cut short, or none, tells none.
+TEST(SemanasIncompletas, ElMomentoDeDocumentosReales)
+{
+    const QString carpeta = QStringLiteral(DORNAVEL_FIXTURES_DIR "/chpp-real/pychpp/");
+    const struct {
+        const char* archivo;
+        const char* momento;
+    } casos[] = {
+        {"club_version-1.5.xml", "2024-10-20 10:09:28"},
+        {"economy_version-1.4.xml", "2024-10-20 14:11:19"},
+        {"fans_version-1.3.xml", "2024-10-20 15:09:28"},
+        {"training_version-2.2_actionType-view_teamId-1165592.xml", "2021-10-25 21:17:27"},
+        {"matches_version-2.9.xml", "2024-10-23 23:08:36"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(MomentoDocumento(carpeta + QLatin1String(caso.archivo)), QLatin1String(caso.momento)) << caso.archivo;
+
+    QTemporaryDir temporal;
+    const QString cortado = temporal.filePath(QStringLiteral("club.xml"));
+    QFile archivo(cortado);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(LeerBytes(carpeta + QStringLiteral("club_version-1.5.xml")).left(60));
+    archivo.close();
+    EXPECT_EQ(MomentoDocumento(cortado), QString());
+    EXPECT_EQ(MomentoDocumento(temporal.filePath(QStringLiteral("none.xml"))), QString());
+}
 
 // What the record file holds, read back as the download reads it. Lines
 // that are no week (a damaged record, a week 17, a season 0) are left out,
