@@ -1,9 +1,9 @@
 #include "AuthParametersUnit.h"
 
 #include "foundation/IxoStringGrid.h"
-#include "platform/Clock.h"
 #include "platform/Errors.h"
 
+#include <QDateTime>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
@@ -150,7 +150,10 @@ QString TAuthParameters::MarcaTiempo()
 {
     if (!g_marcaFija.isEmpty())
         return g_marcaFija;
-    return QString::number(Ahora().toSecsSinceEpoch());
+    // The service compares it with its own clock: the moment of the system,
+    // never the program's day (which a test or an earlier week's work may
+    // have moved).
+    return QString::number(QDateTime::currentSecsSinceEpoch());
 }
 
 QString TAuthParameters::Nonce()

@@ -134,15 +134,14 @@ TEST_F(AuthParametersTest, AccionesElementosYOrden)
                  Exception);
 }
 
-TEST_F(AuthParametersTest, NonceSinCerosNiRepeticionYMarcaIndependienteDeLaZona)
+TEST_F(AuthParametersTest, NonceSinCerosNiRepeticionYMarcaDelReloj)
 {
     // A fast download sends hundreds of requests within one second: the
     // service refuses a nonce repeated with the same timestamp, so none
     // repeats (3 000 random draws among 99 999 would hold some 45 repeats).
-    FijarReloj(QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc()));
     QSet<QString> vistos;
     for (int i = 0; i < 3000; ++i) {
-        const QString nonce = TAuthParameters::Nonce();
+        const QString nonce = TAuthParameters::NonceDe(QStringLiteral("1700000000"));
         bool ok = false;
         const int valor = nonce.toInt(&ok);
         ASSERT_TRUE(ok && valor >= 0 && valor <= 99998) << nonce.toStdString();
@@ -151,11 +150,18 @@ TEST_F(AuthParametersTest, NonceSinCerosNiRepeticionYMarcaIndependienteDeLaZona)
         vistos.insert(nonce);
     }
 
+    // The service checks the timestamp against its own clock: it is the
+    // system's moment, in seconds since the epoch (whatever the zone), even
+    // while the program's day is moved elsewhere.
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());
-    FijarReloj(utc.toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Tokyo"))));
-    EXPECT_EQ(TAuthParameters::MarcaTiempo(), QStringLiteral("1700000000"));
-    FijarReloj(utc.toTimeZone(QTimeZone(QByteArrayLiteral("America/New_York"))));
-    EXPECT_EQ(TAuthParameters::MarcaTiempo(), QStringLiteral("1700000000"));
+    for (const QByteArray& zona : {QByteArrayLiteral("Asia/Tokyo"), QByteArrayLiteral("America/New_York")}) {
+        FijarReloj(utc.toTimeZone(QTimeZone(zona)));
+        const qint64 antes = QDateTime::currentSecsSinceEpoch();
+        const qint64 marca = TAuthParameters::MarcaTiempo().toLongLong();
+        EXPECT_GE(marca, antes) << zona.constData();
+        EXPECT_LE(marca, QDateTime::currentSecsSinceEpoch()) << zona.constData();
+    }
+    FijarReloj(QDateTime());
 }
 
 } // namespace
