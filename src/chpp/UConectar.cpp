@@ -456,6 +456,8 @@ QString TextoFalloHttp(const RespuestaHttp& respuesta)
         return Causa("CauseHttpTimeOut", "Time-out: the answer was not complete after %1 seconds.").arg(respuesta.detalle);
     case FalloHttp::Red:
         return Causa("CauseHttpConnection", "The connection failed (%1).").arg(respuesta.detalle);
+    case FalloHttp::Cortada:
+        return Causa("CauseHttpCut", "The answer was cut off before its end: the connection closed halfway.");
     case FalloHttp::Cerrada:
         return Causa("CauseHttpClosed", "The connection closed before any answer came.");
     case FalloHttp::Estado:

@@ -331,6 +331,11 @@ RespuestaHttp ClienteHttp::Ejecutar(const QString& url, Destino& destino)
             respuesta.detalle = QString::number(tiempoMaximo_);
             respuesta.error = QStringLiteral("Time-out: the answer was not complete after %1 seconds.")
                                   .arg(respuesta.detalle);
+        } else if (codigo == CURLE_PARTIAL_FILE) {
+            // The answer stopped before the length its headers announced.
+            respuesta.fallo = FalloHttp::Cortada;
+            respuesta.detalle = QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(codigo));
+            respuesta.error = QStringLiteral("The answer was cut off before its end (%1).").arg(respuesta.detalle);
         } else {
             respuesta.fallo = FalloHttp::Red;
             respuesta.detalle = QString::fromUtf8(errores[0] ? errores : curl_easy_strerror(codigo));

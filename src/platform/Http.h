@@ -47,6 +47,7 @@ enum class FalloHttp {
     Escritura,       // the body could not be written (detalle: the device's words)
     TiempoTotal,     // the overall time limit passed (detalle: the limit in seconds)
     Red,             // the connection failed or stalled (detalle: libcurl's words)
+    Cortada,         // the answer stopped before its announced end (detalle: libcurl's words)
     Cerrada,         // the connection closed before any byte of the answer (detalle: libcurl's
                      // words, or that the request was not sent again)
     Estado,          // the server answered with a status outside 2xx

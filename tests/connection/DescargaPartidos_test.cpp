@@ -750,8 +750,9 @@ TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
     const Caso casos[] = {
         {"unavailable", "No download. Error downloading %1. HTTP status 503.",
          "Sin descarga. Error al descargar %1. Estado HTTP 503."},
-        {"truncated", "No download. Error downloading %1. The connection failed (",
-         "Sin descarga. Error al descargar %1. La conexión ha fallado ("},
+        {"truncated",
+         "No download. Error downloading %1. The answer was cut off before its end: the connection closed halfway.",
+         "Sin descarga. Error al descargar %1. La respuesta se cortó antes de su final: la conexión se cerró a mitad."},
         {"otherkind", "No download. Error downloading %1. The service answered with a worlddetails.xml document.",
          "Sin descarga. Error al descargar %1. El servicio respondió con un documento worlddetails.xml."},
         {"refuse", "No download. Error downloading %1. The connection closed before any answer came.",

@@ -231,7 +231,7 @@ TEST_F(Descarga, DocumentoBuenoYFallosQueNoTocanElAnterior)
          "The service refused the OAuth login (token_rejected)."},
         {"chpperror", "file=teamdetails;version=2.4;teamID=900101", 3, false,
          "The service answered with its error 50: (50) Unknown error"},
-        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The connection failed (transfer closed with"},
+        {"truncated", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The answer was cut off before its end: the connection closed halfway."},
         {"noclose", "file=teamdetails;version=2.4;teamID=900101", 3, false,
          "The answer is not a document of the service."},
         {"html", "file=teamdetails;version=2.4;teamID=900101", 3, false, "The answer is not a document of the service."},
@@ -312,8 +312,8 @@ TEST_F(Descarga, UnaConexionCortadaNoRepiteElNonce)
         {"headers", 1, ""},
         {"body", 1, ""},
         {"request", 3, "The connection closed before any answer came."},
-        {"headers", 3, "The connection failed (transfer closed with "},
-        {"body", 3, "The connection failed (transfer closed with "},
+        {"headers", 3, "The answer was cut off before its end: the connection closed halfway."},
+        {"body", 3, "The answer was cut off before its end: the connection closed halfway."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.corte << " x" << c.veces);
