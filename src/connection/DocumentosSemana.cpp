@@ -15,14 +15,20 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
 
-// Inside the copies' folder: the record of the incomplete weeks, and the
-// players snapshot of the download that left the first one incomplete.
-const QLatin1StringView kArchivoSemana{"week.txt"};
+// Inside the copies' folder: the mark that they were written whole (it is
+// written last, and holds their week for whoever reads the folder), and the
+// players snapshot of the download that left the week in place undone.
+const QLatin1StringView kArchivoCopias{"copies.txt"};
 const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
+// The record an earlier version kept there: written last as well, so it
+// marks copies written whole too. Its "nocopies" line said that no copies
+// had been made at all: the documents on disk were still those before.
+const QLatin1StringView kRegistroAntiguo{"week.txt"};
 const QLatin1StringView kSinCopias{"nocopies"};
 
 bool EsSemana(const QString& texto)
@@ -31,7 +37,6 @@ bool EsSemana(const QString& texto)
     int semana = 0;
     return PartirTemporadaSemana(texto, temporada, semana) && temporada > 0 && semana >= 1 && semana <= 16;
 }
-
 
 // Beside the copies' folder: the new copies being written, the copies a
 // change of copies set aside, and the folder an earlier version took a
@@ -51,23 +56,16 @@ QString CarpetaSiguienteAntigua()
     return CarpetaCopiasAnteriores().chopped(1) + QStringLiteral(".next/");
 }
 
-// A document's place inside a folder of copies.
+QString CarpetaSemanasGuardadas()
+{
+    return CarpetaPrograma + Ruta::XmlSemanas;
+}
+
+// A document's place inside a folder of copies or of a kept week.
 QString Copia(const QString& relativo, const QString& carpeta)
 {
     const QString dentro = relativo.startsWith(Ruta::Xml) ? relativo.mid(Ruta::Xml.size()) : QFileInfo(relativo).fileName();
     return carpeta + dentro;
-}
-
-// Two files both missing, or both there with the same bytes.
-bool MismoArchivo(const QString& a, const QString& b)
-{
-    QFile primero(a);
-    QFile segundo(b);
-    if (primero.exists() != segundo.exists())
-        return false;
-    if (!primero.exists())
-        return true;
-    return primero.open(QIODevice::ReadOnly) && segundo.open(QIODevice::ReadOnly) && primero.readAll() == segundo.readAll();
 }
 
 QByteArray BytesArchivo(const QString& ruta)
@@ -78,6 +76,24 @@ QByteArray BytesArchivo(const QString& ruta)
     } catch (...) {
     }
     return QByteArray();
+}
+
+// Copies written whole: their mark, or an earlier version's record.
+bool CopiasEnteras(const QString& carpeta)
+{
+    return QFile::exists(carpeta + kArchivoCopias) || QFile::exists(carpeta + kRegistroAntiguo);
+}
+
+// The latest week of the documents in a folder laid out as data/Xml.
+QString SemanaMasReciente(const QString& carpeta, const QStringList& documentos)
+{
+    QString ultima;
+    for (const QString& relativo : documentos) {
+        const QString semana = SemanaDocumento(Copia(relativo, carpeta));
+        if (!semana.isEmpty() && (ultima.isEmpty() || CompararTemporadaSemana(semana, ultima) > 0))
+            ultima = semana;
+    }
+    return ultima;
 }
 
 // Puts a complete folder of copies in the place of the copies: the old
@@ -100,18 +116,27 @@ bool PonerCopias(const QString& nuevas)
 
 // Copies the compared documents on disk into a new folder. Something that
 // is no file where a document belongs (a folder) holds no figures to keep.
-// Returns the failed copy and its cause, or nothing.
+// Returns the failed copy and its cause, or nothing. A copy that failed
+// because the disk is full says so (`codigo`), read before its half-made
+// folder gives its room back.
 struct TCopiaFallida {
     QString copia;
     QString causa;
-    qint64 tamano = 1;
+    int codigo = 0;
 };
+
+int CodigoDeFallo(const QString& carpeta, qint64 tamano)
+{
+    const QStorageInfo disco(carpeta);
+    return disco.isValid() && disco.bytesAvailable() < std::max<qint64>(tamano, 1) ? ENOSPC : 0;
+}
 
 std::optional<TCopiaFallida> CopiarDocumentos(const QString& carpeta)
 {
     QDir(carpeta).removeRecursively();
     if (!QDir().mkpath(carpeta))
-        return TCopiaFallida{carpeta, QStringLiteral("The folder cannot be created.")};
+        return TCopiaFallida{carpeta, QStringLiteral("The folder cannot be created."),
+                             CodigoDeFallo(CarpetaPrograma + Ruta::Xml, 1)};
     for (const QString& relativo : DocumentosComparados()) {
         if (!QFileInfo(CarpetaPrograma + relativo).isFile())
             continue;
@@ -119,83 +144,50 @@ std::optional<TCopiaFallida> CopiarDocumentos(const QString& carpeta)
         QDir().mkpath(QFileInfo(destino).absolutePath());
         QFile original(CarpetaPrograma + relativo);
         if (!original.copy(destino))
-            return TCopiaFallida{Copia(relativo, CarpetaCopiasAnteriores()), original.errorString(), original.size()};
+            return TCopiaFallida{Copia(relativo, CarpetaCopiasAnteriores()), original.errorString(),
+                                 CodigoDeFallo(carpeta, original.size())};
     }
     return std::nullopt;
 }
 
 // The failed save's line of a copy, as the store tells saves: a copy that
-// does not fit in what the disk has free found it full.
+// found the disk full joins the full disk's line.
 QString TextoCopiaFallida(const TCopiaFallida& fallo)
 {
-    const QStorageInfo disco(CarpetaPrograma + Ruta::Xml);
-    const int codigo = disco.isValid() && disco.bytesAvailable() < fallo.tamano ? ENOSPC : 0;
     return TFTablas::TextoGuardadoFallidoUnaVez(
-        fallo.copia, QStringLiteral("Cannot write file \"%1\". %2").arg(fallo.copia, fallo.causa), codigo);
+        fallo.copia, QStringLiteral("Cannot write file \"%1\". %2").arg(fallo.copia, fallo.causa), fallo.codigo);
 }
 
-bool EscribirRegistro(const QString& carpeta, const TSemanasIncompletas& registro)
-{
-    try {
-        GuardarArchivoSeguro(carpeta + kArchivoSemana, TextoSemanasIncompletas(registro));
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// The documents on disk become the copies, with `registro` as their record
-// when `conRegistro`: copied into a folder of their own first, the record
-// last, which then becomes the copies whole, so a kill while copying leaves
-// no half set. Returns nothing when they are in place, else the failed
-// save's line (TextoCopiaFallida); the copies before stay then.
-std::optional<QString> CambiarCopias(const TSemanasIncompletas& registro, bool conRegistro)
+// The documents on disk become the copies: copied into a folder of their
+// own first, their mark last, which then becomes the copies whole, so a
+// kill while copying leaves no half set. Returns nothing when they are in
+// place, else the failed save's line (TextoCopiaFallida); the copies
+// before stay then. Whether the disk was full is read before the half-made
+// copies go.
+std::optional<QString> CambiarCopias()
 {
     const QString temporal = CarpetaTemporal();
     std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
-    if (!fallo && conRegistro && !EscribirRegistro(temporal, registro))
-        fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoSemana, QStringLiteral("The file cannot be written.")};
+    if (!fallo) {
+        try {
+            GuardarArchivoSeguro(temporal + kArchivoCopias,
+                                 SemanaMasReciente(temporal, DocumentosComparados()).toUtf8() + '\n');
+        } catch (const EInOutError& e) {
+            fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoCopias, e.Message(), e.Codigo()};
+        } catch (const Exception& e) {
+            fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoCopias, e.Message()};
+        }
+    }
     if (!fallo && !PonerCopias(temporal))
         fallo = TCopiaFallida{CarpetaCopiasAnteriores(), QStringLiteral("The folder cannot be renamed.")};
+    std::optional<QString> texto;
+    if (fallo)
+        texto = TextoCopiaFallida(*fallo);
     QDir(temporal).removeRecursively();
-    if (!fallo)
-        return std::nullopt;
-    return TextoCopiaFallida(*fallo);
-}
-
-} // namespace
-
-QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro)
-{
-    QByteArray texto;
-    for (const QString& semana : registro.semanas) {
-        texto += semana.toUtf8();
-        if (registro.momentos.contains(semana))
-            texto += ' ' + registro.momentos.value(semana).toUtf8();
-        texto += '\n';
-    }
-    if (registro.sinCopias)
-        texto += QByteArray(kSinCopias.data(), kSinCopias.size()) + '\n';
     return texto;
 }
 
-TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto)
-{
-    TSemanasIncompletas registro;
-    for (const QByteArray& bytes : texto.split('\n')) {
-        const QString linea = QString::fromUtf8(bytes).trimmed();
-        const QString semana = linea.section(QLatin1Char(' '), 0, 0);
-        const QString momento = linea.section(QLatin1Char(' '), 1).trimmed();
-        if (linea == kSinCopias) {
-            registro.sinCopias = true;
-        } else if (EsSemana(semana) && !registro.semanas.contains(semana)) {
-            registro.semanas.append(semana);
-            if (EsFechaValida(momento.left(10)))
-                registro.momentos.insert(semana, momento);
-        }
-    }
-    return registro;
-}
+} // namespace
 
 QString MomentoDocumento(const XmlDocument& documento)
 {
@@ -206,6 +198,8 @@ QString MomentoDocumento(const XmlDocument& documento)
 QString MomentoDocumento(const QString& archivo)
 {
     try {
+        if (!QFileInfo(archivo).isFile())
+            return QString();
         XmlDocument documento;
         documento.LoadFromFile(archivo);
         return MomentoDocumento(documento);
@@ -238,19 +232,33 @@ QStringList DocumentosComparados()
     return documentos;
 }
 
+QStringList DocumentosDeLaSemana()
+{
+    QStringList documentos = DocumentosComparados();
+    for (const QString& equipo : {Ajustes().TeamID, Ajustes().JuvenilesTeamID})
+        if (EsIdNumerico(equipo))
+            documentos << QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo;
+    return documentos;
+}
+
 QString CarpetaCopiasAnteriores()
 {
     return CarpetaPrograma + Ruta::XmlAnteriores;
 }
 
-TSemanasIncompletas SemanasIncompletas()
+QString CarpetaSemanaGuardada(const QString& semana)
 {
-    return LeerSemanasIncompletas(BytesArchivo(CarpetaCopiasAnteriores() + kArchivoSemana));
+    return CarpetaSemanasGuardadas() + semana + QLatin1Char('/');
+}
+
+QString DocumentoEnSemanaGuardada(const QString& relativo, const QString& semana)
+{
+    return Copia(relativo, CarpetaSemanaGuardada(semana));
 }
 
 QString DocumentoAnteriorSemana(const QString& relativo)
 {
-    if (QFileInfo(CarpetaCopiasAnteriores()).isDir() && !SemanasIncompletas().sinCopias)
+    if (QFileInfo(CarpetaCopiasAnteriores()).isDir())
         return Copia(relativo, CarpetaCopiasAnteriores());
     return CarpetaPrograma + relativo;
 }
@@ -263,81 +271,115 @@ std::optional<QString> GuardarCopiasAnteriores()
     // the next download; a change of copies it cut off between its renames
     // ends here, and its set goes: those documents stay where they are.
     const QString siguiente = CarpetaSiguienteAntigua();
-    if (!QFileInfo(copias).isDir() && QFile::exists(siguiente + kArchivoSemana))
+    if (!QFileInfo(copias).isDir() && QFile::exists(siguiente + kRegistroAntiguo))
         QDir().rename(siguiente.chopped(1), copias.chopped(1));
     QDir(siguiente).removeRecursively();
-    // A change of copies cut off: new copies written whole (their record
-    // is written last) take the place of the old ones; else the old ones
-    // stay.
+    // A change of copies cut off: new copies written whole (their mark is
+    // written last) take the place of the old ones; else the old ones stay.
     if (!QFileInfo(copias).isDir()) {
-        if (QFile::exists(temporal + kArchivoSemana))
+        if (CopiasEnteras(temporal))
             QDir().rename(temporal.chopped(1), copias.chopped(1));
         else if (QFileInfo(CarpetaApartada()).isDir())
             QDir().rename(CarpetaApartada().chopped(1), copias.chopped(1));
     }
     QDir(temporal).removeRecursively();
     QDir(CarpetaApartada()).removeRecursively();
-
-    TSemanasIncompletas registro = SemanasIncompletas();
-    if (QFileInfo(copias).isDir() && !registro.sinCopias)
+    // An earlier version recorded a week whose copies could not be made with
+    // no copies at all: the documents on disk were never replaced, and that
+    // week stored nothing.
+    if (QFileInfo(copias).isDir() && !QFile::exists(copias + kArchivoCopias)) {
+        const QStringList lineas = QString::fromUtf8(BytesArchivo(copias + kRegistroAntiguo)).split(QLatin1Char('\n'));
+        if (std::any_of(lineas.cbegin(), lineas.cend(), [](const QString& l) { return l.trimmed() == kSinCopias; }))
+            QDir(copias).removeRecursively();
+    }
+    if (QFileInfo(copias).isDir())
         return std::nullopt;
-    // A week recorded without copies keeps its record: the documents on
-    // disk are still those before it.
-    TSemanasIncompletas copiado = registro;
-    copiado.sinCopias = false;
-    return CambiarCopias(copiado, !registro.semanas.isEmpty());
+    return CambiarCopias();
 }
 
-void AnotarSemanaSinDocumentos(const QString& semana, const QString& momento)
+QStringList TSemanasEsperando::Todas() const
 {
-    TSemanasIncompletas registro = SemanasIncompletas();
-    // Copies kept already (an earlier week's) stay the documents before.
-    if (semana.isEmpty() || registro.semanas.contains(semana)
-        || (QFileInfo(CarpetaCopiasAnteriores()).isDir() && !registro.sinCopias))
-        return;
-    registro.semanas.append(semana);
-    if (EsFechaValida(momento.left(10)))
-        registro.momentos.insert(semana, momento);
-    registro.sinCopias = true;
-    AnotarSemanasIncompletas(registro);
+    QStringList todas = guardadas;
+    if (!enSitio.isEmpty() && !todas.contains(enSitio))
+        todas.append(enSitio);
+    std::sort(todas.begin(), todas.end(),
+              [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+    return todas;
 }
 
-bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro)
+TSemanasEsperando SemanasEsperando()
 {
-    // A folder made for the record alone goes again when the record does not
-    // fit: an empty folder would pass for copies.
-    const QString copias = CarpetaCopiasAnteriores();
-    const bool nueva = !QFileInfo(copias).isDir();
-    if (!QDir().mkpath(copias))
-        return false;
-    if (EscribirRegistro(copias, registro))
+    TSemanasEsperando semanas;
+    const QString carpeta = CarpetaCopiasAnteriores();
+    if (QFileInfo(carpeta).isDir()) {
+        semanas.copias = SemanaMasReciente(carpeta, DocumentosComparados());
+        const QString enSitio = SemanaMasReciente(CarpetaPrograma + Ruta::Xml, DocumentosComparados());
+        if (!enSitio.isEmpty() && (semanas.copias.isEmpty() || CompararTemporadaSemana(enSitio, semanas.copias) > 0))
+            semanas.enSitio = enSitio;
+    }
+    for (const QString& nombre : QDir(CarpetaSemanasGuardadas()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (EsSemana(nombre))
+            semanas.guardadas.append(nombre);
+    std::sort(semanas.guardadas.begin(), semanas.guardadas.end(),
+              [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+    return semanas;
+}
+
+QSet<QString> DocumentosEnSitioDeSemana(const QString& semana)
+{
+    QSet<QString> documentos;
+    if (semana.isEmpty())
+        return documentos;
+    for (const QString& relativo : DocumentosDeLaSemana())
+        if (SemanaDocumento(CarpetaPrograma + relativo) == semana)
+            documentos.insert(relativo);
+    return documentos;
+}
+
+QString MomentoSemanaEnSitio(const QString& semana)
+{
+    QString ultimo;
+    for (const QString& relativo : DocumentosDeLaSemana()) {
+        const QString momento = MomentoDocumento(CarpetaPrograma + relativo);
+        if (momento.isEmpty() || SemanaDeMomento(momento) != semana)
+            continue;
+        if (relativo == Ruta::Club)
+            return momento;
+        ultimo = std::max(ultimo, momento);
+    }
+    return ultimo;
+}
+
+std::optional<QString> TerminarSemanaIncompleta()
+{
+    return CambiarCopias();
+}
+
+bool PonerSemanaGuardada(const QString& semana)
+{
+    const QString carpeta = CarpetaSemanaGuardada(semana);
+    if (!QFileInfo(carpeta).isDir())
         return true;
-    if (nueva)
-        QDir().rmdir(copias);
-    return false;
-}
-
-std::optional<QString> TerminarSemanaIncompleta(const TSemanasIncompletas& resto)
-{
-    return CambiarCopias(resto, true);
+    for (const QString& relativo : DocumentosDeLaSemana()) {
+        const QString guardado = Copia(relativo, carpeta);
+        if (!QFileInfo(guardado).isFile())
+            continue;
+        try {
+            QDir().mkpath(QFileInfo(CarpetaPrograma + relativo).absolutePath());
+            CopiarArchivo(guardado, CarpetaPrograma + relativo);
+        } catch (...) {
+            return false;
+        }
+    }
+    QDir(carpeta).removeRecursively();
+    QDir().rmdir(CarpetaSemanasGuardadas());
+    return true;
 }
 
 void OlvidarCopiasAnteriores()
 {
     QuitarInstantaneaDeSemana();
     QDir(CarpetaCopiasAnteriores()).removeRecursively();
-}
-
-QSet<QString> DocumentosGuardadosPorLaSemana()
-{
-    QSet<QString> guardados;
-    if (!QFileInfo(CarpetaCopiasAnteriores()).isDir() || SemanasIncompletas().sinCopias)
-        return guardados;
-    for (const QString& relativo : DocumentosComparados())
-        if (QFileInfo(CarpetaPrograma + relativo).isFile()
-            && !MismoArchivo(Copia(relativo, CarpetaCopiasAnteriores()), CarpetaPrograma + relativo))
-            guardados.insert(relativo);
-    return guardados;
 }
 
 void QuitarInstantaneaDeSemana()

@@ -1,27 +1,26 @@
 #pragma once
-// The documents a week's figures are found against, kept until that week's
-// work is done.
+// The documents of the game weeks a download works on, kept until each
+// week's work is done.
 //
 // A download compares the club's new documents (club, economy, fans,
-// training, arena, players, youth players) with those of the download
-// before. Before it replaces any, it copies them aside into
-// data/Xml/Previous (the copies: the documents before its week), and it
-// drops them once its week's work is done. A download that leaves its week
-// incomplete (a save that failed, a document the game did not send, a stop
-// or a kill) keeps them, and the week is recorded as incomplete
-// (data/Xml/Previous/week.txt). The documents that download stored stay
-// where they are, and nothing replaces them until the week's work is done:
-// they are that week's documents.
-//
-// The next download, whatever its week, first finishes each incomplete week
-// of before its own, oldest first: from the documents that week stored (a
-// figure whose document that week never stored stays empty), against the
-// copies. A finished week's documents then become the copies of the next
-// one. Only then does the download replace documents with its own week's.
-// A download that stopped before its first document (its copies could not
-// be written) records its week too, when it can: that week stored nothing.
+// training, arena, players, youth players) with those of the week before.
+// Before it replaces any, it copies them aside into data/Xml/Previous (the
+// copies: the documents of the last week whose work is done), and it drops
+// them once no week waits. Every document carries its own week (the game
+// week of its FetchedDate), so what a download left on disk tells the next
+// one which weeks are undone, wherever it stopped, with no record to write
+// first:
+//   - while the copies are kept, the compared documents in their places
+//     whose week is later than the copies' are a week left undone (the
+//     week "in place"): its work is finished from them, against the copies;
+//   - a week that had to wait behind an earlier one keeps its documents in
+//     a folder of its own, data/Xml/Weeks/<season-week> (a week "kept"),
+//     until the weeks before it are done; it is then put in place and
+//     finished in turn.
+// The compared documents in place are thus always those of the oldest week
+// not done. A week whose documents never reached the disk leaves nothing:
+// it is a skipped week, as if the user had not downloaded in it.
 
-#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,27 +28,6 @@
 #include <optional>
 
 class XmlDocument;
-
-// The record of the incomplete weeks: their season-week texts, oldest first,
-// and whether the copies were made. Without copies (the download that
-// recorded the week could not write them) the documents on disk are still
-// those before the first week.
-// A week whose download stored nothing keeps the moment the game gave it
-// (`momentos`), which tells the matches that download would have seen
-// finished.
-struct TSemanasIncompletas {
-    QStringList semanas;
-    bool sinCopias = false;
-    QMap<QString, QString> momentos;
-    bool operator==(const TSemanasIncompletas&) const = default;
-};
-
-// The record as week.txt holds it (one week a line, followed by its moment
-// when it has one, then "nocopies" when there are no copies) and back.
-// Lines that are no season-week are left out, and a week given twice counts
-// once.
-QByteArray TextoSemanasIncompletas(const TSemanasIncompletas& registro);
-TSemanasIncompletas LeerSemanasIncompletas(const QByteArray& texto);
 
 // When the game made a document (its root's FetchedDate, as the game
 // writes dates: "YYYY-MM-DD hh:mm:ss"), read or stored, and the game week
@@ -63,12 +41,17 @@ QString SemanaDocumento(const QString& archivo);
 // The documents compared (relative to the program folder): the club's and,
 // with a youth team, its players document.
 QStringList DocumentosComparados();
+// What a week keeps of its own while it waits: the compared documents and
+// the match lists of the club and of its youth team, which tell the matches
+// that week's download saw finished.
+QStringList DocumentosDeLaSemana();
 
-// The folder of the copies (absolute, ending in "/").
+// The folder of the copies, and the folder of a kept week (absolute,
+// ending in "/").
 QString CarpetaCopiasAnteriores();
-
-// The incomplete weeks as recorded on disk; none when there is no record.
-TSemanasIncompletas SemanasIncompletas();
+QString CarpetaSemanaGuardada(const QString& semana);
+// Where a document of the week (relative) is kept in a kept week's folder.
+QString DocumentoEnSemanaGuardada(const QString& relativo, const QString& semana);
 
 // The path of a document (relative to the program folder) as it stood
 // before the week being worked on: its copy while copies are kept, else the
@@ -84,37 +67,50 @@ QString DocumentoAnteriorSemana(const QString& relativo);
 // document.
 std::optional<QString> GuardarCopiasAnteriores();
 
-// A download that stopped before its first document records its game week
-// (and the game's moment then) as one that stored nothing, with no copies
-// (the documents on disk are still those before it), when even that record
-// can be written.
-void AnotarSemanaSinDocumentos(const QString& semana, const QString& momento);
+// The weeks left undone, as the disk tells them.
+struct TSemanasEsperando {
+    // The week of the copies (the last week whose work is done); empty
+    // without copies, or when they hold no dated document.
+    QString copias;
+    // The week of the compared documents in place, when it is later than the
+    // copies'; empty when none is.
+    QString enSitio;
+    // The weeks kept in folders of their own, oldest first.
+    QStringList guardadas;
+    // Every week that waits, oldest first, each once.
+    QStringList Todas() const;
+};
+TSemanasEsperando SemanasEsperando();
 
-// Records the incomplete weeks (the copies stay as they are). False when
-// the record could not be written.
-bool AnotarSemanasIncompletas(const TSemanasIncompletas& registro);
+// The documents (relative) of a week that stand in place: those of
+// DocumentosDeLaSemana whose own week is that one.
+QSet<QString> DocumentosEnSitioDeSemana(const QString& semana);
+// The moment of a week's download, from the documents of that week in
+// place: the club document's, else the latest of the others; empty when
+// none is there.
+QString MomentoSemanaEnSitio(const QString& semana);
 
-// Once the first incomplete week's work is done: its documents (those on
-// disk) become the copies, and `resto` the record. Returns nothing when
-// they were written, else the failed save's line as GuardarCopiasAnteriores
-// gives it; the week then stays recorded, for the next download to finish
-// again.
-std::optional<QString> TerminarSemanaIncompleta(const TSemanasIncompletas& resto);
+// Once the week in place is done: its documents (those on disk) become the
+// copies. Returns nothing when they were written, else the failed save's
+// line as GuardarCopiasAnteriores gives it; the week then stays undone, for
+// the next download to finish again.
+std::optional<QString> TerminarSemanaIncompleta();
 
-// A download that completed its week with no incomplete week left: the
-// copies and the record go, and so does the players snapshot they named.
+// A kept week's documents into their places, its folder removed after them.
+// A kill in between leaves the folder, and the next download puts them in
+// place again. False when one could not be written (its save told).
+bool PonerSemanaGuardada(const QString& semana);
+
+// A download that completed its week with no week left waiting: the copies
+// go, and so does the players snapshot they named.
 void OlvidarCopiasAnteriores();
 
-// The compared documents the first incomplete week's download stored: those
-// on disk that are not as their copies. None without copies.
-QSet<QString> DocumentosGuardadosPorLaSemana();
-
-// The players snapshot of the download that left a week incomplete, named
-// beside the copies: taken back (removed with its name), or named there as
-// the mark file `marca` names it. False when it could not be named.
+// The players snapshot of the download that left the week in place undone,
+// named beside the copies: taken back (removed with its name), or named
+// there as the mark file `marca` names it. False when it could not be named.
 void QuitarInstantaneaDeSemana();
 bool NombrarInstantaneaDeSemana(const QString& marca);
 
-// Where the club document of a download is kept while earlier weeks are
-// finished, so that theirs stays in place until then (relative).
+// Where the club document of a download waits while it is told which week
+// it is of (relative).
 inline const QString kClubSiguiente = QStringLiteral("data/Xml/clubNext.xml");

@@ -109,6 +109,67 @@ struct TDatosClubAnteriores {
 };
 extern TDatosClubAnteriores DatosClubAnteriores;
 
+// The game week a download works on: its own, whose documents it
+// downloads, or an earlier one left undone, which it finishes first from the
+// documents that week's download stored. Made whole for each week and
+// handed to the steps, which note in it what they left undone.
+struct TSemanaDescarga {
+    // Its season-week; empty when the club document gives none.
+    QString semana;
+    bool propia = true;
+    // An earlier week: its documents that stand in place (relative paths).
+    // A step whose document it never stored adds nothing, and a figure a
+    // match would take from one stays empty.
+    QSet<QString> documentos;
+    // An earlier week: the moment of its download, which bounds the club's
+    // matches it hands on (those its download saw finished).
+    QString momento;
+    // The moment of the download of the last week whose work is done (the
+    // copies' club document): a club's match it saw finished belongs to
+    // that week, whose documents are gone, so when the game sends it only
+    // now, the figures a match takes from its week's documents stay empty.
+    QString momentoAnterior;
+    // Work left for the next download (a save that failed, a table that
+    // could not be read, a step that left its work unmarked).
+    bool incompleta = false;
+    // A document of the week the game did not send, and whether the club's
+    // new matches wait for it too (their figures come from it).
+    bool noRecibidos = false;
+    bool partidosRetenidos = false;
+    // An earlier week: its club's matches whose documents the game did not
+    // send again; the week is finished without them.
+    QStringList partidosNoRecibidos;
+    // From the start of the players step until it has converted the week's
+    // players document: until then the Team tab's players table does not
+    // hold the week's levels, which a match's output rows take.
+    bool jugadoresPendientes = false;
+
+    static TSemanaDescarga Propia(const QString& semana)
+    {
+        TSemanaDescarga s;
+        s.semana = semana;
+        return s;
+    }
+    static TSemanaDescarga Anterior(const QString& semana, QSet<QString> documentos, const QString& momento)
+    {
+        TSemanaDescarga s;
+        s.semana = semana;
+        s.propia = false;
+        s.documentos = std::move(documentos);
+        s.momento = momento;
+        return s;
+    }
+    // Whether the week stored that document (relative): always in its own
+    // week, whose steps download it.
+    bool DeLaSemana(const QString& relativo) const { return propia || documentos.contains(relativo); }
+    // Whether a match played at `fecha` belongs to a week whose work was done
+    // before this one.
+    bool DeSemanaTerminada(const QString& fecha) const
+    {
+        return !momentoAnterior.isEmpty() && !fecha.isEmpty() && fecha <= momentoAnterior;
+    }
+};
+
 class TFConexion : public QWidget {
     Q_OBJECT
 public:
@@ -372,7 +433,7 @@ public:
     // False when the club check stops the download.
     bool ConexionPrueba();
     void ConexionDatosAntiguos();
-    void ConexionDescarga();
+    void ConexionDescarga(TSemanaDescarga& semana);
     void ConexionUltimosAjustes();
     void ConexionFin();
     // True once a download has started in this run.
@@ -418,7 +479,7 @@ public:
     // --- the players step
     // Converts the club's players document on disk; `nuevasCifras` as
     // PrepararJugadoresAnteriores answered.
-    void DescargarJugadores(bool nuevasCifras);
+    void DescargarJugadores(TSemanaDescarga& semana, bool nuevasCifras);
     // False when the document could not be read (no row changed).
     bool ParseDatosGenerales();
     void SituacionJugadores();
@@ -439,6 +500,10 @@ public:
     // another club's, or lists nobody while the table holds players, or it
     // cannot be read; empty when it may.
     QString MotivoRechazoJugadores(const QString& archivo) const;
+    // The club's players document downloaded into `archivo`, checked and made
+    // ready for conversion; a refused one puts back what the file held.
+    // False when it was not stored (its line told).
+    bool DescargarDocumentoJugadores(const QString& archivo);
 
     // --- news of the download
     void NovedadesInicioJugadores();
@@ -497,10 +562,12 @@ public:
     void DescargarLiga();
     void DescargarRivDatosGenerales();
     // True when the team's matches were downloaded.
-    bool BajarPartidos(const QString& idEquipo, bool juveniles);
+    // `semana`: the week the club's or its youth team's matches are handed
+    // on for; none for another team's.
+    bool BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaDescarga* semana = nullptr);
     void AlineacionPartidoSource();
     void AlineacionPartidoJuveniles();
-    void DescargarJugadoresJuveniles();
+    void DescargarJugadoresJuveniles(const TSemanaDescarga& semana);
     void BajarJugadoresRivales();
     void BajarPartidosRivales();
     void BajarLigaRivales();
@@ -589,8 +656,8 @@ private:
     // prefix and its message to the error memo; the gauge then takes the
     // step's value, whether the step ran or not.
     void Paso(int indicador, bool ejecutar, const QString& prefijo, const std::function<void()>& paso);
-    void PasoJugadores();
-    void PasoJuveniles();
+    void PasoJugadores(TSemanaDescarga& semana);
+    void PasoJuveniles(TSemanaDescarga& semana);
     // The newcomer's and the leaver's part of SituacionJugadores.
     void SituacionNuevo(int fila);
     void SituacionBaja(int fila);
@@ -600,77 +667,59 @@ private:
     // step goes on, and the players table keeps its file for the run, so
     // the next download finds that work again.
     void TrabajoJugadoresNoGuardado(const QString& motivo);
-    // True from the start of this run's players step until it has converted
-    // the week's players document: until then the Team tab's players table
-    // does not hold the week's levels, which a match's output rows take.
-    bool jugadoresPendientes_ = false;
-
     // True while the check boxes are filled from the ini.
     bool cargandoAjustes_ = false;
     bool descargaRealizada_ = false;
     bool descargaActiva_ = false;
     bool detenerDescarga_ = false;
-    // Set by a step that could not save all its work and left it to redo
-    // (the Team tab's last save of the download among them), and by every
-    // save of the week's work that failed, a document's as a table's: the
-    // next download then compares with the same previous documents as this
-    // one (the figures a redone match reads, such as the team's morale
-    // before it, the injuries of before), as after a stopped download, and
-    // the players snapshot of this one is dropped.
-    bool semanaIncompleta_ = false;
+    // The requests of this download that failed, each told once.
+    QSet<QString> peticionesFallidas_;
+    // The week being worked on, made anew for each week the download works
+    // on (its own, or an earlier one it finishes first) and handed to the
+    // steps.
+    TSemanaDescarga semana_;
     // A document of the club's week that the game did not send (or sent as
     // one that was refused): the week is left for the next download, as
     // after a failed save. With `partidos`, a document whose figures the
     // club's new matches read (the fans, the arena, the players): those
     // matches wait for that download too.
-    void DocumentoNoRecibido(bool partidos);
-    bool documentosNoRecibidos_ = false;
-    bool partidosRetenidos_ = false;
-    // The weeks an earlier download left incomplete, of before this
-    // download's own (its club document's week): their work is finished
-    // first, oldest first (CompletarSemana), each from the documents its
-    // download stored against the week before it; this download's own week
-    // follows only once they are done. While this download's club document
-    // waits for them it is kept aside (kClubSiguiente).
-    QStringList semanasAnteriores_;
-    QMap<QString, QString> momentosSemanas_;
+    void DocumentoNoRecibido(TSemanaDescarga& semana, bool partidos);
+    // The download's own week (its club document's), the earlier weeks left
+    // undone that it finishes first, oldest first, and where its club
+    // document waits until they are (kClubSiguiente) or stands.
     QString semanaDescarga_;
+    QStringList semanasAnteriores_;
     QString archivoClub_;
-    // While an earlier week is finished: that week, and the compared
-    // documents its download stored (relative paths). Its club documents
-    // are not downloaded again; a step whose document it never stored
-    // adds nothing, and a figure a match would take from it stays empty.
-    QString semanaEnCurso_;
-    QSet<QString> documentosSemana_;
-    // The club's matches that week's work hands on: those its download saw
-    // finished, up to the moment it was made (its match list's, else its
-    // club document's); without either, those whose date falls in the week
-    // or before.
-    QString momentoSemana_;
-    // The week whose work could not be finished: the download stopped
-    // before its own week's documents.
+    // Why the download's own week waits (its documents stored, its work
+    // not done): the week that could not be finished first, and the weekly
+    // tables that cannot be read; empty when it does not.
     QString semanaSinTerminar_;
+    QStringList tablasNoLeidas_;
     bool CompletarSemanasAnteriores();
+    // The week of this download of which nothing reached the disk (a week
+    // it cannot finish, as if skipped); empty when its documents were
+    // stored or its work done.
+    QString SemanaSinDocumentos() const;
     // This download's club document, kept aside, into its place. False when
     // it could not be written (told; the download stops).
     bool PonerClubDescargado();
     bool CompletarSemana(const QString& semana);
+    // The download's own week when its work must wait: its documents are
+    // stored (in its own folder behind an earlier week, else in place) and
+    // nothing is converted.
+    void GuardarSemanaPropia();
     // A club document of the week being worked on: downloaded in the
     // download's own week, or the one the earlier week's download stored
     // (no request then). True when it is there to convert.
-    bool DocumentoSemana(const QString& peticion, const QString& relativo, const QString& descripcion,
-                         const TComprobacionDocumento& comprobar = {});
-    bool DeLaSemana(const QString& relativo) const
-    {
-        return semanaEnCurso_.isEmpty() || documentosSemana_.contains(relativo);
-    }
+    bool DocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
+                         const QString& descripcion, const TComprobacionDocumento& comprobar = {});
     // The figures from before the week, and the staff of its club document.
-    void EmpezarSemana();
+    void EmpezarSemana(const TSemanaDescarga& semana);
     // The news pages go back to hidden, as at the start of a download.
     void OcultarNovedades();
     // The week's news: of the players' injuries and the club (whose injury
     // rows reach the Team tab's file at once), and of the youth players.
-    void NovedadesSemana(bool jugadores, bool juveniles);
+    void NovedadesSemana(TSemanaDescarga& semana, bool jugadores, bool juveniles);
     // False until the proxy file has been read at start.
     bool proxyCargado_ = false;
     // The proxy group's places: below the gauge on the download page, and
@@ -697,7 +746,7 @@ private:
     int partidosNuevos_ = 0;
     // One match of a match list: its documents, and the tabs it is handed to
     // once they are complete.
-    bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso);
+    bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso, TSemanaDescarga* semana);
     // The flags row of a new international friendly of the club; false
     // when it is owed but could not be saved, so the match must stay
     // unlisted for the next download. A table that cannot be read holds no

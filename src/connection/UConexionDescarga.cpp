@@ -166,29 +166,6 @@ QString MotivoRechazoEconomia(const XmlDocument& documento)
 // ---------------------------------------------------------------------------
 // The documents before the download (DocumentosSemana.h)
 
-namespace {
-
-// The game's moment now and its week, from the club's document fetched only
-// to tell them (nothing is saved); empty when they cannot be told.
-std::pair<QString, QString> SemanaDelJuego(const QString& idEquipo)
-{
-    try {
-        const QByteArray respuesta = ConexionRequest((Peticion::Club + IdDescarga(idEquipo)).split(QLatin1Char(';')));
-        if (!RespuestaAceptada(respuesta))
-            return {};
-        XmlDocument documento;
-        documento.LoadFromBytes(respuesta);
-        const QString momento = MomentoDocumento(documento);
-        if (momento.isEmpty())
-            return {};
-        return {SemanaDeMomento(momento), momento};
-    } catch (...) {
-        return {};
-    }
-}
-
-} // namespace
-
 TComprobacionDocumento TFConexion::GuardarDocumentoComparado(const QString& guardado, const QString& anterior)
 {
     return [guardado, anterior](const XmlDocument& nuevo) {
@@ -284,6 +261,62 @@ QString TextoSemanaIncompleta(bool noRecibidos)
                                 "incomplete. The next download completes it."));
 }
 
+// The weekly tables a download writes that are there but cannot be read
+// whole (relative paths), and the way out of one.
+QStringList TablasSemanaNoLeidas()
+{
+    return {};
+}
+
+QString TextoSalidaTablaSemana(const QString& tabla)
+{
+    return Texto("MessageWeeklyTableWayOut",
+                 QStringLiteral("restore %1 from a backup, or delete it to start its history again"))
+        .arg(tabla);
+}
+
+// The game week by the program's calendar, for a download that could not
+// tell it from the game.
+QString SemanaCalendario()
+{
+    return Ajustes().Temporada.isEmpty() ? QString() : TemporadaSemanaOpciones();
+}
+
+// The line of a week of which nothing reached the disk: downloaded again in
+// the same week it is done whole; a download in a later week skips it, as a
+// week the user did not download in. `tras`: a line before it says already
+// that Dornavel must be started again.
+QString TextoSemanaNoGuardada(const QString& semana, bool tras = false)
+{
+    const QString saltada =
+        Texto("MessageWeekSkippedLater",
+              QStringLiteral("If the next download is in a later week, week %1 is skipped: its players' changes, "
+                             "finances and club figures are not recorded, and its matches take that later week's "
+                             "figures."))
+            .arg(semana);
+    if (tras)
+        return saltada;
+    return Texto("MessageWeekNotStored", QStringLiteral("Nothing of week %1 reached the disk: start Dornavel again and "
+                                                        "download within that week to keep it."))
+               .arg(semana)
+           + QLatin1Char(' ') + saltada;
+}
+
+// The line of the weekly tables that cannot be read, which hold back the
+// weeks that wait: each table with the way out, and what waits meanwhile.
+QString TextoTablasNoLeidas(const QStringList& tablas, const QStringList& semanas)
+{
+    QStringList salidas;
+    for (const QString& tabla : tablas)
+        salidas << TextoSalidaTablaSemana(tabla);
+    return Texto("MessageWeeksWaitForTables",
+                 QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents are "
+                                "stored, and the first download after the tables can be read again completes it. To "
+                                "go on: %3."))
+        .arg(tablas.join(QStringLiteral(", ")), semanas.join(QStringLiteral(", ")),
+             salidas.join(QStringLiteral("; ")));
+}
+
 } // namespace
 
 void TFConexion::BitBtnConexionClick()
@@ -295,9 +328,12 @@ void TFConexion::BitBtnConexionClick()
     descargaRealizada_ = true;
     descargaActiva_ = true;
     detenerDescarga_ = false;
-    semanaIncompleta_ = false;
-    documentosNoRecibidos_ = false;
-    partidosRetenidos_ = false;
+    semana_ = TSemanaDescarga();
+    semanaDescarga_.clear();
+    semanasAnteriores_.clear();
+    semanaSinTerminar_.clear();
+    tablasNoLeidas_.clear();
+    peticionesFallidas_.clear();
     DetenerPeticiones(false);
     BitBtnDetenerDescarga->setEnabled(true);
     BitBtnDetenerDescarga->show();
@@ -319,11 +355,10 @@ void TFConexion::BitBtnConexionClick()
     } fallos(this);
     MensajesEnRegistro mensajes([this](const QString& linea) { Error(linea); });
     // A snapshot left by a download that was cut off goes first, and so
-    // does a club document that waited for earlier weeks.
+    // does a club document that waited to be told its week.
     QuitarInstantaneaPendiente();
     QFile::remove(CarpetaPrograma + kClubSiguiente);
     archivoClub_.clear();
-    semanaSinTerminar_.clear();
     // The download's day.
     Ajustes().ActualizarHoy();
     const std::optional<QString> copiasNoGuardadas = GuardarCopiasAnteriores();
@@ -332,13 +367,9 @@ void TFConexion::BitBtnConexionClick()
     // that has to redo this one: without them whole no document is
     // replaced. Told in one line once the errors box is cleared: what kept
     // them from the disk (a full disk, or the failed copy's line, unless
-    // its folder was told already), and that nothing changed.
+    // its folder was told already), that nothing changed, and what a next
+    // download in a later week would lose.
     if (copiasNoGuardadas) {
-        // The week stored nothing: the next download, when of a later week,
-        // completes it with its figures left empty. Recorded first, so a
-        // full disk that keeps the record out too is told in the same line.
-        const auto [semana, momento] = SemanaDelJuego(IdEquipo);
-        AnotarSemanaSinDocumentos(semana, momento);
         const QStringList llenos = TFTablas::TomarLugaresDiscosLlenos();
         QStringList linea;
         if (!llenos.isEmpty())
@@ -354,6 +385,7 @@ void TFConexion::BitBtnConexionClick()
                            QStringLiteral("The download stopped before its first document, so no document or table "
                                           "was changed. Make room or make the folder writable, then start Dornavel "
                                           "again: it downloads once per run."));
+        linea << TextoSemanaNoGuardada(SemanaCalendario(), true);
         linea.removeAll(QString());
         MemoErrores->appendPlainText(linea.join(QLatin1Char(' ')));
         BitBtnDetenerDescarga->hide();
@@ -364,15 +396,23 @@ void TFConexion::BitBtnConexionClick()
     }
     ConexionDnv();
     bool completa = false;
-    if (ConexionPrueba() && CompletarSemanasAnteriores()) {
-        ConexionDatosAntiguos();
-        ConexionDescarga();
-        if (!detenerDescarga_) {
-            ConexionUltimosAjustes();
-            completa = !detenerDescarga_;
+    bool guardada = false;
+    if (ConexionPrueba()) {
+        if (CompletarSemanasAnteriores()) {
+            ConexionDatosAntiguos();
+            ConexionDescarga(semana_);
+            if (!detenerDescarga_) {
+                ConexionUltimosAjustes();
+                completa = !detenerDescarga_;
+            }
+        } else if (!detenerDescarga_ && !semanaDescarga_.isEmpty()) {
+            GuardarSemanaPropia();
+            guardada = !detenerDescarga_;
         }
     }
-    if (completa && !semanaIncompleta_)
+    // The week done in place, with no later week kept waiting: nothing is
+    // left to finish.
+    if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty())
         OlvidarCopiasAnteriores();
     BitBtnDetenerDescarga->hide();
     // The Team tab shows its tables as their files hold them.
@@ -385,34 +425,36 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. TFEquipo. ") + MensajeDe(std::current_exception()));
         }
     };
+    const bool incompleta = semana_.incompleta || guardada;
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
         QFile::remove(CarpetaPrograma + kClubSiguiente);
-        // Stopped before any compared document was replaced, with no earlier
-        // week left incomplete: nothing to keep.
-        const TSemanasIncompletas registro = SemanasIncompletas();
-        bool propia = !registro.sinCopias;
-        for (const QString& semana : registro.semanas)
-            propia = propia && semana == semanaDescarga_;
-        if (propia && DocumentosGuardadosPorLaSemana().isEmpty())
+        // Stopped before the week's first document replaced one, with no
+        // week left waiting: nothing to keep.
+        if (SemanasEsperando().Todas().isEmpty())
             OlvidarCopiasAnteriores();
         // What the stopped steps put into the Team tab's tables in memory
         // never reached their files: the tab shows its files again, so no
         // half week is saved later.
         recargarEquipo();
-        Progreso(Texto("MessageDownloadStopped",
-                       QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
-                                      "keep what they had. Dornavel downloads once per run: the next start of the program "
-                                      "downloads again.")));
+        // A stop before any document of the week reached the disk says too
+        // what a download in a later week would lose.
+        QStringList parada{Texto("MessageDownloadStopped",
+                                 QStringLiteral("The download was stopped. The documents and tables it had not reached "
+                                                "yet keep what they had. Dornavel downloads once per run: the next "
+                                                "start of the program downloads again."))};
+        if (const QString nada = SemanaSinDocumentos(); !nada.isEmpty())
+            parada << TextoSemanaNoGuardada(nada, true);
+        Progreso(parada.join(QLatin1Char(' ')));
         DetenerPeticiones(false);
-    } else if (semanaIncompleta_) {
+    } else if (incompleta) {
         // The snapshot says the week's changes were logged; work left to
         // redo (a Team tab's table that could not be saved among it) says
         // otherwise, so a next download of the week compares with the
         // snapshot before it and logs what is missing. It is named beside
-        // the kept documents, which tell that download whether it redoes
-        // this week (the snapshot goes) or is of a later one (it stays: its
-        // document reached the disk).
+        // the kept documents, so that download removes it when it does this
+        // week again and keeps it when it finishes the week as an earlier
+        // one (its document reached the disk).
         const QString marca = CarpetaPrograma + RutaEquipo::InstantaneaPendiente;
         if (NombrarInstantaneaDeSemana(marca))
             QFile::remove(marca);
@@ -434,7 +476,7 @@ void TFConexion::BitBtnConexionClick()
     }
     // A snapshot taken back leaves the Team tab's list of snapshots to
     // compare with, which then reads as at the next start.
-    if ((detenerDescarga_ || semanaIncompleta_) && FEquipo) {
+    if ((detenerDescarga_ || incompleta) && FEquipo) {
         try {
             FEquipo->CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas,
                                                FEquipo->IxoStringGridDiferencias);
@@ -453,18 +495,24 @@ void TFConexion::BitBtnConexionClick()
     }
     // A full disk is told once, before the line that says what is left.
     TFTablas::InformarDiscosLlenos();
-    // A table or document that could not be saved, and that no later save
-    // wrote whole, left its work to do: the next download, finding it not
-    // done, does it again. So does a step that left its work unmarked. The
-    // program's settings hold none of the week's work: their file is named.
-    if (!semanaSinTerminar_.isEmpty())
-        Error(Texto("MessageDownloadEarlierWeekIncomplete",
-                    QStringLiteral("Week %1, which an earlier download left incomplete, could not be completed (see "
-                                   "above), so this week's documents were not downloaded. The next download completes "
-                                   "that week first: start Dornavel again to download."))
+    // What is left to do, in one line: the weeks that wait and what the user
+    // can do about it; a week whose work the next download finishes; a week
+    // of which nothing reached the disk, which a download in a later week
+    // would skip. The program's settings hold none of the week's work: their
+    // file is named by its own line.
+    const QString nadaGuardado = detenerDescarga_ ? QString() : SemanaSinDocumentos();
+    if (!tablasNoLeidas_.isEmpty())
+        Error(TextoTablasNoLeidas(tablasNoLeidas_, SemanasEsperando().Todas()));
+    else if (!semanaSinTerminar_.isEmpty())
+        Error(Texto("MessageDownloadEarlierWeekWaits",
+                    QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see "
+                                   "above). This week's documents were stored and wait behind it: the next download "
+                                   "finishes week %1, then this week."))
                   .arg(semanaSinTerminar_));
-    else if (TFTablas::HuboGuardadosFallidos() || (semanaIncompleta_ && !detenerDescarga_))
-        Error(TextoSemanaIncompleta(documentosNoRecibidos_));
+    else if (!nadaGuardado.isEmpty())
+        Error(TextoSemanaNoGuardada(nadaGuardado));
+    else if (TFTablas::HuboGuardadosFallidos() || (semana_.incompleta && !detenerDescarga_))
+        Error(TextoSemanaIncompleta(semana_.noRecibidos));
     else if (!TFTablas::AjustesNoGuardados().isEmpty())
         // The failed saves' own lines name the files; this one does not name
         // them again, so each failure is told once.
@@ -474,6 +522,18 @@ void TFConexion::BitBtnConexionClick()
     descargaActiva_ = false;
     MostrarAvisoConexion();
     ConexionFin();
+}
+
+QString TFConexion::SemanaSinDocumentos() const
+{
+    // The week of this download (by the calendar when the game did not tell
+    // it) has documents on disk when one stands in place or is kept in the
+    // week's folder, whether its work is done or waits.
+    const QString semana = semanaDescarga_.isEmpty() ? SemanaCalendario() : semanaDescarga_;
+    if (semana.isEmpty() || !DocumentosEnSitioDeSemana(semana).isEmpty()
+        || QFileInfo(CarpetaSemanaGuardada(semana)).isDir())
+        return QString();
+    return semana;
 }
 
 void TFConexion::MostrarAvisoConexion()
@@ -497,7 +557,7 @@ void TFConexion::Indicador(int valor)
 {
     // While an earlier week is finished the gauge waits at the club's step:
     // it does not run through the steps twice.
-    if (semanaEnCurso_.isEmpty())
+    if (semana_.propia)
         Gauge1->setValue(valor);
     QCoreApplication::processEvents();
 }
@@ -585,66 +645,59 @@ bool TFConexion::ConexionPrueba()
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
     semanasAnteriores_.clear();
-    momentosSemanas_.clear();
     semanaDescarga_.clear();
     try {
-        // While a week is recorded incomplete its club document stays in
-        // place: this download's waits aside until that week is done.
-        TSemanasIncompletas registro = SemanasIncompletas();
-        momentosSemanas_ = registro.momentos;
-        archivoClub_ = CarpetaPrograma + (registro.semanas.isEmpty() ? QString(Ruta::Club) : kClubSiguiente);
+        // While a week waits, the club document in place is that week's:
+        // this download's waits aside until it is told which week it is of.
+        const TSemanasEsperando esperando = SemanasEsperando();
+        const QStringList esperan = esperando.Todas();
+        archivoClub_ = CarpetaPrograma + (esperan.isEmpty() ? QString(Ruta::Club) : kClubSiguiente);
         if (!DescargarFicheroConexion(Peticion::Club + IdDescarga(IdEquipo), archivoClub_, Texto("MessageClub"))) {
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
             Indicador(10);
             return false;
         }
         if (!ComprobarEquipo()) {
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
             Progreso(Texto("MessageOtherTeam"));
             Indicador(100);
             Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
             return false;
         }
         if (!ComprobarConexion()) {
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
             Progreso(Texto("MessageNoConnection"));
             Indicador(100);
             Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
             return false;
         }
-        // The club document tells the game week. The incomplete weeks of
-        // before it are finished first; a week recorded that is this one
-        // (or, with a clock gone wrong, later) is this download's own.
+        // The club document tells the game week. The weeks that wait from
+        // before it are finished first; one that is this week (or, with a
+        // clock gone wrong, later) is this download's own, done again.
         semanaDescarga_ = SemanaDocumento(archivoClub_);
-        QStringList semanas = registro.semanas;
-        std::sort(semanas.begin(), semanas.end(),
-                  [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
-        for (const QString& semana : semanas)
-            if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0
-                && !semanasAnteriores_.contains(semana))
-                semanasAnteriores_.append(semana);
-        if (semanasAnteriores_.isEmpty()) {
-            // This week again: the players snapshot of a download of it that
-            // left it incomplete goes, so this one finds the week's changes
-            // against the one before.
-            QuitarInstantaneaDeSemana();
-            const QStringList propia = semanaDescarga_.isEmpty() ? QStringList() : QStringList{semanaDescarga_};
-            if (registro.semanas != propia || registro.sinCopias) {
-                registro = TSemanasIncompletas();
-                registro.semanas = propia;
-                if (!AnotarSemanasIncompletas(registro)) {
-                    // The store's line names the record that was not written.
-                    Error(TextoDetenidaAntesDeLaSemana());
-                    QFile::remove(CarpetaPrograma + kClubSiguiente);
-                    Indicador(10);
-                    return false;
-                }
-            }
-            if (archivoClub_ != CarpetaPrograma + Ruta::Club && !PonerClubDescargado()) {
-                Indicador(10);
-                return false;
-            }
-            EmpezarSemana();
+        if (semanaDescarga_.isEmpty() && !esperan.isEmpty()) {
+            // Without its week this download cannot tell whether its
+            // documents may take the place of those that wait.
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
+            Error(Texto("MessageDownloadNoWeek",
+                        QStringLiteral("The game's club document gives no date, so this download cannot tell its "
+                                       "week, and week %1 waits for its work: the download stopped before its "
+                                       "documents, and nothing was changed. Start Dornavel again to download."))
+                      .arg(esperan.join(QStringLiteral(", "))));
+            Indicador(10);
+            return false;
         }
+        for (const QString& semana : esperan)
+            if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
+                semanasAnteriores_.append(semana);
+        // This week again: the players snapshot of a download of it that left
+        // it undone goes, so this one finds the week's changes against the
+        // one before.
+        if (semanasAnteriores_.isEmpty() && esperando.enSitio == semanaDescarga_)
+            QuitarInstantaneaDeSemana();
     } catch (...) {
         Error(QStringLiteral("Error. BajarClub. ") + MensajeDe(std::current_exception()));
+        QFile::remove(CarpetaPrograma + kClubSiguiente);
         return false;
     }
     Indicador(10);
@@ -654,6 +707,8 @@ bool TFConexion::ConexionPrueba()
 bool TFConexion::PonerClubDescargado()
 {
     const QString siguiente = CarpetaPrograma + kClubSiguiente;
+    if (archivoClub_ != siguiente)
+        return true;
     try {
         CopiarArchivo(siguiente, CarpetaPrograma + Ruta::Club);
     } catch (...) {
@@ -667,13 +722,13 @@ bool TFConexion::PonerClubDescargado()
     return true;
 }
 
-void TFConexion::EmpezarSemana()
+void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
 {
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     // The staff of the week's club document, which its injuries rows
     // take; a week that never stored its own keeps none.
-    if (FEquipo && DeLaSemana(Ruta::Club))
+    if (FEquipo && semana.DeLaSemana(Ruta::Club))
         FEquipo->Club3();
 }
 
@@ -687,62 +742,67 @@ void TFConexion::OcultarNovedades()
 bool TFConexion::CompletarSemanasAnteriores()
 {
     semanaSinTerminar_.clear();
-    for (qsizetype i = 0; i < semanasAnteriores_.size(); ++i) {
-        const QString semana = semanasAnteriores_.at(i);
-        bool hecha = CompletarSemana(semana);
+    // A weekly table that cannot be read holds every week back, this one
+    // too: none is finished over it. The week's documents are stored all
+    // the same.
+    tablasNoLeidas_ = TablasSemanaNoLeidas();
+    if (!tablasNoLeidas_.isEmpty())
+        return false;
+    const TSemanasEsperando esperando = SemanasEsperando();
+    QStringList terminadas;
+    for (const QString& semana : std::as_const(semanasAnteriores_)) {
+        // A week kept in a folder of its own comes into place once the weeks
+        // before it are done.
+        bool hecha = semana == esperando.enSitio || PonerSemanaGuardada(semana);
+        hecha = hecha && CompletarSemana(semana);
         if (hecha) {
             // The finished week's documents become those the next week is
-            // compared with; until they are, the week stays recorded.
-            TSemanasIncompletas resto;
-            resto.semanas = semanasAnteriores_.mid(i + 1);
-            resto.semanas.append(semanaDescarga_);
-            for (const QString& semanaResto : resto.semanas)
-                if (momentosSemanas_.contains(semanaResto))
-                    resto.momentos.insert(semanaResto, momentosSemanas_.value(semanaResto));
-            if (const std::optional<QString> fallo = TerminarSemanaIncompleta(resto)) {
+            // compared with; until they are, the week stays undone.
+            if (const std::optional<QString> fallo = TerminarSemanaIncompleta()) {
                 if (!fallo->isEmpty())
                     Error(*fallo);
                 hecha = false;
             }
         }
         if (!hecha) {
-            QFile::remove(CarpetaPrograma + kClubSiguiente);
             if (detenerDescarga_)
                 return false;
-            // This download's week stored nothing: it is recorded after the
-            // week that could not be finished, whose figures it follows.
             semanaSinTerminar_ = semana;
-            semanaIncompleta_ = true;
-            TSemanasIncompletas registro = SemanasIncompletas();
-            if (!registro.semanas.contains(semanaDescarga_)) {
-                registro.semanas.append(semanaDescarga_);
-                AnotarSemanasIncompletas(registro);
-            }
             return false;
         }
+        terminadas << semana;
     }
-    if (semanasAnteriores_.isEmpty())
-        return true;
-    // The news pages show this download's own week.
-    OcultarNovedades();
-    if (!PonerClubDescargado()) {
-        semanaIncompleta_ = true;
+    // The news pages show this download's own week; the finished weeks'
+    // news stand in the tables.
+    if (!terminadas.isEmpty()) {
+        OcultarNovedades();
+        Progreso(Texto("MessageEarlierWeeksDone",
+                       QStringLiteral("Week %1 was completed: its players' changes, injuries and club figures are in "
+                                      "the Team tab's history. The news pages show this week's news."))
+                     .arg(terminadas.join(QStringLiteral(", "))));
+    }
+    // Documents this week stored before, while it waited, come into place;
+    // those downloaded now take theirs.
+    if (!PonerSemanaGuardada(semanaDescarga_) || !PonerClubDescargado()) {
+        semana_.incompleta = true;
         return false;
     }
-    EmpezarSemana();
+    semana_ = TSemanaDescarga::Propia(semanaDescarga_);
+    semana_.momentoAnterior = MomentoDocumento(DocumentoAnteriorSemana(Ruta::Club));
+    EmpezarSemana(semana_);
     return !detenerDescarga_;
 }
 
 namespace {
 
 // While an earlier week is finished, the program's day is the day of that
-// week's download, as its club document on disk was stored then.
+// week's download, as its documents give it.
 struct TDiaDeLaSemana {
-    explicit TDiaDeLaSemana(bool conClub)
+    explicit TDiaDeLaSemana(const QString& momento)
     {
-        const QFileInfo club(CarpetaPrograma + Ruta::Club);
-        if (conClub && club.isFile())
-            Ajustes().ActualizarHoy(club.lastModified());
+        const QDateTime dia = QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dia.isValid())
+            Ajustes().ActualizarHoy(dia);
     }
     ~TDiaDeLaSemana() { Ajustes().ActualizarHoy(); }
     TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
@@ -756,30 +816,18 @@ bool TFConexion::CompletarSemana(const QString& semana)
     Progreso(Texto("MessageCompletingWeek",
                    QStringLiteral("Completing week %1, which an earlier download left incomplete..."))
                  .arg(semana));
-    semanaEnCurso_ = semana;
-    documentosSemana_ = DocumentosGuardadosPorLaSemana();
-    semanaIncompleta_ = false;
-    documentosNoRecibidos_ = false;
-    partidosRetenidos_ = false;
-    jugadoresPendientes_ = false;
-    struct Terminar {
-        TFConexion* forma;
-        ~Terminar()
-        {
-            forma->semanaEnCurso_.clear();
-            forma->documentosSemana_.clear();
-        }
-    } terminar{this};
-    const TDiaDeLaSemana dia(DeLaSemana(Ruta::Club));
+    semana_ = TSemanaDescarga::Anterior(semana, DocumentosEnSitioDeSemana(semana), MomentoSemanaEnSitio(semana));
+    semana_.momentoAnterior = MomentoDocumento(DocumentoAnteriorSemana(Ruta::Club));
+    const TDiaDeLaSemana dia(semana_.momento);
     // As a download of that week run again: its players snapshot is made
     // again by its players step.
     QuitarInstantaneaDeSemana();
-    EmpezarSemana();
+    EmpezarSemana(semana_);
     ConexionDatosAntiguos();
-    ConexionDescarga();
+    ConexionDescarga(semana_);
     if (detenerDescarga_)
         return false;
-    NovedadesSemana(DeLaSemana(RutaEquipo::PlayersXml), false);
+    NovedadesSemana(semana_, semana_.DeLaSemana(RutaEquipo::PlayersXml), false);
     // The documents the week's figures come from that its download never
     // stored: what they hold stays empty, and the week cannot get them any
     // more (the game serves today's).
@@ -793,14 +841,20 @@ bool TFConexion::CompletarSemana(const QString& semana)
         {QString(Ruta::Arena), CheckBoxEstadio->isChecked()},
     };
     for (const auto& [relativo, paso] : documentos)
-        if (paso && !DeLaSemana(relativo))
+        if (paso && !semana_.DeLaSemana(relativo))
             faltan << relativo;
     if (!faltan.isEmpty())
         Error(Texto("MessageWeekDocumentsMissing",
                     QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
                                    "the figures they hold stay empty for that week."))
                   .arg(semana, faltan.join(QStringLiteral(", "))));
-    const bool hecha = !detenerDescarga_ && !semanaIncompleta_ && !TFTablas::HuboGuardadosFallidos();
+    if (!semana_.partidosNoRecibidos.isEmpty())
+        Error(Texto("MessageWeekMatchesMissing",
+                    QStringLiteral("Week %1 was completed without its matches %2, whose documents the game did not "
+                                   "send again: a later download asks for them, and counts them without that week's "
+                                   "figures."))
+                  .arg(semana, semana_.partidosNoRecibidos.join(QStringLiteral(", "))));
+    const bool hecha = !detenerDescarga_ && !semana_.incompleta && !TFTablas::HuboGuardadosFallidos();
     // The week's players snapshot stays once its work is done.
     if (hecha)
         QFile::remove(CarpetaPrograma + RutaEquipo::InstantaneaPendiente);
@@ -851,14 +905,14 @@ void TFConexion::ConexionDatosAntiguos()
     Indicador(20);
 }
 
-void TFConexion::DocumentoNoRecibido(bool partidos)
+void TFConexion::DocumentoNoRecibido(TSemanaDescarga& semana, bool partidos)
 {
     // A stopped download is told and left by its own road.
     if (detenerDescarga_)
         return;
-    documentosNoRecibidos_ = true;
-    partidosRetenidos_ = partidosRetenidos_ || partidos;
-    semanaIncompleta_ = true;
+    semana.noRecibidos = true;
+    semana.partidosRetenidos = semana.partidosRetenidos || partidos;
+    semana.incompleta = true;
 }
 
 void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, const std::function<void()>& paso)
@@ -877,31 +931,31 @@ void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, cons
     Indicador(indicador);
 }
 
-bool TFConexion::DocumentoSemana(const QString& peticion, const QString& relativo, const QString& descripcion,
-                                 const TComprobacionDocumento& comprobar)
+bool TFConexion::DocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
+                                 const QString& descripcion, const TComprobacionDocumento& comprobar)
 {
-    if (!semanaEnCurso_.isEmpty())
-        return DeLaSemana(relativo);
+    if (!semana.propia)
+        return semana.DeLaSemana(relativo);
     return DescargarFicheroConexion(peticion, CarpetaPrograma + relativo, descripcion, comprobar);
 }
 
-void TFConexion::ConexionDescarga()
+void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
 {
     const auto archivo = [](const QString& relativo) { return CarpetaPrograma + relativo; };
     const bool generales = CheckBoxDatosGenerales->isChecked();
     // While an earlier week is finished, only the steps whose work is that
-    // week's run, from its documents: its club documents, players and
-    // matches. What stands for today (the club's settings, the league, the
-    // opponents, the youth academy, the national teams, the transfers) is
-    // left to this download's own week.
-    const bool propia = semanaEnCurso_.isEmpty();
+    // week's run, from its documents: its club documents, players, matches
+    // and youth academy. What stands for today (the club's settings, the
+    // league, the opponents, the national teams, the transfers) is left to
+    // this download's own week.
+    const bool propia = semana.propia;
 
     // A club document the game did not send leaves the week for the next
     // download (DocumentoNoRecibido).
     Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        if (!DocumentoSemana(Peticion::Training + IdDescarga(IdEquipo), Ruta::Training, Texto("MessageTraining"))) {
+        if (!DocumentoSemana(semana, Peticion::Training + IdDescarga(IdEquipo), Ruta::Training, Texto("MessageTraining"))) {
             if (propia)
-                DocumentoNoRecibido(true);
+                DocumentoNoRecibido(semana, true);
         } else if (FEquipo) {
             FEquipo->CompletarNiveles();
             FEquipo->Club2();
@@ -912,24 +966,27 @@ void TFConexion::ConexionDescarga()
                                      archivo(Ruta::TeamDetails), Texto("MessageTeamDetails")))
             BajarDetallesEquipo();
         else
-            DocumentoNoRecibido(true);
+            DocumentoNoRecibido(semana, true);
     });
+    // The fans' weekly rows come from their own document, whatever the
+    // economy step finds.
     Paso(32, generales, QString(), [&] {
-        if (!DocumentoSemana(Peticion::Fans + IdDescarga(IdEquipo), Ruta::Fans,
+        if (!DocumentoSemana(semana, Peticion::Fans + IdDescarga(IdEquipo), Ruta::Fans,
                              Texto("MessageFans", QStringLiteral("fans...")))) {
             if (propia)
-                DocumentoNoRecibido(true);
+                DocumentoNoRecibido(semana, true);
         } else if (FEquipo) {
             FEquipo->DescargaAficionados();
+            FEquipo->ClubAficionados();
         }
     });
-    Paso(35, CheckBoxJugadores->isChecked() && DeLaSemana(RutaEquipo::PlayersXml), QStringLiteral("Error. BajarJugadores. "),
-         [&] { PasoJugadores(); });
+    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "),
+         [&] { PasoJugadores(semana); });
     Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
-        if (!DocumentoSemana(Peticion::Economy + IdDescarga(IdEquipo), Ruta::Economy, Texto("MessageEconomy"),
+        if (!DocumentoSemana(semana, Peticion::Economy + IdDescarga(IdEquipo), Ruta::Economy, Texto("MessageEconomy"),
                              MotivoRechazoEconomia)) {
             if (propia)
-                DocumentoNoRecibido(false);
+                DocumentoNoRecibido(semana, false);
             return;
         }
         // A form of the Economy tab, never shown, for this one call. A week
@@ -940,7 +997,7 @@ void TFConexion::ConexionDescarga()
             // Its week waits for the next download while a table it goes
             // into cannot be read.
             if (!economia->TablasSemanaLeidas())
-                semanaIncompleta_ = true;
+                semana.incompleta = true;
             economia->NuevaSemanaEconomia();
         } catch (const Exception& e) {
             fallo = e.Message();
@@ -953,7 +1010,7 @@ void TFConexion::ConexionDescarga()
     Paso(40, CheckBoxEstadio->isChecked() && propia, QStringLiteral("Error. BajarEstadio. "), [&] {
         if (!DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
                                       Texto("MessageArena"), MotivoRechazoEstadio))
-            DocumentoNoRecibido(true);
+            DocumentoNoRecibido(semana, true);
     });
     Paso(45, CheckBoxExJugadores->isChecked() && propia, QStringLiteral("Error. BajarExJugadores. "), [&] {
         DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
@@ -976,7 +1033,7 @@ void TFConexion::ConexionDescarga()
     Paso(60, CheckBoxRivDatosGenerales->isChecked() && propia, QStringLiteral("Error. RivalesDatosGenerales. "),
          [&] { DescargarRivDatosGenerales(); });
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
-        if (!BajarPartidos(Ajustes().TeamID, false) || !FEquipo || !propia)
+        if (!BajarPartidos(Ajustes().TeamID, false, &semana) || !FEquipo || !propia)
             return;
         FEquipo->PartidoJugadoEstaSemana();
         FEquipo->CompletarProximosPartidos();
@@ -984,7 +1041,7 @@ void TFConexion::ConexionDescarga()
         FEquipo->CeldaPartidoAlineado();
         FEquipo->CompletarTablasDetallesJugadores();
     });
-    Paso(75, propia, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(); });
+    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(semana); });
     Paso(80, CheckBoxRivJugadores->isChecked() && propia, QStringLiteral("Error. RivalesJugadores. "),
          [&] { BajarJugadoresRivales(); });
     Paso(83, CheckBoxRivPartidos->isChecked() && propia, QStringLiteral("Error. RivalesPartidos. "),
@@ -1004,67 +1061,72 @@ void TFConexion::ConexionDescarga()
     });
 }
 
-void TFConexion::PasoJugadores()
+void TFConexion::PasoJugadores(TSemanaDescarga& semana)
 {
-    jugadoresPendientes_ = true;
+    // An earlier week whose players document never reached the disk has
+    // nothing to convert: what it holds stays empty for that week.
+    if (!semana.DeLaSemana(RutaEquipo::PlayersXml))
+        return;
+    semana.jugadoresPendientes = true;
     if (!FEquipo)
         throw Exception(QStringLiteral("The Team tab is not open."));
-    for (const TIxoStringGrid* tabla : std::initializer_list<const TIxoStringGrid*>{&FEquipo->IxoStringGridJugadores, &FEquipo->IxoStringGridCompras->Grid(),
-                                        &FEquipo->IxoStringGridVentas->Grid(), &FEquipo->IxoStringGridLesiones,
-                                        &FEquipo->IxoStringGridRendimiento})
+    const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
+    // The week's document is stored whatever the tables hold. An earlier
+    // week's was accepted and made ready when its download stored it: it is
+    // converted as it stands.
+    if (semana.propia && !DescargarDocumentoJugadores(jugadores)) {
+        DocumentoNoRecibido(semana, true);
+        return;
+    }
+    for (const TIxoStringGrid* tabla : std::initializer_list<const TIxoStringGrid*>{
+             &FEquipo->IxoStringGridJugadores, &FEquipo->IxoStringGridCompras->Grid(),
+             &FEquipo->IxoStringGridVentas->Grid(), &FEquipo->IxoStringGridLesiones, &FEquipo->IxoStringGridRendimiento})
         if (!FEquipo->TablaCargada(*tabla)) {
+            semana.incompleta = true;
             TFTablas::AnotarTablaNoLeida(tabla->Filename);
             throw Exception(TFTablas::TextoLecturaFallida(tabla->Filename));
         }
+    // Without the document the week's changes are found against, none would
+    // be found, and the snapshot would say they were: the week waits for
+    // the next download, its document kept.
+    const std::optional<bool> nuevasCifras = PrepararJugadoresAnteriores();
+    if (!nuevasCifras) {
+        semana.incompleta = true;
+        throw Exception(CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::PlayersOldXml));
+    }
+    DescargarJugadores(semana, *nuevasCifras);
+}
 
-    const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
-    // The document as it is, to put back when the new one is refused. The
-    // one the new document is compared with is chosen once it is accepted
-    // (PrepararJugadoresAnteriores).
+bool TFConexion::DescargarDocumentoJugadores(const QString& jugadores)
+{
+    // The document as it is, to put back when the new one is refused.
     std::optional<QByteArray> previo;
-    const auto reponer = [&](const QString& motivo) {
-        DocumentoNoRecibido(true);
+    try {
+        if (QFile::exists(jugadores))
+            previo = LeerArchivo(jugadores);
+    } catch (...) {
+    }
+    if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers")))
+        return false;
+    // A document of another club, or one left without the names the step
+    // reads, is not kept: the previous one comes back.
+    QString motivo = MotivoRechazoJugadores(jugadores);
+    if (motivo.isEmpty() && !TFTablas::TransformarFicheroJugadores(jugadores))
+        motivo = CausaArchivoNoEscrito(jugadores);
+    if (motivo.isEmpty())
+        return true;
+    try {
         if (previo)
             GuardarArchivoSeguro(jugadores, *previo);
         else
             QFile::remove(jugadores);
-        throw Exception(motivo);
-    };
-    // An earlier week's document was accepted and made ready when its
-    // download stored it: it is converted as it stands.
-    if (semanaEnCurso_.isEmpty()) {
-        try {
-            previo = LeerArchivo(jugadores);
-        } catch (...) {
-        }
-        if (!DescargarFicheroConexion(Peticion::Players + IdDescarga(IdEquipo), jugadores, Texto("MessagePlayers"))) {
-            DocumentoNoRecibido(true);
-            return;
-        }
-        const QString motivo = MotivoRechazoJugadores(jugadores);
-        if (!motivo.isEmpty())
-            reponer(motivo);
-        // A document left without the names the step reads is not
-        // converted: the previous one comes back, and the next download
-        // does the week.
-        if (!TFTablas::TransformarFicheroJugadores(jugadores))
-            reponer(CausaArchivoNoEscrito(jugadores));
+    } catch (...) {
     }
-    // Without the document the week's changes are found against, none would
-    // be found, and the snapshot would say they were: the week waits for
-    // the next download, as after a failed download of the document.
-    const std::optional<bool> nuevasCifras = PrepararJugadoresAnteriores();
-    if (!nuevasCifras) {
-        semanaIncompleta_ = true;
-        const QString motivo = CausaArchivoNoEscrito(CarpetaPrograma + RutaEquipo::PlayersOldXml);
-        if (!semanaEnCurso_.isEmpty())
-            throw Exception(motivo);
-        reponer(motivo);
-    }
-    DescargarJugadores(*nuevasCifras);
+    Error(QStringLiteral("Error. BajarJugadores. ") + motivo);
+    return false;
 }
 
-void TFConexion::PasoJuveniles()
+void TFConexion::PasoJuveniles(TSemanaDescarga& semana)
 {
     ActualizarEquipoJuveniles();
     const QString juveniles = Ajustes().JuvenilesTeamID;
@@ -1072,14 +1134,15 @@ void TFConexion::PasoJuveniles()
         return;
     IdDescarga(juveniles);
     if (CheckBoxJuvenilesPartidos->isChecked()) {
-        BajarPartidos(juveniles, true);
-        AlineacionPartidoJuveniles();
+        BajarPartidos(juveniles, true, &semana);
+        if (semana.propia)
+            AlineacionPartidoJuveniles();
     }
     if (CheckBoxJuvenilesJugadores->isChecked())
-        DescargarJugadoresJuveniles();
+        DescargarJugadoresJuveniles(semana);
 }
 
-void TFConexion::NovedadesSemana(bool jugadores, bool juveniles)
+void TFConexion::NovedadesSemana(TSemanaDescarga& semana, bool jugadores, bool juveniles)
 {
     try {
         if (jugadores) {
@@ -1098,9 +1161,9 @@ void TFConexion::NovedadesSemana(bool jugadores, bool juveniles)
     if (FEquipo) {
         try {
             if (!FEquipo->GuardarDatos())
-                semanaIncompleta_ = true;
+                semana.incompleta = true;
         } catch (...) {
-            semanaIncompleta_ = true;
+            semana.incompleta = true;
             Error(QStringLiteral("Error. GuardarDatos. ") + MensajeDe(std::current_exception()));
         }
     }
@@ -1108,18 +1171,92 @@ void TFConexion::NovedadesSemana(bool jugadores, bool juveniles)
 
 void TFConexion::ConexionUltimosAjustes()
 {
-    NovedadesSemana(true, true);
+    NovedadesSemana(semana_, true, true);
     // Every save of the week's work is behind: a table or a document that
     // could not be stored left its work to the next download, whichever
     // step made it (the settings saved below are no part of that work).
     if (TFTablas::HuboGuardadosFallidos())
-        semanaIncompleta_ = true;
+        semana_.incompleta = true;
     try {
         GuardarDatos();
         Indicador(100);
         Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
     } catch (...) {
     }
+}
+
+void TFConexion::GuardarSemanaPropia()
+{
+    // Behind an earlier week that waits, this week's documents go into a
+    // folder of their own; with none before it (only a table that cannot be
+    // read holds it), into their places, as a week left undone.
+    const bool apartada = !semanasAnteriores_.isEmpty();
+    const QString semana = semanaDescarga_;
+    const auto destino = [&](const QString& relativo) {
+        return apartada ? DocumentoEnSemanaGuardada(relativo, semana) : CarpetaPrograma + relativo;
+    };
+    Progreso(Texto("MessageStoringWeek", QStringLiteral("Storing week %1's documents, whose work waits..."))
+                 .arg(semana));
+    try {
+        if (apartada) {
+            QDir().mkpath(QFileInfo(destino(QString(Ruta::Club))).absolutePath());
+            CopiarArchivo(CarpetaPrograma + kClubSiguiente, destino(QString(Ruta::Club)));
+            QFile::remove(CarpetaPrograma + kClubSiguiente);
+        } else if (!PonerSemanaGuardada(semana) || !PonerClubDescargado()) {
+            return;
+        }
+    } catch (...) {
+        Error(TextoDetenidaAntesDeLaSemana());
+        return;
+    }
+    const bool generales = CheckBoxDatosGenerales->isChecked();
+    Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
+        DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), destino(QString(Ruta::Training)),
+                                 Texto("MessageTraining"));
+    });
+    Paso(32, generales, QString(), [&] {
+        DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), destino(QString(Ruta::Fans)),
+                                 Texto("MessageFans", QStringLiteral("fans...")));
+    });
+    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] {
+        const QString jugadores = destino(RutaEquipo::PlayersXml);
+        QDir().mkpath(QFileInfo(jugadores).absolutePath());
+        DescargarDocumentoJugadores(jugadores);
+    });
+    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
+        DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), destino(QString(Ruta::Economy)),
+                                 Texto("MessageEconomy"), MotivoRechazoEconomia);
+    });
+    Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
+        DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), destino(QString(Ruta::Arena)),
+                                 Texto("MessageArena"), MotivoRechazoEstadio);
+    });
+    Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
+        const QString equipo = IdDescarga(Ajustes().TeamID);
+        const QString lista = destino(QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo);
+        QDir().mkpath(QFileInfo(lista).absolutePath());
+        DescargarFicheroConexion(Peticion::Matches26 + equipo, lista,
+                                 equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos);
+    });
+    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] {
+        const QString juveniles = Ajustes().JuvenilesTeamID;
+        if (!EsIdNumerico(juveniles) || juveniles == QLatin1String("0"))
+            return;
+        if (CheckBoxJuvenilesPartidos->isChecked()) {
+            const QString lista = destino(QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo);
+            QDir().mkpath(QFileInfo(lista).absolutePath());
+            DescargarFicheroConexion(Peticion::Matches26 + juveniles + Peticion::EsJuvenil, lista,
+                                     juveniles + QLatin1Char(' ') + TextoConexion("MessageMatches"),
+                                     MotivoRechazoPartidos);
+        }
+        if (CheckBoxJuvenilesJugadores->isChecked()) {
+            const QString jugadores = destino(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth);
+            QDir().mkpath(QFileInfo(jugadores).absolutePath());
+            DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, jugadores,
+                                     TextoConexion("MessagePlayersYouth"), MotivoRechazoJuveniles);
+        }
+    });
+    Indicador(100);
 }
 
 void TFConexion::ConexionFin()
@@ -1185,8 +1322,13 @@ bool TFConexion::DescargarFicheroConexion(const QString& peticion, const QString
         // Every failure is told, a coming match's orders included: the game
         // answers for a match whose orders were not given with a document
         // of its own, which is stored like any other.
-        if (!descargado && !detenerDescarga_)
+        // One fault, one line: the same document asked for again in this
+        // download (a match the club shares with an opponent, stored in both
+        // folders) that fails again is told once.
+        if (!descargado && !detenerDescarga_ && !(descargaActiva_ && peticionesFallidas_.contains(peticion))) {
+            peticionesFallidas_.insert(peticion);
             Error(Texto("MessageNoDownload", QStringLiteral("No download.")) + QLatin1Char(' ') + resultado);
+        }
         if (detallesLiga)
             NodosFicheroXml(archivo, QStringLiteral("leagueDetails"));
         else if (calendarioLiga)

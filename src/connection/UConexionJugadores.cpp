@@ -172,7 +172,7 @@ QString TFConexion::MotivoRechazoJugadores(const QString& archivo) const
     return QString();
 }
 
-void TFConexion::DescargarJugadores(bool nuevasCifras)
+void TFConexion::DescargarJugadores(TSemanaDescarga& semana, bool nuevasCifras)
 {
     if (!FEquipo)
         return;
@@ -204,7 +204,7 @@ void TFConexion::DescargarJugadores(bool nuevasCifras)
     if (nuevasCifras)
         ComprobarSubidas();
     FEquipo->CompletarTablasDetallesJugadores();
-    jugadoresPendientes_ = false;
+    semana.jugadoresPendientes = false;
 }
 
 namespace {

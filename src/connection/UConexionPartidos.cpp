@@ -334,10 +334,10 @@ TPasoPartidos* gPaso = nullptr;
 
 std::function<void(const QString&)> AntesDeGuardarPasoPartidos;
 
-bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
+bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaDescarga* semana)
 {
     QString enCurso;
-    TPasoPartidos paso([this](const QString& linea) { Error(linea); }, semanaIncompleta_);
+    TPasoPartidos paso([this](const QString& linea) { Error(linea); }, semana ? semana->incompleta : semana_.incompleta);
     TPasoPartidos* const pasoAnterior = gPaso;
     gPaso = &paso;
     struct Restaurar {
@@ -348,28 +348,23 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         const QString equipo = IdDescarga(idEquipo);
         CrearCarpetasEquipo(equipo);
         const QString carpeta = CarpetaPrograma + Ruta::Xml + equipo;
-        // While an earlier week is finished, the club's list that week's
+        const bool propio = semana && (equipo == IdClubOpciones() || equipo == IdJuvenilesOpciones());
+        // While an earlier week is finished, the team's list that week's
         // download stored tells the matches it saw finished; without it, the
         // list of today does, up to the moment that download was made.
-        const bool semanaAnterior = equipo == IdClubOpciones() && !juveniles && !semanaEnCurso_.isEmpty();
-        momentoSemana_.clear();
         bool listaDeLaSemana = false;
-        if (semanaAnterior) {
+        if (propio && !semana->propia) {
             const QString momentoLista = MomentoDocumento(carpeta + Ruta::MatchesEquipo);
-            listaDeLaSemana = SemanaDeMomento(momentoLista) == semanaEnCurso_;
+            listaDeLaSemana = SemanaDeMomento(momentoLista) == semana->semana;
             if (listaDeLaSemana)
-                momentoSemana_ = momentoLista;
-            else if (DeLaSemana(Ruta::Club))
-                momentoSemana_ = MomentoDocumento(CarpetaPrograma + Ruta::Club);
-            else
-                momentoSemana_ = momentosSemanas_.value(semanaEnCurso_);
+                semana->momento = momentoLista;
         }
         if (!listaDeLaSemana
             && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
                                          carpeta + Ruta::MatchesEquipo,
                                          equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
-            && equipo == IdClubOpciones())
-            DocumentoNoRecibido(false);
+            && equipo == IdClubOpciones() && semana && semana->propia)
+            DocumentoNoRecibido(*semana, false);
         // A failed or refused request processes the list of the previous
         // download.
         XmlDocument lista;
@@ -377,7 +372,7 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < partidos.ChildCount(); ++i) {
             try {
-                BajarPartido(equipo, partidos.Child(i), enCurso);
+                BajarPartido(equipo, partidos.Child(i), enCurso, propio ? semana : nullptr);
             } catch (const EConvertError& e) {
                 Error(QStringLiteral("Error. BajarPartidos. ") + equipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
                       + e.Message());
@@ -393,7 +388,8 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
     }
 }
 
-bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso)
+bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso,
+                              TSemanaDescarga* semana)
 {
     if (Hijo(partido, {"Status"}) != QLatin1String("FINISHED"))
         return false;
@@ -404,23 +400,29 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     const QString sufijo = SufijoSistema(Hijo(partido, {"SourceSystem"}));
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
     const bool club = idEquipo == IdClubOpciones();
-    // While an earlier week is finished, a club's match is that week's when
-    // its download saw it finished (momentoSemana_): a later one is left to
-    // the later week's work, whose figures it takes.
-    if (club && !semanaEnCurso_.isEmpty()) {
+    // While an earlier week is finished, a match of the club or its youth
+    // team is that week's when its download saw it finished (the week's
+    // moment): a later one is left to the later week's work, whose figures
+    // it takes.
+    const bool anterior = semana && !semana->propia;
+    if (anterior) {
         const QString fecha = Hijo(partido, {"MatchDate"}).trimmed();
         bool deLaSemana = false;
-        if (!momentoSemana_.isEmpty()) {
-            deLaSemana = EsFechaValida(fecha.left(10)) && fecha <= momentoSemana_;
+        if (!semana->momento.isEmpty()) {
+            deLaSemana = EsFechaValida(fecha.left(10)) && fecha <= semana->momento;
         } else {
             try {
-                deLaSemana = CompararTemporadaSemana(TemporadaSemanaHattrick(Ajustes().Pais, fecha), semanaEnCurso_) <= 0;
+                deLaSemana = CompararTemporadaSemana(TemporadaSemanaHattrick(Ajustes().Pais, fecha), semana->semana) <= 0;
             } catch (...) {
             }
         }
         if (!deLaSemana)
             return false;
     }
+    const bool semanaTerminada = club && semana && semana->DeSemanaTerminada(Hijo(partido, {"MatchDate"}).trimmed());
+    const auto deLaSemana = [&](const QString& relativo) {
+        return !semana || (semana->DeLaSemana(relativo) && !semanaTerminada);
+    };
 
     // Each document that is missing is requested; one that arrives without
     // its players or events, or with figures no match has, is not kept, so
@@ -429,18 +431,27 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // next download, which hands it on against this week's previous
     // documents.
     bool nuevo = false;
+    // In its own week the club's match leaves the week for the next
+    // download; an earlier week is finished without it, and says so.
+    bool sinDocumentos = false;
+    const auto noRecibido = [&] {
+        if (!club || !semana)
+            return;
+        if (semana->propia)
+            DocumentoNoRecibido(*semana, false);
+        else
+            sinDocumentos = true;
+    };
     const auto documento = [&](const QString& ruta, const QString& peticion, const QString& texto, bool alineacion) {
         if (QFile::exists(ruta))
             return true;
         if (!DescargarFicheroConexion(peticion, ruta, texto,
                                       alineacion ? MotivoRechazoAlineacion : MotivoRechazoDetallesPartido)) {
-            if (club)
-                DocumentoNoRecibido(false);
+            noRecibido();
             return false;
         }
         if (!DocumentoCompleto(ruta, alineacion)) {
-            if (club)
-                DocumentoNoRecibido(false);
+            noRecibido();
             QFile::remove(ruta);
             Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + id
                   + (alineacion ? QStringLiteral(" The line-up lists no players.")
@@ -464,6 +475,8 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // A match stored whole but missing from its list (its step ended before
     // the list was saved) is handed on again; not when the list could not
     // be read, which cannot tell the matches handed on already.
+    if (sinDocumentos && !semana->partidosNoRecibidos.contains(id))
+        semana->partidosNoRecibidos.append(id);
     if (!completo
         || (!nuevo
             && (!FPartidos || !FPartidos->TablaCargada(FPartidos->TablaPartidos(idEquipo, false))
@@ -475,15 +488,39 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // or a document of the week did not come, what they would read may be
     // last week's, so the match stays stored whole but unlisted, and the
     // next download, which redoes the week, hands it on.
-    if (club && (TFTablas::HuboGuardadosFallidos() || partidosRetenidos_)) {
-        semanaIncompleta_ = true;
+    if (club && semana && (TFTablas::HuboGuardadosFallidos() || semana->partidosRetenidos)) {
+        semana->incompleta = true;
         return false;
     }
 
     // The figures a match takes are those of the week being worked on:
     // while an earlier week is finished, a figure whose document that week
     // never stored stays empty (the morale and the fans' mood of before it
-    // come from the copies, as for any week).
+    // come from the copies, as for any week). A match of a week whose work
+    // was done before takes none of this week's: not even the figures of
+    // before it, which were that week's copies.
+    struct TCifrasDeAntes {
+        bool vaciar;
+        QString moral = MoralEquipo, confianza = ConfianzaEquipo, animo = ::AnimoAficionados;
+        explicit TCifrasDeAntes(bool v) : vaciar(v)
+        {
+            if (!vaciar)
+                return;
+            MoralEquipo.clear();
+            ConfianzaEquipo.clear();
+            ::AnimoAficionados.clear();
+        }
+        ~TCifrasDeAntes()
+        {
+            if (!vaciar)
+                return;
+            MoralEquipo = moral;
+            ConfianzaEquipo = confianza;
+            ::AnimoAficionados = animo;
+        }
+        TCifrasDeAntes(const TCifrasDeAntes&) = delete;
+        TCifrasDeAntes& operator=(const TCifrasDeAntes&) = delete;
+    } cifrasDeAntes(semanaTerminada);
     ++partidosNuevos_;
     if (FPartidos) {
         try {
@@ -506,9 +543,9 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                 // players step has not converted the week's document, or
                 // when they could not be written, the match stays unlisted
                 // for the next download.
-                if (gPaso && jugadoresPendientes_)
+                if (gPaso && semana && semana->jugadoresPendientes)
                     gPaso->TrabajoFallido();
-                else if (!FEquipo->IncluirRendimientoJugadores(id, DeLaSemana(RutaEquipo::PlayersXml)) && gPaso)
+                else if (!FEquipo->IncluirRendimientoJugadores(id, deLaSemana(RutaEquipo::PlayersXml)) && gPaso)
                     gPaso->TrabajoFallido();
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. IncluirRendimientoJugadores. ") + e.Message());
@@ -519,7 +556,7 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // a week whose training document was never stored tells no
         // training to count them for.
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0
-            && DeLaSemana(Ruta::Training)) {
+            && deLaSemana(Ruta::Training)) {
             try {
                 if (gPaso) {
                     gPaso->MinutosPartido(id);
@@ -535,9 +572,9 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // a table that cannot be saved leaves the match unlisted.
         try {
             TFEstadio estadio;
-            if (!DeLaSemana(Ruta::Fans))
+            if (!deLaSemana(Ruta::Fans))
                 estadio.EditSocios->clear();
-            if (!DeLaSemana(Ruta::Arena))
+            if (!deLaSemana(Ruta::Arena))
                 estadio.OlvidarAsientos();
             try {
                 estadio.IncluirNuevoPartido(id, ::AnimoAficionados);
@@ -691,22 +728,37 @@ void TFConexion::AlineacionPartidoJuveniles()
     }
 }
 
-void TFConexion::DescargarJugadoresJuveniles()
+void TFConexion::DescargarJugadoresJuveniles(const TSemanaDescarga& semana)
 {
+    const QString juveniles = IdDescarga(IdJuvenilesOpciones());
+    const QString relativo = QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth;
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
+    // A document with figures no youth player has keeps the stored one; an
+    // accepted one with other figures first turns the one before the week
+    // into the previous one.
+    const TComprobacionDocumento anterior =
+        GuardarDocumentoComparado(DocumentoAnterior(relativo), carpeta + Ruta::PlayersYouthOld);
     try {
-        const QString juveniles = IdDescarga(IdJuvenilesOpciones());
-        const QString carpeta = CarpetaPrograma + Ruta::Xml + juveniles;
         QDir().mkpath(carpeta);
-        // A document with figures no youth player has keeps the stored one;
-        // an accepted one with other figures first turns it into the previous one.
-        DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
-                                 TextoConexion("MessagePlayersYouth"),
-                                 [semanaAnterior = GuardarDocumentoComparado(
-                                      DocumentoAnterior(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth),
-                                      carpeta + Ruta::PlayersYouthOld)](const XmlDocument& nuevo) {
-                                     const QString motivo = MotivoRechazoJuveniles(nuevo);
-                                     return motivo.isEmpty() ? semanaAnterior(nuevo) : motivo;
-                                 });
+        if (semana.propia) {
+            DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, carpeta + Ruta::PlayersYouth,
+                                     TextoConexion("MessagePlayersYouth"), [&](const XmlDocument& nuevo) {
+                                         const QString motivo = MotivoRechazoJuveniles(nuevo);
+                                         return motivo.isEmpty() ? anterior(nuevo) : motivo;
+                                     });
+        } else if (semana.DeLaSemana(relativo)) {
+            // An earlier week's document, accepted when its download stored
+            // it, is compared as it stands.
+            XmlDocument guardado;
+            guardado.LoadFromFile(CarpetaPrograma + relativo);
+            const QString fallo = anterior(guardado);
+            if (!fallo.isEmpty())
+                throw Exception(fallo);
+        } else {
+            // A week whose youth players never reached the disk leaves the
+            // academy as it was.
+            return;
+        }
     } catch (...) {
         Error(QStringLiteral("Error. BajarJugadoresJuveniles. ") + MensajeExcepcionActual());
     }

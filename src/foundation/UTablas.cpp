@@ -214,9 +214,22 @@ QString NombreLugar(const QString& lugar)
     return RutaEnPrograma(lugar) + (lugar.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString());
 }
 
+bool EsArchivoDeAjustes(const QString& ruta);
+
 QString TextoDiscoLleno(const QString& lugar, const QStringList& archivos)
 {
     const QString nombre = NombreLugar(lugar);
+    // The program's settings hold none of a download's work: a new start
+    // would not download again for them, and its close saves them again.
+    if (std::all_of(archivos.cbegin(), archivos.cend(), EsArchivoDeAjustes)) {
+        QStringList nombres;
+        for (const QString& archivo : archivos)
+            nombres << RutaEnPrograma(archivo);
+        return TextoGeneral("MessageDiskFullSettings",
+                            QStringLiteral("The disk that holds %1 is full: %2 could not be saved and keeps what it "
+                                           "had. Make room: Dornavel saves its settings again when it closes."))
+            .arg(nombre, nombres.join(QStringLiteral(", ")));
+    }
     if (archivos.size() == 1)
         return TextoGeneral("MessageDiskFullOneFile",
                             QStringLiteral("The disk that holds %1 is full: %2 could not be saved and keeps what it "

@@ -292,26 +292,26 @@ void TFEquipo::LeerIdiomaClub()
 
 void TFEquipo::Club()
 {
-    XmlDocument fans;
-    bool fansLeido = false;
-    try {
-        fans.LoadFromFile(CarpetaPrograma + Ruta::Fans);
-        fansLeido = true;
-        AnadirValorSemanal(IxoStringGridAficionados->Grid(), FechaDocumento(fans), TextoEquipo(fans, "Members"), true,
-                           SemanaDeFechaOpciones);
-    } catch (...) {
-    }
-    try {
-        if (fansLeido)
-            AnadirValorSemanal(IxoStringGridPopularidadAficionados->Grid(), FechaDocumento(fans),
-                               TextoEquipo(fans, "FanMood"), false, SemanaDeFechaOpciones);
-    } catch (...) {
-    }
     try {
         XmlDocument economia;
         economia.LoadFromFile(CarpetaPrograma + Ruta::Economy);
         AnadirValorSemanal(IxoStringGridPopularidadPatrocinadores->Grid(), FechaDocumento(economia),
                            TextoEquipo(economia, "SponsorsPopularity"), false, SemanaDeFechaOpciones);
+        GuardarDatos();
+        ClubGrafico();
+    } catch (...) {
+    }
+}
+
+void TFEquipo::ClubAficionados()
+{
+    try {
+        XmlDocument fans;
+        fans.LoadFromFile(CarpetaPrograma + Ruta::Fans);
+        AnadirValorSemanal(IxoStringGridAficionados->Grid(), FechaDocumento(fans), TextoEquipo(fans, "Members"), true,
+                           SemanaDeFechaOpciones);
+        AnadirValorSemanal(IxoStringGridPopularidadAficionados->Grid(), FechaDocumento(fans),
+                           TextoEquipo(fans, "FanMood"), false, SemanaDeFechaOpciones);
         GuardarDatos();
         ClubGrafico();
     } catch (...) {

@@ -12,10 +12,12 @@ inline constexpr QLatin1StringView Data{"data/"};
 inline constexpr QLatin1StringView Xml{"data/Xml/"};
 inline constexpr QLatin1StringView XmlPlayers{"data/Xml/Players/"};
 inline constexpr QLatin1StringView XmlLineUp{"data/Xml/LineUp/"};
-// While a download runs, the documents it replaces as the last complete
-// download left them; the folder goes when a download completes, so one left
-// behind says the last download was stopped or cut off.
+// While a week's work is undone, the documents of the last week whose work
+// is done; the folder goes once no week waits.
 inline constexpr QLatin1StringView XmlAnteriores{"data/Xml/Previous/"};
+// The documents of each week that waits behind an earlier one, in a folder
+// named by its season-week.
+inline constexpr QLatin1StringView XmlSemanas{"data/Xml/Weeks/"};
 inline constexpr QLatin1StringView Export{"data/Export/"};
 inline constexpr QLatin1StringView Idiomas{"language/"};
 inline constexpr QLatin1StringView Sonidos{"sounds/"};

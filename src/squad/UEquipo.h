@@ -498,7 +498,10 @@ public:
     void CompletarGraficoVentas();
     void CompletarLesionesActuales();
     void CompletarLesionesJugadores();
+    // The week's sponsors' popularity row, from the economy document.
     void Club();
+    // The week's fan-club and fans' mood rows, from the fans document.
+    void ClubAficionados();
     void Club2();
     void Club3();
     void DescargaAficionados();

@@ -131,4 +131,16 @@ inline bool AtrasarInstantaneas(const QString& data)
     return todas;
 }
 
+// A table file's lines without the cells of one column (the file holds
+// four heading lines, then one cell a line, row after row).
+inline QByteArray SinColumna(const QByteArray& tabla, int columnas, int columna)
+{
+    const QList<QByteArray> lineas = tabla.split('\n');
+    QByteArray resto;
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (i < 4 || (i - 4) % columnas != columna)
+            resto += lineas[i] + '\n';
+    return resto;
+}
+
 } // namespace conexion

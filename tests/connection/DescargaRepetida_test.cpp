@@ -334,7 +334,11 @@ TEST_F(DescargaRepetidaTest, UnaEdicionTrasUnaDescargaQueRetuvoLosJugadoresSeGua
         FConexion->BitBtnConexionClick();
         ASSERT_TRUE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("data/PurchasesTransfers.dat")))
             << FConexion->MemoErrores->toPlainText().toStdString();
-        ASSERT_EQ(LeerBytes(jugadores), semana1) << "the players table waits for the purchase's transfers";
+        // Only the marks of the players who played this week follow the
+        // new week.
+        ASSERT_EQ(conexion::SinColumna(LeerBytes(jugadores), 51, ColJugadores::PartidoSemana),
+                  conexion::SinColumna(semana1, 51, ColJugadores::PartidoSemana))
+            << "the players table waits for the purchase's transfers";
         // The tab holds what the files hold: the players table, and the
         // players shown, are last week's.
         TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
@@ -829,29 +833,27 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
                     quitar();
             });
             FConexion->BitBtnConexionClick();
-            // A folder is named as one, and the stop in the same line.
+            // A folder is named as one, and the stop in the same line, with
+            // what a download in a later week would lose.
+            const QString semana = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
                       caso.nombrado
                           ? QString::fromUtf8("Error. No se pudo crear la carpeta %1 (puede que el disco esté lleno, o "
                                               "que haya un fichero con su nombre). La descarga se detuvo antes de su "
                                               "primer documento, así que no se cambió ningún documento ni tabla. Haga "
                                               "sitio o permita escribir en la carpeta, y vuelva a iniciar Dornavel: "
-                                              "descarga una vez por sesión.")
-                                .arg(QLatin1String(caso.nombrado))
+                                              "descarga una vez por sesión. Si la próxima descarga es de una semana "
+                                              "posterior, la semana %2 se salta: no se registran los cambios de sus "
+                                              "jugadores, sus finanzas ni las cifras del club, y sus partidos toman las "
+                                              "cifras de esa semana posterior.")
+                                .arg(QLatin1String(caso.nombrado), semana)
                           : QString());
         }
         if (!documento)
             quitar();
         if (caso.nombrado) {
-            // Only the record that the download of this week (as the game
-            // dates it, at the moment of week 2's documents) stored nothing,
-            // for a later week's download.
-            Archivos despues = Datos();
-            const QString momento = standIn_->Fecha(QStringLiteral("2024-03-09 20:15:00"));
-            EXPECT_EQ(despues.take(QStringLiteral("Xml/Previous/week.txt")),
-                      (TemporadaSemanaHattrick(Ajustes().Pais, momento.left(10)) + QLatin1Char(' ') + momento).toUtf8()
-                          + "\nnocopies\n");
-            ComoLaLimpia(antes, despues);
+            // Nothing of the week is left on disk, not even a record.
+            ComoLaLimpia(conexion::SinMarcasDeLaSemana(antes), conexion::SinMarcasDeLaSemana(Datos()));
             Descargar(2);
         }
         ComoLaLimpia(limpia, Datos());

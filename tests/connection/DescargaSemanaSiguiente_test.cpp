@@ -48,6 +48,45 @@ Fallos Falla(const QString& documento, const QString& modo)
     return {{documento, modo}};
 }
 
+
+// A table of the data folder's bytes (`Archivos`), read as the program reads
+// it.
+std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
+{
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("tabla.dat"));
+    QFile archivo(ruta);
+    EXPECT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size());
+    archivo.close();
+    auto tabla = std::make_unique<TIxoStringGrid>(columnas, 1, 0, 0);
+    tabla->Encryption = false;
+    tabla->CargarDimensionado(ruta);
+    return tabla;
+}
+
+// The rows of a table whose cell `columna` holds `valor`, each its cells.
+QList<QStringList> Filas(const TIxoStringGrid& tabla, int columna, const QString& valor)
+{
+    QList<QStringList> filas;
+    for (int r = 0; r < tabla.RowCount(); ++r) {
+        if (tabla.Cells(columna, r) != valor)
+            continue;
+        QStringList celdas;
+        for (int c = 0; c < tabla.ColCount(); ++c)
+            celdas << tabla.Cells(c, r);
+        filas << celdas;
+    }
+    return filas;
+}
+
+// The rows of a table of the data folder's bytes whose cell `columna`
+// holds `valor`.
+QList<QStringList> FilasDe(const QByteArray& bytes, int columnas, int columna, const QString& valor)
+{
+    return Filas(*TablaDe(bytes, columnas), columna, valor);
+}
+
+
 class DescargaSemanaSiguienteTest : public conexion::PruebaSemanas {
 protected:
     // Week 1 downloaded once and set aside, and the clean downloads of
@@ -80,6 +119,18 @@ protected:
 
     // A document of the data folder as the clean download of a week left it.
     QByteArray Limpio(int semana, const char* relativo) { return limpias[semana].value(QLatin1String(relativo)); }
+
+    // The data folder as clean downloads of weeks 1 and 3 leave it, week 2
+    // skipped (made once, from week 1's folder).
+    const Archivos& SinSemana2()
+    {
+        if (!limpias.count(13)) {
+            Semana1();
+            Descargar(3);
+            limpias[13] = Datos();
+        }
+        return limpias[13];
+    }
 
     // Each table of data/ in turn not saved by week 2's download, then week 3.
     void UnaTablaNoPierdeSuSemana(std::initializer_list<const char*> tablas)
@@ -203,21 +254,55 @@ TEST_F(DescargaSemanaSiguienteTest, DosSemanasIncompletasSeCompletanEnOrden)
         Descargar(3);
         ComoTrasLasLimpias({QStringLiteral("700000103"), kPartido});
     }
-    {
-        SCOPED_TRACE("week 2 still incomplete in week 3");
-        Semana1();
-        DescargarIncompleta(2, detalles);
-        const Archivos semana2 = Datos();
-        const QString errores = DescargarIncompleta(3, detalles);
-        EXPECT_TRUE(errores.contains(kPartido)) << errores.toStdString();
-        const Archivos hecha = Datos();
-        for (const char* documento :
-             {"Xml/training.xml", "Xml/fans.xml", "Xml/arena.xml", "Xml/economy.xml", "Xml/players.xml"})
-            EXPECT_TRUE(hecha.value(QLatin1String(documento)) == semana2.value(QLatin1String(documento)))
-                << documento << " is still week 2's";
-        Descargar(3);
-        ComoTrasLasLimpias({kPartido});
-    }
+}
+
+// A match the game refuses in week 2 and again while week 3 finishes week
+// 2: week 2 is finished without it (one line names it), and week 3's own
+// week is done, its history rows beside week 2's as after the clean
+// downloads. Week 3 waits only for its own match step, which met the same
+// refusal. Once the game sends the match, it is counted with none of week
+// 2's figures, whose documents have moved on: the attendance row has no
+// fan club, capacity, occupancy or fans' mood, and the morale row none of
+// the figures of before it.
+TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLaSemanaSiguiente)
+{
+    const Fallos detalles = Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable"));
+    Semana1();
+    DescargarIncompleta(2, detalles);
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString errores = DescargarIncompleta(3, detalles);
+    EXPECT_TRUE(errores.contains(QStringLiteral("Week %1 was completed without its matches %2, whose documents the "
+                                                "game did not send again")
+                                     .arg(semana2, kPartido)))
+        << errores.toStdString();
+    const Archivos hecha = Datos();
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks")))) << "no week waits behind";
+    for (const char* archivo :
+         {"Xml/training.xml", "Xml/fans.xml", "Xml/arena.xml", "Xml/economy.xml", "Xml/players.xml", "ClubMorale.dat",
+          "ClubSupporters.dat", "ClubSupportersPopularity.dat", "ClubSponsorsPopularity.dat", "Economy.dat",
+          "ChangesSkill.dat", "ChangesForm.dat"})
+        EXPECT_TRUE(hecha.value(QLatin1String(archivo)) == Limpio(3, archivo)) << archivo;
+
+    Descargar(3);
+    const Archivos final = Datos();
+    const auto filas = [](const QByteArray& tabla, int columnas, int columna, const QString& valor) {
+        return FilasDe(tabla, columnas, columna, valor);
+    };
+    // The attendance row of the match, by its date.
+    XmlDocument documento;
+    documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+    const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+    const QList<QStringList> limpia = filas(Limpio(3, "Arena1.dat"), 21, 1, fecha);
+    const QList<QStringList> contada = filas(final.value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
+    ASSERT_EQ(limpia.size(), 1);
+    ASSERT_EQ(contada.size(), 1);
+    EXPECT_EQ(limpia.first().value(7).trimmed(), QStringLiteral("830")) << "week 2's fan club after the clean downloads";
+    for (const int col : {7, 9, 11})
+        EXPECT_EQ(contada.first().value(col), QString()) << col;
+    const QList<QStringList> moral = filas(final.value(QStringLiteral("MatchesOtherData.dat")), 10, 1, kPartido);
+    ASSERT_EQ(moral.size(), 1);
+    EXPECT_EQ(moral.first().value(4), QString()) << "no morale of before it";
+    EXPECT_EQ(moral.first().value(5), QString()) << "no self-confidence of before it";
 }
 
 // The download of week 3 after an incomplete week 2 stopped, or killed,
@@ -256,68 +341,85 @@ TEST_F(SemanaSiguienteInterrumpida, MatadaSeCompletaAlRepetirla)
 
 } // namespace
 
-namespace {
 
-// A table of the data folder's bytes (`Archivos`), read as the program reads
-// it.
-std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
+// Week 2's download ended before any document of its week reached the disk,
+// in each way it can: its copies of the documents before it not written (a
+// file where their folder is made), its club document not sent (every
+// request answered 503, or that one only), not stored (a folder in its
+// place), or a stop while it was awaited. Its line says what a download in
+// a later week loses, and week 3 then treats week 2 as skipped: every file
+// is as clean downloads of weeks 1 and 3 leave it.
+TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoSeSalta)
 {
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("tabla.dat"));
-    QFile archivo(ruta);
-    EXPECT_TRUE(archivo.open(QIODevice::WriteOnly) && archivo.write(bytes) == bytes.size());
-    archivo.close();
-    auto tabla = std::make_unique<TIxoStringGrid>(columnas, 1, 0, 0);
-    tabla->Encryption = false;
-    tabla->CargarDimensionado(ruta);
-    return tabla;
-}
-
-// The rows of a table whose cell `columna` holds `valor`, each its cells.
-QList<QStringList> Filas(const TIxoStringGrid& tabla, int columna, const QString& valor)
-{
-    QList<QStringList> filas;
-    for (int r = 0; r < tabla.RowCount(); ++r) {
-        if (tabla.Cells(columna, r) != valor)
-            continue;
-        QStringList celdas;
-        for (int c = 0; c < tabla.ColCount(); ++c)
-            celdas << tabla.Cells(c, r);
-        filas << celdas;
+    const Archivos& sinSemana2 = SinSemana2();
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString saltada = QStringLiteral("If the next download is in a later week, week %1 is skipped: its players' "
+                                           "changes, finances and club figures are not recorded, and its matches take "
+                                           "that later week's figures.")
+                                .arg(semana2);
+    const struct {
+        const char* que;
+        std::function<void()> descargar;
+    } casos[] = {
+        {"the copies not written",
+         [&] {
+             const QString estorbo = QStringLiteral("data/Xml/Previous.tmp");
+             carpeta.Escribir(estorbo, "a file in the way\r\n");
+             {
+                 const auto formularios = NuevaEjecucion(2);
+                 FConexion->BitBtnConexionClick();
+                 const QString errores = FConexion->MemoErrores->toPlainText();
+                 EXPECT_TRUE(errores.contains(QStringLiteral("The download stopped before its first document")))
+                     << errores.toStdString();
+                 EXPECT_TRUE(errores.endsWith(saltada)) << errores.toStdString();
+             }
+             QFile::remove(carpeta.Archivo(estorbo));
+         }},
+        {"the service down: every request answered 503",
+         [&] {
+             EXPECT_TRUE(DescargarIncompleta(2, {{QStringLiteral("worlddetails"), QStringLiteral("unavailable")},
+                                                 {QStringLiteral("club"), QStringLiteral("unavailable")}})
+                             .endsWith(QStringLiteral("Nothing of week %1 reached the disk: start Dornavel again and "
+                                                      "download within that week to keep it. ")
+                                           .arg(semana2)
+                                       + saltada));
+         }},
+        {"the club document not sent",
+         [&] { DescargarIncompleta(2, Falla(QStringLiteral("club"), QStringLiteral("unavailable"))); }},
+        {"the club document not stored",
+         [&] {
+             GuardadoImpedido club(carpeta, QStringLiteral("data/Xml/club.xml"), QString());
+             DescargarIncompleta(2, {}, &club);
+         }},
+        {"a stop while the club document was awaited", [&] { Interrumpir(2, QStringLiteral("club"), false); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        Semana1();
+        caso.descargar();
+        Descargar(3);
+        ComoLaLimpia(sinSemana2, Datos());
     }
-    return filas;
 }
 
-} // namespace
-
-// Week 2's download stopped before its first document, its copies of the
-// documents before it not written (a file where their folder is made): its
-// documents never reached the disk. Week 3 then completes week 2 as it can:
-// its home match 700000104 takes the team spirit and the fans' mood of
+// Week 2's download killed while its training document was awaited: only
+// its club document reached the disk. Week 3 then completes week 2 as it
+// can: its home match 700000104 takes the team spirit and the fans' mood of
 // before it (week 1's, as after the clean downloads), while what week 2's
-// own documents would have given stays empty (the fan club, the arena's
+// other documents would have given stays empty (the fan club, the arena's
 // capacity and occupancy, the players' levels of the output rows, the
 // training minutes), and one line of the errors box says which documents
 // never came. Nothing is borrowed from week 3's.
-TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoDejaVaciasSusCifras)
+TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueSoloGuardoSuClubDejaVaciasSusCifras)
 {
     Semana1();
-    const QString estorbo = QStringLiteral("data/Xml/Previous.tmp");
-    carpeta.Escribir(estorbo, "a file in the way\r\n");
-    {
-        const auto formularios = NuevaEjecucion(2);
-        FConexion->BitBtnConexionClick();
-        EXPECT_TRUE(FConexion->MemoErrores->toPlainText().contains(QStringLiteral("The download stopped before its first document")))
-            << FConexion->MemoErrores->toPlainText().toStdString();
-    }
-    QFile::remove(carpeta.Archivo(estorbo));
-    QString semana2;
+    Interrumpir(2, QStringLiteral("training"), true);
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
     {
         const auto formularios = NuevaEjecucion(3);
         FConexion->BitBtnConexionClick();
-        semana2 = TemporadaSemanaHattrick(Ajustes().Pais, NormalDateHattrick(QDateTime::currentDateTime()));
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                  QStringLiteral("Week %1 was completed without its documents data/Xml/club.xml, data/Xml/training.xml, "
+                  QStringLiteral("Week %1 was completed without its documents data/Xml/training.xml, "
                                  "data/Xml/fans.xml, data/Xml/players.xml, data/Xml/economy.xml, data/Xml/arena.xml, "
                                  "which never reached the disk: the figures they hold stay empty for that week.")
                       .arg(semana2));

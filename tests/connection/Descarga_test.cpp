@@ -131,19 +131,9 @@ const QStringList kLineasFijas = {"Connecting",
                                   "Downloading fixtures",
                                   "Logout. END OF CONNECTION."};
 
-// Today's season-week in the club's country.
-// A table file's lines without the cells of one column (the file holds
-// four heading lines, then one cell a line, row after row).
-QByteArray SinColumna(const QByteArray& tabla, int columnas, int columna)
-{
-    const QList<QByteArray> lineas = tabla.split('\n');
-    QByteArray resto;
-    for (qsizetype i = 0; i < lineas.size(); ++i)
-        if (i < 4 || (i - 4) % columnas != columna)
-            resto += lineas[i] + '\n';
-    return resto;
-}
+using conexion::SinColumna;
 
+// Today's season-week in the club's country.
 QString SemanaActual()
 {
     return TemporadaSemanaHattrick(QStringLiteral("Espa\u00f1a"), Hoy().toString(QStringLiteral("yyyy-MM-dd")));
@@ -1178,9 +1168,8 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     // user to authorise again.
     EXPECT_EQ(errores[0], sinDescarga + QStringLiteral("data/Xml/worldDetails_Leagues.xml. The connection closed before "
                                                        "any answer came."));
-    EXPECT_TRUE(errores[3].startsWith(sinDescarga + QStringLiteral("data/Xml/economy.xml. The connection failed (transfer "
-                                                                   "closed with ")))
-        << errores[3].toStdString();
+    EXPECT_EQ(errores[3], sinDescarga + QStringLiteral("data/Xml/economy.xml. The answer was cut off before its end: "
+                                                       "the connection closed halfway."));
     EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(QLatin1String("OAuth")));
     EXPECT_EQ(standIn_->NoncesRepetidos(), 0);
     // The rest ran to the end.
@@ -1191,9 +1180,10 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
     // club and its coming one add (their documents arrived): the training
     // minutes (and the right back, in goal for the first time, followed
     // from now on), the players' output, the home match's attendance and the next
-    // match's orders, the league table after the week's round; and what the
+    // match's orders, the league table after the week's round; what the
     // youth academy's documents of the week add: its new and former players
-    // and its new match's output.
+    // and its new match's output; and the fans' weekly rows, whose document
+    // came although the economy's did not.
     const QMap<QString, QByteArray> tablasDespues = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     EXPECT_EQ(tablasDespues.keys(), tablas.keys());
     for (auto it = tablas.cbegin(); it != tablas.cend(); ++it) {
@@ -1201,7 +1191,8 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
             && it.key() != QLatin1String("Output.dat")
             && it.key() != QLatin1String("MatchOrders.dat") && it.key() != QLatin1String("League.dat")
             && it.key() != QLatin1String("AcademyPlayers.dat") && it.key() != QLatin1String("AcademyOutput.dat")
-            && it.key() != QLatin1String("Arena1.dat")) {
+            && it.key() != QLatin1String("Arena1.dat") && it.key() != QLatin1String("ClubSupporters.dat")
+            && it.key() != QLatin1String("ClubSupportersPopularity.dat")) {
             // The players who played this week's match are marked (in the
             // players table and its copy in the Details page's groups).
             const int columnas = it.key() == QLatin1String("Players.dat")         ? 51
@@ -1215,6 +1206,8 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
                 EXPECT_TRUE(tablasDespues.value(it.key()) == it.value()) << qPrintable(it.key());
         }
     }
+    EXPECT_TRUE(tablasDespues.value(QStringLiteral("ClubSupporters.dat")).contains(" 830\r\n+18\r\n"))
+        << "week 2's 830 members, 18 more than week 1's";
     const QMap<QString, QByteArray> despues = copia(QStringLiteral("*.xml"), QStringLiteral("data/Xml"));
     for (const char* intacto : {"worldDetails_Leagues.xml", "training.xml", "economy.xml", "players.xml"})
         EXPECT_EQ(despues.value(QLatin1String(intacto)), documentos.value(QLatin1String(intacto))) << intacto;

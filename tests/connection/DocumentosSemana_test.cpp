@@ -1,7 +1,8 @@
-// The record of the weeks a download left incomplete, and the copies of the
-// documents before the first of them: written whole or not at all, settled
-// after a kill between the renames that put new copies in place, and read
-// back as the weeks the next download must finish first.
+// The weeks a download left undone, told by the documents themselves: the
+// copies of the documents of the last week done, written whole or not at
+// all and settled after a kill between the renames that put new copies in
+// place; the week of the documents in place when it is later than theirs;
+// and the weeks kept in folders of their own, put in place in turn.
 
 #include "ApoyoConexion.h"
 #include "support/ProgramFolder.h"
@@ -48,26 +49,12 @@ TEST(SemanasIncompletas, ElMomentoDeDocumentosReales)
     EXPECT_EQ(MomentoDocumento(temporal.filePath(QStringLiteral("none.xml"))), QString());
 }
 
-// What the record file holds, read back as the download reads it. Lines
-// that are no week (a damaged record, a week 17, a season 0) are left out,
-// and a week given twice counts once.
-TEST(SemanasIncompletas, ElRegistroSeLeeComoSeEscribio)
+// A compared document dated by the game on a day of España's calendar
+// (2024-03-02 is week 5 of season 75, 2024-03-09 week 6, 2024-03-16 week 7).
+QByteArray Documento(const char* raiz, const char* dia, const QByteArray& cuerpo)
 {
-    TSemanasIncompletas registro;
-    registro.semanas = {QStringLiteral("75-06"), QStringLiteral("100-01")};
-    registro.momentos.insert(QStringLiteral("100-01"), QStringLiteral("2028-05-27 20:15:00"));
-    registro.sinCopias = true;
-    const QByteArray texto = TextoSemanasIncompletas(registro);
-    EXPECT_EQ(texto, QByteArray("75-06\n100-01 2028-05-27 20:15:00\nnocopies\n"));
-    EXPECT_EQ(LeerSemanasIncompletas(texto), registro);
-
-    const TSemanasIncompletas leido =
-        LeerSemanasIncompletas("75-06\r\n75-06\r\nrubbish\r\n75-17\r\n0-03\r\n\r\n76-01 not a moment\r\n");
-    EXPECT_EQ(leido.semanas, (QStringList{QStringLiteral("75-06"), QStringLiteral("76-01")}));
-    EXPECT_TRUE(leido.momentos.isEmpty());
-    EXPECT_FALSE(leido.sinCopias);
-    // The single line an earlier version wrote.
-    EXPECT_EQ(LeerSemanasIncompletas("75-06").semanas, QStringList{QStringLiteral("75-06")});
+    return "<HattrickData><FileName>" + QByteArray(raiz) + ".xml</FileName><FetchedDate>" + QByteArray(dia)
+           + " 20:15:00</FetchedDate>" + cuerpo + "</HattrickData>";
 }
 
 class CopiasAnteriores : public testing::Test {
@@ -76,76 +63,103 @@ protected:
     {
         carpeta.CopiarDatosPristinos();
         Ajustes().JuvenilesTeamID.clear();
-        Escribir(QStringLiteral("data/Xml/training.xml"), "<HattrickData><Team><Morale>6</Morale></Team></HattrickData>");
-        Escribir(QStringLiteral("data/Xml/fans.xml"), "<HattrickData><Team><Members>812</Members></Team></HattrickData>");
+        Ajustes().Pais = QString::fromUtf8("Espa\xc3\xb1" "a");
+        Escribir(QStringLiteral("data/Xml/club.xml"), Documento("club", "2024-03-02", "<Team/>"));
+        Escribir(QStringLiteral("data/Xml/training.xml"),
+                 Documento("training", "2024-03-02", "<Team><Morale>6</Morale></Team>"));
+        Escribir(QStringLiteral("data/Xml/fans.xml"),
+                 Documento("fans", "2024-03-02", "<Team><Members>812</Members></Team>"));
     }
     void Escribir(const QString& relativo, const QByteArray& bytes) const { carpeta.Escribir(relativo, bytes); }
     QString Copia(const char* nombre) const { return carpeta.Archivo(QStringLiteral("data/Xml/Previous/") + QLatin1String(nombre)); }
-    QString Registro() const { return QString::fromUtf8(LeerBytes(Copia("week.txt"))); }
+    QString Marca() const { return QString::fromUtf8(LeerBytes(Copia("copies.txt"))); }
 
     CarpetaProgramaTemporal carpeta;
 };
 
-// The copies hold the documents as they were, whole; a week's own documents
-// are those it changed since; once the week's work is done, its documents
-// become the copies of the next week, whose own are none yet.
-TEST_F(CopiasAnteriores, LasCopiasSonLaSemanaAnteriorHastaQueLaSemanaSeTermina)
+// Without copies nothing waits. The copies hold the documents as they were,
+// whole; the week whose documents then reach their places waits, with the
+// documents it stored, until its work is done and its documents become the
+// copies. A week kept in a folder of its own waits behind it, and comes into
+// place in turn; the copies go once nothing waits.
+TEST_F(CopiasAnteriores, LasSemanasQueEsperanSeLeenDeSusDocumentos)
 {
+    const QString fans = QStringLiteral("data/Xml/fans.xml");
+    EXPECT_EQ(SemanasEsperando().Todas(), QStringList());
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_EQ(LeerBytes(Copia("training.xml")), LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/training.xml"))));
     EXPECT_FALSE(QFile::exists(Copia("arena.xml"))) << "a document never stored has no copy";
-    ASSERT_TRUE(AnotarSemanasIncompletas({{QStringLiteral("75-06")}, false, {}}));
-    EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
+    EXPECT_EQ(Marca(), QStringLiteral("75-05\n"));
+    TSemanasEsperando semanas = SemanasEsperando();
+    EXPECT_EQ(semanas.copias, QStringLiteral("75-05"));
+    EXPECT_EQ(semanas.Todas(), QStringList()) << "the documents in place are the copies' week";
 
-    // The week's download stores its fans document, then stops.
-    Escribir(QStringLiteral("data/Xml/fans.xml"), "<HattrickData><Team><Members>830</Members></Team></HattrickData>");
-    EXPECT_EQ(DocumentosGuardadosPorLaSemana(), QSet<QString>{QStringLiteral("data/Xml/fans.xml")});
-    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")), Copia("fans.xml"));
+    // The next week's download stores its club and fans documents, then is
+    // cut off: that week waits, with what it stored.
+    Escribir(QStringLiteral("data/Xml/club.xml"), Documento("club", "2024-03-09", "<Team/>"));
+    Escribir(fans, Documento("fans", "2024-03-09", "<Team><Members>830</Members></Team>"));
+    semanas = SemanasEsperando();
+    EXPECT_EQ(semanas.enSitio, QStringLiteral("75-06"));
+    EXPECT_EQ(semanas.Todas(), QStringList{QStringLiteral("75-06")});
+    EXPECT_EQ(DocumentosEnSitioDeSemana(QStringLiteral("75-06")),
+              (QSet<QString>{QStringLiteral("data/Xml/club.xml"), fans}));
+    EXPECT_EQ(MomentoSemanaEnSitio(QStringLiteral("75-06")), QStringLiteral("2024-03-09 20:15:00"));
+    EXPECT_EQ(DocumentoAnteriorSemana(fans), Copia("fans.xml"));
     // A later start keeps the copies as they are.
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
 
-    ASSERT_EQ(TerminarSemanaIncompleta({{QStringLiteral("75-07")}, false, {}}), std::nullopt);
+    // The week after waits behind it, in a folder of its own (a folder that
+    // names no week is none).
+    Escribir(QStringLiteral("data/Xml/Weeks/75-07/fans.xml"),
+             Documento("fans", "2024-03-16", "<Team><Members>845</Members></Team>"));
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/notaweek")));
+    semanas = SemanasEsperando();
+    EXPECT_EQ(semanas.guardadas, QStringList{QStringLiteral("75-07")});
+    EXPECT_EQ(semanas.Todas(), (QStringList{QStringLiteral("75-06"), QStringLiteral("75-07")}));
+
+    // Week 75-06 done: its documents are the copies, and week 75-07 comes
+    // into place, its folder gone.
+    ASSERT_EQ(TerminarSemanaIncompleta(), std::nullopt);
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("830"));
-    EXPECT_EQ(Registro(), QStringLiteral("75-07\n"));
-    EXPECT_TRUE(DocumentosGuardadosPorLaSemana().isEmpty());
+    EXPECT_EQ(Marca(), QStringLiteral("75-06\n"));
+    EXPECT_EQ(SemanasEsperando().Todas(), QStringList{QStringLiteral("75-07")});
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp"))));
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous.old"))));
+    ASSERT_TRUE(PonerSemanaGuardada(QStringLiteral("75-07")));
+    EXPECT_TRUE(LeerBytes(carpeta.Archivo(fans)).contains("845"));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/75-07"))));
+    semanas = SemanasEsperando();
+    EXPECT_EQ(semanas.enSitio, QStringLiteral("75-07"));
+    EXPECT_EQ(DocumentosEnSitioDeSemana(QStringLiteral("75-07")), QSet<QString>{fans})
+        << "its club document never reached the disk";
 
     OlvidarCopiasAnteriores();
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))));
-    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
-              carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")));
+    EXPECT_EQ(SemanasEsperando().Todas(), QStringList()) << "without copies the documents in place are a week done";
+    EXPECT_EQ(DocumentoAnteriorSemana(fans), carpeta.Archivo(fans));
 }
 
-// Copies that cannot be written: the download's week is recorded as one
-// that stored nothing, with no copies (the documents on disk are still those
-// before it), and the next start makes them and keeps the record. Copies
-// kept for an earlier week stay the documents before.
-TEST_F(CopiasAnteriores, SinCopiasSeAnotaLaSemanaSinDocumentos)
+// Copies that cannot be written: nothing is kept, and the next start makes
+// them. An earlier version's record of a week without copies (its documents
+// never stored) leaves no copies behind: those documents in place are the
+// last week done.
+TEST_F(CopiasAnteriores, SinCopiasNadaEspera)
 {
     carpeta.Escribir(QStringLiteral("data/Xml/Previous.tmp"), "a file in the way\r\n");
     ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
-    AnotarSemanaSinDocumentos(QStringLiteral("84-06"), QStringLiteral("2026-12-12 20:15:00"));
-    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\nnocopies\n"));
-    EXPECT_EQ(DocumentoAnteriorSemana(QStringLiteral("data/Xml/fans.xml")),
-              carpeta.Archivo(QStringLiteral("data/Xml/fans.xml")))
-        << "without copies the documents on disk are those before the week";
-    // Again the same week: recorded once.
-    ASSERT_TRUE(GuardarCopiasAnteriores().has_value());
-    AnotarSemanaSinDocumentos(QStringLiteral("84-06"), QStringLiteral("2026-12-12 20:15:00"));
-    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\nnocopies\n"));
-
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))));
     QFile::remove(carpeta.Archivo(QStringLiteral("data/Xml/Previous.tmp")));
+
+    Escribir(QStringLiteral("data/Xml/Previous/week.txt"), "75-06 2024-03-09 20:15:00\nnocopies\n");
     ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
-    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\n"));
     EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains("812"));
-    AnotarSemanaSinDocumentos(QStringLiteral("84-07"), QString());
-    EXPECT_EQ(Registro(), QStringLiteral("84-06 2026-12-12 20:15:00\n")) << "the copies of before week 84-06 stay";
+    EXPECT_FALSE(QFile::exists(Copia("week.txt")));
+    EXPECT_EQ(SemanasEsperando().Todas(), QStringList());
 }
 
 // A kill while new copies were put in place leaves one whole set: new
-// copies written whole (their record comes last) take the place, half
+// copies written whole (their mark comes last) take the place, half
 // written ones go and the old ones stay. A set an earlier version took
 // aside at the start of a download is dropped: those documents are still
 // where they were stored.
@@ -155,7 +169,7 @@ TEST_F(CopiasAnteriores, UnCambioDeCopiasCortadoDejaUnJuegoEntero)
         Escribir(carpetaRelativa + QStringLiteral("/fans.xml"),
                  "<HattrickData><Team><Members>" + socios + "</Members></Team></HattrickData>");
         if (!registro.isEmpty())
-            Escribir(carpetaRelativa + QStringLiteral("/week.txt"), registro);
+            Escribir(carpetaRelativa + QStringLiteral("/copies.txt"), registro);
     };
     struct Caso {
         const char* que;
@@ -196,7 +210,7 @@ TEST_F(CopiasAnteriores, UnCambioDeCopiasCortadoDejaUnJuegoEntero)
         caso.preparar();
         ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
         EXPECT_TRUE(LeerBytes(Copia("fans.xml")).contains(caso.socios));
-        EXPECT_EQ(Registro(), QLatin1String(caso.registro));
+        EXPECT_EQ(Marca(), QLatin1String(caso.registro));
         for (const char* nombre : {"Previous.tmp", "Previous.old", "Previous.next"})
             EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre)))) << nombre;
     }

@@ -12,10 +12,12 @@
 #include "support/FormulariosDescarga.h"
 
 #include "connection/UConexion.h"
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
+#include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "squad/UEquipo.h"
 
@@ -353,7 +355,7 @@ TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaEsUnaLinea)
     });
     EXPECT_TRUE(g_soloLecturaActiva);
     EXPECT_GE(g_fallidos, 10) << "many saves failed";
-    const QString carpetaLinea = QStringLiteral(
+    const QString carpetaLinea = QString::fromUtf8(
         "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
         "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así.");
     EXPECT_EQ(errores, (QStringList{carpetaLinea, kSemanaIncompleta})) << Texto(errores);
@@ -526,11 +528,14 @@ TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
         g_soloLectura = QDir(carpeta.Archivo(QStringLiteral("data"))).absolutePath().toUtf8() + '/';
         g_soloLecturaActiva = true;
     });
-    const QString carpetaLinea = QStringLiteral(
+    const QString carpetaLinea = QString::fromUtf8(
         "Error. No se puede escribir en la carpeta data/ (es de solo lectura, o no tiene permiso para escribir en "
         "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así. La "
         "descarga se detuvo antes de su primer documento, así que no se cambió ningún documento ni tabla. Haga sitio "
-        "o permita escribir en la carpeta, y vuelva a iniciar Dornavel: descarga una vez por sesión.");
+        "o permita escribir en la carpeta, y vuelva a iniciar Dornavel: descarga una vez por sesión. Si la próxima "
+        "descarga es de una semana posterior, la semana %1 se salta: no se registran los cambios de sus jugadores, "
+        "sus finanzas ni las cifras del club, y sus partidos toman las cifras de esa semana posterior.")
+        .arg(TemporadaSemanaHattrick(Ajustes().Pais, Hoy().toString(Qt::ISODate)));
     EXPECT_EQ(errores.count(carpetaLinea), 1) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("Previous")), QStringList()) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("data/")), QStringList{carpetaLinea}) << Texto(errores);

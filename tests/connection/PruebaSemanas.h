@@ -10,6 +10,8 @@
 #include "support/FormulariosDescarga.h"
 
 #include "connection/UConexion.h"
+#include "platform/Clock.h"
+#include "squad/UEquipo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,12 +25,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace conexion {
 
 using Archivos = QMap<QString, QByteArray>;
 using Fallos = QList<QPair<QString, QString>>;
+
+// The moment the stand-in's documents of each week are fetched, as its
+// files date them.
+inline constexpr const char* kMomentosSemanas[] = {"2024-03-02 20:15:00", "2024-03-09 20:15:00", "2024-05-25 20:15:00"};
 
 // The demo club with every step of the download ticked, its academy's
 // scouts answering at once.
@@ -52,6 +59,20 @@ inline void ComoLaLimpia(const Archivos& limpia, const Archivos& hecha, const QS
     EXPECT_EQ(faltan, QStringList()) << "files the clean downloads leave";
     for (auto it = limpia.cbegin(); it != limpia.cend(); ++it)
         EXPECT_TRUE(MismoArchivoDeDatos(it.key(), it.value(), hecha.value(it.key()), tardios)) << qPrintable(it.key());
+}
+
+// The data folder's files as a start of the program in another week leaves
+// them before any download: without the marks of the players who played this
+// week in the players table, and without the Details page's groups of
+// players, which every start fills anew with the day's ages and marks.
+inline Archivos SinMarcasDeLaSemana(Archivos archivos)
+{
+    if (archivos.contains(QStringLiteral("Players.dat")))
+        archivos[QStringLiteral("Players.dat")] =
+            SinColumna(archivos.value(QStringLiteral("Players.dat")), 51, ColJugadores::PartidoSemana);
+    for (const char* grupo : {"PlayersGroupA.dat", "PlayersGroupB.dat", "PlayersGroupC.dat", "PlayersGroupD.dat"})
+        archivos.remove(QLatin1String(grupo));
+    return archivos;
 }
 
 // How a test keeps a file of the data folder from being saved during a
@@ -134,6 +155,17 @@ private:
 class PruebaSemanas : public PruebaDescarga {
 protected:
     PruebaSemanas() : PruebaDescarga(kAjustesSemanas) {}
+    ~PruebaSemanas() override { FijarReloj(QDateTime()); }
+
+    // A new run of the program in that week of the stand-in, with the
+    // program's clock at the moment the stand-in dates that week's
+    // documents: a row dated by another week than its own shows.
+    std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const Fallos& fallos = {})
+    {
+        const QString momento = standIn_->Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 3) - 1]));
+        FijarReloj(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return PruebaDescarga::NuevaEjecucion(semana, fallos);
+    }
 
     // A download of that week; `fallos` steer the stand-in and `despues`
     // looks at the program before it ends. Its errors box stays empty.

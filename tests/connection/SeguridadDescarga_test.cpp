@@ -9,8 +9,10 @@
 #include "club/Economia.h"
 #include "club/Estadio.h"
 #include "connection/UConexion.h"
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/IniFile.h"
 #include "squad/UEquipo.h"
@@ -94,15 +96,20 @@ TEST_F(SeguridadDescargaTest, UnaParadaDuranteUnaPeticionEstancadaTerminaEnSegun
     EXPECT_LT(ms, 5000) << "the stop ended the download";
     EXPECT_FALSE(FConexion->DescargaActiva());
     EXPECT_TRUE(FConexion->BitBtnDetenerDescarga->isHidden());
-    EXPECT_TRUE(Lineas(FConexion->MemoConexion)
-                    .contains(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloadStopped"))))
-        << FConexion->MemoConexion->toPlainText().toStdString();
     // The log itself says what the next start does, not only the greyed
-    // button's hint.
+    // button's hint, and, since nothing of the week reached the disk, what a
+    // download in a later week would lose.
+    const QString semana = TemporadaSemanaHattrick(Ajustes().Pais, Hoy().toString(Qt::ISODate));
+    EXPECT_EQ(Lineas(FConexion->MemoConexion).last(),
+              TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloadStopped")) + QLatin1Char(' ')
+                  + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageWeekSkippedLater")).arg(semana));
     EXPECT_TRUE(Lineas(FConexion->MemoConexion)
-                    .contains(QStringLiteral("The download was stopped. The documents and tables it had not reached yet "
-                                             "keep what they had. Dornavel downloads once per run: the next start of "
-                                             "the program downloads again.")))
+                    .last()
+                    .startsWith(QStringLiteral("The download was stopped. The documents and tables it had not reached "
+                                               "yet keep what they had. Dornavel downloads once per run: the next "
+                                               "start of the program downloads again. If the next download is in a "
+                                               "later week, week %1 is skipped")
+                                    .arg(semana)))
         << FConexion->MemoConexion->toPlainText().toStdString();
     // No line per document the stop kept from being asked for.
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());

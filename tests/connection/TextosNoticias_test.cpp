@@ -81,4 +81,25 @@ TEST(TextosNoticias, CadaClaveEstaEnLosDosIdiomas)
     }
 }
 
+// A progress line of the download is the verb and what it fetches: no text
+// of what is fetched repeats the verb ("Downloading... Downloading the
+// club..." read twice).
+TEST(TextosNoticias, LasLineasDeProgresoDicenSuVerboUnaVez)
+{
+    for (const char* archivo : {"English.lng", "Espanol.lng"}) {
+        const IniFile idioma(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(archivo));
+        const QString verbo = idioma.ReadString(QStringLiteral("Connection"), QStringLiteral("MessageDownloading"), QString());
+        ASSERT_FALSE(verbo.isEmpty()) << archivo;
+        EXPECT_FALSE(verbo.endsWith(QLatin1String("..."))) << archivo << ": the line goes on after the verb";
+        for (const char* clave : {"MessageWorldDetailsLeagues", "MessageClub", "MessageTeamDetails", "MessageTraining",
+                                  "MessagePlayers", "MessagePlayersOldies", "MessageEconomy", "MessageArena",
+                                  "MessageFans", "MessageLeagueFixtures", "MessageMatches", "MessagePlayersYouth",
+                                  "MessageTransfers"}) {
+            const QString texto = idioma.ReadString(QStringLiteral("Connection"), QLatin1String(clave), QString());
+            EXPECT_FALSE(texto.isEmpty()) << archivo << " " << clave;
+            EXPECT_FALSE(texto.contains(verbo, Qt::CaseInsensitive)) << archivo << " " << clave << ": " << texto.toStdString();
+        }
+    }
+}
+
 } // namespace
