@@ -985,6 +985,10 @@ void TFHerramientas::EditAnosChange()
 {
     const bool anos = ComprobarNumero(EditAnos);
     const bool numeros = ComprobarNumero(EditDias) && anos;
+    // While a box shows its notice the birth date goes, as every page's
+    // figures do: it belongs to what the boxes held before.
+    if (!numeros)
+        EditNacimiento->clear();
     BitBtn1->setEnabled(numeros && !EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
 }
 

@@ -413,9 +413,9 @@ TEST_F(HerramientasTest, AgeTools)
 TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
 {
     // Pasted texts pass the key filter. Letters in the years or the days
-    // show the notice beside that box and keep the button off; the birth
-    // date, which the first tool also reads, stays as it was, and the
-    // second tool's answers go with the boxes they were found for.
+    // show the notice beside that box and keep the button off; the first
+    // tool's birth date and the second tool's answers go with the boxes they
+    // were found for.
     Abrir();
     const struct {
         const char* caso;
@@ -447,8 +447,7 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
                     forma->BitBtn1Click();
                 else
                     forma->BitBtn3Click();
-                EXPECT_EQ((forma->*h.resultado)->text(),
-                          QLatin1String(h.boton == &TFHerramientas::BitBtn1 ? "before" : ""));
+                EXPECT_EQ((forma->*h.resultado)->text(), QString());
             }
         }
         (forma->*h.anos)->clear();
@@ -457,13 +456,57 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
     EXPECT_EQ(AvisosNoNumero(), 0);
 }
 
+// A key refused in the years or the days greys ">" and takes away the birth
+// date found for what the boxes held: 17 years and 0 days before 2026-12-14
+// is 17 x 112 = 1904 days before, 2021-09-27; 11 days more, 2021-09-16.
+// "<" fills the boxes from a birth date and keeps it.
+TEST_F(HerramientasTest, ARefusedAgeKeyTakesAwayTheBirthDate)
+{
+    Abrir();
+    const struct {
+        const char* dias;
+        QLineEdit* TFHerramientas::*caja;
+        const char* tecla;
+        const char* nacimiento;
+    } casos[] = {
+        {"0", &TFHerramientas::EditDias, "$", "2021-09-27"},
+        // 113 days: more than the box takes.
+        {"11", &TFHerramientas::EditDias, "3", "2021-09-16"},
+        {"0", &TFHerramientas::EditAnos, "x", "2021-09-27"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.dias) + " " + c.tecla);
+        forma->EditAnos->setText(QStringLiteral("17"));
+        forma->EditDias->setText(QLatin1String(c.dias));
+        ASSERT_TRUE(forma->BitBtn1->isEnabled());
+        forma->BitBtn1->click();
+        ASSERT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento));
+        QLineEdit* caja = forma->*c.caja;
+        const QString antes = caja->text();
+        caja->end(false);
+        QTest::keyClicks(caja, QLatin1String(c.tecla));
+        EXPECT_EQ(caja->text(), antes);
+        EXPECT_EQ(AvisosNoNumero(), 1);
+        EXPECT_FALSE(forma->BitBtn1->isEnabled());
+        EXPECT_EQ(forma->EditNacimiento->text(), QString());
+        forma->EditAnos->clear();
+        forma->EditDias->clear();
+    }
+    forma->EditNacimiento->setText(QStringLiteral("2021-09-27"));
+    forma->BitBtn2->click();
+    EXPECT_EQ(forma->EditAnos->text(), QLatin1String("17"));
+    EXPECT_EQ(forma->EditDias->text(), QLatin1String("000"));
+    EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String("2021-09-27"));
+}
+
 TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
 {
     // Each years and days text typed key by key into the boxes of both age
     // tools, or pasted. The key filter drops what the box cannot take; a
     // dropped key shows the notice beside its box as a pasted text that the
-    // box cannot take does, and the tool gives no date; a "$" before the
-    // digits is no part of the number and is forgotten once they come.
+    // box cannot take does, and the tool gives no date (the date shown
+    // before goes); a "$" before the digits is no part of the number and is
+    // forgotten once they come.
     // Today 2026-12-14: 17 x 112 = 1904 days back is 2021-09-27; 112 more
     // days is 2021-06-07; 10 x 112 = 1120 days back is 2023-11-20.
     Abrir();
@@ -538,7 +581,7 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         EXPECT_EQ(forma->BitBtn3->isEnabled(), c.nacimiento != nullptr);
         forma->BitBtn1Click();
         forma->BitBtn3Click();
-        EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
+        EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : ""));
         EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento ? c.nacimiento : ""));
         if (c.nacimiento) {
             EXPECT_EQ(AvisosNoNumero(), 0);
