@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
+#include "squad/UEquipo.h"
 #include "support/ProgramFolder.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -389,6 +391,56 @@ TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
     EXPECT_FALSE(forma->ButtonCalcularActualizaciones->isEnabled());
     for (const QLabel* resultado : forma->LabelResultado)
         EXPECT_EQ(resultado->text(), QString());
+}
+
+// The injured players of the Doctors page: Ana, injured for 3 weeks, listed
+// (Bo, healthy, not). Each shown column has its heading, the injury's
+// picture its own: none is headed as the squad's speciality ("Spec").
+TEST_F(HerramientasTest, TheInjuredHaveAHeadingForEveryColumnShown)
+{
+    std::vector<const char*> ana(ColJugadores::Columnas, "");
+    std::vector<const char*> bo(ColJugadores::Columnas, "");
+    ana[ColJugadores::Nombre] = "Ana";
+    ana[ColJugadores::Edad] = "25";
+    ana[ColJugadores::Lesion] = "      3";
+    ana[ColJugadores::PlayerID] = "11";
+    bo[ColJugadores::Nombre] = "Bo";
+    bo[ColJugadores::Edad] = "20";
+    bo[ColJugadores::Lesion] = "      -1";
+    bo[ColJugadores::PlayerID] = "12";
+    carpeta.Escribir(QStringLiteral("data/Players.dat"),
+                     Tabla({std::vector<const char*>(ColJugadores::Columnas, "h"), ana, bo,
+                            std::vector<const char*>(ColJugadores::Columnas, "")}));
+    const std::pair<IdiomaAvisos, const char*> idiomas[] = {
+        {kIdiomasAvisos[0], "Name|Nat|Age|Inj|Injury weeks"},
+        {kIdiomasAvisos[1], "Nombre|Nac|Edad|Les|Semanas de lesi\xc3\xb3n"},
+    };
+    for (const auto& [idioma, cabeceras] : idiomas) {
+        SCOPED_TRACE(idioma.idioma);
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
+        Abrir();
+        TIxoStringGridView* vista = forma->IxoStringGridLesionesActual;
+        const TIxoStringGrid& lesionados = vista->Grid();
+        ASSERT_EQ(lesionados.RowCount(), 3);
+        EXPECT_EQ(lesionados.Cells(1, 1), QLatin1String("Ana"));
+        EXPECT_EQ(lesionados.Cells(6, 1).trimmed(), QLatin1String("3"));
+        QStringList vistas;
+        for (int col = 0; col < lesionados.ColCount(); ++col)
+            if (vista->ColWidths(col) != 0)
+                vistas << lesionados.Cells(col, 0);
+        EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), cabeceras);
+        // The cross is drawn in column 5, headed as the squad's injury.
+        QImage celda(40, 40, QImage::Format_ARGB32);
+        celda.fill(Qt::transparent);
+        const QImage vacia = celda.copy();
+        {
+            QPainter pintor(&celda);
+            forma->IxoStringGridLesionesActualDrawCell(pintor, 5, 1, celda.rect());
+        }
+        EXPECT_NE(celda, vacia);
+        delete forma;
+        forma = nullptr;
+    }
 }
 
 TEST_F(HerramientasTest, AgeTools)
