@@ -110,9 +110,14 @@ void TFHerramientas::LeerIdioma()
 
 void TFHerramientas::LeerIdiomaRejillas()
 {
+    // The injured: name, flag and age headed as on the squad's table; the
+    // injury's picture as the squad's injury column ("Inj"), the weeks as
+    // the calculator's box they fill ("Injury weeks").
     TIxoStringGrid& lesiones = IxoStringGridLesionesActual->Grid();
-    for (int col : {1, 3, 4, 5})
+    for (int col : {1, 3, 4})
         lesiones.SetCells(col, 0, TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGrid") + QString::number(col)));
+    lesiones.SetCells(5, 0, TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGrid10")));
+    lesiones.SetCells(6, 0, TextoIdioma(QStringLiteral("Tools"), QStringLiteral("InjuryWeeks"), QStringLiteral("Injury weeks")));
     LeerIdiomaPartidosCompara();
     LeerIdiomaBanderas();
     LeerIdiomaTarsimo();

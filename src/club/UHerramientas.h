@@ -324,23 +324,19 @@ private:
     void LeerIdiomaPortavoces();
     // A number box of the calculators on `pagina`: `filtro` drops the keys
     // the box cannot take, and the notice returned, laid over the page beside
-    // the box (right of `columna` when given), says what the box takes and
-    // names the keys it dropped (TextoAvisoNumero). The notice shows while
-    // the box's text is no number the rule takes (typed or pasted alike:
-    // letters, a sign, a currency mark, a blank inside the number, more than
-    // the maximum) and while the box lacks a dropped key (TTeclasRechazadas);
-    // a key that could be no part of the number is named until the box next
-    // changes. The separators are judged by the rule (FiltrarSeparadorCaja)
-    // before `filtro`. `revisar`, the page's change handler, runs when a key
-    // is dropped, so that the page shows no figures while the box's notice
+    // the box (AvisoJunto), says what the box takes and names the keys it
+    // dropped (TextoAvisoNumero). The notice shows while the box's text is no
+    // number the rule takes (typed or pasted alike: letters, a sign, a
+    // currency mark, a blank inside the number, more than the maximum) and
+    // while the box lacks a dropped key (TTeclasRechazadas); a key that could
+    // be no part of the number is named until the box next changes. The
+    // separators are judged by the rule (FiltrarSeparadorCaja) before
+    // `filtro`. `revisar`, the page's change handler, runs when a key is
+    // dropped, so that the page shows no figures while the box's notice
     // shows, on every page and whatever the key, and sets its buttons so.
     // The notice is in no layout: nothing on the page moves when it shows.
-    // A block with no room right of its boxes (`bajo`) has their notices
-    // under it, each on its line and led by the box's caption (`rotulo`).
     QLabel* CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
-                       std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
-                       QWidget* columna = nullptr, QWidget* bajo = nullptr, int linea = 0,
-                       const QLabel* rotulo = nullptr);
+                       std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar);
     // The room a notice of a box of that rule needs across, in the font of
     // the widget it stands in.
     static int AnchoAviso(const QWidget* junto, const TReglaNumero& regla);
@@ -372,7 +368,6 @@ private:
         std::function<QChar(const QString&, QChar)> filtro;
         std::function<void()> revisar;
         TTeclasRechazadas teclas;
-        const QLabel* rotulo = nullptr; // the box's caption, leading a notice away from it
     };
     std::map<const QObject*, TCajaNumero> cajas_;
     // The spreadsheet file the chosen table is exported to; empty: none.

@@ -102,15 +102,14 @@ QString CifrasSinSeleccion(const QLineEdit* edit, qsizetype* posicion = nullptr)
 } // namespace
 
 QLabel* TFHerramientas::CajaNumero(QLineEdit* edit, QWidget* pagina, const TReglaNumero& regla,
-                                   std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar,
-                                   QWidget* columna, QWidget* bajo, int linea, const QLabel* rotulo)
+                                   std::function<QChar(const QString&, QChar)> filtro, std::function<void()> revisar)
 {
-    QLabel* aviso = AvisoJunto(edit, pagina, columna, bajo, linea);
+    QLabel* aviso = AvisoJunto(edit, pagina);
     aviso->setObjectName(QStringLiteral("AvisoNumero"));
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::WindowText, ColorDesdeBGR(ColorRojoOscuro));
     aviso->setPalette(paleta);
-    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar), {}, rotulo};
+    cajas_[edit] = {aviso, regla, std::move(filtro), std::move(revisar), {}};
     edit->installEventFilter(this);
     // Connected before the page's change handler, which then judges the box
     // by what it holds now.
@@ -192,10 +191,7 @@ bool TFHerramientas::ComprobarNumero(QLineEdit* edit)
     // A box that names a key it dropped shows no figures, whatever the key:
     // what it holds is not all that was typed.
     const bool numero = c.teclas.Teclas().isEmpty() && NumeroDeCaja(edit->text(), c.regla);
-    QString texto;
-    if (!numero)
-        texto = (c.rotulo ? c.rotulo->text() + QLatin1Char(' ') : QString()) + TextoAvisoNumero(c.regla, c.teclas.Teclas());
-    MostrarAvisoJunto(c.aviso, texto);
+    MostrarAvisoJunto(c.aviso, numero ? QString() : TextoAvisoNumero(c.regla, c.teclas.Teclas()));
     return numero;
 }
 
@@ -662,7 +658,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             rejillaMejores->addWidget(LabelVariantes[size_t(v)][size_t(k)], 3 + k, v + 1);
         }
     }
-    capa->addWidget(mejores, 0, 1);
+    capa->addWidget(mejores, 0, 1, 1, 2);
 
     // The desired arena.
     auto* deseado = new QGroupBox(pagina);
@@ -671,12 +667,9 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
     rejillaDeseado->addWidget(Rotulo(deseado, [] { return TextoIdioma(QStringLiteral("Arena"), QStringLiteral("DesiredSeats"), QStringLiteral("Places")) + QLatin1Char(':'); }), 0, 0);
     EditCapacidad = new QLineEdit(QStringLiteral("0"), deseado);
     rejillaDeseado->addWidget(EditCapacidad, 0, 1);
-    // The block's notices under it, each led by its box's caption: right of
-    // the boxes lies the construction.
-    auto* rotuloPlazas = qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(0, 0)->widget());
     CajaNumero(EditCapacidad, pagina, {kMaximoPlazas},
                [this](const QString&, QChar c) { return EditCapacidadKeyPress(EditCapacidad, c); },
-               [this] { EditCapacidadChange(); }, nullptr, deseado, 0, rotuloPlazas);
+               [this] { EditCapacidadChange(); });
     AlCambiarEdit(EditCapacidad, [this] { EditCapacidadChange(); });
     tipos(rejillaDeseado, deseado, 1);
     costes(rejillaDeseado, deseado, 6);
@@ -691,13 +684,15 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
             CajaNumero(
                 EditPorcentaje[size_t(i)], pagina, {kMaximoPorcentaje, true},
                 [this, i](const QString&, QChar c) { return EditCapacidadKeyPress(EditPorcentaje[size_t(i)], c); },
-                [this] { EditCapacidadChange(); }, nullptr, deseado, 1 + i,
-                qobject_cast<QLabel*>(rejillaDeseado->itemAtPosition(1 + i, 0)->widget()));
+                [this] { EditCapacidadChange(); });
             AlCambiarEdit(EditPorcentaje[size_t(i)], [this] { EditCapacidadChange(); });
         }
     }
-
-    capa->addWidget(deseado, 1, 0);
+    // Right of the boxes, the room of their notices.
+    rejillaDeseado->setColumnStretch(3, 1);
+    // The desired arena reaches under the proposals, the construction stands
+    // right of it.
+    capa->addWidget(deseado, 1, 0, 1, 2);
 
     // The construction.
     auto* obras = new QGroupBox(pagina);
@@ -711,7 +706,7 @@ QWidget* TFHerramientas::CrearPaginaEstadio()
         LabelObras[size_t(i)] = Valor(obras);
         rejillaObras->addWidget(LabelObras[size_t(i)], i, 1);
     }
-    capa->addWidget(obras, 1, 1);
+    capa->addWidget(obras, 1, 2);
     capa->setRowStretch(2, 1);
     return pagina;
 }
@@ -990,6 +985,10 @@ void TFHerramientas::EditAnosChange()
 {
     const bool anos = ComprobarNumero(EditAnos);
     const bool numeros = ComprobarNumero(EditDias) && anos;
+    // While a box shows its notice the birth date goes, as every page's
+    // figures do: it belongs to what the boxes held before.
+    if (!numeros)
+        EditNacimiento->clear();
     BitBtn1->setEnabled(numeros && !EditAnos->text().isEmpty() && !EditDias->text().isEmpty());
 }
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 bool EjecutarManejador(const TManejador& manejador) noexcept
 {
@@ -67,39 +68,92 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto)
 }
 
 namespace {
+// Pixels between a notice and its box: across, and up or down.
+constexpr int kHuecoAviso = 6;
+constexpr int kHuecoAvisoVertical = 2;
+
+// Where the widgets a notice must not cover stand on its page: every widget
+// the page shows but the notice and those that hold its control (the
+// control itself included); a plain container counts by what it holds.
+// Other notices shown count too.
+void ControlesAjenos(const QWidget* padre, const QWidget* pagina, const QWidget* control, const QLabel* aviso,
+                     std::vector<QRect>& rectangulos)
+{
+    for (QObject* hijo : padre->children()) {
+        auto* w = qobject_cast<QWidget*>(hijo);
+        if (!w || w == aviso || w->isHidden() || w->isWindow())
+            continue;
+        if ((w != control && w->isAncestorOf(control)) || w->metaObject() == &QWidget::staticMetaObject)
+            ControlesAjenos(w, pagina, control, aviso, rectangulos);
+        else
+            rectangulos.emplace_back(w->mapTo(pagina, QPoint(0, 0)), w->size());
+    }
+}
+
 // Keeps a notice beside its control: every move or resize of the control,
-// of the column it stands right of, or of a widget holding them on the page
-// places it again.
+// or of a widget holding it on the page, places it again.
 class TColocadorAviso : public QObject {
 public:
-    TColocadorAviso(QLabel* aviso, QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
-        : QObject(aviso), aviso_(aviso), control_(control), pagina_(pagina), columna_(columna), bajo_(bajo),
-          linea_(linea)
+    TColocadorAviso(QLabel* aviso, QWidget* control, QWidget* pagina)
+        : QObject(aviso), aviso_(aviso), control_(control), pagina_(pagina)
     {
-        for (QWidget* w : {control, columna, bajo})
-            for (; w && w != pagina; w = w->parentWidget())
-                w->installEventFilter(this);
+        for (QWidget* w = control; w && w != pagina; w = w->parentWidget())
+            w->installEventFilter(this);
         pagina->installEventFilter(this);
     }
 
+    // The first free place of these: right of the control, as wide as the
+    // room up to the next control on its right (the text on more lines
+    // where that is narrower than it), level with the control's middle, top
+    // or bottom; then under the control, then over it. A place is free when
+    // it lies in the room (the page, inside the frame that holds the
+    // control) and covers no other control. Where none is, the notice lies
+    // right of the control all the same.
     void Colocar()
     {
         if (aviso_->isHidden())
             return;
-        aviso_->resize(aviso_->sizeHint());
-        if (bajo_) {
-            const QRect bloque(bajo_->mapTo(pagina_, QPoint(0, 0)), bajo_->size());
-            aviso_->move(std::max(0, std::min(bloque.left(), pagina_->width() - aviso_->width())),
-                         bloque.bottom() + 4 + linea_ * aviso_->height());
-            aviso_->raise();
-            return;
-        }
         const QRect caja(control_->mapTo(pagina_, QPoint(0, 0)), control_->size());
-        const int derecha = columna_->mapTo(pagina_, QPoint(columna_->width(), 0)).x() + 6;
-        QPoint sitio(derecha, caja.center().y() - aviso_->height() / 2);
-        if (derecha + aviso_->width() > pagina_->width())
-            sitio = QPoint(std::max(0, std::min(caja.left(), pagina_->width() - aviso_->width())), caja.bottom() + 2);
-        aviso_->move(sitio);
+        const QRect sala = Sala();
+        std::vector<QRect> ajenos;
+        ControlesAjenos(pagina_, pagina_, control_, aviso_, ajenos);
+        const auto libre = [&](const QRect& sitio) {
+            return sala.contains(sitio)
+                   && std::none_of(ajenos.begin(), ajenos.end(), [&](const QRect& r) { return r.intersects(sitio); });
+        };
+        const QFontMetrics medidas(aviso_->font());
+        const QMargins margenes = aviso_->contentsMargins();
+        const int bordes = margenes.left() + margenes.right() + 2 * aviso_->margin() + 2;
+        const int natural = medidas.horizontalAdvance(aviso_->text()) + bordes;
+        int minimo = 0;
+        for (const QString& palabra : aviso_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            minimo = std::max(minimo, medidas.horizontalAdvance(palabra) + bordes);
+
+        std::vector<QRect> sitios;
+        const int x = caja.right() + 1 + kHuecoAviso;
+        int hasta = sala.right();
+        for (const QRect& r : ajenos)
+            if (r.left() > caja.right() && r.top() <= caja.bottom() && r.bottom() >= caja.top())
+                hasta = std::min(hasta, r.left() - kHuecoAviso);
+        const int ancho = std::min(natural, hasta - x + 1);
+        if (ancho >= minimo) {
+            const int alto = aviso_->heightForWidth(ancho);
+            for (const int y : {caja.center().y() - alto / 2, caja.top(), caja.bottom() + 1 - alto})
+                sitios.emplace_back(x, y, ancho, alto);
+        }
+        const int anchoFila = std::max(minimo, std::min(natural, sala.width()));
+        const int altoFila = aviso_->heightForWidth(anchoFila);
+        const int izquierda = std::max(sala.left(), std::min(caja.left(), sala.right() + 1 - anchoFila));
+        sitios.emplace_back(izquierda, caja.bottom() + 1 + kHuecoAvisoVertical, anchoFila, altoFila);
+        sitios.emplace_back(izquierda, caja.top() - kHuecoAvisoVertical - altoFila, anchoFila, altoFila);
+
+        const auto sitio = std::find_if(sitios.begin(), sitios.end(), libre);
+        const bool cubre = sitio == sitios.end();
+        aviso_->setGeometry(cubre ? QRect(x, caja.center().y() - aviso_->heightForWidth(natural) / 2, natural,
+                                          aviso_->heightForWidth(natural))
+                                  : *sitio);
+        // Opaque only over what it covers.
+        aviso_->setAutoFillBackground(cubre);
         aviso_->raise();
     }
 
@@ -120,26 +174,36 @@ protected:
     }
 
 private:
+    // The page, or inside the frame that holds the control on it: a notice
+    // never crosses a frame's border.
+    QRect Sala() const
+    {
+        for (QWidget* w = control_->parentWidget(); w && w != pagina_; w = w->parentWidget()) {
+            auto* marco = qobject_cast<QGroupBox*>(w);
+            if (!marco)
+                continue;
+            const QRect dentro = marco->layout() ? marco->layout()->geometry() : marco->contentsRect();
+            return QRect(marco->mapTo(pagina_, dentro.topLeft()), dentro.size()) & pagina_->rect();
+        }
+        return pagina_->rect();
+    }
+
     QLabel* aviso_;
     QWidget* control_;
     QWidget* pagina_;
-    QWidget* columna_;
-    QWidget* bajo_;
-    int linea_;
 };
 } // namespace
 
-QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna, QWidget* bajo, int linea)
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina)
 {
     auto* aviso = EtiquetaPlana(pagina);
-    // Opaque over whatever it covers.
+    aviso->setWordWrap(true);
     QPalette paleta = aviso->palette();
     paleta.setColor(QPalette::Window, pagina->palette().color(QPalette::Window));
     aviso->setPalette(paleta);
-    aviso->setAutoFillBackground(true);
     aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     aviso->hide();
-    new TColocadorAviso(aviso, control, pagina, columna ? columna : control, bajo, linea);
+    new TColocadorAviso(aviso, control, pagina);
     return aviso;
 }
 

@@ -72,16 +72,14 @@ QLabel* AvisoPagina(QWidget* padre);
 void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringList& lineas);
 
 // A notice beside a control that never moves anything on its page: a label
-// laid over `pagina` (in no layout), to the right of `columna` (the control
-// itself when null) at the control's height, or under the control where the
-// page leaves too little room on the right. It follows the control as the
-// page is laid out, is drawn over whatever lies there while it shows, and
-// lets clicks through. With `bajo`, a block with no room right of its
-// boxes, the notice lies under the block instead, on its line `linea` (one
-// line for each box of the block). MostrarAvisoJunto shows a text in it; an
-// empty text hides it.
-QLabel* AvisoJunto(QWidget* control, QWidget* pagina, QWidget* columna = nullptr, QWidget* bajo = nullptr,
-                   int linea = 0);
+// laid over `pagina` (in no layout), in the first room free beside the
+// control: right of it (on more lines where the room is narrower than the
+// text), else under or over it. Free room lies on the page, inside the frame
+// that holds the control, and over no other control the page shows (nor
+// another notice). The notice follows the control as the page is laid out
+// and lets clicks through. MostrarAvisoJunto shows a text in it; an empty
+// text hides it.
+QLabel* AvisoJunto(QWidget* control, QWidget* pagina);
 void MostrarAvisoJunto(QLabel* aviso, const QString& texto);
 
 // A combo box's change handler: runs when the user picks an item (also the

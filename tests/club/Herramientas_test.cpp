@@ -12,15 +12,18 @@
 #include "platform/Clock.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Messages.h"
+#include "squad/UEquipo.h"
 #include "support/ProgramFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -76,23 +79,17 @@ const IdiomaAvisos kIdiomasAvisos[] = {
      "No se admiti\xc3\xb3 '%k': solo cifras y una '%s', hasta %1"},
 };
 
-// The notice of a box of that rule naming the key, led by the box's caption
-// `rotulo` (section and key in the language file) where its notices lie
-// under its block.
-QString AvisoEsperado(const IdiomaAvisos& idioma, char regla, const char* tecla, QChar separador, int maximo,
-                      std::pair<const char*, const char*> rotulo = {})
+// The notice of a box of that rule naming the key.
+QString AvisoEsperado(const IdiomaAvisos& idioma, char regla, const char* tecla, QChar separador, int maximo)
 {
     const char* const texto = regla == 'n'   ? idioma.hasta
                               : regla == 'c' ? idioma.cifras
                               : regla == '-' ? idioma.menos
                                              : idioma.decimal;
-    const QString aviso = QString::fromUtf8(texto)
-                              .replace(QStringLiteral("%k"), QString::fromUtf8(tecla))
-                              .replace(QStringLiteral("%s"), QString(separador))
-                              .replace(QStringLiteral("%1"), QString::number(maximo));
-    return rotulo.first ? TextoIdioma(QLatin1String(rotulo.first), QLatin1String(rotulo.second))
-                              + QStringLiteral(": ") + aviso
-                        : aviso;
+    return QString::fromUtf8(texto)
+        .replace(QStringLiteral("%k"), QString::fromUtf8(tecla))
+        .replace(QStringLiteral("%s"), QString(separador))
+        .replace(QStringLiteral("%1"), QString::number(maximo));
 }
 
 class HerramientasTest : public testing::Test {
@@ -117,6 +114,16 @@ protected:
     {
         delete forma;
         forma = new TFHerramientas();
+    }
+    // The form in that shipped language, shown in the room the main window
+    // gives a tab at its default size (1020 x 718).
+    void AbrirMostrada(const IdiomaAvisos& idioma)
+    {
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
+        Abrir();
+        forma->resize(1016, 690);
+        forma->show();
+        QApplication::processEvents();
     }
 
     // The notices of the number boxes the form shows.
@@ -386,6 +393,56 @@ TEST_F(HerramientasTest, InjuryCalculatorTakesTheClubsDoctors)
         EXPECT_EQ(resultado->text(), QString());
 }
 
+// The injured players of the Doctors page: Ana, injured for 3 weeks, listed
+// (Bo, healthy, not). Each shown column has its heading, the injury's
+// picture its own: none is headed as the squad's speciality ("Spec").
+TEST_F(HerramientasTest, TheInjuredHaveAHeadingForEveryColumnShown)
+{
+    std::vector<const char*> ana(ColJugadores::Columnas, "");
+    std::vector<const char*> bo(ColJugadores::Columnas, "");
+    ana[ColJugadores::Nombre] = "Ana";
+    ana[ColJugadores::Edad] = "25";
+    ana[ColJugadores::Lesion] = "      3";
+    ana[ColJugadores::PlayerID] = "11";
+    bo[ColJugadores::Nombre] = "Bo";
+    bo[ColJugadores::Edad] = "20";
+    bo[ColJugadores::Lesion] = "      -1";
+    bo[ColJugadores::PlayerID] = "12";
+    carpeta.Escribir(QStringLiteral("data/Players.dat"),
+                     Tabla({std::vector<const char*>(ColJugadores::Columnas, "h"), ana, bo,
+                            std::vector<const char*>(ColJugadores::Columnas, "")}));
+    const std::pair<IdiomaAvisos, const char*> idiomas[] = {
+        {kIdiomasAvisos[0], "Name|Nat|Age|Inj|Injury weeks"},
+        {kIdiomasAvisos[1], "Nombre|Nac|Edad|Les|Semanas de lesi\xc3\xb3n"},
+    };
+    for (const auto& [idioma, cabeceras] : idiomas) {
+        SCOPED_TRACE(idioma.idioma);
+        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
+        Abrir();
+        TIxoStringGridView* vista = forma->IxoStringGridLesionesActual;
+        const TIxoStringGrid& lesionados = vista->Grid();
+        ASSERT_EQ(lesionados.RowCount(), 3);
+        EXPECT_EQ(lesionados.Cells(1, 1), QLatin1String("Ana"));
+        EXPECT_EQ(lesionados.Cells(6, 1).trimmed(), QLatin1String("3"));
+        QStringList vistas;
+        for (int col = 0; col < lesionados.ColCount(); ++col)
+            if (vista->ColWidths(col) != 0)
+                vistas << lesionados.Cells(col, 0);
+        EXPECT_EQ(vistas.join(QLatin1Char('|')).toStdString(), cabeceras);
+        // The cross is drawn in column 5, headed as the squad's injury.
+        QImage celda(40, 40, QImage::Format_ARGB32);
+        celda.fill(Qt::transparent);
+        const QImage vacia = celda.copy();
+        {
+            QPainter pintor(&celda);
+            forma->IxoStringGridLesionesActualDrawCell(pintor, 5, 1, celda.rect());
+        }
+        EXPECT_NE(celda, vacia);
+        delete forma;
+        forma = nullptr;
+    }
+}
+
 TEST_F(HerramientasTest, AgeTools)
 {
     Abrir();
@@ -408,9 +465,9 @@ TEST_F(HerramientasTest, AgeTools)
 TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
 {
     // Pasted texts pass the key filter. Letters in the years or the days
-    // show the notice beside that box and keep the button off; the birth
-    // date, which the first tool also reads, stays as it was, and the
-    // second tool's answers go with the boxes they were found for.
+    // show the notice beside that box and keep the button off; the first
+    // tool's birth date and the second tool's answers go with the boxes they
+    // were found for.
     Abrir();
     const struct {
         const char* caso;
@@ -442,8 +499,7 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
                     forma->BitBtn1Click();
                 else
                     forma->BitBtn3Click();
-                EXPECT_EQ((forma->*h.resultado)->text(),
-                          QLatin1String(h.boton == &TFHerramientas::BitBtn1 ? "before" : ""));
+                EXPECT_EQ((forma->*h.resultado)->text(), QString());
             }
         }
         (forma->*h.anos)->clear();
@@ -452,13 +508,57 @@ TEST_F(HerramientasTest, AgeToolsNameLettersAsNotANumber)
     EXPECT_EQ(AvisosNoNumero(), 0);
 }
 
+// A key refused in the years or the days greys ">" and takes away the birth
+// date found for what the boxes held: 17 years and 0 days before 2026-12-14
+// is 17 x 112 = 1904 days before, 2021-09-27; 11 days more, 2021-09-16.
+// "<" fills the boxes from a birth date and keeps it.
+TEST_F(HerramientasTest, ARefusedAgeKeyTakesAwayTheBirthDate)
+{
+    Abrir();
+    const struct {
+        const char* dias;
+        QLineEdit* TFHerramientas::*caja;
+        const char* tecla;
+        const char* nacimiento;
+    } casos[] = {
+        {"0", &TFHerramientas::EditDias, "$", "2021-09-27"},
+        // 113 days: more than the box takes.
+        {"11", &TFHerramientas::EditDias, "3", "2021-09-16"},
+        {"0", &TFHerramientas::EditAnos, "x", "2021-09-27"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.dias) + " " + c.tecla);
+        forma->EditAnos->setText(QStringLiteral("17"));
+        forma->EditDias->setText(QLatin1String(c.dias));
+        ASSERT_TRUE(forma->BitBtn1->isEnabled());
+        forma->BitBtn1->click();
+        ASSERT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento));
+        QLineEdit* caja = forma->*c.caja;
+        const QString antes = caja->text();
+        caja->end(false);
+        QTest::keyClicks(caja, QLatin1String(c.tecla));
+        EXPECT_EQ(caja->text(), antes);
+        EXPECT_EQ(AvisosNoNumero(), 1);
+        EXPECT_FALSE(forma->BitBtn1->isEnabled());
+        EXPECT_EQ(forma->EditNacimiento->text(), QString());
+        forma->EditAnos->clear();
+        forma->EditDias->clear();
+    }
+    forma->EditNacimiento->setText(QStringLiteral("2021-09-27"));
+    forma->BitBtn2->click();
+    EXPECT_EQ(forma->EditAnos->text(), QLatin1String("17"));
+    EXPECT_EQ(forma->EditDias->text(), QLatin1String("000"));
+    EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String("2021-09-27"));
+}
+
 TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
 {
     // Each years and days text typed key by key into the boxes of both age
     // tools, or pasted. The key filter drops what the box cannot take; a
     // dropped key shows the notice beside its box as a pasted text that the
-    // box cannot take does, and the tool gives no date; a "$" before the
-    // digits is no part of the number and is forgotten once they come.
+    // box cannot take does, and the tool gives no date (the date shown
+    // before goes); a "$" before the digits is no part of the number and is
+    // forgotten once they come.
     // Today 2026-12-14: 17 x 112 = 1904 days back is 2021-09-27; 112 more
     // days is 2021-06-07; 10 x 112 = 1120 days back is 2023-11-20.
     Abrir();
@@ -533,7 +633,7 @@ TEST_F(HerramientasTest, AgeBoxesTakeDigitsOnlyTypedOrPasted)
         EXPECT_EQ(forma->BitBtn3->isEnabled(), c.nacimiento != nullptr);
         forma->BitBtn1Click();
         forma->BitBtn3Click();
-        EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : "before"));
+        EXPECT_EQ(forma->EditNacimiento->text(), QLatin1String(c.nacimiento ? c.nacimiento : ""));
         EXPECT_EQ(forma->EditNacimiento2->text(), QLatin1String(c.nacimiento ? c.nacimiento : ""));
         if (c.nacimiento) {
             EXPECT_EQ(AvisosNoNumero(), 0);
@@ -657,11 +757,7 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
     // cash), or one decimal separator (the shares).
     for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
         SCOPED_TRACE(idioma.idioma);
-        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
-        Abrir();
-        forma->resize(1016, 690);
-        forma->show();
-        QApplication::processEvents();
+        AbrirMostrada(idioma);
         // A figure the box's page makes of its value.
         const auto desiertoDoctores = [&] {
             forma->LabelResultado[1]->setText(QStringLiteral("before"));
@@ -736,15 +832,7 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                 if (etiqueta->isVisible())
                     avisos.push_back(etiqueta);
             ASSERT_EQ(avisos.size(), 1u);
-            // The desired arena's boxes have the construction on their right:
-            // their notices lie under their block, led by the box's caption.
-            const bool bajoBloque = c.pagina == forma->TabSheetEstadio && c.caja != forma->EditSocios;
-            if (bajoBloque) {
-                EXPECT_TRUE(avisos[0]->text().endsWith(QLatin1Char(' ') + esperado)) << avisos[0]->text().toStdString();
-                EXPECT_TRUE(avisos[0]->text().contains(QLatin1String(": "))) << avisos[0]->text().toStdString();
-            } else {
-                EXPECT_EQ(avisos[0]->text(), esperado);
-            }
+            EXPECT_EQ(avisos[0]->text(), esperado);
             // The page laid out with the notice and without it: nothing else
             // on it moves or changes its size.
             const auto con = sitios();
@@ -757,17 +845,12 @@ TEST_F(HerramientasTest, EveryNumberBoxTellsARefusedKeyAndComputesNothingFromIt)
                 EXPECT_EQ(sin.at(w), sitio) << w->metaObject()->className() << " " << w->objectName().toStdString();
             // Inside the page, not cut.
             EXPECT_TRUE(c.pagina->rect().contains(QRect(avisos[0]->mapTo(c.pagina, QPoint(0, 0)), avisos[0]->size())));
-            // Beside the box, on its right, or under its block; whole.
+            // Beside the box, on its right; whole.
             const QRect caja(c.caja->mapTo(forma, QPoint(0, 0)), c.caja->size());
             const QRect aviso(avisos[0]->mapTo(forma, QPoint(0, 0)), avisos[0]->size());
-            if (bajoBloque) {
-                const QWidget* bloque = c.caja->parentWidget();
-                EXPECT_GT(aviso.top(), bloque->mapTo(forma, QPoint(0, bloque->height())).y());
-            } else {
-                EXPECT_GE(aviso.left(), caja.right());
-                EXPECT_LT(aviso.top(), caja.bottom());
-                EXPECT_GT(aviso.bottom(), caja.top());
-            }
+            EXPECT_GE(aviso.left(), caja.right());
+            EXPECT_LT(aviso.top(), caja.bottom());
+            EXPECT_GT(aviso.bottom(), caja.top());
             EXPECT_LE(avisos[0]->minimumSizeHint().width(), avisos[0]->width());
             EXPECT_TRUE(c.sinCifras());
             // Rubbed out, the box holds what was typed and is a number again.
@@ -1214,11 +1297,9 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         char como;
         const char* texto;
     };
-    // The notice expected: none, or the box's caption key (empty for the
-    // cash, whose notice stands beside it), the key named and the rule.
+    // The notice expected: none, or the key named and the rule.
     struct Aviso {
-        const char* rotulo = nullptr; // "Arena/DesiredSeats", "Arena/VIP", "" or none
-        const char* tecla = "";
+        const char* tecla = nullptr; // none: no notice
         char regla = 'n'; // 'n' digits up to a maximum, 'd' decimals, '-' a minus allowed
         int maximo = 0;
     };
@@ -1234,9 +1315,9 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         {',', {{'P', 'o', "1.500"}}, "1.500", {}, plazas1500},
         // The decimal separator in a box of whole numbers: refused, and
         // nothing is made of the digits typed after it.
-        {'.', {{'P', 'o', "1.500"}}, "1500", {"Arena/DesiredSeats", ".", 'n', 2000000}, sinCifras},
-        {',', {{'P', 'o', "1,500"}}, "1500", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
-        {',', {{'P', 's', "1500"}, {'P', 'k', ",5"}}, "15005", {"Arena/DesiredSeats", ",", 'n', 2000000}, sinCifras},
+        {'.', {{'P', 'o', "1.500"}}, "1500", {".", 'n', 2000000}, sinCifras},
+        {',', {{'P', 'o', "1,500"}}, "1500", {",", 'n', 2000000}, sinCifras},
+        {',', {{'P', 's', "1500"}, {'P', 'k', ",5"}}, "15005", {",", 'n', 2000000}, sinCifras},
         // A decimal share takes '.' and ',' alike, written as the decimal
         // separator.
         {',', {{'P', 's', "10000"}, {'V', 'o', "2,5"}}, "2,5", {}, vip25},
@@ -1245,11 +1326,11 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         {',', {{'P', 's', "10000"}, {'V', 'o', "2.5"}}, "2,5", {}, vip25},
         // "$" then "0": the "$" is told, and no figures shown, while the box
         // still holds its number; both go once the box reads 0.
-        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"Arena/VIP", "$", 'd', 100}, sinCifras},
+        {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}}, "1", {"$", 'd', 100}, sinCifras},
         {'.', {{'P', 's', "10000"}, {'V', 'o', "$"}, {'V', 'k', "0"}}, "0", {}, vip0},
         {',', {{'P', 's', "10000"}, {'V', 'o', "$0"}}, "0", {}, vip0},
         // No places, "0" as at the start or none: no arena to build.
-        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}}, "1500", {"Arena/DesiredSeats", "$", 'n', 2000000}, sinCifras},
+        {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}}, "1500", {"$", 'n', 2000000}, sinCifras},
         {'.', {{'P', 's', "1500"}, {'P', 'o', "$"}, {'P', 'k', "0"}}, "0", {}, sinCifras},
         {'.', {{'P', 's', "1500"}, {'P', 'o', ""}}, "", {}, sinCifras},
         // The cash: thousands read; a second minus, or a minus after the
@@ -1257,16 +1338,13 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
         {'.', {{'C', 'o', "-5000"}}, "-5000", {}, caja5000},
         {'.', {{'C', 'o', "-5,000"}}, "-5,000", {}, caja5000},
         {',', {{'C', 'o', "-5.000"}}, "-5.000", {}, caja5000},
-        {'.', {{'C', 'o', "-5000"}, {'C', 'k', "-"}}, "-5000", {"", "-", '-', -1}, cajaVacia},
-        {',', {{'C', 'o', "-5000-"}}, "-5000", {"", "-", '-', -1}, cajaVacia},
-        {'.', {{'C', 'o', "5000-"}}, "5000", {"", "-", '-', -1}, cajaVacia},
-        {'.', {{'C', 'o', "-5.000"}}, "-5000", {"", ".", '-', -1}, cajaVacia},
+        {'.', {{'C', 'o', "-5000"}, {'C', 'k', "-"}}, "-5000", {"-", '-', -1}, cajaVacia},
+        {',', {{'C', 'o', "-5000-"}}, "-5000", {"-", '-', -1}, cajaVacia},
+        {'.', {{'C', 'o', "5000-"}}, "5000", {"-", '-', -1}, cajaVacia},
+        {'.', {{'C', 'o', "-5.000"}}, "-5000", {".", '-', -1}, cajaVacia},
     };
     for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
-        carpeta.UsarIdiomaNombrado(idioma.idioma, QLatin1String(idioma.archivo));
-        Abrir();
-        forma->resize(1016, 690);
-        forma->show();
+        AbrirMostrada(idioma);
         for (const auto& c : casos) {
             std::string traza = std::string(idioma.idioma) + " '" + c.separador + "':";
             for (const Paso& p : c.pasos)
@@ -1310,14 +1388,9 @@ TEST_F(HerramientasTest, EveryCalculatorShowsTheFiguresOfWhatItsBoxesHold)
                 if (etiqueta->isVisible())
                     avisos << etiqueta->text();
             QStringList esperados;
-            if (c.aviso.rotulo) {
-                const QString rotulo = QLatin1String(c.aviso.rotulo);
-                const QByteArray seccion = rotulo.section(QLatin1Char('/'), 0, 0).toLatin1();
-                const QByteArray clave = rotulo.section(QLatin1Char('/'), 1).toLatin1();
+            if (c.aviso.tecla)
                 esperados << AvisoEsperado(idioma, c.aviso.regla, c.aviso.tecla, QLatin1Char(c.separador),
-                                           c.aviso.maximo,
-                                           {rotulo.isEmpty() ? nullptr : seccion.constData(), clave.constData()});
-            }
+                                           c.aviso.maximo);
             EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 
             // The figures of the box's page.
@@ -1386,36 +1459,34 @@ TEST_F(HerramientasTest, ABoxThatNamesARefusedKeyShowsNoFiguresOnEveryPage)
         const auto edad2 = [&] { return forma->BitBtn3->isEnabled(); };
         // Every number box of the tab: its page, the number the program
         // writes in it, its rule ('n' digits up to `maximo`, 'c' digits of
-        // any size, '-' a minus allowed, 'd' decimals up to `maximo`), the
-        // caption that leads its notice (a block with no room right of its
-        // boxes) and its page's figures.
+        // any size, '-' a minus allowed, 'd' decimals up to `maximo`) and its
+        // page's figures.
         struct Caja {
             QLineEdit* caja;
             QWidget* pagina;
             const char* numero;
             char regla;
             int maximo;
-            std::pair<const char*, const char*> rotulo;
             std::function<bool()> cifras;
         };
         const std::vector<Caja> cajas = {
-            {forma->EditDoctores, forma->TabSheetDoctores, "10", 'n', 255, {}, doctores},
-            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 'n', 255, {}, doctores},
-            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 'n', 255, {}, doctores},
-            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 'n', 255, {}, doctores},
-            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 'n', 255, {}, doctores},
-            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", 'c', -1, {}, portavoces},
-            {forma->EditDinero, forma->TabSheetEconomistas, "-5000", '-', -1, {}, economistas},
-            {forma->EditSocios, forma->TabSheetEstadio, "1000", 'c', -1, {}, socios},
-            {forma->EditCapacidad, forma->TabSheetEstadio, "10000", 'n', 2000000, {"Arena", "DesiredSeats"}, deseado},
-            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "60", 'd', 100, {"Arena", "Terraces"}, deseado},
-            {forma->EditPorcentaje[1], forma->TabSheetEstadio, "30", 'd', 100, {"Arena", "Basic"}, deseado},
-            {forma->EditPorcentaje[2], forma->TabSheetEstadio, "9", 'd', 100, {"Arena", "Roof"}, deseado},
-            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "1", 'd', 100, {"Arena", "VIP"}, deseado},
-            {forma->EditAnos, forma->TabSheetEdad, "17", 'n', 99, {}, edad},
-            {forma->EditDias, forma->TabSheetEdad, "0", 'n', 112, {}, edad},
-            {forma->EditAnos2, forma->TabSheetEdad, "17", 'n', 99, {}, edad2},
-            {forma->EditDias2, forma->TabSheetEdad, "0", 'n', 112, {}, edad2},
+            {forma->EditDoctores, forma->TabSheetDoctores, "10", 'n', 255, doctores},
+            {forma->EditSemanasLesion, forma->TabSheetDoctores, "3", 'n', 255, doctores},
+            {forma->EditEdadJugador, forma->TabSheetDoctores, "17", 'n', 255, doctores},
+            {forma->EditActualizacionesSalud, forma->TabSheetDoctores, "0", 'n', 255, doctores},
+            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores, "0", 'n', 255, doctores},
+            {forma->EditEvolucionInicial, forma->TabSheetPortavoces, "1000", 'c', -1, portavoces},
+            {forma->EditDinero, forma->TabSheetEconomistas, "-5000", '-', -1, economistas},
+            {forma->EditSocios, forma->TabSheetEstadio, "1000", 'c', -1, socios},
+            {forma->EditCapacidad, forma->TabSheetEstadio, "10000", 'n', 2000000, deseado},
+            {forma->EditPorcentaje[0], forma->TabSheetEstadio, "60", 'd', 100, deseado},
+            {forma->EditPorcentaje[1], forma->TabSheetEstadio, "30", 'd', 100, deseado},
+            {forma->EditPorcentaje[2], forma->TabSheetEstadio, "9", 'd', 100, deseado},
+            {forma->EditPorcentaje[3], forma->TabSheetEstadio, "1", 'd', 100, deseado},
+            {forma->EditAnos, forma->TabSheetEdad, "17", 'n', 99, edad},
+            {forma->EditDias, forma->TabSheetEdad, "0", 'n', 112, edad},
+            {forma->EditAnos2, forma->TabSheetEdad, "17", 'n', 99, edad2},
+            {forma->EditDias2, forma->TabSheetEdad, "0", 'n', 112, edad2},
         };
         struct Camino {
             char separador;
@@ -1511,7 +1582,7 @@ TEST_F(HerramientasTest, ABoxThatNamesARefusedKeyShowsNoFiguresOnEveryPage)
                 if (!etiqueta->isHidden())
                     avisos << etiqueta->text();
             const QString esperado =
-                k.tecla ? AvisoEsperado(idioma, c.regla, k.tecla, QLatin1Char(k.separador), c.maximo, c.rotulo)
+                k.tecla ? AvisoEsperado(idioma, c.regla, k.tecla, QLatin1Char(k.separador), c.maximo)
                         : QString();
             EXPECT_EQ(avisos.join(QLatin1Char('\n')).toStdString(), esperado.toStdString());
             EXPECT_EQ(c.cifras(), k.cifras);
@@ -1596,5 +1667,93 @@ TEST_F(HerramientasTest, SpokespersonsRealWeeksSumEveryWeek)
                 << "week " << semana;
         EXPECT_EQ(fila(17), c.total);
         EXPECT_EQ(forma->Label40->text(), QLatin1String(c.media));
+    }
+}
+
+// Three keys refused in a row make a box's longest notice. At the room the
+// main window gives the tab at its default size, in English and Spanish,
+// every notice of the tab's number boxes shows whole inside its page, beside
+// its box, and covers no other control the page shows: no caption, box,
+// button, table or frame but those that hold the box.
+TEST_F(HerramientasTest, ANoticeOfThreeRefusedKeysKeepsToItsPagesFreeRoom)
+{
+    for (const IdiomaAvisos& idioma : kIdiomasAvisos) {
+        SCOPED_TRACE(idioma.idioma);
+        AbrirMostrada(idioma);
+        const std::pair<QLineEdit*, QWidget*> cajas[] = {
+            {forma->EditDoctores, forma->TabSheetDoctores},
+            {forma->EditSemanasLesion, forma->TabSheetDoctores},
+            {forma->EditActualizacionesSalud, forma->TabSheetDoctores},
+            {forma->EditActualizacionesDoctores, forma->TabSheetDoctores},
+            {forma->EditEdadJugador, forma->TabSheetDoctores},
+            {forma->EditEvolucionInicial, forma->TabSheetPortavoces},
+            {forma->EditDinero, forma->TabSheetEconomistas},
+            {forma->EditSocios, forma->TabSheetEstadio},
+            {forma->EditCapacidad, forma->TabSheetEstadio},
+            {forma->EditPorcentaje[0], forma->TabSheetEstadio},
+            {forma->EditPorcentaje[1], forma->TabSheetEstadio},
+            {forma->EditPorcentaje[2], forma->TabSheetEstadio},
+            {forma->EditPorcentaje[3], forma->TabSheetEstadio},
+            {forma->EditAnos, forma->TabSheetEdad},
+            {forma->EditDias, forma->TabSheetEdad},
+            {forma->EditAnos2, forma->TabSheetEdad},
+            {forma->EditDias2, forma->TabSheetEdad},
+        };
+        const QString fotos = qEnvironmentVariable("DORNAVEL_SHOTS");
+        for (size_t i = 0; i < std::size(cajas); ++i) {
+            QLineEdit* const caja = cajas[i].first;
+            QWidget* const pagina = cajas[i].second;
+            SCOPED_TRACE("box " + std::to_string(i));
+            forma->PageControlHerramientas->setCurrentWidget(pagina);
+            caja->setText(QStringLiteral("1"));
+            caja->setText(QStringLiteral("12"));
+            QApplication::processEvents();
+            ASSERT_EQ(AvisosNoNumero(), 0);
+            caja->setFocus();
+            caja->end(false);
+            QTest::keyClicks(caja, QStringLiteral("WM@"));
+            QApplication::processEvents();
+            ASSERT_EQ(caja->text(), QStringLiteral("12"));
+            const QLabel* aviso = nullptr;
+            for (const QLabel* etiqueta : Avisos())
+                if (etiqueta->isVisible())
+                    aviso = etiqueta;
+            ASSERT_NE(aviso, nullptr);
+            ASSERT_EQ(AvisosNoNumero(), 1);
+            EXPECT_TRUE(aviso->text().contains(QStringLiteral("'W', 'M', '@'"))) << aviso->text().toStdString();
+            if (!fotos.isEmpty())
+                forma->grab().save(fotos + QStringLiteral("/tres_%1_%2.png")
+                                               .arg(QLatin1String(idioma.archivo).left(2))
+                                               .arg(i));
+            const auto enForma = [&](const QWidget* w) { return QRect(w->mapTo(forma, QPoint(0, 0)), w->size()); };
+            const QRect ra = enForma(aviso);
+            const QRect rc = enForma(caja);
+            // Whole, inside the page and the frames that hold the box.
+            EXPECT_TRUE(enForma(pagina).contains(ra)) << aviso->text().toStdString();
+            for (const QWidget* w = caja->parentWidget(); w != pagina; w = w->parentWidget())
+                EXPECT_TRUE(!qobject_cast<const QGroupBox*>(w) || enForma(w).contains(ra)) << aviso->text().toStdString();
+            EXPECT_LE(aviso->minimumSizeHint().width(), ra.width());
+            EXPECT_GE(ra.height(), aviso->hasHeightForWidth() ? aviso->heightForWidth(ra.width())
+                                                              : aviso->minimumSizeHint().height());
+            // Beside the box: right of it, or over or under it, a few pixels
+            // away.
+            const int dx = std::max({0, ra.left() - rc.right(), rc.left() - ra.right()});
+            const int dy = std::max({0, ra.top() - rc.bottom(), rc.top() - ra.bottom()});
+            EXPECT_LE(dx, 24) << aviso->text().toStdString();
+            EXPECT_LE(dy, 8) << aviso->text().toStdString();
+            // Over nothing else the page shows.
+            for (const QWidget* w : pagina->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w == aviso || w->objectName() == QLatin1String("AvisoNumero")
+                    || (w != caja && w->isAncestorOf(caja)) || w->metaObject() == &QWidget::staticMetaObject)
+                    continue;
+                const QLabel* rotulo = qobject_cast<const QLabel*>(w);
+                EXPECT_FALSE(enForma(w).intersects(ra))
+                    << aviso->text().toStdString() << " over " << w->metaObject()->className() << " "
+                    << (rotulo ? rotulo->text().toStdString() : w->objectName().toStdString());
+            }
+            caja->setText(QStringLiteral("1"));
+        }
+        delete forma;
+        forma = nullptr;
     }
 }
