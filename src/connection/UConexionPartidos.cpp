@@ -596,24 +596,46 @@ bool ListaPartidosNoGuardada(const QString& equipo)
 
 void TFConexion::AlineacionPartidoSource()
 {
-    if (!FEquipo || ListaPartidosNoGuardada(Ajustes().TeamID))
+    if (!FEquipo)
         return;
+    // Without this download's list, its coming matches may have been played
+    // since: no orders are asked for, and the record tells the Team tab that
+    // none of those on disk are this download's.
+    TOrdenesNoRecibidas noRecibidas;
+    noRecibidas.lista = ListaPartidosNoGuardada(Ajustes().TeamID);
+    const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
+    QStringList recibidas;
     try {
-        const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
-        for (int fila = 1; fila < proximos.RowCount(); ++fila) {
+        for (int fila = 1; fila < proximos.RowCount() && !noRecibidas.lista; ++fila) {
             const QString partido = proximos.Cells(4, fila);
             if (proximos.Cells(0, fila).isEmpty() || partido.isEmpty())
                 continue;
             const QString sufijo = SufijoSistema(SistemaOrigenPartido(CodigoTipoPartido(proximos.Cells(2, fila))));
-            DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + sufijo + Peticion::EquipoID
-                                         + IdDescarga(IdEquipo),
-                                     CarpetaPrograma + Ruta::PrefijoMatchOrders + QString::number(fila)
-                                         + QStringLiteral(".xml"),
-                                     partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders"));
+            if (DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + sufijo + Peticion::EquipoID
+                                             + IdDescarga(IdEquipo),
+                                         CarpetaPrograma + Ruta::PrefijoMatchOrders + QString::number(fila)
+                                             + QStringLiteral(".xml"),
+                                         partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders")))
+                recibidas << partido;
         }
     } catch (...) {
         Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
     }
+    // Every coming match whose orders did not come, also those a failure
+    // above left unasked.
+    for (int fila = 1; fila < proximos.RowCount() && !noRecibidas.lista; ++fila)
+        if (!proximos.Cells(0, fila).isEmpty() && !proximos.Cells(4, fila).isEmpty()
+            && !recibidas.contains(proximos.Cells(4, fila)))
+            noRecibidas.partidos << proximos.Cells(4, fila);
+    try {
+        GuardarOrdenesNoRecibidas(noRecibidas);
+    } catch (...) {
+        // A failed save has its own line already.
+        Error(QStringLiteral("Error. AlineacionPartidoSource. ")
+              + CausaArchivoNoEscrito(CarpetaPrograma + Ruta::OrdenesNoRecibidas));
+    }
+    if (noRecibidas.lista)
+        return;
     // Only the first coming match's own orders name its arena: a document
     // left by a failed request is another match's.
     const QString estadio = EstadioOrdenesPartido(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"),
