@@ -626,6 +626,11 @@ private:
     void DocumentoNoRecibido(bool partidos);
     bool documentosNoRecibidos_ = false;
     bool partidosRetenidos_ = false;
+    // The teams whose match list the last matches step asked for and did
+    // not store (not sent, refused, or not saved): the list on disk is an
+    // older download's, so no orders are asked for its coming matches.
+    QSet<QString> listasNoRecibidas_;
+    bool ListaPartidosNoRecibida(const QString& equipo) const;
     // The weeks an earlier download left incomplete, of before this
     // download's own (its club document's week): their work is finished
     // first, oldest first (CompletarSemana), each from the documents its

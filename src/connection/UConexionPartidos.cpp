@@ -364,12 +364,15 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles)
             else
                 momentoSemana_ = momentosSemanas_.value(semanaEnCurso_);
         }
+        listasNoRecibidas_.remove(equipo);
         if (!listaDeLaSemana
             && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
                                          carpeta + Ruta::MatchesEquipo,
-                                         equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
-            && equipo == IdClubOpciones())
-            DocumentoNoRecibido(false);
+                                         equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)) {
+            listasNoRecibidas_.insert(equipo);
+            if (equipo == IdClubOpciones())
+                DocumentoNoRecibido(false);
+        }
         // A failed or refused request processes the list of the previous
         // download.
         XmlDocument lista;
@@ -582,17 +585,10 @@ bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
     return fila != TFilaBanderas::Pendiente;
 }
 
-namespace {
-
-// Whether this download could not store a team's match list (its failed
-// save is told): the list read is the previous download's, and some of its
-// coming matches have been played since.
-bool ListaPartidosNoGuardada(const QString& equipo)
+bool TFConexion::ListaPartidosNoRecibida(const QString& equipo) const
 {
-    return TFTablas::NombraGuardadoFallido(CarpetaPrograma + Ruta::Xml + equipo + Ruta::MatchesEquipo);
+    return listasNoRecibidas_.contains(equipo);
 }
-
-} // namespace
 
 void TFConexion::AlineacionPartidoSource()
 {
@@ -602,7 +598,7 @@ void TFConexion::AlineacionPartidoSource()
     // since: no orders are asked for, and the record tells the Team tab that
     // none of those on disk are this download's.
     TOrdenesNoRecibidas noRecibidas;
-    noRecibidas.lista = ListaPartidosNoGuardada(Ajustes().TeamID);
+    noRecibidas.lista = ListaPartidosNoRecibida(Ajustes().TeamID);
     const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
     QStringList recibidas;
     try {
@@ -690,7 +686,7 @@ void TFConexion::AlineacionPartidoJuveniles()
     QString partido;
     try {
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
-        if (ListaPartidosNoGuardada(juveniles))
+        if (ListaPartidosNoRecibida(juveniles))
             return;
         XmlDocument lista;
         lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);

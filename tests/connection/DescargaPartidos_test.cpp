@@ -866,6 +866,69 @@ TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
     }
 }
 
+// The club's match list does not come the week after a clean download, in
+// each way a request fails. The list on disk is last week's, whose next
+// match, 700000104, was played since: no orders are asked for any of its
+// coming matches, the orders tables and the players' week marks are
+// emptied (the keeper was in that match's line-up), and the Team tab's
+// next-match page says the list could not be downloaded, in the program's
+// language, also after a restart.
+TEST_F(DescargaPartidosTest, ListaDePartidosQueNoLlegaNoPideOrdenes)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    Descargar(1).reset();
+    ASSERT_TRUE(ApartarDatos(carpeta.Ruta(), Archivo(QStringLiteral("semana1"))));
+    const struct {
+        const char* modo;
+        bool espanol;
+    } casos[] = {{"unavailable", false}, {"truncated", true}, {"otherkind", false}, {"refuse", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        Reponer(QStringLiteral("semana1"), caso.espanol);
+        const QString aviso =
+            caso.espanol
+                ? QStringLiteral("No se pudo descargar la lista de partidos del club: los próximos partidos que se "
+                                 "muestran son los de una descarga anterior, y no se pidieron sus órdenes. La "
+                                 "próxima descarga lo volverá a intentar.")
+                : QStringLiteral("The club's match list could not be downloaded: the coming matches shown are an "
+                                 "earlier download's, and their orders were not asked for. The next download tries "
+                                 "again.");
+        // Last week's orders are there to be shown.
+        ASSERT_TRUE(Tabla(QStringLiteral("data/MatchOrders.dat"), 3)->Cells(2, 0) == QLatin1String("500000001"));
+        auto ejecucion = Descargar(2, {{QStringLiteral("matches.900101"), QLatin1String(caso.modo)}});
+        const auto comprobar = [&] {
+            ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000104"));
+            EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), aviso);
+            EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
+            FEquipo->LabelSinOrdenes->ensurePolished();
+            EXPECT_LE(FEquipo->LabelSinOrdenes->heightForWidth(FEquipo->LabelSinOrdenes->width()),
+                      FEquipo->LabelSinOrdenes->height())
+                << "the words are whole";
+            EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+            TablaOrdenesVacia();
+            // Nobody is in a coming match's line-up; the match played this
+            // week is not in the list on disk.
+            const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+            ASSERT_GT(jugadores.RowCount(), 2);
+            for (int fila = 1; fila < jugadores.RowCount(); ++fila)
+                EXPECT_EQ(jugadores.Cells(ColJugadores::PartidoSemana, fila), QString())
+                    << jugadores.Cells(ColJugadores::PlayerID, fila).toStdString();
+        };
+        comprobar();
+        for (const char* partido : {"matchorders.700000104", "matchorders.700000105", "matchorders.700000106"})
+            EXPECT_EQ(standIn_->PeticionesDe(QLatin1String(partido)), 0) << partido;
+        EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(QStringLiteral("matchOrders")))
+            << FConexion->MemoErrores->toPlainText().toStdString();
+        if (&caso == &casos[0]) {
+            ejecucion.reset();
+            carpeta.Reabrir();
+            const FormulariosDescarga programa;
+            SCOPED_TRACE("after a restart");
+            comprobar();
+        }
+    }
+}
+
 // A download stopped while it fetches a followed club's matches ends at
 // once: the match whose documents were cut off is not listed (the next
 // download asks for it again), no further club is fetched and no later
