@@ -684,6 +684,11 @@ private:
     // club's new matches read (the fans, the arena, the players): those
     // matches wait for that download too.
     void DocumentoNoRecibido(TSemanaDescarga& semana, bool partidos);
+    // The teams whose match list the last matches step asked for and did
+    // not store (not sent, refused, or not saved): the list on disk is an
+    // older download's, so no orders are asked for its coming matches.
+    QSet<QString> listasNoRecibidas_;
+    bool ListaPartidosNoRecibida(const QString& equipo) const;
     // The download's own week (its club document's), the earlier weeks left
     // undone that it finishes first, oldest first, and where its club
     // document waits until they are (kClubSiguiente) or stands.

@@ -516,11 +516,15 @@ void TFConexion::BitBtnEjecutarClick()
             PanelDescarga->show();
             return;
         }
+        // The box names the archive's folder on a line of its own, to be
+        // read or copied: not every desktop opens a folder window.
+        const QString carpeta = QFileInfo(archivo).absolutePath();
         Mensajes().Mostrar(Texto(kConnection, "MessageUpdateClose",
-                                 QStringLiteral("Dornavel will close now. Install the new version from the folder "
-                                                "that opens.")),
+                                 QStringLiteral("Dornavel will close now. Install the new version from the setup "
+                                                "archive in this folder, which opens where the desktop can show it:"))
+                               + QLatin1Char('\n') + QDir::toNativeSeparators(carpeta),
                            TipoMensaje::Informacion);
-        AbrirCarpetaLocal(QFileInfo(archivo).absolutePath());
+        AbrirCarpetaLocal(carpeta);
         if (isSignalConnected(QMetaMethod::fromSignal(&TFConexion::CierreProgramaPedido)))
             Q_EMIT CierreProgramaPedido();
         else

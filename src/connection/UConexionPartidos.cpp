@@ -359,12 +359,15 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaD
             if (listaDeLaSemana)
                 semana->momento = momentoLista;
         }
+        listasNoRecibidas_.remove(equipo);
         if (!listaDeLaSemana
             && !DescargarFicheroConexion(Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
                                          carpeta + Ruta::MatchesEquipo,
-                                         equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)
-            && equipo == IdClubOpciones() && semana && semana->propia)
-            DocumentoNoRecibido(*semana, false);
+                                         equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)) {
+            listasNoRecibidas_.insert(equipo);
+            if (equipo == IdClubOpciones() && semana && semana->propia)
+                DocumentoNoRecibido(*semana, false);
+        }
         // A failed or refused request processes the list of the previous
         // download.
         XmlDocument lista;
@@ -619,38 +622,53 @@ bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
     return fila != TFilaBanderas::Pendiente;
 }
 
-namespace {
-
-// Whether this download could not store a team's match list (its failed
-// save is told): the list read is the previous download's, and some of its
-// coming matches have been played since.
-bool ListaPartidosNoGuardada(const QString& equipo)
+bool TFConexion::ListaPartidosNoRecibida(const QString& equipo) const
 {
-    return TFTablas::NombraGuardadoFallido(CarpetaPrograma + Ruta::Xml + equipo + Ruta::MatchesEquipo);
+    return listasNoRecibidas_.contains(equipo);
 }
-
-} // namespace
 
 void TFConexion::AlineacionPartidoSource()
 {
-    if (!FEquipo || ListaPartidosNoGuardada(Ajustes().TeamID))
+    if (!FEquipo)
         return;
+    // Without this download's list, its coming matches may have been played
+    // since: no orders are asked for, and the record tells the Team tab that
+    // none of those on disk are this download's.
+    TOrdenesNoRecibidas noRecibidas;
+    noRecibidas.lista = ListaPartidosNoRecibida(Ajustes().TeamID);
+    const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
+    QStringList recibidas;
     try {
-        const TIxoStringGrid& proximos = FEquipo->IxoStringGridProximoPartido->Grid();
-        for (int fila = 1; fila < proximos.RowCount(); ++fila) {
+        for (int fila = 1; fila < proximos.RowCount() && !noRecibidas.lista; ++fila) {
             const QString partido = proximos.Cells(4, fila);
             if (proximos.Cells(0, fila).isEmpty() || partido.isEmpty())
                 continue;
             const QString sufijo = SufijoSistema(SistemaOrigenPartido(CodigoTipoPartido(proximos.Cells(2, fila))));
-            DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + sufijo + Peticion::EquipoID
-                                         + IdDescarga(IdEquipo),
-                                     CarpetaPrograma + Ruta::PrefijoMatchOrders + QString::number(fila)
-                                         + QStringLiteral(".xml"),
-                                     partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders"));
+            if (DescargarFicheroConexion(Peticion::MatchOrders + IdDescarga(partido) + sufijo + Peticion::EquipoID
+                                             + IdDescarga(IdEquipo),
+                                         CarpetaPrograma + Ruta::PrefijoMatchOrders + QString::number(fila)
+                                             + QStringLiteral(".xml"),
+                                         partido + QLatin1Char(' ') + TextoConexion("MessageMatchOrders")))
+                recibidas << partido;
         }
     } catch (...) {
         Error(QStringLiteral("Error. AlineacionPartidoSource. ") + MensajeExcepcionActual());
     }
+    // Every coming match whose orders did not come, also those a failure
+    // above left unasked.
+    for (int fila = 1; fila < proximos.RowCount() && !noRecibidas.lista; ++fila)
+        if (!proximos.Cells(0, fila).isEmpty() && !proximos.Cells(4, fila).isEmpty()
+            && !recibidas.contains(proximos.Cells(4, fila)))
+            noRecibidas.partidos << proximos.Cells(4, fila);
+    try {
+        GuardarOrdenesNoRecibidas(noRecibidas);
+    } catch (...) {
+        // A failed save has its own line already.
+        Error(QStringLiteral("Error. AlineacionPartidoSource. ")
+              + CausaArchivoNoEscrito(CarpetaPrograma + Ruta::OrdenesNoRecibidas));
+    }
+    if (noRecibidas.lista)
+        return;
     // Only the first coming match's own orders name its arena: a document
     // left by a failed request is another match's.
     const QString estadio = EstadioOrdenesPartido(CarpetaPrograma + Ruta::PrefijoMatchOrders + QStringLiteral("1.xml"),
@@ -705,7 +723,7 @@ void TFConexion::AlineacionPartidoJuveniles()
     QString partido;
     try {
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
-        if (ListaPartidosNoGuardada(juveniles))
+        if (ListaPartidosNoRecibida(juveniles))
             return;
         XmlDocument lista;
         lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);

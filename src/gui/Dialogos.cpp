@@ -84,8 +84,10 @@ void DialogosQt::MostrarConBoton(const QString& texto, TipoMensaje tipo, const Q
 {
     QMessageBox caja(Icono(tipo), QApplication::applicationDisplayName(), texto, QMessageBox::Ok,
                      QApplication::activeWindow());
-    // Texts of the game or the user are shown as they are, never as markup.
+    // Texts of the game or the user are shown as they are, never as markup;
+    // a message can be selected and copied (a folder it names, an error).
     caja.setTextFormat(Qt::PlainText);
+    caja.setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextosBotones(caja);
     AnchoParaTitulo(caja);
     if (QAbstractButton* ok = caja.button(QMessageBox::Ok); ok && !boton.isEmpty())

@@ -195,6 +195,11 @@ inline constexpr QLatin1StringView FlagsMatches{"data/Flags_matches.dat"};
 // A flags table that could not be read, kept when the flags page builds a fresh one.
 inline constexpr QLatin1StringView FlagsMatchesDamaged{"data/Flags_matchesDamaged.dat"};
 inline constexpr QLatin1StringView PrefijoMatchOrders{"data/Xml/matchOrders"};
+// Written by the club's matches step when the orders of some coming matches,
+// or the club's match list itself, did not come, and removed by the next
+// step that gets them all: the orders documents it names (all of them,
+// without the list) are an older download's.
+inline constexpr QLatin1StringView OrdenesNoRecibidas{"data/Xml/matchOrdersMissing.txt"};
 inline constexpr QLatin1StringView MatchOrdersYouth{"data/Xml/matchOrdersYouth.xml"};
 inline constexpr QLatin1StringView MatchArena{"data/Xml/matchArena.xml"};
 inline constexpr QLatin1StringView MatchRegion{"data/Xml/matchRegion.xml"};

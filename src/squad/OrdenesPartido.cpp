@@ -4,7 +4,11 @@
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
 #include "platform/DecimalSeparator.h"
+#include "platform/FileNames.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
+
+#include <QFile>
 
 namespace {
 
@@ -89,6 +93,73 @@ TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEs
         o.ordenes.push_back(fila);
     }
     return o;
+}
+
+namespace {
+
+// The record's line for the club's match list; every other line is a match id.
+const QString kListaNoRecibida = QStringLiteral("MatchList");
+
+QString ArchivoOrdenesNoRecibidas()
+{
+    return CarpetaPrograma + Ruta::OrdenesNoRecibidas;
+}
+
+} // namespace
+
+TOrdenesNoRecibidas LeerOrdenesNoRecibidas()
+{
+    TOrdenesNoRecibidas registro;
+    const QString archivo = ArchivoOrdenesNoRecibidas();
+    if (!QFile::exists(archivo))
+        return registro;
+    try {
+        const QStringList lineas = QString::fromUtf8(LeerArchivo(archivo)).split(QLatin1Char('\n'));
+        for (QString linea : lineas) {
+            linea = linea.trimmed();
+            if (linea.isEmpty())
+                continue;
+            if (linea == kListaNoRecibida)
+                registro.lista = true;
+            else if (EsIdNumerico(linea))
+                registro.partidos << linea;
+            else
+                registro.lista = true;
+        }
+    } catch (...) {
+        registro.lista = true;
+    }
+    return registro;
+}
+
+void GuardarOrdenesNoRecibidas(const TOrdenesNoRecibidas& registro)
+{
+    const QString archivo = ArchivoOrdenesNoRecibidas();
+    if (registro.Vacio()) {
+        if (QFile::exists(archivo) && !QFile::remove(archivo))
+            throw EInOutError(archivo);
+        return;
+    }
+    QStringList lineas;
+    if (registro.lista)
+        lineas << kListaNoRecibida;
+    lineas << registro.partidos;
+    GuardarArchivoSeguro(archivo, (lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+TOrdenesPartido LeerOrdenesProximoPartido(const QString& ruta, const QString& matchId)
+{
+    const TOrdenesNoRecibidas noRecibidas = LeerOrdenesNoRecibidas();
+    if (noRecibidas.lista)
+        throw EOrdenesNoRecibidas(TextoIdioma(
+            QStringLiteral("Team"), QStringLiteral("MessageMatchListNotDownloaded"),
+            QStringLiteral("The club's match list could not be downloaded: the coming matches shown are an earlier "
+                           "download's, and their orders were not asked for. The next download tries again.")));
+    if (noRecibidas.partidos.contains(matchId))
+        throw EOrdenesNoRecibidas(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageOrdersNotDownloaded"),
+                                              QStringLiteral("The orders of this match could not be downloaded. The "
+                                                             "next download tries again.")));
+    return LeerOrdenesPartido(ruta, matchId);
 }
 
 QString EstadioOrdenesPartido(const QString& ruta, const QString& matchId)

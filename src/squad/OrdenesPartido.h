@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -49,6 +50,31 @@ public:
     using Exception::Exception;
 };
 
+// The orders of a coming match that the last download could not fetch:
+// the document under its name, if any, is an older download's. The
+// message says so in the program's language.
+class EOrdenesNoRecibidas : public EOrdenesPartido {
+public:
+    using EOrdenesPartido::EOrdenesPartido;
+};
+
+// What the club's last orders step could not fetch (data/Xml/
+// matchOrdersMissing.txt): the orders of every coming match when the
+// club's match list itself did not come, else those of the matches named.
+struct TOrdenesNoRecibidas {
+    bool lista = false;
+    QStringList partidos;
+    bool Vacio() const { return !lista && partidos.isEmpty(); }
+};
+
+// The record in the program folder; none when the file is not there. A
+// file that cannot be read counts as the list not received: no stored
+// orders are then taken for this download's.
+TOrdenesNoRecibidas LeerOrdenesNoRecibidas();
+// Writes the record into the program folder, or removes it when it is
+// empty. Raises EInOutError when it can do neither.
+void GuardarOrdenesNoRecibidas(const TOrdenesNoRecibidas& registro);
+
 // Reads an orders document. The match id is the root's MatchID (or, in
 // older answers, that of MatchData). When `matchIdEsperado` is not empty
 // the document must hold the orders of that match. Line-up entries are the
@@ -59,6 +85,12 @@ public:
 // the match 0, which then stands for the match asked for. Raises
 // EOrdenesPartido.
 TOrdenesPartido LeerOrdenesPartido(const QString& ruta, const QString& matchIdEsperado = QString());
+
+// The orders of a coming match from its document as the last download
+// left it: raises EOrdenesNoRecibidas when that download could not fetch
+// them (the record above names them, or the club's match list did not
+// come), and as LeerOrdenesPartido otherwise. `matchId` is not empty.
+TOrdenesPartido LeerOrdenesProximoPartido(const QString& ruta, const QString& matchId);
 
 // The arena of a coming match as its orders document names it: empty when
 // `matchId` is empty, or the document is missing, damaged, the orders of

@@ -746,9 +746,10 @@ private:
     // Empties both orders tables (data/MatchOrders.dat, data/MatchOrders2.dat)
     // and saves them: what they held was another match's orders.
     void VaciarOrdenesGuardadas();
-    // The shown match's stored orders document was refused (another
-    // match's, or unreadable).
-    bool ordenesNoUsadas_ = false;
+    // Why the shown match's stored orders are not shown: the last download
+    // could not fetch them, or the document is another match's or
+    // unreadable. Empty when they are shown, or were not given.
+    QString avisoOrdenes_;
 
     // =======================================================================
     // Pages before a match: levels and weather, player details with groups,

@@ -430,11 +430,12 @@ void TFEquipo::Button12Click()
         nueva.Encryption = false;
         bool cargada = false;
         if (nombre == IxoStringGridLineUp->Grid().Cells(0, 0)) {
-            // The next match: its orders, when they are that match's.
+            // The next match: its orders, when they are that match's and
+            // the last download's.
             const QString matchId = IxoStringGridProximoPartido->Grid().Cells(4, 1);
             try {
                 if (!matchId.isEmpty()) {
-                    TOrdenesPartido ordenes = LeerOrdenesPartido(
+                    TOrdenesPartido ordenes = LeerOrdenesProximoPartido(
                         CarpetaPrograma + RutaPartido::PrefijoMatchOrders + QStringLiteral("1.xml"), matchId);
                     // An answer that names a player by his id alone gives the
                     // builder his name from the squad, as the Next match page

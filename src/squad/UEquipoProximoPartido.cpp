@@ -140,13 +140,14 @@ void TFEquipo::LimpiarProximaAlineacion()
 
 void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& matchId)
 {
-    ordenesNoUsadas_ = false;
+    avisoOrdenes_.clear();
     try {
-        if (matchId.isEmpty() || !QFile::exists(ruta))
+        if (matchId.isEmpty())
             throw EOrdenesPartido(ruta);
-        // Orders of another match (a download that failed left an older
-        // document under this name) are not shown.
-        const TOrdenesPartido o = LeerOrdenesPartido(ruta, matchId);
+        // Orders the last download could not fetch, and orders of another
+        // match (a download that failed left an older document under this
+        // name), are not shown.
+        const TOrdenesPartido o = LeerOrdenesProximoPartido(ruta, matchId);
         for (int fila = 0; fila <= 20; ++fila)
             for (int col = 0; col < 3; ++col)
                 IxoStringGridMatchOrders.SetCells(col, fila, QString());
@@ -221,6 +222,13 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         ordenes.SortByColumn(3, true);
         if (TablaCargada(ordenes))
             tablas_.Guardar(ordenes);
+    } catch (const EOrdenesNoRecibidas& e) {
+        // Whatever is stored under the name is not this download's: the
+        // view names the match and says why it shows no orders.
+        VaciarOrdenesGuardadas();
+        LabelMatchID->setText(TextoIdioma(kGeneral, QStringLiteral("LabelMatchID"), QStringLiteral("MatchID"))
+                              + QStringLiteral(":  ") + matchId);
+        avisoOrdenes_ = e.Message();
     } catch (const EOrdenesPartido&) {
         // A missing document means no orders were given; a damaged or
         // foreign one is named in the view, which stays empty. Either way
@@ -229,10 +237,11 @@ void TFEquipo::CargarProximaAlineacion(const QString& ruta, const QString& match
         // played). Without a coming match nothing is shown.
         if (!matchId.isEmpty())
             VaciarOrdenesGuardadas();
-        ordenesNoUsadas_ = !matchId.isEmpty() && QFile::exists(ruta);
-        if (ordenesNoUsadas_)
+        if (!matchId.isEmpty() && QFile::exists(ruta)) {
+            avisoOrdenes_ = TextoOrdenesNoUsadas();
             LabelPartido->setText(TextoOrdenesNoUsadas() + QStringLiteral(" (") + QFileInfo(ruta).fileName()
                                   + QLatin1Char(')'));
+        }
     } catch (...) {
     }
     MostrarProximaAlineacion();
@@ -290,9 +299,9 @@ void TFEquipo::MostrarProximaAlineacion()
                         QStringLiteral("The stored line-up is incomplete: its orders name %1 of the eleven "
                                        "starting players."))
                 .arg(formacion.Campo() + (formacion.portero ? 1 : 0)));
-    else if (ordenesNoUsadas_)
+    else if (!avisoOrdenes_.isEmpty())
         // Not "not given yet": they may have been, and did not come.
-        LabelSinOrdenes->setText(TextoOrdenesNoUsadas());
+        LabelSinOrdenes->setText(avisoOrdenes_);
     else
         LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
                                              QStringLiteral("No line-up is stored for this match: its orders have "
@@ -386,12 +395,12 @@ void TFEquipo::CeldaPartidoAlineado()
                 LimpiarProximaAlineacion();
                 CargarProximaAlineacion(ruta, partidos.Cells(4, fila));
                 // The marks come from this match's own orders, read as the
-                // view reads them: orders of another match (raising here)
-                // mark nobody.
+                // view reads them: orders of another match, or orders the
+                // last download could not fetch (raising here), mark nobody.
                 QStringList titulares, suplentes;
                 if (partidos.Cells(4, fila).isEmpty())
                     break;
-                for (const TEntradaOrden& e : LeerOrdenesPartido(ruta, partidos.Cells(4, fila)).alineacion) {
+                for (const TEntradaOrden& e : LeerOrdenesProximoPartido(ruta, partidos.Cells(4, fila)).alineacion) {
                     const int f = Alineacion::FilaDeRol(EnteroDeTexto(e.rol, -1));
                     if (f >= 0 && f <= 18 && !e.playerId.isEmpty())
                         (f < Alineacion::FilasCampo ? titulares : suplentes) << e.playerId;

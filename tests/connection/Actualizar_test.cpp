@@ -209,10 +209,18 @@ TEST_F(ActualizarTest, CopiaDescargaComprobadaEInstalacion)
     EXPECT_FALSE(c.PanelEjecutar->isHidden());
     EXPECT_EQ(QDir(copias_).entryList(QDir::Files | QDir::Hidden), QStringList{"Dornavel_setup_4.02.tar.gz"});
 
-    // Step 3: the archive's folder opens and the program ends; nothing runs.
+    // Step 3: the box names the archive's folder, also on a desktop that
+    // opens no folder window; the folder is asked to open and the program
+    // ends; nothing runs.
+    EstablecerManejadorEscritorio([this](const QUrl& url) {
+        abiertas << url;
+        return false;
+    });
     c.BitBtnEjecutar->click();
     EXPECT_EQ(mensajes.textos.last(),
-              QStringLiteral("Dornavel will close now. Install the new version from the folder that opens."));
+              QStringLiteral("Dornavel will close now. Install the new version from the setup archive in this folder, "
+                             "which opens where the desktop can show it:\n")
+                  + QDir::cleanPath(carpeta.Ruta()) + QStringLiteral("_backup"));
     ASSERT_EQ(abiertas.size(), 1);
     EXPECT_EQ(QDir::cleanPath(abiertas[0].toLocalFile()), QDir::cleanPath(copias_));
     EXPECT_EQ(finales, 1);
@@ -291,15 +299,24 @@ TEST_F(ActualizarTest, InstalarCierraComoLaVentanaYGuardaLoPendiente)
         const char* aviso;
         const char* cierre; // the close's box; none when empty
     } casos[] = {
-        {"English", false, "Dornavel will close now. Install the new version from the folder that opens.",
+        // The box names the archive's folder on its last line.
+        {"English", false,
+         "Dornavel will close now. Install the new version from the setup archive in this folder, which opens where "
+         "the desktop can show it:\n",
          "Dornavel closes without what follows, which could not be saved:\nError. Saving table data/Players.dat. "},
-        {"English", true, "Dornavel will close now. Install the new version from the folder that opens.", ""},
+        {"English", true,
+         "Dornavel will close now. Install the new version from the setup archive in this folder, which opens where "
+         "the desktop can show it:\n",
+         ""},
         {"Espa\xc3\xb1ol", false,
-         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde la carpeta que se abre.",
+         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde el archivo de instalaci\xc3\xb3n "
+         "de esta carpeta, que se abre si el escritorio puede mostrarla:\n",
          "Dornavel se cierra sin lo que sigue, que no se pudo guardar:\nError. No se pudo guardar la tabla "
          "data/Players.dat. "},
         {"Espa\xc3\xb1ol", true,
-         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde la carpeta que se abre.", ""},
+         "Dornavel se cerrar\xc3\xa1 ahora. Instale la nueva versi\xc3\xb3n desde el archivo de instalaci\xc3\xb3n "
+         "de esta carpeta, que se abre si el escritorio puede mostrarla:\n",
+         ""},
     };
     const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
     const QString ini = carpeta.Archivo(QStringLiteral("Dornavel.ini"));
@@ -342,7 +359,8 @@ TEST_F(ActualizarTest, InstalarCierraComoLaVentanaYGuardaLoPendiente)
             EXPECT_EQ(finales, 1) << "the program ends";
             EXPECT_TRUE(FMain->Cerrado()) << "through the window's close";
             ASSERT_GE(mensajes.textos.size(), 1);
-            EXPECT_EQ(mensajes.textos.first(), QString::fromUtf8(caso.aviso));
+            EXPECT_EQ(mensajes.textos.first(),
+                      QString::fromUtf8(caso.aviso) + QDir::cleanPath(carpeta.Ruta()) + QStringLiteral("_backup"));
             if (*caso.cierre) {
                 ASSERT_EQ(mensajes.textos.size(), 2) << mensajes.textos.join(QLatin1Char('|')).toStdString();
                 EXPECT_TRUE(mensajes.textos[1].startsWith(QString::fromUtf8(caso.cierre)))

@@ -109,6 +109,28 @@ protected:
         return nodo.Text();
     }
 
+    // The next match's orders table, in memory and on disk, names no match.
+    void TablaOrdenesVacia() const
+    {
+        const auto tabla = Tabla(QStringLiteral("data/MatchOrders.dat"), 3);
+        for (const TIxoStringGrid* ordenes : {&FEquipo->IxoStringGridMatchOrders, tabla.get()})
+            for (int fila = 0; fila < ordenes->RowCount(); ++fila)
+                for (int col = 0; col < ordenes->ColCount(); ++col)
+                    EXPECT_EQ(ordenes->Cells(col, fila), QString()) << col << "," << fila;
+    }
+
+    // The data folder and the settings put back from the folder `copia`
+    // (ApartarDatos), the program in Spanish with `espanol`.
+    void Reponer(const QString& copia, bool espanol)
+    {
+        ASSERT_TRUE(ReponerDatos(carpeta.Ruta(), Archivo(copia)));
+        if (espanol) {
+            carpeta.Reabrir();
+            IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
+            IniPrograma->UpdateFile();
+        }
+    }
+
     // Every file below data/ with its bytes.
     QMap<QString, QByteArray> Instantanea() const
     {
@@ -713,11 +735,14 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
 // The orders of the coming matches fail to come, the week after a clean
 // download, in each way a request fails: the service busy (HTTP 503), an
 // answer cut off, a document of another kind, a connection refused. Each
-// failed request is a "No download." line in the program's language, and
-// the next match of the last download, played since, is not shown as the
-// coming match's: not on the Team tab's next-match page, not in its orders
-// table on disk, not in the players' week marks. The game's own answer for
-// a match whose orders were not given is no failure: no line, and the page
+// failed request is a "No download." line in the program's language, the
+// document stored under its name stays, and the Team tab's next-match page
+// says the orders could not be downloaded: whether that document is the
+// match played since (the first failure), the game's answer of an earlier
+// request that no orders were given, or the orders an earlier request of
+// the week brought. Nothing of it is in the orders table on disk or in the
+// players' week marks, also after a restart. The game's own answer for a
+// match whose orders were not given is no failure: no line, and the page
 // says the orders are not given. In each language one week's download, and
 // the other answers to its orders step again.
 TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
@@ -730,98 +755,177 @@ TEST_F(DescargaPartidosTest, OrdenesQueNoLleganSeDicen)
         ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000104"));
         ASSERT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(2, 0), QStringLiteral("500000001"));
     }
-    const QString semana1 = Archivo(QStringLiteral("semana1"));
-    ASSERT_TRUE(CopiarArbol(Archivo(QStringLiteral("data")), semana1 + QStringLiteral("/data")));
-    ASSERT_TRUE(QFile::copy(Archivo(QStringLiteral("Dornavel.ini")), semana1 + QStringLiteral("/Dornavel.ini")));
-    const QByteArray ordenesJugado = LeerBytes(Archivo(QStringLiteral("data/Xml/matchOrders1.xml")));
+    ASSERT_TRUE(ApartarDatos(carpeta.Ruta(), Archivo(QStringLiteral("semana1"))));
 
     // Week 2: 700000104 was played this week; 700000105 and 700000106 come,
     // and the youth team's 123400503.
     const QStringList archivosOrdenes = {QStringLiteral("data/Xml/matchOrders1.xml"),
                                          QStringLiteral("data/Xml/matchOrders2.xml"),
                                          QStringLiteral("data/Xml/matchOrdersYouth.xml")};
+    enum class Respuesta { Fallida, SinOrdenes, Ordenes };
     struct Caso {
-        const char* modo;
+        const char* modo; // the stand-in's answer to the orders requests; none: the orders
+        Respuesta respuesta;
         // The line of each failed request, the file for %1, in English and
-        // in Spanish; none for the game's answer without orders.
+        // in Spanish.
         const char* ingles;
         const char* espanol;
     };
     const Caso casos[] = {
-        {"unavailable", "No download. Error downloading %1. HTTP status 503.",
+        {"unavailable", Respuesta::Fallida, "No download. Error downloading %1. HTTP status 503.",
          "Sin descarga. Error al descargar %1. Estado HTTP 503."},
-        {"truncated",
+        {"noorders", Respuesta::SinOrdenes, nullptr, nullptr},
+        {"truncated", Respuesta::Fallida,
          "No download. Error downloading %1. The answer was cut off before its end: the connection closed halfway.",
          "Sin descarga. Error al descargar %1. La respuesta se cortó antes de su final: la conexión se cerró a mitad."},
-        {"otherkind", "No download. Error downloading %1. The service answered with a worlddetails.xml document.",
+        {nullptr, Respuesta::Ordenes, nullptr, nullptr},
+        {"otherkind", Respuesta::Fallida,
+         "No download. Error downloading %1. The service answered with a worlddetails.xml document.",
          "Sin descarga. Error al descargar %1. El servicio respondió con un documento worlddetails.xml."},
-        {"refuse", "No download. Error downloading %1. The connection closed before any answer came.",
+        {"refuse", Respuesta::Fallida,
+         "No download. Error downloading %1. The connection closed before any answer came.",
          "Sin descarga. Error al descargar %1. La conexión se cerró antes de que llegara ninguna respuesta."},
-        {"noorders", nullptr, nullptr},
+    };
+    const auto marcaPortero = [] {
+        const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+        for (int fila = 1; fila < jugadores.RowCount(); ++fila)
+            if (jugadores.Cells(ColJugadores::PlayerID, fila) == QLatin1String("500000001"))
+                return jugadores.Cells(ColJugadores::PartidoSemana, fila);
+        return QStringLiteral("none");
     };
     for (const bool espanol : {false, true}) {
         SCOPED_TRACE(espanol ? "Español" : "English");
-        QDir(Archivo(QStringLiteral("data"))).removeRecursively();
-        ASSERT_TRUE(CopiarArbol(semana1 + QStringLiteral("/data"), Archivo(QStringLiteral("data"))));
-        QFile::remove(Archivo(QStringLiteral("Dornavel.ini")));
-        ASSERT_TRUE(QFile::copy(semana1 + QStringLiteral("/Dornavel.ini"), Archivo(QStringLiteral("Dornavel.ini"))));
-        if (espanol) {
-            carpeta.Reabrir();
-            IniPrograma->WriteString(QStringLiteral("Opciones"), QStringLiteral("Language"), QStringLiteral("Español"));
-            IniPrograma->UpdateFile();
-        }
-        const QString noUsadas =
-            espanol ? QStringLiteral("Las órdenes guardadas no son de este partido o no se pueden leer; no se muestran.")
-                    : QStringLiteral("The stored orders are not this match's or cannot be read; they are not shown.");
+        Reponer(QStringLiteral("semana1"), espanol);
+        const QString noDescargadas =
+            espanol ? QStringLiteral("No se pudieron descargar las órdenes de este partido. La próxima descarga lo "
+                                     "volverá a intentar.")
+                    : QStringLiteral("The orders of this match could not be downloaded. The next download tries again.");
         const QString sinOrdenes =
             espanol ? QStringLiteral("No hay alineación guardada para este partido: aún no se han dado sus órdenes.")
                     : QStringLiteral("No line-up is stored for this match: its orders have not been given yet.");
-        const auto ejecucion = Descargar(2, {{QStringLiteral("matchorders"), QLatin1String(casos[0].modo)}});
+        QByteArray guardadas = LeerBytes(Archivo(archivosOrdenes[0]));
+        auto ejecucion = Descargar(2, {{QStringLiteral("matchorders"), QLatin1String(casos[0].modo)}});
         ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000105"));
         for (const Caso& caso : casos) {
-            SCOPED_TRACE(caso.modo);
+            SCOPED_TRACE(caso.modo ? caso.modo : "orders");
             if (&caso != &casos[0]) {
-                standIn_->Fallos({{QStringLiteral("matchorders"), QLatin1String(caso.modo)}});
+                guardadas = LeerBytes(Archivo(archivosOrdenes[0]));
+                QList<QPair<QString, QString>> fallos;
+                if (caso.modo)
+                    fallos << qMakePair(QStringLiteral("matchorders"), QString::fromLatin1(caso.modo));
+                standIn_->Fallos(fallos);
                 FConexion->MemoErrores->clear();
+                // The club's matches step after its match list, then the
+                // youth team's orders.
+                FEquipo->PartidoJugadoEstaSemana();
+                FEquipo->CompletarProximosPartidos();
                 FConexion->AlineacionPartidoSource();
                 FConexion->AlineacionPartidoJuveniles();
                 FEquipo->CeldaPartidoAlineado();
             }
             const QStringList errores =
                 FConexion->MemoErrores->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            const char* linea = espanol ? caso.espanol : caso.ingles;
-            if (linea) {
+            EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
+            EXPECT_TRUE(FEquipo->LabelMatchID->text().endsWith(QLatin1String(":  700000105")))
+                << FEquipo->LabelMatchID->text().toStdString();
+            if (caso.respuesta == Respuesta::Ordenes) {
+                // The keeper alone is ordered, in goal.
+                EXPECT_EQ(errores, QStringList());
+                EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), FEquipo->JugadorNombre(QStringLiteral("500000001")));
+                EXPECT_EQ(FEquipo->IxoStringGridMatchOrders.Cells(2, 0), QStringLiteral("500000001"));
+                EXPECT_EQ(marcaPortero(), QStringLiteral("12"));
+                continue;
+            }
+            if (caso.respuesta == Respuesta::Fallida) {
+                const char* linea = espanol ? caso.espanol : caso.ingles;
                 EXPECT_EQ(errores.size(), archivosOrdenes.size()) << errores.join(QLatin1Char('|')).toStdString();
                 for (qsizetype i = 0; i < std::min(errores.size(), archivosOrdenes.size()); ++i)
                     EXPECT_TRUE(errores[i].startsWith(QString::fromUtf8(linea).arg(archivosOrdenes[i])))
                         << errores[i].toStdString();
-                // The document of the match played is kept, and not shown.
-                EXPECT_TRUE(LeerBytes(Archivo(archivosOrdenes[0])) == ordenesJugado);
-                EXPECT_TRUE(FEquipo->LabelPartido->text().startsWith(noUsadas))
-                    << FEquipo->LabelPartido->text().toStdString();
-                EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), noUsadas);
+                // The document stored under the name is kept, and not shown.
+                EXPECT_TRUE(LeerBytes(Archivo(archivosOrdenes[0])) == guardadas);
+                EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), noDescargadas);
             } else {
                 EXPECT_EQ(errores, QStringList());
-                EXPECT_EQ(FEquipo->LabelPartido->text(), QString());
                 EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), sinOrdenes);
             }
-            EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
+            EXPECT_EQ(FEquipo->LabelPartido->text(), QString());
             EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
-            // The orders table, in memory and on disk, names no match.
-            const auto tabla = Tabla(QStringLiteral("data/MatchOrders.dat"), 3);
-            for (const TIxoStringGrid* ordenes : {&FEquipo->IxoStringGridMatchOrders, tabla.get()})
-                for (int fila = 0; fila < ordenes->RowCount(); ++fila)
-                    for (int col = 0; col < ordenes->ColCount(); ++col)
-                        EXPECT_EQ(ordenes->Cells(col, fila), QString()) << col << "," << fila;
+            TablaOrdenesVacia();
             // The keeper played this week's match; whether he is in the next
             // one's line-up is not known.
+            EXPECT_EQ(marcaPortero(), QStringLiteral("1"));
+        }
+        // The next start finds the orders of the last request still not
+        // downloaded, and the keeper in no line-up.
+        ejecucion.reset();
+        carpeta.Reabrir();
+        const FormulariosDescarga programa;
+        EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), noDescargadas);
+        EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+        EXPECT_EQ(marcaPortero(), QStringLiteral("1"));
+    }
+}
+
+// The club's match list does not come the week after a clean download, in
+// each way a request fails. The list on disk is last week's, whose next
+// match, 700000104, was played since: no orders are asked for any of its
+// coming matches, the orders tables and the players' week marks are
+// emptied (the keeper was in that match's line-up), and the Team tab's
+// next-match page says the list could not be downloaded, in the program's
+// language, also after a restart.
+TEST_F(DescargaPartidosTest, ListaDePartidosQueNoLlegaNoPideOrdenes)
+{
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("Espanol.lng"));
+    Descargar(1).reset();
+    ASSERT_TRUE(ApartarDatos(carpeta.Ruta(), Archivo(QStringLiteral("semana1"))));
+    const struct {
+        const char* modo;
+        bool espanol;
+    } casos[] = {{"unavailable", false}, {"truncated", true}, {"otherkind", false}, {"refuse", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        Reponer(QStringLiteral("semana1"), caso.espanol);
+        const QString aviso =
+            caso.espanol
+                ? QStringLiteral("No se pudo descargar la lista de partidos del club: los próximos partidos que se "
+                                 "muestran son los de una descarga anterior, y no se pidieron sus órdenes. La "
+                                 "próxima descarga lo volverá a intentar.")
+                : QStringLiteral("The club's match list could not be downloaded: the coming matches shown are an "
+                                 "earlier download's, and their orders were not asked for. The next download tries "
+                                 "again.");
+        // Last week's orders are there to be shown.
+        ASSERT_TRUE(Tabla(QStringLiteral("data/MatchOrders.dat"), 3)->Cells(2, 0) == QLatin1String("500000001"));
+        auto ejecucion = Descargar(2, {{QStringLiteral("matches.900101"), QLatin1String(caso.modo)}});
+        const auto comprobar = [&] {
+            ASSERT_EQ(FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("700000104"));
+            EXPECT_EQ(FEquipo->LabelSinOrdenes->text(), aviso);
+            EXPECT_FALSE(FEquipo->LabelSinOrdenes->isHidden());
+            FEquipo->LabelSinOrdenes->ensurePolished();
+            EXPECT_LE(FEquipo->LabelSinOrdenes->heightForWidth(FEquipo->LabelSinOrdenes->width()),
+                      FEquipo->LabelSinOrdenes->height())
+                << "the words are whole";
+            EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+            TablaOrdenesVacia();
+            // Nobody is in a coming match's line-up; the match played this
+            // week is not in the list on disk.
             const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
-            int portero = -1;
+            ASSERT_GT(jugadores.RowCount(), 2);
             for (int fila = 1; fila < jugadores.RowCount(); ++fila)
-                if (jugadores.Cells(ColJugadores::PlayerID, fila) == QLatin1String("500000001"))
-                    portero = fila;
-            ASSERT_GT(portero, 0);
-            EXPECT_EQ(jugadores.Cells(ColJugadores::PartidoSemana, portero), QStringLiteral("1"));
+                EXPECT_EQ(jugadores.Cells(ColJugadores::PartidoSemana, fila), QString())
+                    << jugadores.Cells(ColJugadores::PlayerID, fila).toStdString();
+        };
+        comprobar();
+        for (const char* partido : {"matchorders.700000104", "matchorders.700000105", "matchorders.700000106"})
+            EXPECT_EQ(standIn_->PeticionesDe(QLatin1String(partido)), 0) << partido;
+        EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(QStringLiteral("matchOrders")))
+            << FConexion->MemoErrores->toPlainText().toStdString();
+        if (&caso == &casos[0]) {
+            ejecucion.reset();
+            carpeta.Reabrir();
+            const FormulariosDescarga programa;
+            SCOPED_TRACE("after a restart");
+            comprobar();
         }
     }
 }

@@ -374,19 +374,8 @@ protected:
     }
 
     // The data folder and the settings into `copia`, and back.
-    void Copiar(const QString& copia) const
-    {
-        QDir(copia).removeRecursively();
-        EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
-        EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")), copia + QStringLiteral("/Dornavel.ini")));
-    }
-    void Restaurar(const QString& copia) const
-    {
-        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-        ASSERT_TRUE(CopiarArbol(copia + QStringLiteral("/data"), carpeta.Archivo(QStringLiteral("data"))));
-        QFile::remove(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
-        ASSERT_TRUE(QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
-    }
+    void Copiar(const QString& copia) const { EXPECT_TRUE(ApartarDatos(carpeta.Ruta(), copia)); }
+    void Restaurar(const QString& copia) const { ASSERT_TRUE(ReponerDatos(carpeta.Ruta(), copia)); }
 
     // A download of that week killed just before the club's matches step
     // saves `archivo` (for the `vez`-th time): the data folder and the

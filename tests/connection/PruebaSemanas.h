@@ -258,21 +258,8 @@ protected:
 
     // The data folder and the settings set aside under `nombre`, as they
     // stand; put back in their place.
-    void Apartar(const QString& nombre)
-    {
-        const QString copia = carpeta.Archivo(nombre);
-        QDir(copia).removeRecursively();
-        EXPECT_TRUE(CopiarArbol(carpeta.Archivo(QStringLiteral("data")), copia + QStringLiteral("/data")));
-        EXPECT_TRUE(QFile::copy(carpeta.Archivo(QStringLiteral("Dornavel.ini")), copia + QStringLiteral("/Dornavel.ini")));
-    }
-    void Reponer(const QString& nombre)
-    {
-        const QString copia = carpeta.Archivo(nombre);
-        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-        ASSERT_TRUE(CopiarArbol(copia + QStringLiteral("/data"), carpeta.Archivo(QStringLiteral("data"))));
-        QFile::remove(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
-        ASSERT_TRUE(QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
-    }
+    void Apartar(const QString& nombre) { EXPECT_TRUE(ApartarDatos(carpeta.Ruta(), carpeta.Archivo(nombre))); }
+    void Reponer(const QString& nombre) { ASSERT_TRUE(ReponerDatos(carpeta.Ruta(), carpeta.Archivo(nombre))); }
 
     void Instalar()
     {

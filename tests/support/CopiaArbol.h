@@ -25,3 +25,22 @@ inline bool CopiarArbol(const QString& origen, const QString& destino,
     }
     return todo;
 }
+
+// A program folder's data folder and settings (Dornavel.ini) set aside in
+// the folder `copia`, as they stand (what `copia` held goes), and put back
+// in their place from it.
+inline bool ApartarDatos(const QString& programa, const QString& copia)
+{
+    QDir(copia).removeRecursively();
+    const QDir carpeta(programa);
+    return CopiarArbol(carpeta.filePath(QStringLiteral("data")), copia + QStringLiteral("/data"))
+           && QFile::copy(carpeta.filePath(QStringLiteral("Dornavel.ini")), copia + QStringLiteral("/Dornavel.ini"));
+}
+inline bool ReponerDatos(const QString& programa, const QString& copia)
+{
+    const QDir carpeta(programa);
+    QDir(carpeta.filePath(QStringLiteral("data"))).removeRecursively();
+    QFile::remove(carpeta.filePath(QStringLiteral("Dornavel.ini")));
+    return CopiarArbol(copia + QStringLiteral("/data"), carpeta.filePath(QStringLiteral("data")))
+           && QFile::copy(copia + QStringLiteral("/Dornavel.ini"), carpeta.filePath(QStringLiteral("Dornavel.ini")));
+}
