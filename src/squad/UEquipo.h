@@ -720,7 +720,8 @@ private:
     // A table just written: what it holds is on disk.
     void AnotarGuardado(const TIxoStringGrid* grid);
     // A table whose save failed: its line, the cause as far as it is known.
-    void AnotarFallo(const TIxoStringGrid* grid, const Exception& e);
+    // Answers the system's error number of the failure (0 when none).
+    int AnotarFallo(const TIxoStringGrid* grid, const Exception& e);
     // Whether a table is on disk as the form holds it (a table not read is
     // never saved: nothing of it waits).
     bool EnDisco(const TIxoStringGrid& grid) const;
@@ -733,7 +734,9 @@ private:
     // Forgets the edits now on disk and shows or hides AvisoGuardados:
     // shown while an edit of the user's is not on disk.
     void MostrarAvisoGuardados();
-    QStringList LineasPendientes();
+    // The lines of the tables not on disk, each once, in the order of the
+    // saves; with `solo`, of those tables only.
+    QStringList LineasPendientes(const std::vector<const TIxoStringGrid*>* solo = nullptr);
     // Set by RetenerTablaJugadores: the players table is not saved until
     // the tables are read again from their files.
     bool jugadoresRetenidos_ = false;
