@@ -542,14 +542,18 @@ void TFEquipo::RecargarTablas()
     // anything is built from it (the groups follow the players table), and
     // wait for the next save as they did: each table they changed keeps the
     // line that told why it is not on disk.
-    // Nothing drops them on the way, whatever fails.
+    // Nothing drops them on the way, whatever fails. One that cannot be made
+    // again (a deleted row the download changed) is told instead.
     const auto lineas = pendientes_;
-    const TEdicionesUsuario ediciones = std::exchange(ediciones_, {});
+    TEdicionesUsuario ediciones = std::exchange(ediciones_, {});
     pendientes_.clear();
     bool rehechas = false;
-    const auto devolver = [&] {
+    const auto rehacer = [&] {
         if (!std::exchange(rehechas, true))
-            ediciones.Rehacer();
+            noRehechas_ = ediciones.Rehacer();
+    };
+    const auto devolver = [&] {
+        rehacer();
         ediciones_ = ediciones;
         for (const TIxoStringGrid* grid : ediciones_.Tablas()) {
             if (EnDisco(*grid))
@@ -563,10 +567,7 @@ void TFEquipo::RecargarTablas()
     };
     QStringList fallos;
     try {
-        CargarYCompletar(fallos, [&] {
-            rehechas = true;
-            ediciones.Rehacer();
-        });
+        CargarYCompletar(fallos, rehacer);
     } catch (...) {
         devolver();
         throw;
@@ -1031,6 +1032,7 @@ void TFEquipo::MostrarAvisoGuardados()
                                              "them again at your next change and when it closes."))
                << LineasPendientes(&editadas);
     }
+    lineas << noRehechas_;
     AvisoGuardados->setText(lineas.join(QLatin1Char('\n')));
     AvisoGuardados->setVisible(!lineas.isEmpty());
 }

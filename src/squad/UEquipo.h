@@ -401,7 +401,8 @@ public:
     // could not all be saved). The user's edits that are not on disk yet are
     // made again over what was read and stay pending, told by the notice as
     // before: the next save, or the program's close, writes them over what
-    // is on disk.
+    // is on disk. A deleted row that the file holds changed is not deleted
+    // again, and the notice tells it.
     void RecargarTablas();
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
@@ -731,8 +732,12 @@ private:
     // Notes an edit of the user's just made on `tablas`; `rehacer` makes it
     // again on the tables as read from their files.
     void AnotarEdicion(std::vector<const TIxoStringGrid*> tablas, TEdicionesUsuario::TRehacer rehacer);
+    // The lines of the user's edits that the last reading of the tables
+    // could not make again; told until the tables are read again.
+    QStringList noRehechas_;
     // Forgets the edits now on disk and shows or hides AvisoGuardados:
-    // shown while an edit of the user's is not on disk.
+    // shown while an edit of the user's is not on disk, or one could not
+    // be made again.
     void MostrarAvisoGuardados();
     // The lines of the tables not on disk, each once, in the order of the
     // saves; with `solo`, of those tables only.

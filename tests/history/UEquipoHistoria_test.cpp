@@ -14,6 +14,7 @@
 #include "foundation/UDataModule1.h"
 #include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
+#include "squad/EdicionEquipo.h"
 #include "support/ArchivoSinEscritura.h"
 
 #include <QDir>
@@ -83,6 +84,16 @@ protected:
         registro.SetCells(1, 2, QStringLiteral("Bo"));
         registro.Filename = carpeta.Archivo("data/ChangesSkill.dat");
         registro.SaveToFile();
+    }
+
+    // The user picks Bo's row of the skill log and deletes it.
+    void BorrarFilaDeBo()
+    {
+        TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+        habilidades.SetCurrentCell(1, 2);
+        FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
+        mensajes.respuestas = {Respuesta::Ok};
+        FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
     }
 
     MensajesGrabados mensajes;
@@ -272,11 +283,8 @@ TEST_F(HistoriaTest, UnaFilaBorradaQueEsperaSuGuardadoSigueBorradaAlLeerOtraVez)
     ArchivoSinEscritura sinEscritura(carpeta.Archivo("data/ChangesSkill.dat"));
     if (!sinEscritura.Bloqueado())
         GTEST_SKIP() << "this system lets every file be replaced";
-    TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
-    habilidades.SetCurrentCell(1, 2);
-    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
-    mensajes.respuestas = {Respuesta::Ok};
-    FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
+    BorrarFilaDeBo();
+    const TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
     ASSERT_EQ(Columna(habilidades, 1), (QStringList{"Ana", ""}));
     EXPECT_TRUE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
 
@@ -285,6 +293,58 @@ TEST_F(HistoriaTest, UnaFilaBorradaQueEsperaSuGuardadoSigueBorradaAlLeerOtraVez)
     sinEscritura.Liberar();
     EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
     EXPECT_FALSE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
+}
+
+// A row the user deleted while its table could not be written, which the
+// download then changed in the file (Bo's new level) before the deletion was
+// saved: read again, the table holds the row as the file does, and the tab
+// tells, in the program's language, that the deletion was not made again
+// instead of telling it kept. Nothing of it waits for a save any more.
+TEST_F(HistoriaTest, UnaFilaBorradaQueLaDescargaCambioSeDiceAlLeerOtraVez)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* aviso;
+    } casos[] = {
+        {"English", "English.lng",
+         "A row you deleted from data/ChangesSkill.dat (99-16, Bo) was not deleted again: the download changed that "
+         "row before your deletion was saved. Check the table, and delete the row again if you still want it gone."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "Una fila que usted borr\xc3\xb3 de data/ChangesSkill.dat (99-16, Bo) no se volvi\xc3\xb3 a borrar: la "
+         "descarga cambi\xc3\xb3 esa fila antes de que se guardara su borrado. Revise la tabla y vuelva a borrarla si "
+         "todav\xc3\xad" "a quiere quitarla."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        carpeta.UsarIdiomaNombrado(caso.idioma, QLatin1String(caso.archivo),
+                                   "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
+        RegistroDeHabilidades();
+        delete FEquipo;
+        FEquipo = new TFEquipo();
+        const QString archivo = carpeta.Archivo("data/ChangesSkill.dat");
+        {
+            ArchivoSinEscritura sinEscritura(archivo);
+            if (!sinEscritura.Bloqueado())
+                GTEST_SKIP() << "this system lets every file be replaced";
+            BorrarFilaDeBo();
+            ASSERT_EQ(Columna(FEquipo->IxoStringGridCambiosHabilidades->Grid(), 1), (QStringList{"Ana", ""}));
+        }
+        TIxoStringGrid registro(7, 1, 0, 1);
+        registro.Encryption = false;
+        registro.CargarDimensionado(archivo);
+        ASSERT_EQ(registro.Cells(1, 2), QStringLiteral("Bo"));
+        registro.SetCells(2, 2, QStringLiteral("5"));
+        registro.SaveToFile();
+
+        FEquipo->RecargarTablas();
+        const TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+        EXPECT_EQ(Columna(habilidades, 1), (QStringList{"Ana", "Bo", ""}));
+        EXPECT_EQ(habilidades.Cells(2, 2), QStringLiteral("5"));
+        EXPECT_EQ(AvisoGuardadosEquipo().toStdString(), caso.aviso);
+        EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
+        EXPECT_EQ(Leer(archivo), registro.ContenidoArchivo());
+    }
 }
 
 TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)
