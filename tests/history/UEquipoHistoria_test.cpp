@@ -1,12 +1,14 @@
 // The Team tab's history side run headless: the week's change marks and
 // their logs, the club tables a download adds to, the fans' matches table
-// that was not read, and the texts of the history pages in the shipped
+// that was not read, a deleted row read again, the output page at the
+// window's default size, and the texts of the history pages in the shipped
 // language files.
 
 #include "foundation/Ajustes.h"
 #include "squad/UEquipo.h"
 
 #include "gui/GridView.h"
+#include "gui/Imagenes.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
@@ -17,9 +19,13 @@
 #include "squad/EdicionEquipo.h"
 #include "support/ArchivoSinEscritura.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -367,6 +373,65 @@ TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)
     // Ana is not in the players table: her ten level cells stay empty; the
     // file ends with the cells of one empty row.
     EXPECT_TRUE(despues.endsWith(QByteArray("\r\n100\r\n0\r\n") + QByteArray("\r\n").repeated(10 + 18)));
+}
+
+// Team > Output at the window's default size, in English and in Spanish:
+// the player chosen lists his own rows of the output table, newest first,
+// each named as the table names it; every heading of his rated matches (the
+// stars' after its star) and of his positions, and every name and match
+// type, shows whole.
+TEST_F(HistoriaTest, RendimientoConLasCabecerasYLosNombresEnteros)
+{
+    // Ana Sol's two matches, one an international friendly, and Bo Ruiz's.
+    const char* const filas[][8] = {
+        {"11", "Ana Sol", "2027-12-11", "8", "Demo - Otro", "3", "101", "2"},
+        {"12", "Bo Ruiz", "2027-12-18", "1", "Demo - Rival", "3.5", "103", "1"},
+        {"11", "Ana Sol", "2027-12-18", "1", "Demo - Rival", "4", "100", "0"},
+    };
+    TIxoStringGrid rendimiento(18, 4, 0, 0);
+    rendimiento.Encryption = false;
+    for (int fila = 0; fila < 3; ++fila)
+        for (int col = 0; col < 8; ++col)
+            rendimiento.SetCells(col, fila, QString::fromUtf8(filas[fila][col]));
+    rendimiento.Filename = carpeta.Archivo("data/Output.dat");
+    rendimiento.SaveToFile();
+    for (const auto& [idioma, archivo] : {std::pair{"English", "English.lng"}, {"Espa\xc3\xb1ol", "Espanol.lng"}}) {
+        SCOPED_TRACE(idioma);
+        carpeta.UsarIdiomaNombrado(idioma, QLatin1String(archivo),
+                                   "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
+        delete FEquipo;
+        FEquipo = new TFEquipo();
+        FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetRendimiento);
+        FEquipo->resize(1020, 718);
+        FEquipo->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FEquipo));
+        FEquipo->ComboBoxJugador[0]->setEditText(QStringLiteral("Ana Sol"));
+        FEquipo->ComboBoxJugador1Change(0);
+        QCoreApplication::processEvents();
+
+        const TIxoStringGridView* partidos = FEquipo->IxoStringGridCalificaciones[0];
+        const TIxoStringGrid& g = partidos->Grid();
+        EXPECT_EQ(Columna(g, 1), (QStringList{"Ana Sol", "Ana Sol", ""}));
+        EXPECT_EQ(Columna(g, 2), (QStringList{"2027-12-18", "2027-12-11", ""}));
+        const QFontMetrics medidas(partidos->font());
+        // The names and the match types, the international friendly's too.
+        for (int fila = 1; fila < g.RowCount() - 1; ++fila)
+            for (int col : {1, 3})
+                EXPECT_LE(medidas.horizontalAdvance(g.Cells(col, fila)) + 4, partidos->columnWidth(col))
+                    << g.Cells(col, fila).toStdString();
+        const int estrella = Imagenes().ImageListVarios.Width() + 6;
+        const TIxoStringGridView* posiciones = FEquipo->IxoStringGridPosiciones[0];
+        for (const TIxoStringGridView* tabla : {partidos, posiciones})
+            for (int col = 0; col < tabla->Grid().ColCount(); ++col) {
+                const QString cabecera = tabla->Grid().Cells(col, 0);
+                if (tabla->AnchoEnPantalla(col) <= 0 || cabecera.isEmpty())
+                    continue;
+                const int antes = tabla == partidos && col == 5 ? estrella : 0;
+                EXPECT_LE(antes + medidas.horizontalAdvance(cabecera) + 4, tabla->columnWidth(col))
+                    << cabecera.toStdString();
+            }
+        FEquipo->hide();
+    }
 }
 
 TEST(HistoriaIdiomas, ElInglesYElEspanolTienenLosTextosDeLasPaginasDeHistoria)
