@@ -317,8 +317,11 @@ void TFEntrenamiento::LeerIdioma()
     for (int n = 1; n < ColEntrenamiento::Columnas; ++n)
         jugadores << T(QStringLiteral("StringGrid1") + QString::number(n));
     // The player's own level of the trained skill, not the coach's level
-    // that the coach table heads with the same words.
+    // that the coach table heads with the same words; his progress towards
+    // his next level, not the training intensity the coach table heads
+    // with the same words.
     jugadores[ColEntrenamiento::Nivel] = T(QStringLiteral("LevelTrainedSkill"), QStringLiteral("Skill level"));
+    jugadores[ColEntrenamiento::Porcentaje] = T(QStringLiteral("LevelProgress"), QStringLiteral("Progress %"));
     Cabecera(IxoStringGridEntrenamiento2->Grid(), jugadores);
     Cabecera(IxoStringGridEntrenamientoSemanal2->Grid(),
              {T(QStringLiteral("StringGrid20")), T(QStringLiteral("StringGrid21")), T(QStringLiteral("StringGrid22")),

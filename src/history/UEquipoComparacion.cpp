@@ -126,6 +126,11 @@ Lugar LugarDe(int n)
     return {5, false};
 }
 
+// The stars' column: its design width, and the pixels from its left edge
+// to its heading's text besides the star's width.
+constexpr int kAnchoEstrellas = 50;
+constexpr int kAntesTextoEstrellas = 6;
+
 double Estrellas(const QString& texto)
 {
     return DecimalDeTexto(ComprobarDecimal(BorrarEspacios(texto)), 0);
@@ -167,7 +172,12 @@ void TFEquipo::CrearPaginaRendimiento()
         IxoStringGridCalificaciones[l] = TablaHistorial(ColCalificaciones::Columnas, 1, hojas[lado][0]);
         TIxoStringGridView* rejilla = IxoStringGridCalificaciones[l];
         rejilla->Grid().BlanksDown = true;
-        AnchosColumnas(rejilla, {{0, 6}, {1, 6}, {2, 70}, {3, 6}, {4, 150}, {5, 50}, {6, 80}, {7, 6}});
+        // The player's id, which has no heading, is read by the events and
+        // the injury mark, not shown. His name, the match type and the
+        // behaviour get room for their headings and texts: a few pixels
+        // would cut them.
+        AnchosColumnas(rejilla,
+                       {{0, 0}, {1, 100}, {2, 70}, {3, 90}, {4, 150}, {5, kAnchoEstrellas}, {6, 80}, {7, 30}});
         for (int col = 8; col < ColCalificaciones::Columnas; ++col)
             rejilla->SetColWidths(col, 24);
         calificaciones->addWidget(rejilla, 3);
@@ -291,6 +301,12 @@ void TFEquipo::LeerIdiomaRendimiento()
         for (int col = 1; col < ColCalificaciones::Columnas; ++col)
             calificaciones.SetCells(col, 0,
                                     TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridCalificaciones%1").arg(col)));
+        // The stars' heading is drawn after the star: its column holds both.
+        TIxoStringGridView* rejilla = IxoStringGridCalificaciones[l];
+        const int estrellas = rejilla->AnchoTexto(ColCalificaciones::Estrellas, 0) + Imagenes().ImageListVarios.Width()
+                              + kAntesTextoEstrellas;
+        rejilla->SetColWidths(ColCalificaciones::Estrellas,
+                              std::max(kAnchoEstrellas, int(std::ceil(estrellas / rejilla->EscalaX()))));
         TIxoStringGrid& posiciones = IxoStringGridPosiciones[l]->Grid();
         posiciones.SetCells(0, 0, TextoIdioma(QStringLiteral("Team"), QStringLiteral("StringGridCalificaciones6")));
         posiciones.SetCells(1, 0, TextoHistorial("Main", "TabMatches", "Matches"));
@@ -504,8 +520,8 @@ void TFEquipo::IxoStringGridCalificaciones1DrawCell(int lado, QPainter& canvas, 
             canvas.fillRect(rect, IxoStringGridCalificaciones[size_t(lado)]->palette().button());
             iconos.Draw(canvas, rect.left() + 4, rect.top() + 1, 0);
             canvas.setPen(IxoStringGridCalificaciones[size_t(lado)]->palette().buttonText().color());
-            canvas.drawText(rect.adjusted(iconos.Width() + 6, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                            g.Cells(col, row));
+            canvas.drawText(rect.adjusted(iconos.Width() + kAntesTextoEstrellas, 2, -2, 0),
+                            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.Cells(col, row));
         }
         return;
     }

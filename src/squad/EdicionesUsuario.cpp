@@ -1,6 +1,8 @@
 #include "EdicionesUsuario.h"
 
 #include "foundation/IxoStringGrid.h"
+#include "foundation/RutaEnPrograma.h"
+#include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 
 #include <algorithm>
@@ -17,28 +19,50 @@ QStringList CeldasFila(const TIxoStringGrid& grid, int fila)
     return celdas;
 }
 
-// Deletes the first row below the fixed rows whose cells are `celdas`.
-void BorrarFilaIgual(TIxoStringGrid& grid, const QStringList& celdas)
+// Deletes the first row below the fixed rows whose cells are `celdas`;
+// false when there is none.
+bool BorrarFilaIgual(TIxoStringGrid& grid, const QStringList& celdas)
 {
     for (int fila = grid.FixedRows(); fila < grid.RowCount(); ++fila)
         if (CeldasFila(grid, fila) == celdas) {
             grid.EliminarFila(fila);
-            return;
+            return true;
         }
+    return false;
+}
+
+// The line of a deleted row not deleted again: its table, and the row by
+// its first two cells that hold a text.
+QString TextoFilaNoBorrada(const TIxoStringGrid& grid, const QStringList& celdas)
+{
+    QStringList fila;
+    for (const QString& celda : celdas)
+        if (!celda.trimmed().isEmpty() && fila.size() < 2)
+            fila << celda.trimmed();
+    return TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageRowNotDeletedAgain"),
+                       QStringLiteral("A row you deleted from %1 (%2) was not deleted again: the download changed "
+                                      "that row before your deletion was saved. Check the table, and delete the row "
+                                      "again if you still want it gone."))
+        .arg(RutaEnPrograma(grid.Filename), fila.join(QStringLiteral(", ")));
 }
 
 } // namespace
 
 void TEdicionesUsuario::Anotar(std::vector<const TIxoStringGrid*> tablas, TRehacer rehacer)
 {
-    ediciones_.push_back({std::move(tablas), std::move(rehacer)});
+    ediciones_.push_back({std::move(tablas), [rehacer = std::move(rehacer)] {
+                              rehacer();
+                              return QString();
+                          }});
 }
 
 void TEdicionesUsuario::BorrarFila(TIxoStringGrid& grid, int fila)
 {
     const QStringList borrada = CeldasFila(grid, fila);
     grid.EliminarFila(fila);
-    Anotar({&grid}, [&grid, borrada] { BorrarFilaIgual(grid, borrada); });
+    ediciones_.push_back({{&grid}, [&grid, borrada] {
+                              return BorrarFilaIgual(grid, borrada) ? QString() : TextoFilaNoBorrada(grid, borrada);
+                          }});
 }
 
 void TEdicionesUsuario::Olvidar(const std::function<bool(const TIxoStringGrid&)>& enDisco)
@@ -49,15 +73,24 @@ void TEdicionesUsuario::Olvidar(const std::function<bool(const TIxoStringGrid&)>
     });
 }
 
-void TEdicionesUsuario::Rehacer() const
+QStringList TEdicionesUsuario::Rehacer()
 {
-    for (const Edicion& edicion : ediciones_) {
+    QStringList noRehechas;
+    std::vector<Edicion> quedan;
+    for (Edicion& edicion : ediciones_) {
+        QString linea;
         try {
-            edicion.rehacer();
+            linea = edicion.rehacer();
         } catch (const Exception&) {
         } catch (const std::exception&) {
         }
+        if (linea.isEmpty())
+            quedan.push_back(std::move(edicion));
+        else
+            noRehechas << linea;
     }
+    ediciones_ = std::move(quedan);
+    return noRehechas;
 }
 
 std::vector<const TIxoStringGrid*> TEdicionesUsuario::Tablas() const

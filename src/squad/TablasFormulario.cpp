@@ -90,26 +90,59 @@ void TTablasFormulario::Guardar(const TIxoStringGrid& grid) const
     }
 }
 
+namespace {
+
+// A table's path as given (relative to the program folder or whole).
+QFileInfo ArchivoTabla(const QString& ruta)
+{
+    return QFileInfo(QDir::isRelativePath(ruta) ? CarpetaPrograma + ruta : ruta);
+}
+
+// The cause a failed save shares with every table of its folder: a full
+// disk (`codigo` ENOSPC) or a folder the program may not write. Empty when
+// it is neither.
+QString CausaDeLaCarpeta(const QFileInfo& archivo, int codigo)
+{
+    if (codigo == ENOSPC)
+        return TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseDiskFull"),
+                           QStringLiteral("The disk is full; the previous file is kept."));
+    if (CarpetaSinEscritura(archivo.absolutePath()))
+        return TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseFolderReadOnly"),
+                           QStringLiteral("The folder %1 is read-only, or you may not write there; the previous "
+                                          "file is kept."))
+            .arg(RutaEnPrograma(archivo.absolutePath()) + QLatin1Char('/'));
+    return QString();
+}
+
+QString LineaTablaNoGuardada(const QFileInfo& archivo, const QString& causa)
+{
+    return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"), QStringLiteral("Error. Saving table %1. %2"))
+        .arg(RutaEnPrograma(archivo.filePath()), causa);
+}
+
+} // namespace
+
 QString TextoTablaNoGuardada(const QString& ruta, int codigo)
 {
-    const QFileInfo archivo(QDir::isRelativePath(ruta) ? CarpetaPrograma + ruta : ruta);
-    QString causa;
-    if (codigo == ENOSPC) {
-        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseDiskFull"),
-                            QStringLiteral("The disk is full; the previous file is kept."));
-    } else if (CarpetaSinEscritura(archivo.absolutePath())) {
-        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseFolderReadOnly"),
-                            QStringLiteral("The folder %1 is read-only, or you may not write there; the previous "
-                                           "file is kept."))
-                    .arg(RutaEnPrograma(archivo.absolutePath()) + QLatin1Char('/'));
-    } else if (archivo.isFile() && !archivo.isWritable()) {
+    const QFileInfo archivo = ArchivoTabla(ruta);
+    QString causa = CausaDeLaCarpeta(archivo, codigo);
+    if (causa.isEmpty() && archivo.isFile() && !archivo.isWritable())
         causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseFileReadOnly"),
                             QStringLiteral("The file is read-only, or you may not write it; the previous file is "
                                            "kept."));
-    } else {
+    else if (causa.isEmpty())
         causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseUnknown"),
                             QStringLiteral("The file could not be written; the previous file is kept."));
-    }
-    return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableSaveError"), QStringLiteral("Error. Saving table %1. %2"))
-        .arg(RutaEnPrograma(archivo.filePath()), causa);
+    return LineaTablaNoGuardada(archivo, causa);
+}
+
+QString TextoTablaEnEspera(const QString& ruta, const QString& otra, int codigo)
+{
+    const QFileInfo archivo = ArchivoTabla(ruta);
+    QString causa = CausaDeLaCarpeta(archivo, codigo);
+    if (causa.isEmpty())
+        causa = TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageSaveCauseWaits"),
+                            QStringLiteral("It waits for %1, which could not be written; the previous file is kept."))
+                    .arg(RutaEnPrograma(ArchivoTabla(otra).filePath()));
+    return LineaTablaNoGuardada(archivo, causa);
 }

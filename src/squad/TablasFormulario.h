@@ -41,3 +41,9 @@ public:
 // number of the failed save), a folder or a file the program may not write.
 // An unknown cause is told as such, never guessed.
 QString TextoTablaNoGuardada(const QString& ruta, int codigo);
+// A form's table that waits for another one (`otra`, whose save failed
+// with the system's error number `codigo`) and was not written, as its tab
+// tells it: the table named as TextoTablaNoGuardada names it, and the cause
+// it shares with the other table (a full disk, a folder the program may not
+// write), or else that it waits for that table.
+QString TextoTablaEnEspera(const QString& ruta, const QString& otra, int codigo);

@@ -542,14 +542,18 @@ void TFEquipo::RecargarTablas()
     // anything is built from it (the groups follow the players table), and
     // wait for the next save as they did: each table they changed keeps the
     // line that told why it is not on disk.
-    // Nothing drops them on the way, whatever fails.
+    // Nothing drops them on the way, whatever fails. One that cannot be made
+    // again (a deleted row the download changed) is told instead.
     const auto lineas = pendientes_;
-    const TEdicionesUsuario ediciones = std::exchange(ediciones_, {});
+    TEdicionesUsuario ediciones = std::exchange(ediciones_, {});
     pendientes_.clear();
     bool rehechas = false;
-    const auto devolver = [&] {
+    const auto rehacer = [&] {
         if (!std::exchange(rehechas, true))
-            ediciones.Rehacer();
+            noRehechas_ = ediciones.Rehacer();
+    };
+    const auto devolver = [&] {
+        rehacer();
         ediciones_ = ediciones;
         for (const TIxoStringGrid* grid : ediciones_.Tablas()) {
             if (EnDisco(*grid))
@@ -563,10 +567,7 @@ void TFEquipo::RecargarTablas()
     };
     QStringList fallos;
     try {
-        CargarYCompletar(fallos, [&] {
-            rehechas = true;
-            ediciones.Rehacer();
-        });
+        CargarYCompletar(fallos, rehacer);
     } catch (...) {
         devolver();
         throw;
@@ -896,12 +897,18 @@ bool TFEquipo::GuardarDatos()
     // other table is not saved.
     // A table that fails keeps the user's edit in memory and is tried again
     // at the next save; the tab's notice says so meanwhile.
-    bool fallo = false;
+    // The first table that could not be written, and the system's error
+    // number of its failure.
+    const TIxoStringGrid* primerFallo = nullptr;
+    int codigoFallo = 0;
+    bool jugadoresEnEspera = false;
     for (const TIxoStringGrid* grid : TablasGuardadas()) {
         if (!tablas_.Cargada(*grid))
             continue;
-        if (grid == &IxoStringGridJugadores && (fallo || jugadoresRetenidos_))
+        if (grid == &IxoStringGridJugadores && (primerFallo || jugadoresRetenidos_)) {
+            jugadoresEnEspera = !jugadoresRetenidos_;
             continue;
+        }
         const auto previo = guardados_.find(grid);
         if (previo != guardados_.end() && previo->second.cambios == grid->Cambios()) {
             const QFileInfo archivo(grid->Filename);
@@ -915,18 +922,19 @@ bool TFEquipo::GuardarDatos()
             tablas_.Guardar(*grid);
             AnotarGuardado(grid);
         } catch (const Exception& e) {
-            AnotarFallo(grid, e);
-            fallo = true;
+            const int codigo = AnotarFallo(grid, e);
+            if (!primerFallo) {
+                primerFallo = grid;
+                codigoFallo = codigo;
+            }
         }
     }
     // The players table held back by another table keeps the user's edits
-    // in it pending with that table's cause.
+    // in it pending, told by its own line: the cause it shares with that
+    // table, or that it waits for it.
     const TIxoStringGrid* jugadores = &IxoStringGridJugadores;
-    if (fallo && tablas_.Cargada(*jugadores) && !jugadoresRetenidos_ && !EnDisco(*jugadores)) {
-        const QStringList lineas = LineasPendientes();
-        if (!lineas.isEmpty())
-            pendientes_[jugadores] = lineas.constFirst();
-    }
+    if (jugadoresEnEspera && !EnDisco(*jugadores))
+        pendientes_[jugadores] = TextoTablaEnEspera(jugadores->Filename, primerFallo->Filename, codigoFallo);
     MostrarAvisoGuardados();
     return TablasEnDisco();
 }
@@ -938,11 +946,12 @@ void TFEquipo::AnotarGuardado(const TIxoStringGrid* grid)
     pendientes_.erase(grid);
 }
 
-void TFEquipo::AnotarFallo(const TIxoStringGrid* grid, const Exception& e)
+int TFEquipo::AnotarFallo(const TIxoStringGrid* grid, const Exception& e)
 {
     guardados_.erase(grid);
     const auto* entradaSalida = dynamic_cast<const EInOutError*>(&e);
     pendientes_[grid] = entradaSalida ? TextoTablaNoGuardada(grid->Filename, entradaSalida->Codigo()) : e.Message();
+    return entradaSalida ? entradaSalida->Codigo() : 0;
 }
 
 bool TFEquipo::EnDisco(const TIxoStringGrid& grid) const
@@ -990,17 +999,20 @@ void TFEquipo::GuardarEdicion(std::initializer_list<const TIxoStringGrid*> grids
     MostrarAvisoGuardados();
 }
 
-QStringList TFEquipo::LineasPendientes()
+QStringList TFEquipo::LineasPendientes(const std::vector<const TIxoStringGrid*>* solo)
 {
+    const auto elegida = [solo](const TIxoStringGrid* grid) {
+        return !solo || std::find(solo->begin(), solo->end(), grid) != solo->end();
+    };
     // In the order of the saves, then the rest.
     QStringList lineas;
     for (const TIxoStringGrid* grid : TablasGuardadas()) {
         const auto pendiente = pendientes_.find(grid);
-        if (pendiente != pendientes_.end() && !lineas.contains(pendiente->second))
+        if (pendiente != pendientes_.end() && elegida(grid) && !lineas.contains(pendiente->second))
             lineas << pendiente->second;
     }
     for (const auto& [grid, linea] : pendientes_)
-        if (!lineas.contains(linea))
+        if (elegida(grid) && !lineas.contains(linea))
             lineas << linea;
     return lineas;
 }
@@ -1010,12 +1022,17 @@ void TFEquipo::MostrarAvisoGuardados()
     ediciones_.Olvidar([this](const TIxoStringGrid& grid) { return EnDisco(grid); });
     if (!AvisoGuardados)
         return;
+    // The tables the user's edits changed, each with its line: a table
+    // that only the tab or a download changed is none of the user's.
     QStringList lineas;
-    if (!ediciones_.Vacia())
+    if (!ediciones_.Vacia()) {
+        const std::vector<const TIxoStringGrid*> editadas = ediciones_.Tablas();
         lineas << TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
                               QStringLiteral("Your changes on this tab are kept but not on disk yet: Dornavel saves "
                                              "them again at your next change and when it closes."))
-               << LineasPendientes();
+               << LineasPendientes(&editadas);
+    }
+    lineas << noRehechas_;
     AvisoGuardados->setText(lineas.join(QLatin1Char('\n')));
     AvisoGuardados->setVisible(!lineas.isEmpty());
 }

@@ -401,7 +401,8 @@ public:
     // could not all be saved). The user's edits that are not on disk yet are
     // made again over what was read and stay pending, told by the notice as
     // before: the next save, or the program's close, writes them over what
-    // is on disk.
+    // is on disk. A deleted row that the file holds changed is not deleted
+    // again, and the notice tells it.
     void RecargarTablas();
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
@@ -723,7 +724,8 @@ private:
     // A table just written: what it holds is on disk.
     void AnotarGuardado(const TIxoStringGrid* grid);
     // A table whose save failed: its line, the cause as far as it is known.
-    void AnotarFallo(const TIxoStringGrid* grid, const Exception& e);
+    // Answers the system's error number of the failure (0 when none).
+    int AnotarFallo(const TIxoStringGrid* grid, const Exception& e);
     // Whether a table is on disk as the form holds it (a table not read is
     // never saved: nothing of it waits).
     bool EnDisco(const TIxoStringGrid& grid) const;
@@ -733,10 +735,16 @@ private:
     // Notes an edit of the user's just made on `tablas`; `rehacer` makes it
     // again on the tables as read from their files.
     void AnotarEdicion(std::vector<const TIxoStringGrid*> tablas, TEdicionesUsuario::TRehacer rehacer);
+    // The lines of the user's edits that the last reading of the tables
+    // could not make again; told until the tables are read again.
+    QStringList noRehechas_;
     // Forgets the edits now on disk and shows or hides AvisoGuardados:
-    // shown while an edit of the user's is not on disk.
+    // shown while an edit of the user's is not on disk, or one could not
+    // be made again.
     void MostrarAvisoGuardados();
-    QStringList LineasPendientes();
+    // The lines of the tables not on disk, each once, in the order of the
+    // saves; with `solo`, of those tables only.
+    QStringList LineasPendientes(const std::vector<const TIxoStringGrid*>* solo = nullptr);
     // Set by RetenerTablaJugadores: the players table is not saved until
     // the tables are read again from their files.
     bool jugadoresRetenidos_ = false;

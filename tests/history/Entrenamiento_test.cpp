@@ -408,17 +408,20 @@ TEST_F(EntrenamientoTest, TheCoachLevelReadsAlikeFromTodaysAndOlderDocuments)
 
 
 // The tracked players' level column shows the player's own level of the
-// trained skill: its heading says so in either language, and is not the
-// coach table's "coach level" heading.
-TEST_F(EntrenamientoTest, TheTrackedPlayersLevelColumnIsHeadedAsTheSkillsLevel)
+// trained skill, and the percentage column his progress towards his next
+// level: their headings say so in either language, and are not the coach
+// table's "coach level" and "intensity" headings.
+TEST_F(EntrenamientoTest, TheTrackedPlayersLevelAndProgressColumnsAreHeadedAsWhatTheyHold)
 {
     const struct {
         const char* idioma;
         const char* jugador;
         const char* entrenador;
+        const char* progreso;
+        const char* intensidad;
     } casos[] = {
-        {"English", "Skill level", "Coach level"},
-        {"Español", "Nivel de la habilidad", "Nivel del entrenador"},
+        {"English", "Skill level", "Coach level", "Progress %", "Intensity %"},
+        {"Español", "Nivel de la habilidad", "Nivel del entrenador", "Progreso %", "Intensidad %"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -429,6 +432,9 @@ TEST_F(EntrenamientoTest, TheTrackedPlayersLevelColumnIsHeadedAsTheSkillsLevel)
         TFEntrenamiento f;
         EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::Nivel, 0), QString::fromUtf8(c.jugador));
         EXPECT_EQ(f.IxoStringGridEntrenador->Grid().Cells(3, 0), QString::fromUtf8(c.entrenador));
+        EXPECT_EQ(f.IxoStringGridEntrenamiento2->Grid().Cells(ColEntrenamiento::Porcentaje, 0),
+                  QString::fromUtf8(c.progreso));
+        EXPECT_EQ(f.IxoStringGridEntrenador->Grid().Cells(2, 0), QString::fromUtf8(c.intensidad));
     }
 }
 TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)

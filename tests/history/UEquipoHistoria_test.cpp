@@ -1,12 +1,14 @@
 // The Team tab's history side run headless: the week's change marks and
 // their logs, the club tables a download adds to, the fans' matches table
-// that was not read, and the texts of the history pages in the shipped
+// that was not read, a deleted row read again, the output page at the
+// window's default size, and the texts of the history pages in the shipped
 // language files.
 
 #include "foundation/Ajustes.h"
 #include "squad/UEquipo.h"
 
 #include "gui/GridView.h"
+#include "gui/Imagenes.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
@@ -14,11 +16,16 @@
 #include "foundation/UDataModule1.h"
 #include "foundation/UTablas.h"
 #include "squad/ApoyoEquipo.h"
+#include "squad/EdicionEquipo.h"
 #include "support/ArchivoSinEscritura.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +90,16 @@ protected:
         registro.SetCells(1, 2, QStringLiteral("Bo"));
         registro.Filename = carpeta.Archivo("data/ChangesSkill.dat");
         registro.SaveToFile();
+    }
+
+    // The user picks Bo's row of the skill log and deletes it.
+    void BorrarFilaDeBo()
+    {
+        TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+        habilidades.SetCurrentCell(1, 2);
+        FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
+        mensajes.respuestas = {Respuesta::Ok};
+        FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
     }
 
     MensajesGrabados mensajes;
@@ -272,11 +289,8 @@ TEST_F(HistoriaTest, UnaFilaBorradaQueEsperaSuGuardadoSigueBorradaAlLeerOtraVez)
     ArchivoSinEscritura sinEscritura(carpeta.Archivo("data/ChangesSkill.dat"));
     if (!sinEscritura.Bloqueado())
         GTEST_SKIP() << "this system lets every file be replaced";
-    TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
-    habilidades.SetCurrentCell(1, 2);
-    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridCambiosHabilidades);
-    mensajes.respuestas = {Respuesta::Ok};
-    FEquipo->ButtonBorrarJugadorClick(FEquipo->Button1);
+    BorrarFilaDeBo();
+    const TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
     ASSERT_EQ(Columna(habilidades, 1), (QStringList{"Ana", ""}));
     EXPECT_TRUE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
 
@@ -285,6 +299,58 @@ TEST_F(HistoriaTest, UnaFilaBorradaQueEsperaSuGuardadoSigueBorradaAlLeerOtraVez)
     sinEscritura.Liberar();
     EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
     EXPECT_FALSE(Leer(carpeta.Archivo("data/ChangesSkill.dat")).contains("Bo"));
+}
+
+// A row the user deleted while its table could not be written, which the
+// download then changed in the file (Bo's new level) before the deletion was
+// saved: read again, the table holds the row as the file does, and the tab
+// tells, in the program's language, that the deletion was not made again
+// instead of telling it kept. Nothing of it waits for a save any more.
+TEST_F(HistoriaTest, UnaFilaBorradaQueLaDescargaCambioSeDiceAlLeerOtraVez)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* aviso;
+    } casos[] = {
+        {"English", "English.lng",
+         "A row you deleted from data/ChangesSkill.dat (99-16, Bo) was not deleted again: the download changed that "
+         "row before your deletion was saved. Check the table, and delete the row again if you still want it gone."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "Una fila que usted borr\xc3\xb3 de data/ChangesSkill.dat (99-16, Bo) no se volvi\xc3\xb3 a borrar: la "
+         "descarga cambi\xc3\xb3 esa fila antes de que se guardara su borrado. Revise la tabla y vuelva a borrarla si "
+         "todav\xc3\xad" "a quiere quitarla."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        carpeta.UsarIdiomaNombrado(caso.idioma, QLatin1String(caso.archivo),
+                                   "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
+        RegistroDeHabilidades();
+        delete FEquipo;
+        FEquipo = new TFEquipo();
+        const QString archivo = carpeta.Archivo("data/ChangesSkill.dat");
+        {
+            ArchivoSinEscritura sinEscritura(archivo);
+            if (!sinEscritura.Bloqueado())
+                GTEST_SKIP() << "this system lets every file be replaced";
+            BorrarFilaDeBo();
+            ASSERT_EQ(Columna(FEquipo->IxoStringGridCambiosHabilidades->Grid(), 1), (QStringList{"Ana", ""}));
+        }
+        TIxoStringGrid registro(7, 1, 0, 1);
+        registro.Encryption = false;
+        registro.CargarDimensionado(archivo);
+        ASSERT_EQ(registro.Cells(1, 2), QStringLiteral("Bo"));
+        registro.SetCells(2, 2, QStringLiteral("5"));
+        registro.SaveToFile();
+
+        FEquipo->RecargarTablas();
+        const TIxoStringGrid& habilidades = FEquipo->IxoStringGridCambiosHabilidades->Grid();
+        EXPECT_EQ(Columna(habilidades, 1), (QStringList{"Ana", "Bo", ""}));
+        EXPECT_EQ(habilidades.Cells(2, 2), QStringLiteral("5"));
+        EXPECT_EQ(AvisoGuardadosEquipo().toStdString(), caso.aviso);
+        EXPECT_EQ(FEquipo->GuardarPendientes(), QStringList());
+        EXPECT_EQ(Leer(archivo), registro.ContenidoArchivo());
+    }
 }
 
 TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)
@@ -307,6 +373,65 @@ TEST_F(HistoriaTest, RendimientoDeUnPartidoGuardadoSeAnadeYSeGuarda)
     // Ana is not in the players table: her ten level cells stay empty; the
     // file ends with the cells of one empty row.
     EXPECT_TRUE(despues.endsWith(QByteArray("\r\n100\r\n0\r\n") + QByteArray("\r\n").repeated(10 + 18)));
+}
+
+// Team > Output at the window's default size, in English and in Spanish:
+// the player chosen lists his own rows of the output table, newest first,
+// each named as the table names it; every heading of his rated matches (the
+// stars' after its star) and of his positions, and every name and match
+// type, shows whole.
+TEST_F(HistoriaTest, RendimientoConLasCabecerasYLosNombresEnteros)
+{
+    // Ana Sol's two matches, one an international friendly, and Bo Ruiz's.
+    const char* const filas[][8] = {
+        {"11", "Ana Sol", "2027-12-11", "8", "Demo - Otro", "3", "101", "2"},
+        {"12", "Bo Ruiz", "2027-12-18", "1", "Demo - Rival", "3.5", "103", "1"},
+        {"11", "Ana Sol", "2027-12-18", "1", "Demo - Rival", "4", "100", "0"},
+    };
+    TIxoStringGrid rendimiento(18, 4, 0, 0);
+    rendimiento.Encryption = false;
+    for (int fila = 0; fila < 3; ++fila)
+        for (int col = 0; col < 8; ++col)
+            rendimiento.SetCells(col, fila, QString::fromUtf8(filas[fila][col]));
+    rendimiento.Filename = carpeta.Archivo("data/Output.dat");
+    rendimiento.SaveToFile();
+    for (const auto& [idioma, archivo] : {std::pair{"English", "English.lng"}, {"Espa\xc3\xb1ol", "Espanol.lng"}}) {
+        SCOPED_TRACE(idioma);
+        carpeta.UsarIdiomaNombrado(idioma, QLatin1String(archivo),
+                                   "[Opciones]\r\nTeamID=900101\r\nFactorMoneda=10\r\n");
+        delete FEquipo;
+        FEquipo = new TFEquipo();
+        FEquipo->PageControlEquipo->setCurrentWidget(FEquipo->TabSheetRendimiento);
+        FEquipo->resize(1020, 718);
+        FEquipo->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FEquipo));
+        FEquipo->ComboBoxJugador[0]->setEditText(QStringLiteral("Ana Sol"));
+        FEquipo->ComboBoxJugador1Change(0);
+        QCoreApplication::processEvents();
+
+        const TIxoStringGridView* partidos = FEquipo->IxoStringGridCalificaciones[0];
+        const TIxoStringGrid& g = partidos->Grid();
+        EXPECT_EQ(Columna(g, 1), (QStringList{"Ana Sol", "Ana Sol", ""}));
+        EXPECT_EQ(Columna(g, 2), (QStringList{"2027-12-18", "2027-12-11", ""}));
+        const QFontMetrics medidas(partidos->font());
+        // The names and the match types, the international friendly's too.
+        for (int fila = 1; fila < g.RowCount() - 1; ++fila)
+            for (int col : {1, 3})
+                EXPECT_LE(medidas.horizontalAdvance(g.Cells(col, fila)) + 4, partidos->columnWidth(col))
+                    << g.Cells(col, fila).toStdString();
+        const int estrella = Imagenes().ImageListVarios.Width() + 6;
+        const TIxoStringGridView* posiciones = FEquipo->IxoStringGridPosiciones[0];
+        for (const TIxoStringGridView* tabla : {partidos, posiciones})
+            for (int col = 0; col < tabla->Grid().ColCount(); ++col) {
+                const QString cabecera = tabla->Grid().Cells(col, 0);
+                if (tabla->AnchoEnPantalla(col) <= 0 || cabecera.isEmpty())
+                    continue;
+                const int antes = tabla == partidos && col == 5 ? estrella : 0;
+                EXPECT_LE(antes + medidas.horizontalAdvance(cabecera) + 4, tabla->columnWidth(col))
+                    << cabecera.toStdString();
+            }
+        FEquipo->hide();
+    }
 }
 
 TEST(HistoriaIdiomas, ElInglesYElEspanolTienenLosTextosDeLasPaginasDeHistoria)

@@ -332,6 +332,63 @@ TEST_F(EquipoTest, LaCausaDeUnGuardadoFallidoSeDiceSoloCuandoSeSabe)
     }
 }
 
+// A chosen position waits while another table of the tab cannot be written:
+// here the skill log, which only the tab's showing changed (it names the
+// logged skills). The notice names the table the choice changed, the players
+// table, and says it waits for the log; no line of a table the user did not
+// change. A cause the two tables share (a full disk, a folder the program may
+// not write) is told as the players table's own.
+TEST_F(EquipoTest, ElAvisoNombraSoloLasTablasQueCambioElUsuario)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const char* aviso;
+        const char* discoLleno;
+    } casos[] = {
+        {"English", "English.lng",
+         "Your changes on this tab are kept but not on disk yet: Dornavel saves them again at your next change and "
+         "when it closes.\n"
+         "Error. Saving table data/Players.dat. It waits for data/ChangesSkill.dat, which could not be written; the "
+         "previous file is kept.",
+         "Error. Saving table data/Players.dat. The disk is full; the previous file is kept."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "Sus cambios en esta pesta\xc3\xb1" "a se conservan, pero a\xc3\xban no est\xc3\xa1n en el disco: Dornavel "
+         "vuelve a guardarlos en su pr\xc3\xb3ximo cambio y al cerrarse.\n"
+         "Error. No se pudo guardar la tabla data/Players.dat. Espera a data/ChangesSkill.dat, que no se pudo "
+         "escribir; se conserva el fichero anterior.",
+         "Error. No se pudo guardar la tabla data/Players.dat. El disco est\xc3\xa1 lleno; se conserva el fichero "
+         "anterior."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        carpeta.UsarIdiomaNombrado(caso.idioma, QLatin1String(caso.archivo),
+                                   "[Opciones]\r\nTeamID=900101\r\n");
+        DosJugadores();
+        // Ana's stamina logged, the skill's name not written yet.
+        TIxoStringGrid registro(7, 3, 0, 1);
+        registro.Encryption = false;
+        const char* const fila[] = {"100-01", "Ana", "6", "+1", "7", "1", ""};
+        for (int col = 0; col < 7; ++col)
+            registro.SetCells(col, 1, QString::fromUtf8(fila[col]));
+        registro.Filename = carpeta.Archivo(QStringLiteral("data/ChangesSkill.dat"));
+        registro.SaveToFile();
+        Abrir();
+        ArchivoSinEscritura sinEscritura(registro.Filename);
+        if (!sinEscritura.Bloqueado())
+            GTEST_SKIP() << "this system lets every file be replaced";
+        FEquipo->FormShow();
+        ASSERT_FALSE(FEquipo->IxoStringGridCambiosHabilidades->Grid().Cells(6, 1).isEmpty());
+        EXPECT_EQ(AvisoGuardadosEquipo(), QString()) << "no edit of the user's yet";
+
+        ASSERT_TRUE(FijarRol(2).startsWith(QStringLiteral("** ")));
+        EXPECT_EQ(AvisoGuardadosEquipo().toStdString(), caso.aviso);
+        EXPECT_EQ(TextoTablaEnEspera(carpeta.Archivo(QStringLiteral("data/Players.dat")), registro.Filename, ENOSPC)
+                      .toStdString(),
+                  caso.discoLleno);
+    }
+}
+
 // A plain click on a player, before any edit, tells nothing about the saves
 // even when the players table cannot be written (the click saves what the
 // showing worked out, here his best position); the user's own edit then is
@@ -384,7 +441,9 @@ TEST_F(EquipoTest, ElAvisoQueSeVaNoDejaSuBarra)
     ASSERT_NE(lugar, nullptr);
     EXPECT_FALSE(lugar->verticalScrollBar()->isVisible());
     // Two tables the tab saves apart cannot be written: a folder at their
-    // names. The notice then has three lines.
+    // names. The user fixes a role, which waits for the first, and writes a
+    // note on a player of the group whose table is the second: the notice
+    // then has three lines.
     const QStringList tablas{QStringLiteral("data/MatchOrders.dat"), QStringLiteral("data/PlayersGroupA.dat")};
     QMap<QString, QByteArray> antes;
     for (const QString& tabla : tablas) {
@@ -395,6 +454,10 @@ TEST_F(EquipoTest, ElAvisoQueSeVaNoDejaSuBarra)
         ASSERT_TRUE(QDir().mkpath(ruta + QStringLiteral("/dentro")));
     }
     FijarRol(2);
+    TIxoStringGridView* grupoA = FEquipo->IxoStringGridJugador1;
+    grupoA->SetRow(1);
+    FEquipo->IxoStringGridJugador1Click(grupoA);
+    FEquipo->EditNotas->setText(QStringLiteral("left foot"));
     QCoreApplication::processEvents();
     for (const QString& tabla : tablas)
         ASSERT_TRUE(AvisoGuardadosEquipo().contains(tabla)) << AvisoGuardadosEquipo().toStdString();
