@@ -346,6 +346,13 @@ TEST_F(DiscoLleno, LaDescargaEnUnDiscoLlenoSeCompletaAlHacerSitio)
             fallos << QStringLiteral("the full-disk line is not among the last two");
         if (cortada.respondio && nombrados.isEmpty() && llenos.isEmpty() && !sinCopias)
             fallos << QStringLiteral("no file that could not be saved is named");
+        // Copies that did not fit stop the download in one line that names
+        // the full disk, at every level where they did not fit.
+        if (sinCopias && cortada.respondio
+            && cortada.errores.filter(QStringLiteral("est\u00e1 lleno, as\u00ed que no se pudieron escribir las copias"))
+                       .size()
+                   != 1)
+            fallos << QStringLiteral("the copies' stop does not name the full disk");
         // One line per cause, whatever its words: no line twice, no file
         // named twice, and the copies (kept whole or not at all) told by one
         // line at most.
