@@ -165,6 +165,7 @@ TEST(CifrasDocumento, LosDocumentosDePartidosYSeriesRealesYAntiguosPasanEnteros)
         {kModelos + "leagues/leaguefixtures.xml", kCalendarioLiga},
         {kStandIn + "leaguefixtures-3621.xml", kCalendarioLiga},
         {kStandIn + "week3/leaguefixtures-3621.xml", kCalendarioLiga},
+        {kStandIn + "week3/leaguefixtures-3621-75.xml", kCalendarioLiga},
         {kReal + "leaguedetails.xml", kDetallesLiga},
         {kModelos + "leagues/leaguedetails.xml", kDetallesLiga},
         {kStandIn + "leaguedetails-3621.xml", kDetallesLiga},

@@ -1,8 +1,8 @@
 // The download's second half against the CHPP stand-in: matches with their
-// line-ups and events, the league with its season archive and provisional
-// fixtures, the opponents' and the national teams' documents, over three
-// weeks of the demo club (the third starts a new season); and each kind of
-// document failing in turn.
+// line-ups and events, the league with the new season's fixtures and the
+// season's archive, the opponents' and the national teams' documents, over
+// three weeks of the demo club (the third starts a new season); and each
+// kind of document failing in turn.
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
@@ -396,6 +396,13 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // The Serie tab shows the new season with the archived one below.
         EXPECT_EQ(FLiga->Temporadas, (QStringList{Serie(standIn_->Temporada(76)), Serie(standIn_->Temporada(75))}));
         EXPECT_EQ(FLiga->IxoStringGridLiga->Grid().Cells(1, 8), QStringLiteral("Nuevo Ascendido"));
+        // Its round 1 holds the club's next match as the Team tab shows it:
+        // at home to the promoted club on 2024-06-01 (in the stand-in's files).
+        const TIxoStringGrid& proximo = FEquipo->IxoStringGridProximoPartido->Grid();
+        EXPECT_EQ(proximo.Cells(4, 1), QStringLiteral("700000107"));
+        EXPECT_EQ(proximo.Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-06-01")));
+        EXPECT_EQ(proximo.Cells(1, 1), QStringLiteral("Dornavel Demo FC - Nuevo Ascendido"));
+        EXPECT_TRUE(conexion::RondaConElProximoPartido(1));
     }
     // The old season is archived under its name.
     const QString archivada = QStringLiteral("data/Xml/Series/") + Serie(standIn_->Temporada(75));
@@ -403,32 +410,24 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
     EXPECT_TRUE(Existe(archivada + QStringLiteral("Fixtures.xml")));
     EXPECT_EQ(Texto(archivada + QStringLiteral("Fixtures.xml"), {"Season"}), QString::number(standIn_->Temporada(75)));
     {
-        // The game still lists last season's teams: the download makes
-        // provisional fixtures of the new table in the league's fixed
-        // pairing, without last season's ids and results, each round one
-        // season (112 days) after last season's same round; the Serie tab
-        // keeps them.
+        // The game already lists the new season's teams: its fixtures are
+        // kept as it sends them, with their ids and dates, round 1 still to
+        // be played (2024-06-01, round 2 on 2024-06-08 and round 14 on
+        // 2024-08-31 in the stand-in's files).
         XmlDocument calendario;
         calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
         const XmlNode raiz = calendario.DocumentElement();
-        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leaguefixtures.xml"));
         EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QString::number(standIn_->Temporada(76)));
         const auto partido = [&](int n) {
             const XmlNode p = raiz.Child(7 + n);
             return p.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text() + QLatin1Char('-')
-                   + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text()
-                   + p.Child(QStringLiteral("MatchID")).Text() + p.Child(QStringLiteral("MatchDate")).Text();
+                   + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text() + QLatin1Char(' ')
+                   + p.Child(QStringLiteral("MatchID")).Text() + QLatin1Char(' ') + p.Child(QStringLiteral("MatchDate")).Text();
         };
-        const auto temporadaDespues = [&](const char* fecha) {
-            const QString movida = standIn_->Fecha(QLatin1String(fecha));
-            return LeerFecha(movida).addDays(112).toString(QStringLiteral("yyyy-MM-dd")) + movida.mid(10);
-        };
-        // Rounds 1, 2 and 14 of last season: 2024-02-10, 2024-02-17 and
-        // 2024-05-11 in the stand-in's files. Slots 1, 2 and 6 of the new
-        // table: 900101, 900150 and 900154.
-        EXPECT_EQ(partido(1), QStringLiteral("900101-900150") + temporadaDespues("2024-02-10 18:00:00"));
-        EXPECT_EQ(partido(5), QStringLiteral("900154-900101") + temporadaDespues("2024-02-17 18:00:00"));
-        EXPECT_EQ(partido(56), QStringLiteral("900150-900101") + temporadaDespues("2024-05-11 18:00:00"));
+        EXPECT_EQ(partido(1), QStringLiteral("900101-900157 700000107 ") + standIn_->Fecha(QStringLiteral("2024-06-01 18:00:00")));
+        EXPECT_EQ(partido(5), QStringLiteral("900155-900101 700000109 ") + standIn_->Fecha(QStringLiteral("2024-06-08 18:00:00")));
+        EXPECT_EQ(partido(56), QStringLiteral("900153-900154 760001404 ") + standIn_->Fecha(QStringLiteral("2024-08-31 18:00:00")));
         EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("HomeGoals")).Text(), QString());
         EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("AwayGoals")).Text(), QString());
     }

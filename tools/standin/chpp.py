@@ -24,7 +24,10 @@ and carrying its OAuth parameters in the query string:
         The club is served as it stands in one of three successive weeks:
         week 1 from club/, week 2 from club/week2/ where a document of that
         week exists there, else from club/; week 3 (a new season) from
-        club/week3/, else as week 2. Match line-ups and details, orders,
+        club/week3/, else as week 2. A series' fixtures of another
+        season than the week's (leaguefixtures with season=N) come from
+        leaguefixtures-<unit>-<N>.xml of the week's folders: in week 3 the
+        finished season of weeks 1 and 2. Match line-ups and details, orders,
         other clubs' documents and national players' details are made from
         the served match lists (partidos.py). Every document is fetched
         in the week served: its root's FetchedDate is that week's fetch
@@ -75,6 +78,9 @@ Control (tests), each parameter optional; answers "ok":
                                         match (matches.900101: the club's own
                                         match list, not its opponents',
                                         national teams' or youth team's),
+                                        or "." and a season for a series'
+                                        fixtures asked for by season
+                                        (leaguefixtures.N: that season's),
                                         M one of the answers above, or
                                         refuse     the connection is closed
                                                    without an answer
@@ -267,6 +273,26 @@ def club_file(name, week=1):
             return path
     path = os.path.join(CLUB_DIR, name)
     return path if os.path.isfile(path) else None
+
+
+def fixtures_of_season(name, season, week, calendar):
+    """The file of a series' fixtures (`name`, the week's) that answers a
+    request for one season (a season of the present, as served): the
+    week's own when it is that season's, else the file of that season
+    (leaguefixtures-<unit>-<season as club/ names it>.xml); None when the
+    week serves no fixtures of that season."""
+    path = club_file(name, week)
+    if path is None or not season.isdigit():
+        return None
+    with open(path, "rb") as f:
+        named = re.search(rb"<Season>([0-9]+)</Season>", f.read())
+    if named is None:
+        return None
+    own = int(named.group(1))
+    if int(season) == calendar.season(own):
+        return name
+    other = "%s-%d.xml" % (name[:-len(".xml")], int(season) - (calendar.season(own) - own))
+    return other if club_file(other, week) is not None else None
 
 
 def read_club_file(name, week=1):
@@ -532,8 +558,9 @@ class ChppService:
             file_name = q.get("file", "")
             self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
-            # One match's documents, or else one team's.
-            subject = q.get("matchID", "") or q.get("teamID", "")
+            # One match's documents, or else one team's, or one season's
+            # fixtures.
+            subject = q.get("matchID", "") or q.get("teamID", "") or q.get("season", "")
             if subject:
                 key = "%s.%s" % (file_name.lower(), subject)
                 self.file_counts[key] = self.file_counts.get(key, 0) + 1
@@ -654,6 +681,8 @@ class ChppService:
             name = "transfers-%s.xml" % player
         elif file_name in ("leaguedetails", "leaguefixtures"):
             name = "%s-%s.xml" % (file_name, unit)
+            if file_name == "leaguefixtures" and "season" in q:
+                name = fixtures_of_season(name, q["season"], week, calendar)
         elif file_name in ("nationalplayers", "nationalteamdetails"):
             name = "%s-%s.xml" % (file_name, team)
         elif file_name == "regiondetails":
