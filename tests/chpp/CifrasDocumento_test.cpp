@@ -166,10 +166,12 @@ TEST(CifrasDocumento, LosDocumentosDePartidosYSeriesRealesYAntiguosPasanEnteros)
         {kStandIn + "leaguefixtures-3621.xml", kCalendarioLiga},
         {kStandIn + "week3/leaguefixtures-3621.xml", kCalendarioLiga},
         {kStandIn + "week3/leaguefixtures-3621-75.xml", kCalendarioLiga},
+        {kStandIn + "week4/leaguefixtures-3621.xml", kCalendarioLiga},
         {kReal + "leaguedetails.xml", kDetallesLiga},
         {kModelos + "leagues/leaguedetails.xml", kDetallesLiga},
         {kStandIn + "leaguedetails-3621.xml", kDetallesLiga},
         {kStandIn + "week3/leaguedetails-3621.xml", kDetallesLiga},
+        {kStandIn + "week4/leaguedetails-3621.xml", kDetallesLiga},
     };
     for (const auto& [ruta, clase] : documentos) {
         SCOPED_TRACE(ruta.toStdString());

@@ -8,7 +8,8 @@
 // which the stand-in's week 3 changes), and no history row of that week is
 // lost. Two weeks left incomplete in a row, a later download that cannot
 // complete the week before, and one stopped or killed on its way, end the
-// same way once downloaded again.
+// same way once downloaded again. The new season's second week, after its
+// first, counts the matches played since with its own figures.
 
 #include "ApoyoConexion.h"
 #include "PruebaSemanas.h"
@@ -25,6 +26,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -389,5 +391,38 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoDejaVaciasSusCifra
             EXPECT_EQ(minutos(fila), 0) << fila.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(delCodigo(*l, "3").isEmpty());
         EXPECT_EQ(delCodigo(*h, "3"), delCodigo(*l, "3"));
+    }
+}
+
+// The new season's second week after its first. Its download is clean, and
+// the Serie tab's round 2 holds the club's next match as the Team tab shows
+// it (at Sporting Hipotético, 700000109, on 2024-06-08 in the stand-in's
+// files). The matches played since week 3's download, the home friendly
+// against Club Lejano (700000108, 2024-05-29) and round 1's home match
+// against Nuevo Ascendido (700000107, 2024-06-01), take week 4's figures: a
+// fan club of 860 and an arena of 13 400 seats, where week 3 had 845 and
+// 12 900; the fans' mood is that of before them, week 3's 8 (week 4's is 9).
+TEST_F(DescargaSemanaSiguienteTest, LaSegundaSemanaDeLaTemporadaTomaSusCifras)
+{
+    Descargar(4, {}, [&] {
+        const TIxoStringGrid& proximo = FEquipo->IxoStringGridProximoPartido->Grid();
+        EXPECT_EQ(proximo.Cells(4, 1), QStringLiteral("700000109"));
+        EXPECT_EQ(proximo.Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-06-08")));
+        EXPECT_EQ(proximo.Cells(1, 1), QStringLiteral("Sporting Hipotético - Dornavel Demo FC"));
+        EXPECT_TRUE(conexion::RondaConElProximoPartido(2));
+    });
+    const Archivos hecha = Datos();
+    const auto fila = [&](const char* tabla, const char* fecha) {
+        const QList<QStringList> filas =
+            Filas(*TablaDe(hecha.value(QLatin1String(tabla)), 21), 1, standIn_->Fecha(QLatin1String(fecha)));
+        return filas.size() == 1 ? filas.front() : QStringList();
+    };
+    for (const auto& [tabla, fecha] : {std::pair{"Arena2.dat", "2024-05-29"}, std::pair{"Arena1.dat", "2024-06-01"}}) {
+        SCOPED_TRACE(tabla);
+        const QStringList partido = fila(tabla, fecha);
+        ASSERT_FALSE(partido.isEmpty());
+        EXPECT_EQ(BorrarEspacios(partido.value(7)), QStringLiteral("860"));
+        EXPECT_TRUE(partido.value(8).endsWith(QStringLiteral("(8)"))) << partido.value(8).toStdString();
+        EXPECT_EQ(BorrarEspacios(partido.value(9)), QStringLiteral("13400"));
     }
 }

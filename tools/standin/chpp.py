@@ -21,17 +21,18 @@ and carrying its OAuth parameters in the query string:
         Signed with the consumer secret and the access token's secret.
         Serves the fictional demo club of club/ (see club/README); unknown
         documents and teams not of the user answer chpperror.xml documents.
-        The club is served as it stands in one of three successive weeks:
+        The club is served as it stands in one of four successive weeks:
         week 1 from club/, week 2 from club/week2/ where a document of that
         week exists there, else from club/; week 3 (a new season) from
-        club/week3/, else as week 2. A series' fixtures of another
+        club/week3/, else as week 2; week 4 (the new season's second week)
+        from club/week4/, else as week 3. A series' fixtures of another
         season than the week's (leaguefixtures with season=N) come from
-        leaguefixtures-<unit>-<N>.xml of the week's folders: in week 3 the
-        finished season of weeks 1 and 2. Match line-ups and details, orders,
+        leaguefixtures-<unit>-<N>.xml of the week's folders: in weeks 3
+        and 4 the finished season of weeks 1 and 2. Match line-ups and details, orders,
         other clubs' documents and national players' details are made from
         the served match lists (partidos.py). Every document is fetched
         in the week served: its root's FetchedDate is that week's fetch
-        day (2024-03-02, 2024-03-09, 2024-05-25 in club/) at the time of
+        day (2024-03-02, 2024-03-09, 2024-05-25, 2024-06-01 in club/) at the time of
         day its file or maker gives, also when it comes from an earlier
         week's folder. Every document is dated in the present: its dates
         and seasons moved so that week 2 is this week (fechas.py).
@@ -66,7 +67,7 @@ Control (tests), each parameter optional; answers "ok":
         html           an HTML error page
         garbage        "<HattrickData>" and bytes that are no XML after it
         unavailable    HTTP 503
-    GET /_standin/chpp?week=1|2|3       the week of the demo club served
+    GET /_standin/chpp?week=1|2|3|4     the week of the demo club served
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
                                         case), or that value, "." and a match
@@ -236,7 +237,7 @@ FILE_ANSWERS += ("trained",)
 FILE_ANSWERS += ("noorders",)
 TRAINED_PLAYER = b"500000004"
 TRAINED_FIGURES = (b"PlayerForm", b"PlaymakerSkill")
-WEEKS = (1, 2, 3)
+WEEKS = (1, 2, 3, 4)
 # Where a dropped connection is cut (the drop= switch).
 DROP_POINTS = ("request", "headers", "body", "reused")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the demo series tells one story in each week served.
 
-In every week of the stand-in's demo club (1 and 2 in season 75, 3 in
+In every week of the stand-in's demo club (1 and 2 in season 75, 3 and 4 in
 season 76) and for every series it serves: the league table (leaguedetails)
 is what the played fixtures give. For the club's own series: every league
 match of the club's match list is the fixture with the same id, date and,
@@ -39,8 +39,8 @@ import fechas  # noqa: E402
 
 CLUB = "900101"
 SERIE = "3621"
-SEMANAS = (1, 2, 3)
-# The season the finished season's fixtures are served by in week 3.
+SEMANAS = (1, 2, 3, 4)
+# The season the finished season's fixtures are served by in weeks 3 and 4.
 TEMPORADA_PASADA = 75
 
 
@@ -137,7 +137,7 @@ def revisar(semana):
 
 
 def revisar_nueva_temporada(semana):
-    """Week 3: the new season's fixtures of every series served, the
+    """Weeks 3 and 4: the new season's fixtures of every series served, the
     finished season served by season, the new table's teams and the world's
     round."""
     fallos = []
@@ -242,7 +242,7 @@ def revisar_temporadas():
 
 def main():
     fallos = [f for semana in SEMANAS for f in revisar(semana)]
-    fallos += revisar_nueva_temporada(3) + revisar_temporadas()
+    fallos += revisar_nueva_temporada(3) + revisar_nueva_temporada(4) + revisar_temporadas()
     for fallo in fallos:
         print(fallo)
     print("%d disagreement(s) in the demo series." % len(fallos) if fallos else "The demo series agrees with itself.")
