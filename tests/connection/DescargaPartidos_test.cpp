@@ -1,8 +1,8 @@
 // The download's second half against the CHPP stand-in: matches with their
 // line-ups and events, the league with the new season's fixtures and the
-// season's archive, the opponents' and the national teams' documents, over
-// three weeks of the demo club (the third starts a new season); and each
-// kind of document failing in turn.
+// finished season's archive, the opponents' and the national teams'
+// documents, over three weeks of the demo club (the third starts a new
+// season); and each kind of document failing in turn.
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
@@ -17,6 +17,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "league/ClasificacionLiga.h"
 #include "league/ULiga.h"
 #include "matches/UPartidosVisor.h"
 #include "matches/ResumenPartidos.h"
@@ -404,11 +405,33 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         EXPECT_EQ(proximo.Cells(1, 1), QStringLiteral("Dornavel Demo FC - Nuevo Ascendido"));
         EXPECT_TRUE(conexion::RondaConElProximoPartido(1));
     }
-    // The old season is archived under its name.
+    // The old season is archived under its name, whole: week 2 stored the
+    // series after round 5, and the archive holds the fourteen rounds the
+    // game gives for the season's number and the table they give.
     const QString archivada = QStringLiteral("data/Xml/Series/") + Serie(standIn_->Temporada(75));
     EXPECT_TRUE(Existe(archivada + QStringLiteral(".xml")));
     EXPECT_TRUE(Existe(archivada + QStringLiteral("Fixtures.xml")));
     EXPECT_EQ(Texto(archivada + QStringLiteral("Fixtures.xml"), {"Season"}), QString::number(standIn_->Temporada(75)));
+    {
+        const CalendarioSerie fin = LeerCalendarioSerie(Archivo(archivada + QStringLiteral("Fixtures.xml")));
+        ASSERT_EQ(fin.Partidos.size(), 56u);
+        // Round 14: Real Inventado 2 - 2 Dornavel, CD Maqueta 1 - 2 Atlético.
+        EXPECT_EQ(fin.Partidos[52].HomeGoals + QLatin1Char('-') + fin.Partidos[52].AwayGoals, QStringLiteral("2-2"));
+        EXPECT_EQ(fin.Partidos[53].HomeGoals + QLatin1Char('-') + fin.Partidos[53].AwayGoals, QStringLiteral("1-2"));
+        // Dornavel won 5, drew 8 and lost 1 (21 - 13, 23 points); Racing
+        // Supuesto has 23 points too, with a goal difference of +4 only; CD
+        // Maqueta won 2, drew 2 and lost 10 (13 - 26, 8 points).
+        const DetallesSerie tabla = LeerDetallesSerie(Archivo(archivada + QStringLiteral(".xml")));
+        ASSERT_EQ(tabla.Equipos.size(), 8u);
+        const auto fila = [](const EquipoSerie& e) {
+            return QStringList{e.Position, e.TeamID, e.Matches, e.Won, e.Draws, e.Lost, e.GoalsFor, e.GoalsAgainst,
+                               e.Points}
+                .join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(fila(tabla.Equipos[0]), QStringLiteral("1 900101 14 5 8 1 21 13 23"));
+        EXPECT_EQ(fila(tabla.Equipos[1]).section(QLatin1Char(' '), 0, 1), QStringLiteral("2 900154"));
+        EXPECT_EQ(fila(tabla.Equipos[7]), QStringLiteral("8 900156 14 2 2 10 13 26 8"));
+    }
     {
         // The game already lists the new season's teams: its fixtures are
         // kept as it sends them, with their ids and dates, round 1 still to

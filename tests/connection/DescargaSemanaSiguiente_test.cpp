@@ -17,6 +17,7 @@
 #include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
+#include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
 
 #include <QDateTime>
@@ -183,6 +184,55 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaDeJugadoresQueNoSeGuardoNoPierdeSuSe
 TEST_F(DescargaSemanaSiguienteTest, UnaTablaDelClubQueNoSeGuardoNoPierdeSuSemana)
 {
     UnaTablaNoPierdeSuSemana({"ClubMorale.dat", "ClubSupporters.dat", "ClubSponsorsPopularity.dat", "Economy.dat"});
+}
+
+// Week 2, the club's last download of its season, did not store the
+// series (the fixtures' save failed: a folder in their place), so the
+// stored league documents are week 1's, after round 4; then the new
+// season's first week. The finished season's archive holds its last round
+// all the same, the game's fixtures of the season asked for by its number:
+// the data folder is that of the clean downloads, whose archive was made
+// of week 2's documents (its table read from another fetch only). When the
+// game does not send that season either, one line says where the archive
+// stops, and the next download completes it.
+TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEntera)
+{
+    const int temporada = standIn_->Temporada(75);
+    const QString archivo = QStringLiteral("Xml/Series/%1  -  IV.12").arg(temporada);
+    const auto semana2SinSerie = [&] {
+        Semana1();
+        GuardadoImpedido calendario(carpeta, QStringLiteral("data/Xml/leagueFixturesTemp.xml"), QString());
+        DescargarIncompleta(2, {}, &calendario);
+    };
+    {
+        SCOPED_TRACE("the finished season sent");
+        semana2SinSerie();
+        Descargar(3);
+        // Round 14's last match: Sporting Hipotético 3 - 0 Unión de Prueba.
+        const CalendarioSerie fin =
+            LeerCalendarioSerie(carpeta.Archivo(QStringLiteral("data/") + archivo + QStringLiteral("Fixtures.xml")));
+        ASSERT_EQ(fin.Partidos.size(), 56u);
+        EXPECT_EQ(fin.Partidos.back().HomeTeamID + QLatin1Char(' ') + fin.Partidos.back().HomeGoals + QLatin1Char('-')
+                      + fin.Partidos.back().AwayGoals,
+                  QStringLiteral("900155 3-0"));
+        ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
+    }
+    {
+        SCOPED_TRACE("the finished season not sent");
+        semana2SinSerie();
+        const QString errores = DescargarIncompleta(
+            3, Falla(QStringLiteral("leaguefixtures.%1").arg(temporada), QStringLiteral("unavailable")));
+        const QString linea = QStringLiteral("Error. BajarLiga. The archive of season %1 of the series IV.12 stops at "
+                                             "round 4: the game did not send the whole season. The next download asks "
+                                             "for it again.")
+                                  .arg(temporada);
+        EXPECT_EQ(errores.count(QStringLiteral("stops at round")), 1) << errores.toStdString();
+        EXPECT_TRUE(errores.split(QLatin1Char('\n')).contains(linea)) << errores.toStdString();
+        EXPECT_NE(Datos().value(archivo + QStringLiteral("Fixtures.xml")),
+                  limpias[3].value(archivo + QStringLiteral("Fixtures.xml")));
+        Descargar(3);
+        ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
+    }
 }
 
 // Two weeks left incomplete in a row, each by a match whose details the
