@@ -582,6 +582,14 @@ public:
     // fixtures: the first match has no date, or the fixtures list other
     // teams than the details while their first match lies in the past.
     bool ComprobarPartidosNuevaTemporada(const QString& calendario, const QString& detalles);
+    // Brings a finished season's archive in data/Xml/Series (`detalles`,
+    // `calendario`) to the season's end: fixtures that lack a result are
+    // asked of the game by their season and series, and replace the file
+    // when the answer is that season with every result; a table older than
+    // whole fixtures is then counted from them. Fixtures that stay short are
+    // one Errors line naming the season, the series and the last round they
+    // hold (none when the user stopped the download).
+    void TerminarTemporadaSerie(const QString& detalles, const QString& calendario);
     // Rewrites the stored fixtures with the eight teams of the details in
     // the fixed pairing of the league's fourteen rounds: ids and results
     // empty, the dates those of the new season (FechasNuevaTemporada).

@@ -5,9 +5,12 @@
 
 #include "UConexion.h"
 
+#include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
 #include "foundation/TemporadaDocumento.h"
 #include "foundation/UGlobal.h"
+#include "league/ClasificacionLiga.h"
+#include "league/MejorEquipo.h"
 #include "matches/UPartidos.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -75,6 +78,20 @@ bool DocumentoDeClase(const QString& ruta, std::initializer_list<const char*> cl
     } catch (...) {
     }
     return false;
+}
+
+// The archives in `carpeta` of one season ("<season>  -  <series>"): their
+// names without ".xml", each with its details and fixtures.
+QStringList ArchivosDeTemporada(const QString& carpeta, int temporada)
+{
+    const QString prefijo = QString::number(temporada) + QStringLiteral("  -  ");
+    const QString fin = QStringLiteral("Fixtures.xml");
+    QStringList nombres;
+    for (const QString& archivo : QDir(carpeta).entryList(QDir::Files, QDir::Name))
+        if (archivo.startsWith(prefijo) && archivo.endsWith(fin)
+            && QFile::exists(carpeta + archivo.chopped(fin.size()) + QStringLiteral(".xml")))
+            nombres << archivo.chopped(fin.size());
+    return nombres;
 }
 
 } // namespace
@@ -191,6 +208,16 @@ void TFConexion::DescargarLiga()
                 }
             }
         }
+        // The archive of the season just ended (or ending) holds the whole
+        // season: the stored documents it was made of may be of a week
+        // before the last round (that week's download did not store them),
+        // and an archive a download before could not complete is completed
+        // now. What is on disk says which.
+        if (nueva > 0)
+            for (const int temporada : {nueva - 1, nueva})
+                for (const QString& nombre : ArchivosDeTemporada(Archivo(Ruta::XmlSeries), temporada))
+                    TerminarTemporadaSerie(Archivo(Ruta::XmlSeries) + nombre + QStringLiteral(".xml"),
+                                           Archivo(Ruta::XmlSeries) + nombre + QStringLiteral("Fixtures.xml"));
         // The copy below hides the change of season from later downloads:
         // the new series' teams still to be followed are recorded first.
         if (otraTemporada)
@@ -217,6 +244,76 @@ void TFConexion::DescargarLiga()
         if (ComprobarPartidosNuevaTemporada(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails)))
             CrearLigaFixtures(Archivo(Ruta::LeagueFixtures), Archivo(Ruta::LeagueDetails));
     } catch (...) {
+    }
+}
+
+void TFConexion::TerminarTemporadaSerie(const QString& detalles, const QString& calendario)
+{
+    // Fixtures fetched by a download that ended before it gave them the
+    // stored layout get it now, as that download would have.
+    NodosFicheroXml(calendario, QStringLiteral("leagueFixtures"));
+    CalendarioSerie partidos;
+    try {
+        partidos = LeerCalendarioSerie(calendario);
+    } catch (...) {
+        return;
+    }
+    const int temporada = TemporadaDeTexto(partidos.Season);
+    const QString serie = partidos.LeagueLevelUnitID.trimmed();
+    if (!CalendarioTerminado(partidos) && temporada > 0 && EsIdNumerico(serie)) {
+        // Only that season of that series, whole, takes the file's place.
+        const auto comprobar = [temporada, serie](const XmlDocument& documento) {
+            const QString cifras = MotivoRechazoCalendarioLiga(documento);
+            if (!cifras.isEmpty())
+                return cifras;
+            try {
+                const CalendarioSerie recibido = CalendarioDeDocumento(documento, QString());
+                if (TemporadaDeTexto(recibido.Season) == temporada && recibido.LeagueLevelUnitID.trimmed() == serie
+                    && CalendarioTerminado(recibido))
+                    return QString();
+            } catch (...) {
+            }
+            return TextoConexion("MessageSeasonFixturesRefused",
+                                 QStringLiteral("The league fixtures document is not season %1 of the series %2 with "
+                                                "every result."))
+                .arg(temporada)
+                .arg(serie);
+        };
+        if (DescargarFicheroConexion(Peticion::LeagueFixtures + serie + Peticion::Temporada + QString::number(temporada),
+                                     calendario,
+                                     TextoConexion("MessageSeasonFixtures", QStringLiteral("season %1 league fixtures..."))
+                                         .arg(temporada),
+                                     comprobar)) {
+            try {
+                partidos = LeerCalendarioSerie(calendario);
+            } catch (...) {
+            }
+        }
+    }
+    if (!CalendarioTerminado(partidos)) {
+        if (!detenerDescarga_)
+            Error(QStringLiteral("Error. BajarLiga. ")
+                  + TextoConexion("CauseSeasonArchiveShort",
+                                  QStringLiteral("The archive of season %1 of the series %2 stops at round %3: the "
+                                                 "game did not send the whole season. The next download asks for it "
+                                                 "again."))
+                        .arg(partidos.Season, partidos.LeagueLevelUnitName)
+                        .arg(UltimaRondaJugada(calendario)));
+        return;
+    }
+    try {
+        const DetallesSerie tabla = LeerDetallesSerie(detalles);
+        if (TablaTerminada(tabla))
+            return;
+        const std::optional<std::vector<EquipoSerie>> tablaFinal = TablaDeResultados(tabla, partidos);
+        if (!tablaFinal)
+            return;
+        XmlDocument documento;
+        documento.LoadFromFile(detalles);
+        EscribirTablaDetalles(documento, *tablaFinal, kJornadasSerie);
+        documento.SaveToFile(detalles);
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarLiga. ") + MensajeExcepcionActual());
     }
 }
 

@@ -111,6 +111,11 @@ CalendarioSerie LeerCalendarioSerie(const QString& ruta)
 {
     XmlDocument documento;
     documento.LoadFromFile(ruta);
+    return CalendarioDeDocumento(documento, ruta);
+}
+
+CalendarioSerie CalendarioDeDocumento(const XmlDocument& documento, const QString& ruta)
+{
     const XmlNode raiz = documento.DocumentElement();
     CalendarioSerie calendario;
     calendario.LeagueLevelUnitID = Texto(raiz, "LeagueLevelUnitID");
@@ -361,6 +366,94 @@ EvolucionSerie CalcularEvolucion(const std::vector<QString>& ids, const Calendar
         evolucion.Completa = false;
     }
     return evolucion;
+}
+
+bool CalendarioTerminado(const CalendarioSerie& calendario)
+{
+    if (int(calendario.Partidos.size()) != kPartidosSerie)
+        return false;
+    return std::all_of(calendario.Partidos.begin(), calendario.Partidos.end(), [](const PartidoSerie& partido) {
+        return !partido.HomeGoals.trimmed().isEmpty() && !partido.AwayGoals.trimmed().isEmpty();
+    });
+}
+
+bool TablaTerminada(const DetallesSerie& detalles)
+{
+    return int(detalles.Equipos.size()) == kEquiposSerie
+           && std::all_of(detalles.Equipos.begin(), detalles.Equipos.end(), [](const EquipoSerie& equipo) {
+                  return EnteroDeTexto(BorrarEspacios(equipo.Matches), -1) == kJornadasSerie;
+              });
+}
+
+std::optional<std::vector<EquipoSerie>> TablaDeResultados(const DetallesSerie& detalles,
+                                                          const CalendarioSerie& calendario)
+{
+    if (int(detalles.Equipos.size()) != kEquiposSerie || !CalendarioTerminado(calendario))
+        return std::nullopt;
+    std::vector<QString> ids;
+    for (const EquipoSerie& equipo : detalles.Equipos)
+        ids.push_back(equipo.TeamID);
+    // Every match between two of the details' teams, each team in fourteen.
+    for (const PartidoSerie& partido : calendario.Partidos)
+        for (const QString& id : {partido.HomeTeamID, partido.AwayTeamID})
+            if (std::none_of(ids.begin(), ids.end(), [&](const QString& otro) { return MismoEquipo(otro, id); }))
+                return std::nullopt;
+    std::vector<TotalesSerie> local;
+    std::vector<TotalesSerie> visitante;
+    ContarLocalVisitante(ids, calendario, local, visitante);
+    const EvolucionSerie evolucion = CalcularEvolucion(ids, calendario);
+    if (!evolucion.Completa || evolucion.Jornadas != kJornadasSerie)
+        return std::nullopt;
+    std::vector<EquipoSerie> tabla(ids.size());
+    for (size_t r = 0; r < ids.size(); ++r) {
+        if (local[r].Jugados + visitante[r].Jugados != kJornadasSerie)
+            return std::nullopt;
+        // The rank value of the last round: 8 for the leader down to 1.
+        const int puesto = kEquiposSerie + 1 - evolucion.Valores[r].back();
+        EquipoSerie equipo = detalles.Equipos[r];
+        equipo.Position = QString::number(puesto);
+        equipo.Matches = QString::number(kJornadasSerie);
+        equipo.GoalsFor = QString::number(local[r].Favor + visitante[r].Favor);
+        equipo.GoalsAgainst = QString::number(local[r].Contra + visitante[r].Contra);
+        equipo.Points = QString::number(local[r].Puntos + visitante[r].Puntos);
+        equipo.Won = QString::number(local[r].Ganados + visitante[r].Ganados);
+        equipo.Draws = QString::number(local[r].Empatados + visitante[r].Empatados);
+        equipo.Lost = QString::number(local[r].Perdidos + visitante[r].Perdidos);
+        tabla[size_t(puesto - 1)] = equipo;
+    }
+    return tabla;
+}
+
+void EscribirTablaDetalles(XmlDocument& documento, const std::vector<EquipoSerie>& tabla, int ronda)
+{
+    XmlNode raiz = documento.DocumentElement();
+    std::vector<XmlNode> equipos;
+    for (int i = 0; i < raiz.ChildCount(); ++i)
+        if (raiz.Child(i).NodeName() == QLatin1String("Team"))
+            equipos.push_back(raiz.Child(i));
+    const auto poner = [](const XmlNode& nodo, const char* nombre, const QString& texto) {
+        if (nodo.HasChild(QLatin1String(nombre)))
+            nodo.Child(QLatin1String(nombre)).SetText(texto);
+    };
+    poner(raiz, "CurrentMatchRound", QString::number(ronda));
+    // Each team's entry moves to the end in the table's order, so the teams
+    // stand as the table ranks them, where the game lists them.
+    for (const EquipoSerie& fila : tabla) {
+        const auto equipo = std::find_if(equipos.begin(), equipos.end(), [&](const XmlNode& nodo) {
+            return MismoEquipo(fila.TeamID, Texto(nodo, "TeamID"));
+        });
+        if (equipo == equipos.end())
+            continue;
+        raiz.Nodo().append_move(equipo->Nodo());
+        poner(*equipo, "Position", fila.Position);
+        poner(*equipo, "Matches", fila.Matches);
+        poner(*equipo, "GoalsFor", fila.GoalsFor);
+        poner(*equipo, "GoalsAgainst", fila.GoalsAgainst);
+        poner(*equipo, "Points", fila.Points);
+        poner(*equipo, "Won", fila.Won);
+        poner(*equipo, "Draws", fila.Draws);
+        poner(*equipo, "Lost", fila.Lost);
+    }
 }
 
 void EscribirCalendarioPropio(const QString& ruta, const QString& idSerie, const QString& nombreSerie,

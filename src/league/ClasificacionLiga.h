@@ -84,6 +84,9 @@ struct CalendarioSerie {
 // fixtures document (fixtures: no Season and no Match).
 DetallesSerie LeerDetallesSerie(const QString& ruta);
 CalendarioSerie LeerCalendarioSerie(const QString& ruta);
+// The fixtures of a document in memory, read as LeerCalendarioSerie reads a
+// file (`ruta` names it in an error).
+CalendarioSerie CalendarioDeDocumento(const XmlDocument& documento, const QString& ruta);
 
 // Whether the current season's fixtures must be replaced by the program's
 // own: the first match has no date but a result (last season's, kept by
@@ -164,6 +167,29 @@ struct EvolucionSerie {
 // Ranking after each round: points, then goal difference, then goals
 // scored, then the upper row of the details.
 EvolucionSerie CalcularEvolucion(const std::vector<QString>& ids, const CalendarioSerie& calendario);
+
+// --- a finished season
+
+// Whether the fixtures hold a whole season played: 56 matches, each with
+// both its goals.
+bool CalendarioTerminado(const CalendarioSerie& calendario);
+// Whether the details' table counts the fourteen matches of each of its
+// eight teams.
+bool TablaTerminada(const DetallesSerie& detalles);
+// The table a finished season's fixtures give the details' teams: each
+// one's matches, goals, points, won, drawn and lost, and its position by
+// points, then goal difference, then goals scored, then the upper row of
+// the details (the charts' ranking); in the order of the positions, the
+// rest of each team (id, name) as the details have it. None when the
+// fixtures are not a finished season of the details' eight teams (another
+// team in either, a match without a whole-number result).
+std::optional<std::vector<EquipoSerie>> TablaDeResultados(const DetallesSerie& detalles,
+                                                          const CalendarioSerie& calendario);
+// Writes a table (TablaDeResultados) into a league details document in
+// memory: its Team elements in the table's order with the table's figures
+// (the elements a team's entry lacks stay lacking; its others are kept),
+// and the table's round as the current one.
+void EscribirTablaDetalles(XmlDocument& documento, const std::vector<EquipoSerie>& tabla, int ronda);
 
 // --- the program's own fixtures
 

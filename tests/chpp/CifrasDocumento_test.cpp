@@ -165,10 +165,13 @@ TEST(CifrasDocumento, LosDocumentosDePartidosYSeriesRealesYAntiguosPasanEnteros)
         {kModelos + "leagues/leaguefixtures.xml", kCalendarioLiga},
         {kStandIn + "leaguefixtures-3621.xml", kCalendarioLiga},
         {kStandIn + "week3/leaguefixtures-3621.xml", kCalendarioLiga},
+        {kStandIn + "week3/leaguefixtures-3621-75.xml", kCalendarioLiga},
+        {kStandIn + "week4/leaguefixtures-3621.xml", kCalendarioLiga},
         {kReal + "leaguedetails.xml", kDetallesLiga},
         {kModelos + "leagues/leaguedetails.xml", kDetallesLiga},
         {kStandIn + "leaguedetails-3621.xml", kDetallesLiga},
         {kStandIn + "week3/leaguedetails-3621.xml", kDetallesLiga},
+        {kStandIn + "week4/leaguedetails-3621.xml", kDetallesLiga},
     };
     for (const auto& [ruta, clase] : documentos) {
         SCOPED_TRACE(ruta.toStdString());

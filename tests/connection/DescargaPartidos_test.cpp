@@ -1,8 +1,8 @@
 // The download's second half against the CHPP stand-in: matches with their
-// line-ups and events, the league with its season archive and provisional
-// fixtures, the opponents' and the national teams' documents, over three
-// weeks of the demo club (the third starts a new season); and each kind of
-// document failing in turn.
+// line-ups and events, the league with the new season's fixtures and the
+// finished season's archive, the opponents' and the national teams'
+// documents, over three weeks of the demo club (the third starts a new
+// season); and each kind of document failing in turn.
 
 #include "ApoyoConexion.h"
 #include "PruebaDescarga.h"
@@ -17,6 +17,7 @@
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "league/ClasificacionLiga.h"
 #include "league/ULiga.h"
 #include "matches/UPartidosVisor.h"
 #include "matches/ResumenPartidos.h"
@@ -418,39 +419,60 @@ TEST_F(DescargaPartidosTest, TresSemanasConCambioDeTemporada)
         // The Serie tab shows the new season with the archived one below.
         EXPECT_EQ(FLiga->Temporadas, (QStringList{Serie(standIn_->Temporada(76)), Serie(standIn_->Temporada(75))}));
         EXPECT_EQ(FLiga->IxoStringGridLiga->Grid().Cells(1, 8), QStringLiteral("Nuevo Ascendido"));
+        // Its round 1 holds the club's next match as the Team tab shows it:
+        // at home to the promoted club on 2024-06-01 (in the stand-in's files).
+        const TIxoStringGrid& proximo = FEquipo->IxoStringGridProximoPartido->Grid();
+        EXPECT_EQ(proximo.Cells(4, 1), QStringLiteral("700000107"));
+        EXPECT_EQ(proximo.Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-06-01")));
+        EXPECT_EQ(proximo.Cells(1, 1), QStringLiteral("Dornavel Demo FC - Nuevo Ascendido"));
+        EXPECT_TRUE(conexion::RondaConElProximoPartido(1));
     }
-    // The old season is archived under its name.
+    // The old season is archived under its name, whole: week 2 stored the
+    // series after round 5, and the archive holds the fourteen rounds the
+    // game gives for the season's number and the table they give.
     const QString archivada = QStringLiteral("data/Xml/Series/") + Serie(standIn_->Temporada(75));
     EXPECT_TRUE(Existe(archivada + QStringLiteral(".xml")));
     EXPECT_TRUE(Existe(archivada + QStringLiteral("Fixtures.xml")));
     EXPECT_EQ(Texto(archivada + QStringLiteral("Fixtures.xml"), {"Season"}), QString::number(standIn_->Temporada(75)));
     {
-        // The game still lists last season's teams: the download makes
-        // provisional fixtures of the new table in the league's fixed
-        // pairing, without last season's ids and results, each round one
-        // season (112 days) after last season's same round; the Serie tab
-        // keeps them.
+        const CalendarioSerie fin = LeerCalendarioSerie(Archivo(archivada + QStringLiteral("Fixtures.xml")));
+        ASSERT_EQ(fin.Partidos.size(), 56u);
+        // Round 14: Real Inventado 2 - 2 Dornavel, CD Maqueta 1 - 2 Atlético.
+        EXPECT_EQ(fin.Partidos[52].HomeGoals + QLatin1Char('-') + fin.Partidos[52].AwayGoals, QStringLiteral("2-2"));
+        EXPECT_EQ(fin.Partidos[53].HomeGoals + QLatin1Char('-') + fin.Partidos[53].AwayGoals, QStringLiteral("1-2"));
+        // Dornavel won 5, drew 8 and lost 1 (21 - 13, 23 points); Racing
+        // Supuesto has 23 points too, with a goal difference of +4 only; CD
+        // Maqueta won 2, drew 2 and lost 10 (13 - 26, 8 points).
+        const DetallesSerie tabla = LeerDetallesSerie(Archivo(archivada + QStringLiteral(".xml")));
+        ASSERT_EQ(tabla.Equipos.size(), 8u);
+        const auto fila = [](const EquipoSerie& e) {
+            return QStringList{e.Position, e.TeamID, e.Matches, e.Won, e.Draws, e.Lost, e.GoalsFor, e.GoalsAgainst,
+                               e.Points}
+                .join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(fila(tabla.Equipos[0]), QStringLiteral("1 900101 14 5 8 1 21 13 23"));
+        EXPECT_EQ(fila(tabla.Equipos[1]).section(QLatin1Char(' '), 0, 1), QStringLiteral("2 900154"));
+        EXPECT_EQ(fila(tabla.Equipos[7]), QStringLiteral("8 900156 14 2 2 10 13 26 8"));
+    }
+    {
+        // The game already lists the new season's teams: its fixtures are
+        // kept as it sends them, with their ids and dates, round 1 still to
+        // be played (2024-06-01, round 2 on 2024-06-08 and round 14 on
+        // 2024-08-31 in the stand-in's files).
         XmlDocument calendario;
         calendario.LoadFromFile(Archivo(QStringLiteral("data/Xml/leagueFixtures.xml")));
         const XmlNode raiz = calendario.DocumentElement();
-        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leagueFixtures.dnv"));
+        EXPECT_EQ(raiz.Child(QStringLiteral("FileName")).Text(), QStringLiteral("leaguefixtures.xml"));
         EXPECT_EQ(raiz.Child(QStringLiteral("Season")).Text(), QString::number(standIn_->Temporada(76)));
         const auto partido = [&](int n) {
             const XmlNode p = raiz.Child(7 + n);
             return p.Child(QStringLiteral("HomeTeam")).Child(QStringLiteral("HomeTeamID")).Text() + QLatin1Char('-')
-                   + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text()
-                   + p.Child(QStringLiteral("MatchID")).Text() + p.Child(QStringLiteral("MatchDate")).Text();
+                   + p.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamID")).Text() + QLatin1Char(' ')
+                   + p.Child(QStringLiteral("MatchID")).Text() + QLatin1Char(' ') + p.Child(QStringLiteral("MatchDate")).Text();
         };
-        const auto temporadaDespues = [&](const char* fecha) {
-            const QString movida = standIn_->Fecha(QLatin1String(fecha));
-            return LeerFecha(movida).addDays(112).toString(QStringLiteral("yyyy-MM-dd")) + movida.mid(10);
-        };
-        // Rounds 1, 2 and 14 of last season: 2024-02-10, 2024-02-17 and
-        // 2024-05-11 in the stand-in's files. Slots 1, 2 and 6 of the new
-        // table: 900101, 900150 and 900154.
-        EXPECT_EQ(partido(1), QStringLiteral("900101-900150") + temporadaDespues("2024-02-10 18:00:00"));
-        EXPECT_EQ(partido(5), QStringLiteral("900154-900101") + temporadaDespues("2024-02-17 18:00:00"));
-        EXPECT_EQ(partido(56), QStringLiteral("900150-900101") + temporadaDespues("2024-05-11 18:00:00"));
+        EXPECT_EQ(partido(1), QStringLiteral("900101-900157 700000107 ") + standIn_->Fecha(QStringLiteral("2024-06-01 18:00:00")));
+        EXPECT_EQ(partido(5), QStringLiteral("900155-900101 700000109 ") + standIn_->Fecha(QStringLiteral("2024-06-08 18:00:00")));
+        EXPECT_EQ(partido(56), QStringLiteral("900153-900154 760001404 ") + standIn_->Fecha(QStringLiteral("2024-08-31 18:00:00")));
         EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("HomeGoals")).Text(), QString());
         EXPECT_EQ(raiz.Child(8).Child(QStringLiteral("AwayGoals")).Text(), QString());
     }

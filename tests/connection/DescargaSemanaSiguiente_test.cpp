@@ -8,7 +8,8 @@
 // which the stand-in's week 3 changes), and no history row of that week is
 // lost. Two weeks left incomplete in a row, a later download that cannot
 // complete the week before, and one stopped or killed on its way, end the
-// same way once downloaded again.
+// same way once downloaded again. The new season's second week, after its
+// first, counts the matches played since with its own figures.
 
 #include "ApoyoConexion.h"
 #include "PruebaSemanas.h"
@@ -16,6 +17,7 @@
 #include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
+#include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
 
 #include <QDateTime>
@@ -25,6 +27,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -232,6 +235,55 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaDeJugadoresQueNoSeGuardoNoPierdeSuSe
 TEST_F(DescargaSemanaSiguienteTest, UnaTablaDelClubQueNoSeGuardoNoPierdeSuSemana)
 {
     UnaTablaNoPierdeSuSemana({"ClubMorale.dat", "ClubSupporters.dat", "ClubSponsorsPopularity.dat", "Economy.dat"});
+}
+
+// Week 2, the club's last download of its season, did not store the
+// series (the fixtures' save failed: a folder in their place), so the
+// stored league documents are week 1's, after round 4; then the new
+// season's first week. The finished season's archive holds its last round
+// all the same, the game's fixtures of the season asked for by its number:
+// the data folder is that of the clean downloads, whose archive was made
+// of week 2's documents (its table read from another fetch only). When the
+// game does not send that season either, one line says where the archive
+// stops, and the next download completes it.
+TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEntera)
+{
+    const int temporada = standIn_->Temporada(75);
+    const QString archivo = QStringLiteral("Xml/Series/%1  -  IV.12").arg(temporada);
+    const auto semana2SinSerie = [&] {
+        Semana1();
+        GuardadoImpedido calendario(carpeta, QStringLiteral("data/Xml/leagueFixturesTemp.xml"), QString());
+        DescargarIncompleta(2, {}, &calendario);
+    };
+    {
+        SCOPED_TRACE("the finished season sent");
+        semana2SinSerie();
+        Descargar(3);
+        // Round 14's last match: Sporting Hipotético 3 - 0 Unión de Prueba.
+        const CalendarioSerie fin =
+            LeerCalendarioSerie(carpeta.Archivo(QStringLiteral("data/") + archivo + QStringLiteral("Fixtures.xml")));
+        ASSERT_EQ(fin.Partidos.size(), 56u);
+        EXPECT_EQ(fin.Partidos.back().HomeTeamID + QLatin1Char(' ') + fin.Partidos.back().HomeGoals + QLatin1Char('-')
+                      + fin.Partidos.back().AwayGoals,
+                  QStringLiteral("900155 3-0"));
+        ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
+    }
+    {
+        SCOPED_TRACE("the finished season not sent");
+        semana2SinSerie();
+        const QString errores = DescargarIncompleta(
+            3, Falla(QStringLiteral("leaguefixtures.%1").arg(temporada), QStringLiteral("unavailable")));
+        const QString linea = QStringLiteral("Error. BajarLiga. The archive of season %1 of the series IV.12 stops at "
+                                             "round 4: the game did not send the whole season. The next download asks "
+                                             "for it again.")
+                                  .arg(temporada);
+        EXPECT_EQ(errores.count(QStringLiteral("stops at round")), 1) << errores.toStdString();
+        EXPECT_TRUE(errores.split(QLatin1Char('\n')).contains(linea)) << errores.toStdString();
+        EXPECT_NE(Datos().value(archivo + QStringLiteral("Fixtures.xml")),
+                  limpias[3].value(archivo + QStringLiteral("Fixtures.xml")));
+        Descargar(3);
+        ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
+    }
 }
 
 // Two weeks left incomplete in a row, each by a match whose details the
@@ -491,5 +543,38 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueSoloGuardoSuClubDejaVaciasSusCif
             EXPECT_EQ(minutos(fila), 0) << fila.join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(delCodigo(*l, "3").isEmpty());
         EXPECT_EQ(delCodigo(*h, "3"), delCodigo(*l, "3"));
+    }
+}
+
+// The new season's second week after its first. Its download is clean, and
+// the Serie tab's round 2 holds the club's next match as the Team tab shows
+// it (at Sporting Hipotético, 700000109, on 2024-06-08 in the stand-in's
+// files). The matches played since week 3's download, the home friendly
+// against Club Lejano (700000108, 2024-05-29) and round 1's home match
+// against Nuevo Ascendido (700000107, 2024-06-01), take week 4's figures: a
+// fan club of 860 and an arena of 13 400 seats, where week 3 had 845 and
+// 12 900; the fans' mood is that of before them, week 3's 8 (week 4's is 9).
+TEST_F(DescargaSemanaSiguienteTest, LaSegundaSemanaDeLaTemporadaTomaSusCifras)
+{
+    Descargar(4, {}, [&] {
+        const TIxoStringGrid& proximo = FEquipo->IxoStringGridProximoPartido->Grid();
+        EXPECT_EQ(proximo.Cells(4, 1), QStringLiteral("700000109"));
+        EXPECT_EQ(proximo.Cells(0, 1), standIn_->Fecha(QStringLiteral("2024-06-08")));
+        EXPECT_EQ(proximo.Cells(1, 1), QStringLiteral("Sporting Hipotético - Dornavel Demo FC"));
+        EXPECT_TRUE(conexion::RondaConElProximoPartido(2));
+    });
+    const Archivos hecha = Datos();
+    const auto fila = [&](const char* tabla, const char* fecha) {
+        const QList<QStringList> filas =
+            Filas(*TablaDe(hecha.value(QLatin1String(tabla)), 21), 1, standIn_->Fecha(QLatin1String(fecha)));
+        return filas.size() == 1 ? filas.front() : QStringList();
+    };
+    for (const auto& [tabla, fecha] : {std::pair{"Arena2.dat", "2024-05-29"}, std::pair{"Arena1.dat", "2024-06-01"}}) {
+        SCOPED_TRACE(tabla);
+        const QStringList partido = fila(tabla, fecha);
+        ASSERT_FALSE(partido.isEmpty());
+        EXPECT_EQ(BorrarEspacios(partido.value(7)), QStringLiteral("860"));
+        EXPECT_TRUE(partido.value(8).endsWith(QStringLiteral("(8)"))) << partido.value(8).toStdString();
+        EXPECT_EQ(BorrarEspacios(partido.value(9)), QStringLiteral("13400"));
     }
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -323,6 +324,87 @@ TEST(ClasificacionLiga, FilasDelPronostico)
     EXPECT_EQ(pron.Partidos[2].HomeGoals + pron.Partidos[2].AwayGoals, QStringLiteral("00"));
     EXPECT_EQ(pron.Partidos[3].HomeGoals + pron.Partidos[3].AwayGoals, QStringLiteral("01"));
     EXPECT_TRUE(pron.Partidos[4].HomeGoals.isEmpty());
+}
+
+// The table of a finished season counted from its fixtures: in every
+// match but those of teams 1 and 2 the higher id wins 1 - 0, so team 8
+// takes 42 points (14 - 0) down to team 3 with 12 (4 - 10); 1 beats 2 1 - 0
+// at home and 2 beats 1 3 - 0 at home, so both have 3 points, and 2 (3 - 13)
+// ranks above 1 (1 - 15) by goal difference although the details list it
+// below. Written into the details, the teams stand in that order with those
+// figures; an entry without the counts (an older layout) gets none.
+TEST(ClasificacionLiga, TablaDeUnaTemporadaTerminada)
+{
+    DetallesSerie detalles;
+    for (const QString& id : Ids())
+        detalles.Equipos.push_back({id, QStringLiteral("Club ") + id, id, QStringLiteral("5"), QStringLiteral("5"),
+                                    QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("1"),
+                                    QStringLiteral("2"), QStringLiteral("2")});
+    CalendarioSerie calendario;
+    for (const ParSerie& par : EmparejamientoPropio) {
+        const QString local = QString::number(par.Local);
+        const QString visitante = QString::number(par.Visitante);
+        if (par.Local + par.Visitante == 3)
+            calendario.Partidos.push_back(Partido(local, visitante, par.Local == 1 ? "1" : "3", "0"));
+        else
+            calendario.Partidos.push_back(par.Local > par.Visitante ? Partido(local, visitante, "1", "0")
+                                                                    : Partido(local, visitante, "0", "1"));
+    }
+    ASSERT_TRUE(CalendarioTerminado(calendario));
+    EXPECT_FALSE(TablaTerminada(detalles));
+    const std::optional<std::vector<EquipoSerie>> tabla = TablaDeResultados(detalles, calendario);
+    ASSERT_TRUE(tabla);
+    const auto fila = [](const EquipoSerie& e) {
+        return QStringList{e.Position, e.TeamID, e.Matches, e.Won, e.Draws, e.Lost, e.GoalsFor, e.GoalsAgainst,
+                           e.Points}
+            .join(QLatin1Char(' '));
+    };
+    const QStringList esperadas = {"1 8 14 14 0 0 14 0 42", "2 7 14 12 0 2 12 2 36", "3 6 14 10 0 4 10 4 30",
+                                   "4 5 14 8 0 6 8 6 24",    "5 4 14 6 0 8 6 8 18",   "6 3 14 4 0 10 4 10 12",
+                                   "7 2 14 1 0 13 3 13 3",   "8 1 14 1 0 13 1 15 3"};
+    QStringList filas;
+    for (const EquipoSerie& e : *tabla)
+        filas << fila(e);
+    EXPECT_EQ(filas, esperadas);
+    DetallesSerie final = detalles;
+    final.Equipos = *tabla;
+    EXPECT_TRUE(TablaTerminada(final));
+
+    QByteArray texto = "<HattrickData><FileName>leaguedetails.xml</FileName><CurrentMatchRound>6</CurrentMatchRound>";
+    for (int id = 1; id <= 8; ++id)
+        texto += "<Team><TeamID>" + QByteArray::number(id) + "</TeamID><TeamName>Club " + QByteArray::number(id)
+                 + "</TeamName><Position>" + QByteArray::number(id) + "</Position><PositionChange>0</PositionChange>"
+                   "<Matches>5</Matches><GoalsFor>5</GoalsFor><GoalsAgainst>5</GoalsAgainst><Points>5</Points>"
+                 + (id == 3 ? QByteArray() : QByteArray("<Won>1</Won><Draws>2</Draws><Lost>2</Lost>")) + "</Team>";
+    XmlDocument documento;
+    documento.LoadFromBytes(texto + "</HattrickData>");
+    EscribirTablaDetalles(documento, *tabla, 14);
+    const XmlNode raiz = documento.DocumentElement();
+    EXPECT_EQ(raiz.Child(QStringLiteral("CurrentMatchRound")).Text(), QStringLiteral("14"));
+    QStringList escritas;
+    for (int i = 0; i < raiz.ChildCount(); ++i) {
+        const XmlNode e = raiz.Child(i);
+        if (e.NodeName() != QLatin1String("Team"))
+            continue;
+        QStringList celdas;
+        for (const char* nombre : {"Position", "TeamID", "Matches", "Won", "Draws", "Lost", "GoalsFor", "GoalsAgainst",
+                                   "Points"})
+            celdas << (e.HasChild(QLatin1String(nombre)) ? e.Child(QLatin1String(nombre)).Text() : QStringLiteral("-"));
+        EXPECT_EQ(e.Child(QStringLiteral("PositionChange")).Text(), QStringLiteral("0"));
+        escritas << celdas.join(QLatin1Char(' '));
+    }
+    QStringList esperadasEscritas = esperadas;
+    esperadasEscritas[5] = QStringLiteral("6 3 14 - - - 4 10 12");
+    EXPECT_EQ(escritas, esperadasEscritas);
+
+    // A match still open, or a club the details do not list: no table.
+    CalendarioSerie abierta = calendario;
+    abierta.Partidos[55].AwayGoals.clear();
+    EXPECT_FALSE(CalendarioTerminado(abierta));
+    EXPECT_FALSE(TablaDeResultados(detalles, abierta));
+    CalendarioSerie otra = calendario;
+    otra.Partidos[0].HomeTeamID = QStringLiteral("9");
+    EXPECT_FALSE(TablaDeResultados(detalles, otra));
 }
 
 TEST(ClasificacionLiga, DocumentosDelJuego)

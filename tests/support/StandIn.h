@@ -57,7 +57,8 @@ public:
         return QString::fromUtf8(r.cuerpo);
     }
     void Modo(const QString& consulta) { Control(QStringLiteral("/_standin/chpp?") + consulta); }
-    // The week of the demo club served from now on (1, 2 or 3).
+    // The week of the demo club served from now on (1 to 4: the third and
+    // fourth weeks are the first two of the next season).
     void Semana(int semana) { Modo(QStringLiteral("week=%1").arg(semana)); }
     // Documents that fail in their own way: {"players", "otherteam"}, ...
     // (file= value and answer of the stand-in's control route); the value,

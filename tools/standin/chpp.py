@@ -21,14 +21,18 @@ and carrying its OAuth parameters in the query string:
         Signed with the consumer secret and the access token's secret.
         Serves the fictional demo club of club/ (see club/README); unknown
         documents and teams not of the user answer chpperror.xml documents.
-        The club is served as it stands in one of three successive weeks:
+        The club is served as it stands in one of four successive weeks:
         week 1 from club/, week 2 from club/week2/ where a document of that
         week exists there, else from club/; week 3 (a new season) from
-        club/week3/, else as week 2. Match line-ups and details, orders,
+        club/week3/, else as week 2; week 4 (the new season's second week)
+        from club/week4/, else as week 3. A series' fixtures of another
+        season than the week's (leaguefixtures with season=N) come from
+        leaguefixtures-<unit>-<N>.xml of the week's folders: in weeks 3
+        and 4 the finished season of weeks 1 and 2. Match line-ups and details, orders,
         other clubs' documents and national players' details are made from
         the served match lists (partidos.py). Every document is fetched
         in the week served: its root's FetchedDate is that week's fetch
-        day (2024-03-02, 2024-03-09, 2024-05-25 in club/) at the time of
+        day (2024-03-02, 2024-03-09, 2024-05-25, 2024-06-01 in club/) at the time of
         day its file or maker gives, also when it comes from an earlier
         week's folder. Every document is dated in the present: its dates
         and seasons moved so that week 2 is this week (fechas.py).
@@ -63,7 +67,7 @@ Control (tests), each parameter optional; answers "ok":
         html           an HTML error page
         garbage        "<HattrickData>" and bytes that are no XML after it
         unavailable    HTTP 503
-    GET /_standin/chpp?week=1|2|3       the week of the demo club served
+    GET /_standin/chpp?week=1|2|3|4     the week of the demo club served
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
                                         case), or that value, "." and a match
@@ -75,6 +79,9 @@ Control (tests), each parameter optional; answers "ok":
                                         match (matches.900101: the club's own
                                         match list, not its opponents',
                                         national teams' or youth team's),
+                                        or "." and a season for a series'
+                                        fixtures asked for by season
+                                        (leaguefixtures.N: that season's),
                                         M one of the answers above, or
                                         refuse     the connection is closed
                                                    without an answer
@@ -230,7 +237,7 @@ FILE_ANSWERS += ("trained",)
 FILE_ANSWERS += ("noorders",)
 TRAINED_PLAYER = b"500000004"
 TRAINED_FIGURES = (b"PlayerForm", b"PlaymakerSkill")
-WEEKS = (1, 2, 3)
+WEEKS = (1, 2, 3, 4)
 # Where a dropped connection is cut (the drop= switch).
 DROP_POINTS = ("request", "headers", "body", "reused")
 
@@ -267,6 +274,26 @@ def club_file(name, week=1):
             return path
     path = os.path.join(CLUB_DIR, name)
     return path if os.path.isfile(path) else None
+
+
+def fixtures_of_season(name, season, week, calendar):
+    """The file of a series' fixtures (`name`, the week's) that answers a
+    request for one season (a season of the present, as served): the
+    week's own when it is that season's, else the file of that season
+    (leaguefixtures-<unit>-<season as club/ names it>.xml); None when the
+    week serves no fixtures of that season."""
+    path = club_file(name, week)
+    if path is None or not season.isdigit():
+        return None
+    with open(path, "rb") as f:
+        named = re.search(rb"<Season>([0-9]+)</Season>", f.read())
+    if named is None:
+        return None
+    own = int(named.group(1))
+    if int(season) == calendar.season(own):
+        return name
+    other = "%s-%d.xml" % (name[:-len(".xml")], int(season) - (calendar.season(own) - own))
+    return other if club_file(other, week) is not None else None
 
 
 def read_club_file(name, week=1):
@@ -532,8 +559,9 @@ class ChppService:
             file_name = q.get("file", "")
             self.file_counts[file_name.lower()] = self.file_counts.get(file_name.lower(), 0) + 1
             answer = self.file_answers.get(file_name.lower(), answer)
-            # One match's documents, or else one team's.
-            subject = q.get("matchID", "") or q.get("teamID", "")
+            # One match's documents, or else one team's, or one season's
+            # fixtures.
+            subject = q.get("matchID", "") or q.get("teamID", "") or q.get("season", "")
             if subject:
                 key = "%s.%s" % (file_name.lower(), subject)
                 self.file_counts[key] = self.file_counts.get(key, 0) + 1
@@ -654,6 +682,8 @@ class ChppService:
             name = "transfers-%s.xml" % player
         elif file_name in ("leaguedetails", "leaguefixtures"):
             name = "%s-%s.xml" % (file_name, unit)
+            if file_name == "leaguefixtures" and "season" in q:
+                name = fixtures_of_season(name, q["season"], week, calendar)
         elif file_name in ("nationalplayers", "nationalteamdetails"):
             name = "%s-%s.xml" % (file_name, team)
         elif file_name == "regiondetails":

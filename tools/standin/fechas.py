@@ -3,7 +3,8 @@
 The documents of club/ are written as they stood in the weeks of March 2024:
 week 1 fetched on 2024-03-02, week 2 on 2024-03-09 (week 6 of season 75 in
 the game's calendar of España, the demo club's country), week 3 on
-2024-05-25 (week 1 of season 76). The stand-in serves them moved to the day
+2024-05-25 (week 1 of season 76), week 4 on 2024-06-01 (week 2 of season
+76). The stand-in serves them moved to the day
 it runs: every date of a served document is moved by the same whole number
 of weeks, so that week 2 is the game week holding today and week 1 the week
 before it; every season a document names moves by the seasons that the move
@@ -12,8 +13,8 @@ the game's calendar of their country (the program's country table,
 src/foundation/UPaises.cpp; comprobar_serie.py checks that the two agree).
 
 Week 3 (fetched on 2024-05-25) is the first week of the next season: the
-dates from 2024-05-25 on are moved to the first week of the season after
-this week's, the earlier ones with week 2. On the days when this week is
+dates from 2024-05-25 on (those of week 4 too) are moved to the first weeks
+of the season after this week's, the earlier ones with week 2. On the days when this week is
 week 6 of its season both moves are the same; on others the last weeks of
 season 75 that the documents name close up to, or pass, the next season's
 start.
@@ -33,7 +34,7 @@ NEXT = datetime.date(2024, 5, 25)
 # The day each week of the demo club is fetched, as club/ dates it, and the
 # time of day of that week's download: every document of a week is fetched
 # then, after the week's matches of that day.
-FETCHED = {1: datetime.date(2024, 3, 2), 2: BASE, 3: NEXT}
+FETCHED = {1: datetime.date(2024, 3, 2), 2: BASE, 3: NEXT, 4: NEXT + datetime.timedelta(days=7)}
 FETCH_TIME = "20:15:00"
 
 # First day of season 1 of the countries whose leagues the documents name

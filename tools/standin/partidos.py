@@ -95,6 +95,24 @@ def _match_lists(week):
     return paths
 
 
+def series_of(team_id, week):
+    """The series a club plays in in a week, as the league details served
+    that week list it (the newest week's folder first): its unit's id, name
+    and level and the club's name; None when no served series lists it."""
+    folders = [os.path.join(CLUB_DIR, "week%d" % w) for w in range(week, 1, -1)] + [CLUB_DIR]
+    for folder in folders:
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(f for f in os.listdir(folder) if re.fullmatch(r"leaguedetails-[0-9]+\.xml", f)):
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                text = f.read()
+            for block in re.findall(r"<Team>(.*?)</Team>", text, re.S):
+                if _text(block, "TeamID") == team_id:
+                    return {"unit": _text(text, "LeagueLevelUnitID"), "name": _text(text, "LeagueLevelUnitName"),
+                            "level": _text(text, "LeagueLevel"), "team_name": _text(block, "TeamName")}
+    return None
+
+
 def parse_matches(body):
     """The matches of a match list as dicts."""
     text = body.decode("utf-8") if isinstance(body, bytes) else body
@@ -142,14 +160,9 @@ class World:
                         return m["home_name"]
                     if m["away"] == team_id:
                         return m["away_name"]
-        for name in ("leaguedetails-3621.xml",):
-            for folder in (os.path.join(CLUB_DIR, "week%d" % week), CLUB_DIR):
-                path = os.path.join(folder, name)
-                if os.path.isfile(path):
-                    text = open(path, encoding="utf-8").read()
-                    for block in re.findall(r"<Team>(.*?)</Team>", text, re.S):
-                        if _text(block, "TeamID") == team_id:
-                            return _text(block, "TeamName")
+        series = series_of(team_id, week)
+        if series is not None:
+            return series["team_name"]
         n = self._heavy_index(team_id)
         if n is not None:
             return "Rival Pesado %d" % n
@@ -547,7 +560,12 @@ class World:
                            "                    <LeagueName>%s</LeagueName>\r\n                </Flag>\r\n" % f
                            for f in items)
         league, league_name = ("1", "Sverige") if foreign else ("36", "España")
-        unit, unit_name = ("5101", "III.3") if foreign else ("3621", "IV.12")
+        # The series whose details list the club that week; any other club
+        # of España in the demo club's.
+        unit, unit_name, level = ("5101", "III.3", "4") if foreign else ("3621", "IV.12", "4")
+        series = series_of(team_id, week)
+        if series is not None and not foreign:
+            unit, unit_name, level = series["unit"], series["name"], series["level"]
         body = (HEADER % ("teamdetails.xml", "2.4", FETCHED.get(week, FETCHED[1]))
                 + "    <User>\r\n        <UserID>%d</UserID>\r\n        <Language>\r\n            <LanguageID>6</LanguageID>\r\n"
                   "            <LanguageName>Español</LanguageName>\r\n        </Language>\r\n"
@@ -562,14 +580,14 @@ class World:
                   "            <LeagueName>%s</LeagueName>\r\n        </League>\r\n"
                   "        <Region>\r\n            <RegionID>9002</RegionID>\r\n            <RegionName>Región Demo</RegionName>\r\n"
                   "        </Region>\r\n        <LeagueLevelUnit>\r\n            <LeagueLevelUnitID>%s</LeagueLevelUnitID>\r\n"
-                  "            <LeagueLevelUnitName>%s</LeagueLevelUnitName>\r\n            <LeagueLevel>4</LeagueLevel>\r\n"
+                  "            <LeagueLevelUnitName>%s</LeagueLevelUnitName>\r\n            <LeagueLevel>%s</LeagueLevel>\r\n"
                   "        </LeagueLevelUnit>\r\n        <Cup>\r\n            <StillInCup>False</StillInCup>\r\n"
                   "        </Cup>\r\n        <HomePage>https://example.org/club/%s</HomePage>\r\n"
                   "        <BotStatus>\r\n            <IsBot>False</IsBot>\r\n        </BotStatus>\r\n"
                   "        <NumberOfVictories>%d</NumberOfVictories>\r\n        <NumberOfUndefeated>%d</NumberOfUndefeated>\r\n"
                   "%s    </Team>\r\n"
                 % (int(team_id) + 1000, team_id, FETCHED.get(week, FETCHED[1]), team_id, esc(name), esc(name[:12]),
-                   self.arena_id(team_id), esc(self.arena_name(name)), league, league_name, unit, unit_name, team_id,
+                   self.arena_id(team_id), esc(self.arena_name(name)), league, league_name, unit, unit_name, level, team_id,
                    int(team_id) % 7, int(team_id) % 5,
                    ("        <Flags>\r\n            <HomeFlags>\r\n%s            </HomeFlags>\r\n"
                     "            <AwayFlags>\r\n%s            </AwayFlags>\r\n        </Flags>\r\n"
