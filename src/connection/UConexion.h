@@ -660,6 +660,8 @@ private:
     void MostrarAvisoConexion();
     void Progreso(const QString& linea);
     void Error(const QString& linea);
+    // A line of the errors box, which then shows its last entries whole.
+    void AnadirError(const QString& linea);
     // Runs one step of the download under its guard: a failure adds the
     // prefix and its message to the error memo; the gauge then takes the
     // step's value, whether the step ran or not.

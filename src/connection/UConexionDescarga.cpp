@@ -348,7 +348,7 @@ void TFConexion::BitBtnConexionClick()
             // A full disk is one line of its own at the end; the files it
             // kept from being saved are each a line of the progress log.
             TFTablas::DesviarFallosTablas(
-                [forma](const QString& linea) { forma->MemoErrores->appendPlainText(linea); },
+                [forma](const QString& linea) { forma->AnadirError(linea); },
                 [forma](const QString& linea) { forma->Progreso(linea); });
         }
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
@@ -387,7 +387,7 @@ void TFConexion::BitBtnConexionClick()
                                           "again: it downloads once per run."));
         linea << TextoSemanaNoGuardada(SemanaCalendario(), true);
         linea.removeAll(QString());
-        MemoErrores->appendPlainText(linea.join(QLatin1Char(' ')));
+        AnadirError(linea.join(QLatin1Char(' ')));
         BitBtnDetenerDescarga->hide();
         descargaActiva_ = false;
         MostrarAvisoConexion();
@@ -516,7 +516,7 @@ void TFConexion::BitBtnConexionClick()
     else if (!TFTablas::AjustesNoGuardados().isEmpty())
         // The failed saves' own lines name the files; this one does not name
         // them again, so each failure is told once.
-        MemoErrores->appendPlainText(
+        AnadirError(
             Texto("MessageDownloadSettingsNotSaved",
                   QStringLiteral("This week's download is complete; only the settings could not be saved (see above).")));
     descargaActiva_ = false;
@@ -577,7 +577,13 @@ void TFConexion::Error(const QString& linea)
     if (TFTablas::NombraGuardadoFallido(linea))
         return;
     // A file a step could not read is named as the saves name theirs.
-    MemoErrores->appendPlainText(TFTablas::FallosArchivoEnIdioma(linea));
+    AnadirError(TFTablas::FallosArchivoEnIdioma(linea));
+}
+
+void TFConexion::AnadirError(const QString& linea)
+{
+    MemoErrores->appendPlainText(linea);
+    MostrarEntradasEnteras(*MemoErrores);
 }
 
 void TFConexion::ConexionInicio()

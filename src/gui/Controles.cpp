@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -528,4 +530,17 @@ void CargarComboBoxPosicionesPartido(QComboBox* combo)
     } catch (...) {
         // The combo keeps what it was given.
     }
+}
+
+void MostrarEntradasEnteras(QPlainTextEdit& registro)
+{
+    registro.setCenterOnScroll(true);
+    QScrollBar* barra = registro.verticalScrollBar();
+    const int arriba = std::max(0, barra->maximum() - std::max(0, barra->pageStep() - 1));
+    // The entry whose line would stand at the top when the end is shown; if
+    // that line is not its first, the next entry begins the view.
+    QTextBlock entrada = registro.document()->findBlockByLineNumber(arriba);
+    if (entrada.isValid() && entrada.firstLineNumber() < arriba && entrada.next().isValid())
+        entrada = entrada.next();
+    barra->setValue(entrada.isValid() ? entrada.firstLineNumber() : barra->maximum());
 }

@@ -82,6 +82,12 @@ void AnadirAvisoPagina(QLabel* aviso, const QString& encabezado, const QStringLi
 QLabel* AvisoJunto(QWidget* control, QWidget* pagina);
 void MostrarAvisoJunto(QLabel* aviso, const QString& texto);
 
+// A log of entries (one paragraph each, wrapped to its width) scrolled to its
+// end so that its first visible line begins an entry: the entries it shows
+// are whole, the newest among them, never the tail of one cut above. The log
+// may then scroll past its last line (its end shows in the middle).
+void MostrarEntradasEnteras(QPlainTextEdit& registro);
+
 // A combo box's change handler: runs when the user picks an item (also the
 // same item again), never when code changes the selection or the items.
 void AlCambiarCombo(QComboBox* combo, TManejador manejador);

@@ -35,7 +35,8 @@ using Fallos = QList<QPair<QString, QString>>;
 
 // The moment the stand-in's documents of each week are fetched, as its
 // files date them.
-inline constexpr const char* kMomentosSemanas[] = {"2024-03-02 20:15:00", "2024-03-09 20:15:00", "2024-05-25 20:15:00"};
+inline constexpr const char* kMomentosSemanas[] = {"2024-03-02 20:15:00", "2024-03-09 20:15:00", "2024-05-25 20:15:00",
+                                                   "2024-06-01 20:15:00"};
 
 // The demo club with every step of the download ticked, its academy's
 // scouts answering at once.
@@ -162,7 +163,7 @@ protected:
     // documents: a row dated by another week than its own shows.
     std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const Fallos& fallos = {})
     {
-        const QString momento = standIn_->Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 3) - 1]));
+        const QString momento = standIn_->Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 4) - 1]));
         FijarReloj(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         return PruebaDescarga::NuevaEjecucion(semana, fallos);
     }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,6 +144,30 @@ TEST(Controles, UnDibujoConservaSuGeometriaDeDisenoAunqueCambieSuArea)
         EXPECT_EQ(dibujo->geometry(), QRect(0, 0, 500, 400)) << caso.area.width();
         EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
         EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, caso.barras) << caso.area.width();
+    }
+}
+
+// A log of long entries, each wrapped over a few lines, shown at its end:
+// its first visible line begins an entry (never "HTTP status 503." alone,
+// the tail of an entry cut above), and its newest entry shows whole.
+TEST(Controles, UnRegistroMuestraSusUltimasEntradasEnteras)
+{
+    QPlainTextEdit registro;
+    registro.resize(300, 80);
+    registro.show();
+    for (int i = 0; i < 7; ++i) {
+        registro.appendPlainText(
+            QStringLiteral("No download. Error downloading data/Xml/900101/Matches/Details/70000010%1.xml. HTTP "
+                           "status 503.")
+                .arg(i)
+                .repeated(i % 2 + 1));
+        MostrarEntradasEnteras(registro);
+        QApplication::processEvents();
+        const QTextCursor arriba = registro.cursorForPosition(QPoint(2, 2));
+        EXPECT_EQ(arriba.positionInBlock(), 0) << "entry " << i << ": the top line begins an entry";
+        QTextCursor fin(registro.document());
+        fin.movePosition(QTextCursor::End);
+        EXPECT_LE(registro.cursorRect(fin).bottom(), registro.viewport()->height()) << "entry " << i << " shows whole";
     }
 }
 
