@@ -10,6 +10,8 @@
 
 #include "UConexion.h"
 
+#include "DocumentosSemana.h"
+
 #include "DocumentoComparado.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
@@ -640,10 +642,15 @@ void TFConexion::CopiarFicheroPlayers(bool nuevasCifras)
         // of the last download keeps that download's as the newest.
         if (nuevasCifras && QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            // Named by the minute the document was stored; a snapshot of
-            // other figures already named so (two downloads in one minute)
-            // keeps its name, and this one takes the next free minute.
-            const QDateTime guardado = QFileInfo(jugadores).lastModified();
+            // Named by the minute the game made the document (the minute it
+            // was stored when it gives none), whenever its week's work is
+            // done and whatever times a copy of the folder gave its files; a
+            // snapshot of other figures already named so (two downloads in
+            // one minute) keeps its name, and this one takes the next free
+            // minute.
+            QDateTime guardado = QDateTime::fromString(MomentoDocumento(jugadores), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!guardado.isValid())
+                guardado = QFileInfo(jugadores).lastModified();
             const QByteArray figuras = LeerArchivo(jugadores);
             QString nombre;
             for (int minuto = 0; minuto < 60; ++minuto) {

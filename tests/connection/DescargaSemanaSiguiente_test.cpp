@@ -21,6 +21,8 @@
 #include "platform/XmlDocument.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -219,6 +221,50 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoGuardadoAMediasSeCuentaConSuSemana)
         hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
         ComoTrasLasLimpias({kPartido}, hecha);
     }
+}
+
+// Week 2's economy document not sent (503), then week 3: week 2 is
+// completed without it, said in one line, and the fans' weekly rows of
+// week 2 are there all the same (they come from the fans document, which
+// reached the disk): the fan club and the fans' mood tables are as after the
+// clean downloads, and week 3's change is counted from week 2's figures.
+TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePierden)
+{
+    Semana1();
+    const QString errores = DescargarIncompleta(2, Falla(QStringLiteral("economy"), QStringLiteral("unavailable")));
+    EXPECT_TRUE(errores.endsWith(kIncompleta)) << errores.toStdString();
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    {
+        const auto formularios = NuevaEjecucion(3);
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
+                  QStringLiteral("Week %1 was completed without its documents data/Xml/economy.xml, which never "
+                                 "reached the disk: the figures they hold stay empty for that week.")
+                      .arg(semana2));
+    }
+    const Archivos hecha = Datos();
+    for (const char* tabla : {"ClubSupporters.dat", "ClubSupportersPopularity.dat"})
+        EXPECT_TRUE(hecha.value(QLatin1String(tabla)) == Limpio(3, tabla)) << tabla;
+    EXPECT_TRUE(Limpio(3, "ClubSupporters.dat").contains(" 845\r\n+15\r\n")) << "week 3's 845 members, 15 more than week 2's";
+}
+
+// Week 2 left incomplete, then its data folder copied elsewhere without its
+// files' times (every file as new as the copy), then week 3: week 2's work
+// is dated by its own documents, and every file is as after the clean
+// downloads.
+TEST_F(DescargaSemanaSiguienteTest, UnaCarpetaCopiadaSinSusHorasFechaLaSemanaPorSusDocumentos)
+{
+    Semana1();
+    DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    const QDateTime copia = QDateTime::currentDateTime().addDays(3);
+    QDirIterator archivos(carpeta.Archivo(QStringLiteral("data")), QDir::Files, QDirIterator::Subdirectories);
+    while (archivos.hasNext()) {
+        QFile archivo(archivos.next());
+        ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(archivo.setFileTime(copia, QFileDevice::FileModificationTime));
+    }
+    Descargar(3);
+    ComoTrasLasLimpias({kPartido});
 }
 
 // A history table that could not be saved in week 2 (a folder in its
@@ -451,6 +497,59 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoSeSalta)
         caso.descargar();
         Descargar(3);
         ComoLaLimpia(sinSemana2, Datos());
+    }
+}
+
+// Week 2's download killed while each of its first documents was awaited
+// (as a kill between its first saves leaves it), then week 3 with no redo.
+// Where nothing of week 2 reached the disk, week 2 is skipped: every file as
+// clean downloads of weeks 1 and 3 leave it. Where some of its documents
+// did, week 3 completes week 2 from them, and its home match 700000104
+// takes no figure of week 3's: every cell of its attendance, morale and
+// output rows is as after the clean downloads of weeks 1 to 3, or empty.
+TEST_F(DescargaSemanaSiguienteTest, UnaSemanaCortadaEnSusPrimerosGuardadosNoTomaCifrasDeLaSiguiente)
+{
+    const Archivos& sinSemana2 = SinSemana2();
+    const struct {
+        const char* documento;
+        bool guardoAlgo; // a document of week 2 reached the disk before it
+    } casos[] = {{"worlddetails", false}, {"club", false},    {"training", true},
+                 {"teamdetails", true},   {"fans", true},     {"players", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        Semana1();
+        Interrumpir(2, QLatin1String(caso.documento), true);
+        if (!caso.guardoAlgo) {
+            Descargar(3);
+            ComoLaLimpia(sinSemana2, Datos());
+            continue;
+        }
+        // One line names the documents week 2 never stored.
+        const QString errores = DescargarIncompleta(3, {});
+        EXPECT_TRUE(errores.startsWith(QStringLiteral("Week ")) && errores.contains(QStringLiteral("was completed without its documents"))
+                    && !errores.contains(QLatin1Char('\n')))
+            << errores.toStdString();
+        const Archivos hecha = Datos();
+        XmlDocument documento;
+        documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+        const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+        const struct {
+            const char* tabla;
+            int columnas;
+            int columna;
+            QString valor;
+        } filas[] = {{"Arena1.dat", 21, 1, fecha}, {"MatchesOtherData.dat", 10, 1, kPartido}, {"Output.dat", 18, 2, fecha}};
+        for (const auto& f : filas) {
+            const QList<QStringList> limpias3 = FilasDe(Limpio(3, f.tabla), f.columnas, f.columna, f.valor);
+            const QList<QStringList> hechas = FilasDe(hecha.value(QLatin1String(f.tabla)), f.columnas, f.columna, f.valor);
+            ASSERT_FALSE(limpias3.isEmpty()) << f.tabla;
+            ASSERT_EQ(hechas.size(), limpias3.size()) << f.tabla << ": the match is counted once";
+            for (qsizetype r = 0; r < hechas.size(); ++r)
+                for (qsizetype c = 0; c < hechas[r].size(); ++c)
+                    EXPECT_TRUE(hechas[r][c] == limpias3[r][c] || hechas[r][c].isEmpty())
+                        << f.tabla << " row " << r << " column " << c << ": " << hechas[r][c].toStdString()
+                        << " for " << limpias3[r][c].toStdString();
+        }
     }
 }
 
