@@ -1,5 +1,6 @@
 #include "IxoStringGrid.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
@@ -264,10 +265,31 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
     // refused saves and the lines about it name that file.
     Filename = ruta;
     const QByteArray datos = LeerArchivo(ruta);
+    const qsizetype lineas = ContarLineas(datos);
+    const TTablaSemana* semanal = Encryption ? nullptr : TablaSemana(ruta);
+    if (semanal && semanal->columnas == colCount_) {
+        // Its complete rows, as of any table; then whether they are the
+        // whole table (the bytes first: a file whose lines are no whole
+        // rows is not read whatever the rows say).
+        if (lineas - 4 >= colCount_) {
+            SetRowCount(int((lineas - 4) / colCount_));
+            try {
+                CargarContenido(datos);
+            } catch (const Exception&) {
+                // Told by the cause below.
+            }
+        }
+        const QString causa = CausaTablaNoEntera(*semanal, datos, *this);
+        if (!causa.isEmpty()) {
+            cargado_ = false;
+            cargaFallida_ = true;
+            throw ETableNotWhole(causa);
+        }
+        return;
+    }
     // Every table file holds its four header lines and at least one whole
     // row (the headings). Fewer lines are no table (binary junk, a cut-off
     // file): read, they would pass for an empty table and be saved over.
-    const qsizetype lineas = ContarLineas(datos);
     if (lineas - 4 < colCount_)
         throw EInvalidFile();
     SetRowCount(int((lineas - 4) / colCount_));
