@@ -1,5 +1,6 @@
 #include "IxoStringGrid.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
@@ -61,48 +62,6 @@ private:
     qsizetype pos_ = 0;
     QByteArrayView linea_;
 };
-
-// Whether the bytes are well-formed UTF-8 (ASCII runs are skipped fast).
-bool EsUtf8Valido(const QByteArray& datos)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(datos.constData());
-    const auto* fin = p + datos.size();
-    while (p < fin) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        unsigned minimo;
-        unsigned valor;
-        if ((*p & 0xE0) == 0xC0) {
-            extra = 1;
-            minimo = 0x80;
-            valor = *p & 0x1F;
-        } else if ((*p & 0xF0) == 0xE0) {
-            extra = 2;
-            minimo = 0x800;
-            valor = *p & 0x0F;
-        } else if ((*p & 0xF8) == 0xF0) {
-            extra = 3;
-            minimo = 0x10000;
-            valor = *p & 0x07;
-        } else {
-            return false;
-        }
-        if (fin - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            valor = (valor << 6) | (p[i] & 0x3F);
-        }
-        if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
-}
 
 // Upper-cases the letters a-z only, as the grid's case-insensitive order does.
 inline char16_t Mayuscula(char16_t c)
@@ -306,10 +265,31 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
     // refused saves and the lines about it name that file.
     Filename = ruta;
     const QByteArray datos = LeerArchivo(ruta);
+    const qsizetype lineas = ContarLineas(datos);
+    const TTablaSemana* semanal = Encryption ? nullptr : TablaSemana(ruta);
+    if (semanal && semanal->columnas == colCount_) {
+        // Its complete rows, as of any table; then whether they are the
+        // whole table (the bytes first: a file whose lines are no whole
+        // rows is not read whatever the rows say).
+        if (lineas - 4 >= colCount_) {
+            SetRowCount(int((lineas - 4) / colCount_));
+            try {
+                CargarContenido(datos);
+            } catch (const Exception&) {
+                // Told by the cause below.
+            }
+        }
+        const QString causa = CausaTablaNoEntera(*semanal, datos, *this);
+        if (!causa.isEmpty()) {
+            cargado_ = false;
+            cargaFallida_ = true;
+            throw ETableNotWhole(causa);
+        }
+        return;
+    }
     // Every table file holds its four header lines and at least one whole
     // row (the headings). Fewer lines are no table (binary junk, a cut-off
     // file): read, they would pass for an empty table and be saved over.
-    const qsizetype lineas = ContarLineas(datos);
     if (lineas - 4 < colCount_)
         throw EInvalidFile();
     SetRowCount(int((lineas - 4) / colCount_));
@@ -327,7 +307,7 @@ void TIxoStringGrid::CargarContenido(const QByteArray& datos)
 
     // Plain files are UTF-8; one written by an older build in the Windows
     // code page is decoded as such. Enciphered lines are hexadecimal.
-    const bool utf8 = Encryption || EsUtf8Valido(datos);
+    const bool utf8 = Encryption || AnalizarUtf8(datos).valido;
     const QByteArray clave = cipher_.Key().toUtf8();
 
     Inicio();

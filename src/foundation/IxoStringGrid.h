@@ -41,6 +41,13 @@ public:
     }
 };
 
+// A weekly table whose file is not whole (TablasSemana.h): the message
+// says why, in the program's language.
+class ETableNotWhole : public Exception {
+public:
+    explicit ETableNotWhole(const QString& causa) : Exception(causa) {}
+};
+
 class EWrongCol : public Exception {
 public:
     EWrongCol()
@@ -148,7 +155,9 @@ public:
     void CargarContenido(const QByteArray& datos);
     // Sized load: sets Filename to the path and RowCount to the file's
     // complete rows ((lines - 4) div ColCount), then loads. Raises as
-    // LoadFromFile does.
+    // LoadFromFile does. A weekly table (TablasSemana.h) of this column
+    // count is read only when its file is whole: else it raises
+    // ETableNotWhole, the complete rows loaded, and counts as not read.
     void CargarDimensionado(const QString& ruta);
     // Lines of a file's contents, counted as the loader reads them.
     static qsizetype ContarLineas(const QByteArray& datos);

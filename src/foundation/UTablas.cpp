@@ -448,8 +448,10 @@ void TFTablas::CargarTablas()
     if (CargarTablaAcademia(IxoStringGridAcademiaEntrenador, carpeta + Ruta::AcademyTrainer))
         ActualizarSemanasEntrenamiento(IxoStringGridAcademiaEntrenador);
     CargarTablaAcademia(IxoStringGridAcademiaEntrenamientoSemanas, carpeta + Ruta::AcademyTrainingWeeks);
-    CargarTabla(TablaTransferenciasCompras, carpeta + Ruta::PurchasesTransfers);
-    if (CargarTabla(TablaClubAficionadosPartidos, carpeta + Ruta::FansMatches))
+    // The bought players' transfers and the fans' matches are named by the
+    // Team tab's notice.
+    CargarTablaConAvisoEnPestana(TablaTransferenciasCompras, carpeta + Ruta::PurchasesTransfers);
+    if (CargarTablaConAvisoEnPestana(TablaClubAficionadosPartidos, carpeta + Ruta::FansMatches))
         Cargadas.insert(&TablaClubAficionadosPartidos);
     CargarTablaXml(TablaPaisesIngles, carpeta + Ruta::WorldDetailsLeagues);
 }

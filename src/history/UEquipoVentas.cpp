@@ -239,8 +239,10 @@ void TFEquipo::IxoStringGridVentasClick(TIxoStringGridView* vista)
     for (QPushButton* boton : BotonesClub)
         boton->setEnabled(false);
     const TIxoStringGrid& g = vista->Grid();
+    // A table that could not be read is never changed.
     if (QPushButton* boton = BotonBorrarDe(vista))
-        boton->setEnabled(g.Row() >= g.FixedRows() && g.Row() < g.RowCount() && !g.Cells(0, g.Row()).isEmpty());
+        boton->setEnabled(TablaCargada(g) && g.Row() >= g.FixedRows() && g.Row() < g.RowCount()
+                          && !g.Cells(0, g.Row()).isEmpty());
     if (vista == IxoStringGridVentas && !g.Cells(ColTraspasos::PlayerID, g.Row()).isEmpty())
         CargarTransferencias(g.Cells(ColTraspasos::PlayerID, g.Row()));
     else if (vista == IxoStringGridCompras)

@@ -2,6 +2,7 @@
 
 #include "UPartidos.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -78,6 +80,8 @@ void TFPartidos::CrearControles()
     LabelMiEquipo = new QLabel(this);
     LabelMiEquipo->setTextFormat(Qt::PlainText);
     principal->addWidget(LabelMiEquipo);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    principal->addWidget(AvisoTablas);
 
     PageControlMiEquipo = new QTabWidget(this);
     TabSheetMiEquipoSenior = new QWidget();
@@ -211,8 +215,11 @@ void TFPartidos::CargarTablas()
     // Each table in its own guard: one that cannot be read is reported by
     // the table store, stays as designed and is never saved, and the others
     // load all the same.
+    // A weekly table is named by the tab's lasting notice instead.
     const auto cargar = [this](TIxoStringGrid& grid, QLatin1StringView ruta) {
-        if (TFTablas::CargarTabla(grid, QString(ruta)))
+        const bool leida = TablaSemana(QString(ruta)) ? TFTablas::CargarTablaConAvisoEnPestana(grid, QString(ruta))
+                                                      : TFTablas::CargarTabla(grid, QString(ruta));
+        if (leida)
             cargadas_.push_back(&grid);
     };
     cargadas_.clear();
@@ -233,6 +240,20 @@ void TFPartidos::CargarTablas()
     }
     for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
         vista->Actualizar();
+    MostrarAvisoTablas();
+}
+
+void TFPartidos::MostrarAvisoTablas()
+{
+    QStringList noLeidas;
+    const std::pair<const TIxoStringGrid*, QLatin1StringView> tablas[] = {
+        {&IxoStringGridMisPartidos->Grid(), Ruta::MyMatches},
+        {&IxoStringGridMisPartidosJuveniles->Grid(), Ruta::MyMatchesYouth},
+        {&IxoStringGridPartidosOtrosDatos, Ruta::MatchesOtherData}};
+    for (const auto& [grid, ruta] : tablas)
+        if (TFTablas::TablaNoLeida(*grid, QString(ruta)))
+            noLeidas << QString(ruta);
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas);
 }
 
 bool TFPartidos::TablaCargada(const TIxoStringGrid& grid) const
@@ -322,12 +343,14 @@ void TFPartidos::RecargarListas()
             continue;
         // A list whose file cannot be read now keeps no match of memory:
         // it is never saved again in this run.
-        if (!TFTablas::CargarTabla(grid, grid.Filename))
+        if (!TFTablas::CargarTablaConAvisoEnPestana(grid, grid.Filename))
             cargadas_.erase(std::find(cargadas_.begin(), cargadas_.end(), &grid));
     }
     ComprobarTablasPartidos();
     for (TIxoStringGridView* vista : {IxoStringGridMisPartidos, IxoStringGridMisPartidosJuveniles})
         vista->Actualizar();
+    MostrarAvisoTablas();
+    ControlesListaElegida();
 }
 
 void TFPartidos::GuardarIni()

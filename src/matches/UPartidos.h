@@ -115,6 +115,11 @@ public:
     // columns whole.
     int AnchoArchivo() const;
     QLabel* LabelMiEquipo;
+    // The lasting notice above the lists while a weekly table of the tab
+    // (the club's or the youth team's list, the matches' other data) could
+    // not be read: it names the files; the add and restore controls stay
+    // off for a list not read.
+    QLabel* AvisoTablas = nullptr;
     QTabWidget* PageControlMiEquipo;
     QWidget* TabSheetMiEquipoSenior;
     QWidget* TabSheetMiEquipoJuveniles;
@@ -491,6 +496,13 @@ public:
     void ComboBoxRestaurarPartidoChange();
     void RadioGroupAnadirPartidoClick();
     void ActualizarBotonAnadir();
+    // Whether the list the add and restore controls work on (the team of
+    // EditAnadirPartido) may be changed: not when it could not be read.
+    bool ListaElegidaCambiable();
+    // The restore controls and the add button follow it.
+    void ControlesListaElegida();
+    // Shows or hides AvisoTablas.
+    void MostrarAvisoTablas();
     void BitBtnAnadirPartidoClick();
     void BitBtnRestaurarActualizarClick();
     void BitBtnRestaurarBorrarClick();

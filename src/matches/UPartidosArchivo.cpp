@@ -8,6 +8,7 @@
 #include "UPartidosVisor.h"
 #include "chpp/CifrasDocumento.h"
 #include "chpp/UConectar.h"
+#include "foundation/RutaEnPrograma.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UPaises.h"
 #include "gui/Controles.h"
@@ -1030,12 +1031,30 @@ void TFPartidos::ComboBoxAnadirPartidoChange()
             id = IxoStringGridRivales.Cells(ColRivales::Equipo, fila);
     }
     EditAnadirPartido->setText(id);
+    ControlesListaElegida();
     if (id.isEmpty()) {
         ComboBoxRestaurarPartido->clear();
         EditRestaurarPartido->clear();
         return;
     }
     CargarComboBoxRestaurarPartido(id, TablaPartidos(id, false));
+}
+
+bool TFPartidos::ListaElegidaCambiable()
+{
+    const QString id = EditAnadirPartido->text();
+    if (id.isEmpty())
+        return true;
+    const TIxoStringGrid& lista = TablaPartidos(id, false);
+    return !TFTablas::TablaNoLeida(lista, RutaEnPrograma(lista.Filename));
+}
+
+void TFPartidos::ControlesListaElegida()
+{
+    const bool cambiable = ListaElegidaCambiable();
+    BitBtnRestaurarActualizar->setEnabled(cambiable);
+    BitBtnRestaurarBorrar->setEnabled(cambiable);
+    ActualizarBotonAnadir();
 }
 
 void TFPartidos::CargarComboBoxRestaurarPartido(const QString& idEquipo, const TIxoStringGrid& grid)
@@ -1071,7 +1090,7 @@ void TFPartidos::RadioGroupAnadirPartidoClick()
     SpinEditAnadirPartidoPorUltimos->setEnabled(modo == 2);
     EditAnadirFechaInicial->setEnabled(modo == 3);
     EditAnadirFechaFinal->setEnabled(modo == 3);
-    BitBtnAnadirPartido->setEnabled(modo == 0);
+    BitBtnAnadirPartido->setEnabled(modo == 0 && ListaElegidaCambiable());
 }
 
 void TFPartidos::ActualizarBotonAnadir()
@@ -1094,6 +1113,8 @@ void TFPartidos::ActualizarBotonAnadir()
     default:
         BitBtnAnadirPartido->setEnabled(false);
     }
+    if (!ListaElegidaCambiable())
+        BitBtnAnadirPartido->setEnabled(false);
 }
 
 void TFPartidos::BitBtnAnadirPartidoClick()

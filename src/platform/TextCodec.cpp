@@ -26,7 +26,63 @@ int ByteWindows1252(char32_t punto)
     return -1;
 }
 
+// The length of the well-formed UTF-8 sequence of more than one byte at
+// `p` (before `fin`), or 0 when none starts there.
+int SecuenciaUtf8(const unsigned char* p, const unsigned char* fin)
+{
+    int extra;
+    unsigned minimo;
+    unsigned valor;
+    if ((*p & 0xE0) == 0xC0) {
+        extra = 1;
+        minimo = 0x80;
+        valor = *p & 0x1F;
+    } else if ((*p & 0xF0) == 0xE0) {
+        extra = 2;
+        minimo = 0x800;
+        valor = *p & 0x0F;
+    } else if ((*p & 0xF8) == 0xF0) {
+        extra = 3;
+        minimo = 0x10000;
+        valor = *p & 0x07;
+    } else {
+        return 0;
+    }
+    if (fin - p <= extra)
+        return 0;
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        valor = (valor << 6) | (p[i] & 0x3F);
+    }
+    if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF))
+        return 0;
+    return extra + 1;
+}
+
 } // namespace
+
+TBytesUtf8 AnalizarUtf8(QByteArrayView bytes)
+{
+    TBytesUtf8 resultado;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* fin = p + bytes.size();
+    while (p < fin) {
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const int largo = SecuenciaUtf8(p, fin);
+        if (largo == 0) {
+            resultado.valido = false;
+            ++p;
+        } else {
+            resultado.multibyte = true;
+            p += largo;
+        }
+    }
+    return resultado;
+}
 
 QString TextoWindows1252(QByteArrayView bytes)
 {

@@ -13,6 +13,15 @@
 // or a value that starts with it reads back as it was written.
 QString TextoUtf8(QByteArrayView bytes);
 
+// How bytes stand to UTF-8: whether they are UTF-8 throughout (`valido`),
+// and whether they hold a character written in more than one byte, a
+// well-formed sequence, also among bytes that are no UTF-8 (`multibyte`).
+struct TBytesUtf8 {
+    bool valido = true;
+    bool multibyte = false;
+};
+TBytesUtf8 AnalizarUtf8(QByteArrayView bytes);
+
 // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
 // dropped), otherwise Windows-1252.
 QString TextoDesdeBytes(const QByteArray& bytes);

@@ -183,7 +183,9 @@ QStringList& TablasAusentes()
 // A plain table read with its old column count ((lines - 4) div columns
 // rows), given its new columns (empty, at the right), adjusted and saved.
 // A table that is not there has nothing to convert: its pristine copy, in
-// the new layout, arrives with the missing-file step.
+// the new layout, arrives with the missing-file step. A weekly table whose
+// file is not whole is not converted either (the load raises): the file is
+// left as it is and the migration is tried again at the next start.
 void Ensanchar(const QString& carpeta, QLatin1StringView archivo, int viejas, int nuevas,
                const std::function<void(TIxoStringGrid&)>& ajuste = {})
 {

@@ -8,6 +8,7 @@
 #include "platform/SafeSave.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UTablas.h"
 #include "foundation/Ajustes.h"
 
@@ -211,6 +212,8 @@ void TFEquipo::CrearControles()
 {
     auto* principal = Caja(this);
     principal->setContentsMargins(0, 0, 0, 0);
+    AvisoTablas = AvisoTablasNoLeidas(this);
+    principal->addWidget(AvisoTablas);
     PageControlEquipo = new QTabWidget(this);
     principal->addWidget(PageControlEquipo);
     // Under the sheets, in a room of its own that stays while it is hidden,
@@ -504,8 +507,56 @@ void TFEquipo::CrearHojasHistorial()
 void TFEquipo::Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado)
 {
     // A table that cannot be read is told once by the table store's report
-    // (at start in the window's start-up notice) and stays out of the saves.
-    tablas_.CargarInformando(grid, relativo, dimensionado);
+    // (at start in the window's start-up notice) and stays out of the saves;
+    // a weekly table by the tab's lasting notice instead (AvisoTablas).
+    if (TablaSemana(relativo))
+        tablas_.CargarConAvisoEnPestana(grid, relativo, dimensionado);
+    else
+        tablas_.CargarInformando(grid, relativo, dimensionado);
+}
+
+std::vector<std::pair<const TIxoStringGrid*, QString>> TFEquipo::TablasSemanales() const
+{
+    std::vector<std::pair<const TIxoStringGrid*, QString>> tablas = {
+        {&IxoStringGridJugadores, QString(Ruta::Players)},
+        {&IxoStringGridCompras->Grid(), RutaEquipo::Purchases},
+        {&IxoStringGridVentas->Grid(), RutaEquipo::Sales},
+        {&IxoStringGridCambiosForma->Grid(), RutaEquipo::ChangesForm},
+        {&IxoStringGridCambiosExperiencia->Grid(), RutaEquipo::ChangesExperience},
+        {&IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill},
+        {&IxoStringGridRendimiento, RutaEquipo::Output},
+        {&IxoStringGridLesiones, RutaEquipo::Injuries},
+        {&IxoStringGridAficionados->Grid(), RutaEquipo::ClubSupporters},
+        {&IxoStringGridPopularidadAficionados->Grid(), RutaEquipo::ClubSupportersPopularity},
+        {&IxoStringGridPopularidadPatrocinadores->Grid(), RutaEquipo::ClubSponsorsPopularity},
+        {&IxoStringGridEspiritu->Grid(), RutaEquipo::ClubMorale},
+        {&IxoStringGridConfianza->Grid(), RutaEquipo::ClubSelfConfidence},
+        {&IxoStringGridStaff->Grid(), RutaEquipo::ClubStaff},
+    };
+    if (FTablas) {
+        tablas.emplace_back(&FTablas->TablaClubAficionadosPartidos, QString(Ruta::FansMatches));
+        tablas.emplace_back(&FTablas->TablaTransferenciasCompras, QString(Ruta::PurchasesTransfers));
+    }
+    return tablas;
+}
+
+void TFEquipo::MostrarAvisoTablas()
+{
+    QStringList noLeidas;
+    for (const auto& [grid, ruta] : TablasSemanales())
+        if (TFTablas::TablaNoLeida(*grid, ruta))
+            noLeidas << ruta;
+    MostrarAvisoTablasNoLeidas(AvisoTablas, noLeidas);
+    // A delete button comes on with a row of its table, when that table was
+    // read (IxoStringGridVentasClick); the preferred position writes the
+    // players table.
+    for (TIxoStringGridView* vista :
+         {IxoStringGridVentas, IxoStringGridCompras, IxoStringGridCambiosHabilidades, IxoStringGridCambiosExperiencia,
+          IxoStringGridCambiosForma, IxoStringGridAficionados, IxoStringGridPopularidadAficionados,
+          IxoStringGridPopularidadPatrocinadores, IxoStringGridEspiritu, IxoStringGridConfianza, IxoStringGridStaff})
+        if (QPushButton* boton = BotonBorrarDe(vista); boton && !TablaCargada(vista->Grid()))
+            boton->setEnabled(false);
+    ComboBoxPosicionPreferida->setEnabled(!TFTablas::TablaNoLeida(IxoStringGridJugadores, QString(Ruta::Players)));
 }
 
 void TFEquipo::FormCreate()
@@ -581,6 +632,7 @@ void TFEquipo::RecargarTablas()
 void TFEquipo::CargarYCompletar(QStringList& fallos, const std::function<void()>& trasCargar)
 {
     CargarTablas();
+    MostrarAvisoTablas();
     if (trasCargar)
         trasCargar();
     Paso(fallos, "CompletarListaDiferencias",
@@ -820,6 +872,9 @@ void TFEquipo::showEvent(QShowEvent* evento)
 
 void TFEquipo::FormShow()
 {
+    // The table store's own tables (created after this form at start) are
+    // named too.
+    MostrarAvisoTablas();
     CeldaMejorPosicion(IxoStringGridJugadores, ColJugadores::MejorPosicion);
     CeldaMejorPosicionVentas();
     CompletarPartidoUltimaSemana(Ajustes().TeamID, IxoStringGridJugadores);

@@ -269,6 +269,10 @@ public:
     // nothing). Its room is kept while it is hidden, so its coming moves and
     // shortens nothing on the sheets.
     QLabel* AvisoGuardados = nullptr;
+    // The lasting notice above the sheets while a weekly table of the tab
+    // could not be read (its file is missing a part or damaged): it names
+    // the files, and the controls that would change those tables stay off.
+    QLabel* AvisoTablas = nullptr;
 
     // --- players sheet: snapshot list and totals
     QLabel* LabelDiferencias;
@@ -694,6 +698,12 @@ private:
     // anything is built from them.
     void CargarYCompletar(QStringList& fallos, const std::function<void()>& trasCargar = {});
     void Cargar(TIxoStringGrid& grid, const QString& relativo, bool dimensionado = true);
+    // The weekly tables the tab shows (those the table store keeps for the
+    // whole run too), each with its file.
+    std::vector<std::pair<const TIxoStringGrid*, QString>> TablasSemanales() const;
+    // Shows or hides AvisoTablas and turns off the controls that would
+    // change a table not read.
+    void MostrarAvisoTablas();
     // The columns of loyalty and the home-grown flag of a players grid.
     ColumnasFidelidad FidelidadDe(const TIxoStringGrid& grid) const;
 

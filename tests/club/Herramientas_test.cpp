@@ -943,7 +943,7 @@ TEST_F(HerramientasTest, TheAgeBoxesAndButtonsKeepTheirPlacesWhenTheNoticesShow)
 
 TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)
 {
-    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"), Tabla({{"Week", "Cost"}, {"09-01", "5 000"}}));
+    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"), Tabla({{"Week", "Cost"}, {"09-01", "5 000"}, {"", ""}}));
     carpeta.Escribir(QStringLiteral("data/notes.dat"), "x");
     Abrir();
     QListWidget* lista = forma->ListBoxExportar;
@@ -969,7 +969,7 @@ TEST_F(HerramientasTest, ExportWritesTheSpreadsheetByteForByte)
     QByteArray esperado;
     Palabras(esperado, {0x0809, 8, 0, 0x0010, 0, 0});
     const std::tuple<quint16, quint16, const char*> celdas[] = {
-        {0, 0, "Week"}, {1, 0, "09-01"}, {0, 1, "Cost"}, {1, 1, "5 000"}};
+        {0, 0, "Week"}, {1, 0, "09-01"}, {2, 0, ""}, {0, 1, "Cost"}, {1, 1, "5 000"}, {2, 1, ""}};
     for (const auto& [fila, col, texto] : celdas) {
         const auto largo = quint16(qstrlen(texto));
         Palabras(esperado, {0x0204, quint16(8 + largo), fila, col, 0, largo});
@@ -1144,11 +1144,12 @@ TEST_F(HerramientasTest, PriceViewerWithoutPricesShowsNoEstimate)
 // a letter it lacks is "?" and the export says how many cells lost one.
 TEST_F(HerramientasTest, ExportKeepsTheCodePagesOwnLetters)
 {
-    carpeta.Escribir(QStringLiteral("data/YouthCosts.dat"),
-                     Tabla({{"\xE2\x82\xAC \xC5\x92uvre \xC5\xA0koda", "\xC5\xBD\xC5\x93\xC5\xA1\xC5\xBE\xC5\xB8"},
-                            {"\xD0\x96ukov", "\xE2\x80\x9Cok\xE2\x80\x9D \xE2\x84\xA2"}}));
+    // The categories' list: one column of names.
+    carpeta.Escribir(QStringLiteral("data/Category.dat"),
+                     Tabla({{"\xE2\x82\xAC \xC5\x92uvre \xC5\xA0koda"}, {"\xD0\x96ukov"},
+                            {"\xC5\xBD\xC5\x93\xC5\xA1\xC5\xBE\xC5\xB8"}, {"\xE2\x80\x9Cok\xE2\x80\x9D \xE2\x84\xA2"}}));
     Abrir();
-    const QList<QListWidgetItem*> items = forma->ListBoxExportar->findItems(QStringLiteral("YouthCosts"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items = forma->ListBoxExportar->findItems(QStringLiteral("Category"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     forma->ListBoxExportar->setCurrentItem(items.first());
     forma->ListBoxExportarClick();
@@ -1166,15 +1167,15 @@ TEST_F(HerramientasTest, ExportKeepsTheCodePagesOwnLetters)
     const std::tuple<quint16, quint16, QByteArray> celdas[] = {
         {0, 0, QByteArray("\x80 \x8Cuvre \x8Akoda")},
         {1, 0, QByteArray("?ukov")},
-        {0, 1, QByteArray("\x8E\x9C\x9A\x9E\x9F")},
-        {1, 1, QByteArray("\x93ok\x94 \x99")}};
+        {2, 0, QByteArray("\x8E\x9C\x9A\x9E\x9F")},
+        {3, 0, QByteArray("\x93ok\x94 \x99")}};
     for (const auto& [fila, col, bytes] : celdas) {
         const auto largo = quint16(bytes.size());
         Palabras(esperado, {0x0204, quint16(8 + largo), fila, col, 0, largo});
         esperado += bytes;
     }
     Palabras(esperado, {0x000A, 0});
-    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Export/YouthCosts.xls"))).toHex(' '), esperado.toHex(' '));
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Export/Category.xls"))).toHex(' '), esperado.toHex(' '));
 }
 
 // A table file that ends before its first row is reported and not exported.

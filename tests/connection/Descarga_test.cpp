@@ -8,6 +8,7 @@
 
 #include "connection/NavegadorWeb.h"
 #include "connection/UConexion.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "platform/Clock.h"
@@ -394,6 +395,9 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     EXPECT_EQ(FConexion->Gauge1->value(), 100);
+    // Every weekly table the two downloads wrote reads whole.
+    for (const TTablaNoEntera& tabla : TablasSemanaNoEnteras())
+        ADD_FAILURE() << tabla.archivo.toStdString() << ": " << tabla.causa.toStdString();
     ComprobarMemoProgreso(FConexion->MemoConexion, {"Downloading 500000008 transfers", "Downloading 500000009 transfers",
                                                     "Downloading 500000007 sale"});
     EXPECT_GE(standIn_->Peticiones(), 13);
@@ -672,6 +676,8 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     ejecucion = NuevaEjecucion(3);
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    for (const TTablaNoEntera& tabla : TablasSemanaNoEnteras())
+        ADD_FAILURE() << tabla.archivo.toStdString() << ": " << tabla.causa.toStdString();
     EXPECT_EQ(Instantaneas().size(), 3);
     {
         // The new season's first entries above last season's.

@@ -187,10 +187,12 @@ TEST_F(HistoriaTest, UnaTablaDePartidosDeAficionadosNoLeidaNoSeSobrescribe)
     FEquipo->DescargaAficionados();
     FEquipo->DescargaAficionados();
     EXPECT_EQ(Leer(carpeta.Archivo("data/FansMatches.dat")), QByteArray("TIxoStringGrid\r\n"));
-    // Told once in all, by the store's load, named in the program folder.
-    const QStringList dichos = mensajes.textos.filter(QStringLiteral("FansMatches.dat"));
-    ASSERT_EQ(dichos.size(), 1);
-    EXPECT_TRUE(dichos[0].contains(QStringLiteral("Error. Loading table data/FansMatches.dat. "))) << dichos[0].toStdString();
+    // Told by the Team tab's lasting notice, named in the program folder;
+    // no box.
+    EXPECT_TRUE(mensajes.textos.filter(QStringLiteral("FansMatches.dat")).isEmpty())
+        << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FEquipo->AvisoTablas->text().contains(QStringLiteral("data/FansMatches.dat")))
+        << FEquipo->AvisoTablas->text().toStdString();
 }
 
 TEST_F(HistoriaTest, TablasDelClubDeUnaDescarga)

@@ -12,9 +12,12 @@
 #include "support/ProgramFolder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -187,6 +190,43 @@ TEST_F(PartidosTest, UnaTablaIlegibleNoSeSobrescribe)
     EXPECT_EQ(Leer(Archivo(QStringLiteral("data/Rivals.dat"))), danada);
     // The other tables were read and saved as usual.
     EXPECT_TRUE(f.TablaCargada(f.IxoStringGridRivalesPartidos));
+}
+
+// A weekly list that is not whole is named by the tab's lasting notice;
+// while it is the list chosen, the add and restore controls stay off, and
+// they come back for a list that was read. The club's list is cut after its
+// second match, its empty last row gone.
+TEST_F(PartidosTest, UnaListaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
+{
+    const QByteArray cortada =
+        TablaArchivo(10, {{"", "", "", "", " Date", " Match", " Result", "", " Type", " Arena"},
+                          {kClub, "701", kClub, "900102", "2024-03-09", "A - B", "1 - 0", "1", "League match", "Campo"},
+                          {kClub, "700", "900103", kClub, "2024-03-02", "C - A", "0 - 2", "1", "League match", "Otro"}});
+    carpeta.Escribir(QStringLiteral("data/MyMatches.dat"), cortada);
+    TFPartidos& f = Crear();
+    EXPECT_FALSE(f.AvisoTablas->isHidden());
+    EXPECT_EQ(f.AvisoTablas->text(),
+              QStringLiteral("This table could not be read: data/MyMatches.dat. It is left as it is on disk and this "
+                             "tab's changes are turned off until the file is repaired and the program started again."));
+    // The club's list is the one chosen at start.
+    ASSERT_EQ(f.EditAnadirPartido->text(), kClub);
+    for (const QPushButton* boton : {f.BitBtnAnadirPartido, f.BitBtnRestaurarActualizar, f.BitBtnRestaurarBorrar})
+        EXPECT_FALSE(boton->isEnabled()) << boton->text().toStdString();
+    f.ComboBoxAnadirPartido->setCurrentIndex(1);
+    f.ComboBoxAnadirPartidoChange();
+    ASSERT_EQ(f.EditAnadirPartido->text(), kJuveniles);
+    for (const QPushButton* boton : {f.BitBtnAnadirPartido, f.BitBtnRestaurarActualizar, f.BitBtnRestaurarBorrar})
+        EXPECT_TRUE(boton->isEnabled()) << boton->text().toStdString();
+    f.ComboBoxAnadirPartido->setCurrentIndex(0);
+    f.ComboBoxAnadirPartidoChange();
+    EXPECT_FALSE(f.BitBtnAnadirPartido->isEnabled());
+
+    // A match the download hands to it is not written over its file.
+    GuardarAlineacion(kClub, "702", kClub,
+                      Alineacion("702", "2024-03-16 15:00:00", "1", kClub, "Demo", "900104", "Otro", "Campo"));
+    f.CompletarListaPartidos(kClub, QStringLiteral("702"), QStringLiteral("1 - 0"), QString());
+    f.GuardarDatos();
+    EXPECT_EQ(Leer(Archivo(QStringLiteral("data/MyMatches.dat"))), cortada);
 }
 
 TEST_F(PartidosTest, AjustesDeLaSeccionPartidos)

@@ -669,12 +669,12 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
         {"English", "English.lng", "Dornavel met these problems while starting; the files named are left as they "
                                    "are on disk:",
          "These tables could not be read: data/AcademyPlayers.dat, ", "OK",
-         "Error. Loading table data/PurchasesTransfers.dat. "},
+         "Error. Loading table data/Rivals.dat. "},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "Dornavel encontr\xc3\xb3 estos problemas al iniciarse; los ficheros nombrados se dejan tal como est\xc3\xa1n "
          "en el disco:",
          "No se pudieron leer estas tablas: data/AcademyPlayers.dat, ", "Aceptar",
-         "Error. No se pudo leer la tabla data/PurchasesTransfers.dat. "},
+         "Error. No se pudo leer la tabla data/Rivals.dat. "},
     };
     for (const Idioma& idioma : idiomas) {
         SCOPED_TRACE(idioma.archivo);
@@ -694,10 +694,9 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
         const QStringList lineas = aviso.split(QLatin1Char('\n'));
         EXPECT_EQ(lineas.first(), QString::fromUtf8(idioma.encabezado));
         EXPECT_FALSE(aviso.contains(carpeta.Ruta())) << "no absolute path\n" << aviso.toStdString();
-        // The tables of the store, the Team form and the Matches form that
-        // no tab names: one line each.
-        for (const char* tabla : {"data/PurchasesTransfers.dat", "data/FansMatches.dat", "data/Players.dat",
-                                  "data/Purchases.dat", "data/MyMatches.dat", "data/Rivals.dat"}) {
+        // The tables of the Team form and the Matches form that no tab
+        // names: one line each.
+        for (const char* tabla : {"data/PlayersGroupA.dat", "data/Rivals.dat"}) {
             const auto nombran = std::count_if(lineas.cbegin(), lineas.cend(), [&](const QString& linea) {
                 return linea.contains(QLatin1String(tabla) + QLatin1Char('.'));
             });
@@ -709,6 +708,24 @@ TEST_F(VentanaPrincipal, UnArranqueConTablasIlegiblesNoAbreCuadrosYLasNombraEnSu
         for (const char* tabla : {"data/AcademyPlayers.dat", "data/AcademyOutput.dat", "data/AcademyScouts.dat",
                                   "data/AcademyTrainer.dat", "data/AcademyTrainingWeeks.dat"})
             EXPECT_FALSE(aviso.contains(QLatin1String(tabla))) << tabla << " is the Youth tab's to tell";
+        // The weekly tables the Team and Matches tabs show, the store's
+        // among them, are theirs to tell, lastingly.
+        const auto avisoDe = [](const QWidget* formulario) {
+            const QLabel* suyo = formulario->findChild<QLabel*>(QStringLiteral("AvisoTablasNoLeidas"));
+            return suyo && !suyo->isHidden() ? suyo->text() : QString();
+        };
+        Elegir(TPestana::Equipo);
+        const QString equipo = avisoDe(FEquipo);
+        Elegir(TPestana::Partidos);
+        const QString partidos = avisoDe(FPartidos);
+        for (const auto& [tabla, pestana] : {std::pair{"data/PurchasesTransfers.dat", &equipo},
+                                             std::pair{"data/FansMatches.dat", &equipo},
+                                             std::pair{"data/Players.dat", &equipo},
+                                             std::pair{"data/Purchases.dat", &equipo},
+                                             std::pair{"data/MyMatches.dat", &partidos}}) {
+            EXPECT_FALSE(aviso.contains(QLatin1String(tabla))) << tabla << " is its tab's to tell";
+            EXPECT_TRUE(pestana->contains(QLatin1String(tabla))) << tabla << "\n" << pestana->toStdString();
+        }
 
         // The Youth tab tells its tables lastingly, relative to the folder.
         Elegir(TPestana::Academia);

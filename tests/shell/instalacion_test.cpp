@@ -51,11 +51,15 @@ protected:
     qsizetype Lineas(const QString& relativo) const { return TIxoStringGrid::ContarLineas(Leer(relativo)); }
 
     // The table as a grid of that many columns.
+    // The table as it stands: the tables here number their cells, in no
+    // weekly table's shape.
     TIxoStringGrid Grid(const QString& relativo, int columnas, bool cifrada = false) const
     {
         TIxoStringGrid grid(columnas, 1, 0, 0);
         grid.Encryption = cifrada;
-        grid.CargarDimensionado(Ruta(relativo));
+        const QByteArray datos = LeerArchivo(Ruta(relativo));
+        grid.SetRowCount(int((TIxoStringGrid::ContarLineas(datos) - 4) / columnas));
+        grid.CargarContenido(datos);
         return grid;
     }
 

@@ -440,7 +440,7 @@ TEST_F(PartidoTest, PlayedThisWeekAndNextMatchMarks)
 TEST_F(PartidoTest, CandidatesCanLeaveOutThoseWhoPlayedTheLastMatch)
 {
     Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
-    TIxoStringGrid partidos(10, 2, 0, 0);
+    TIxoStringGrid partidos(10, 3, 0, 0);
     partidos.Encryption = false;
     partidos.SetCells(0, 1, QStringLiteral("900101"));
     partidos.SetCells(1, 1, QStringLiteral("5"));

@@ -102,7 +102,8 @@ TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
     carpeta.Escribir(QStringLiteral("data/ChangesForm.dat"), danado);
     DosJugadores();
     // As at start: the table store gathers the failures and tells them
-    // together (the window's start-up notice) once the forms exist.
+    // together (the window's start-up notice) once the forms exist; a
+    // weekly table, as this one, is told by the tab's lasting notice.
     TFTablas::ReiniciarFallosTablas();
     Abrir();
     TFTablas::InformarFallosTablas();
@@ -111,15 +112,65 @@ TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
     EXPECT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana"));
     EXPECT_TRUE(FEquipo->TablaCargada(FEquipo->IxoStringGridStaff->Grid()));
     EXPECT_FALSE(FEquipo->TablaCargada(FEquipo->IxoStringGridCambiosForma->Grid()));
-    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(mensajes.textos[0].startsWith(QStringLiteral("Error. Loading table data/ChangesForm.dat. ")))
-        << mensajes.textos[0].toStdString();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FEquipo->AvisoTablas->text().startsWith(QStringLiteral("This table could not be read: "
+                                                                       "data/ChangesForm.dat. ")))
+        << FEquipo->AvisoTablas->text().toStdString();
 
     EXPECT_TRUE(FEquipo->GuardarDatos());
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ChangesForm.dat"))), danado);
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))),
               FEquipo->IxoStringGridJugadores.ContenidoArchivo());
-    EXPECT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+}
+
+// A weekly table of the tab that is not whole is named by the tab's lasting
+// notice, with no box; the controls that would change it stay off, and its
+// file is never written. First the team spirit, a cell of its second week
+// written over with control bytes; then the players table, cut in the
+// middle of a line.
+TEST_F(EquipoTest, UnaTablaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
+{
+    DosJugadores();
+    const QByteArray cabecera = "TIxoStringGrid\r\n1\r\n0\r\n0\r\nWeek\r\nDate\r\n\r\nChanges\r\n84-06\r\n2026-12-12\r\n";
+    const QByteArray espiritu = cabecera + "7\r\n+1\r\n84-05\r\n2026-12-05_\r\n6\x01\x02\r\n0\r\n\r\n\r\n\r\n\r\n";
+    const QByteArray socios = cabecera + "        830\r\n+18\r\n\r\n\r\n\r\n\r\n";
+    carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), espiritu);
+    carpeta.Escribir(QStringLiteral("data/ClubSupporters.dat"), socios);
+    TFTablas::ReiniciarFallosTablas();
+    Abrir();
+    TFTablas::InformarFallosTablas();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(FEquipo->AvisoTablas->isHidden());
+    EXPECT_EQ(FEquipo->AvisoTablas->text(),
+              QStringLiteral("This table could not be read: data/ClubMorale.dat. It is left as it is on disk and this "
+                             "tab's changes are turned off until the file is repaired and the program started again."));
+    // A week of the team spirit chosen: its delete button stays off; one of
+    // the fan club's, read whole, comes on.
+    FEquipo->IxoStringGridEspiritu->SetRow(1);
+    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridEspiritu);
+    EXPECT_FALSE(FEquipo->BotonesClub[3]->isEnabled());
+    FEquipo->IxoStringGridAficionados->SetRow(1);
+    FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridAficionados);
+    EXPECT_TRUE(FEquipo->BotonesClub[0]->isEnabled());
+    EXPECT_TRUE(FEquipo->ComboBoxPosicionPreferida->isEnabled());
+    // A week added to it in memory is never written.
+    FEquipo->IxoStringGridEspiritu->Grid().SetCells(2, 1, QStringLiteral("8"));
+    FEquipo->GuardarDatos();
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/ClubMorale.dat"))), espiritu);
+
+    QByteArray jugadores = Leer(carpeta.Archivo(QStringLiteral("data/Players.dat")));
+    jugadores.chop(3);
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), jugadores);
+    carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), socios);
+    Abrir();
+    EXPECT_EQ(FEquipo->AvisoTablas->text(),
+              QStringLiteral("This table could not be read: data/Players.dat. It is left as it is on disk and this "
+                             "tab's changes are turned off until the file is repaired and the program started again."));
+    EXPECT_FALSE(FEquipo->ComboBoxPosicionPreferida->isEnabled());
+    FEquipo->GuardarDatos();
+    EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))), jugadores);
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(EquipoTest, GuardarPruebaCadaTablaYCadaArchivoEsLoQueEscribeUnGuardadoCompleto)

@@ -1,0 +1,100 @@
+#pragma once
+// The weekly tables: the tables a download's weekly steps write, week after
+// week, into their history. Each is trusted only when its file is read
+// whole, and a table that was not read is never saved over its file (the
+// grid's sized load marks it CargaFallida, and its save is refused).
+//
+// A table file is whole when:
+//  - it begins with the four header lines of a table file and ends with a
+//    line end (a file cut in the middle of a line does not);
+//  - after the header it holds whole rows of the table's column count, one
+//    at least (a file cut in the middle of a row does not);
+//  - its last row is the empty row every such table ends with, where its
+//    next row is written (a file cut at a row boundary lacks it);
+//  - its first row, in a table that keeps its column titles there, holds
+//    titles or nothing, in whatever language they were written, never data;
+//  - no cell breaks the table's shape: no control character, text in one
+//    encoding (UTF-8, or the Windows code page of older files, never both),
+//    and in the columns whose kind is known (a season-week, a date, an id,
+//    a number) only that kind or nothing.
+// The pristine copy of a table (its cells all empty), as a new installation
+// and the start-up's copy of a missing table give it, is whole.
+
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class TIxoStringGrid;
+
+// The steps of a week's download that write weekly tables.
+enum class TPasoSemana {
+    Club,          // the club document, at the week's start: the staff
+    Entrenamiento, // the training document: team spirit and self-confidence
+    Aficionados,   // the fans document: the fans' matches
+    Jugadores,     // the players document: players, transfers, injuries, changes, training, youth squad
+    Economia,      // the economy document: the economy, the fan club and the popularities
+    Partidos,      // the club's matches: match lists, output, attendance, training minutes
+    Juveniles,     // the youth team: the academy's players and limits, youth matches
+};
+
+// What a column's cells hold, where the table always holds that kind (an
+// empty cell fits every kind).
+enum class TTipoCelda {
+    Semana, // a season-week ("84-05"), maybe followed by a blank and a mark
+    Fecha,  // a date ("2026-12-05"), maybe followed by "_" or a blank and a time
+    Id,     // digits
+    Numero, // a number as the tables write it (ValorNumericoCelda), or a lone "-"
+};
+
+struct TColumnaSemana {
+    int columna;
+    TTipoCelda tipo;
+};
+
+struct TTablaSemana {
+    QLatin1StringView archivo; // relative to the program folder
+    int columnas;
+    // Row 0 holds the column titles (or nothing), never data.
+    bool titulos;
+    // The steps that write it.
+    QList<TPasoSemana> pasos;
+    // The columns whose kind is known.
+    QList<TColumnaSemana> tipos;
+};
+
+// Every weekly table, once each.
+const std::vector<TTablaSemana>& TablasSemana();
+
+// The weekly table a path names (relative to the program folder, or
+// absolute inside it); nullptr for any other file.
+const TTablaSemana* TablaSemana(const QString& ruta);
+
+// Why a file's contents are not a whole copy of that table, in the
+// program's language (with the line of the file where it shows); empty
+// when they are.
+QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos);
+// The same for contents already read into a grid of the table's column
+// count, sized to their rows (the grid's own sized load).
+QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos, const TIxoStringGrid& leida);
+
+// A weekly table whose file is there but not whole.
+struct TTablaNoEntera {
+    QString archivo; // relative to the program folder
+    QList<TPasoSemana> pasos;
+    QString causa; // in the program's language
+};
+
+// The weekly tables whose files, read from disk now (not the grids in
+// memory), are there but not whole, in the order of TablasSemana; a file
+// that is not there is left out (the next start puts the pristine copy in
+// its place). The second form keeps those a step writes.
+QList<TTablaNoEntera> TablasSemanaNoEnteras();
+QList<TTablaNoEntera> TablasSemanaNoEnteras(TPasoSemana paso);
+
+// The way out for a table that is not whole, in the program's language, to
+// follow a colon: "restore data/Economy.dat from a backup, or delete it to
+// start its history again" (a deleted table is replaced by its pristine
+// copy at the next start, and then reads whole).
+QString SalidaTablaNoEntera(const QString& archivo);

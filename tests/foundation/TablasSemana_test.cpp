@@ -1,0 +1,384 @@
+// The weekly tables are read only when their files are whole: a table of
+// cases over several of them (junk, cut in a line, in a row or at a row's
+// end, a junk pattern inside, titles of the other language, the pristine
+// copy, a table as the program writes it), each read by the table store,
+// and the save of one not read refused with its file left as it was; the
+// list the download asks for, and its texts in both shipped languages.
+
+#include "foundation/TablasSemana.h"
+
+#include "foundation/IxoStringGrid.h"
+#include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
+#include "platform/FileNames.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "platform/SafeSave.h"
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QByteArray kCabecera = "TIxoStringGrid\r\n1\r\n0\r\n0\r\n";
+
+// A table file of these rows, as the grid writes it (UTF-8, CR LF).
+QByteArray Archivo(const std::vector<QStringList>& filas)
+{
+    QByteArray datos = kCabecera;
+    for (const QStringList& fila : filas)
+        for (const QString& celda : fila)
+            datos += celda.toUtf8() + "\r\n";
+    return datos;
+}
+
+// A text of a shipped language file.
+QString Texto(const char* archivo, const char* seccion, const char* clave)
+{
+    const IniFile idioma(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/") + QLatin1String(archivo));
+    return idioma.ReadString(QLatin1String(seccion), QLatin1String(clave), QString());
+}
+
+// Tables as a download of the demo club leaves them (the club's team spirit
+// with its titles, the week's costs, the players' output, which keeps no
+// titles, the weekly training minutes, whose row 0 stays empty, and the
+// club's match list, whose titles start with a blank).
+QByteArray Espiritu(const QStringList& titulos)
+{
+    return Archivo({titulos,
+                    {"84-06", "2026-12-12", "7", "+1"},
+                    {"84-05", "2026-12-05_", "6", "0"},
+                    {"84-04", "2026-11-28", "6", "-1"},
+                    {"84-03", "2026-11-21", "7", "+2"},
+                    {"", "", "", ""}});
+}
+
+QByteArray Gastos()
+{
+    return Archivo({{"Week", "Arena", "Players", "Financial", "Staff", "Youth squad", "Subtotal", "Temporary", "Total"},
+                    {"84-05", "       12 100", "       41 250", "                0", "       17 600", "       20 000",
+                     "       90 950", "       64 000", "     154 950"},
+                    {"84-04", "       12 100", "       40 980", "                0", "       17 600", "       20 000",
+                     "       90 680", "                0", "       90 680"},
+                    {"", "", "", "", "", "", "", "", ""}});
+}
+
+QByteArray Rendimiento()
+{
+    return Archivo({{"500000001", "Álvaro Portero", "2026-11-28", "1", "Dornavel D - Atlético F", "2.0", "100", "0",
+                     "6", "5", "6", "2", "1", "1", "11", "3", "3", "8"},
+                    {"500000002", "Bruno Zaguero", "2026-11-28", "1", "Dornavel D - Atlético F", "2.5", "101", "0", "7",
+                     "3", "7", "4", "4", "2", "1", "6", "11", "4"},
+                    {"10109", "Jugador N9", "2026-11-28", "1", "Dornavel D - Atlético F", "2.0", "110", "0", "", "",
+                     "", "", "", "", "", "", "", ""},
+                    {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}});
+}
+
+QByteArray Minutos()
+{
+    return Archivo({{"", "", "", "", "", ""},
+                    {"500000001", "9", "84-05", "90", " 0", "NO"},
+                    {"500000001", "9", "84-06", "60", " 0", "YES"},
+                    {"500000002", "9", "84-06", "30", "", "NO"},
+                    {"", "", "", "", "", ""}});
+}
+
+QByteArray Partidos()
+{
+    return Archivo({{"", "", "", "", " Date", " Match", " Result", "", " Type", " Arena"},
+                    {"900101", "700000104", "900101", "900153", "2026-12-12", "Dornavel Demo FC - Unión de Prueba",
+                     "2 - 0", "1", "League match", "Estadio de la Demo"},
+                    {"900101", "700000103", "900152", "900101", "2026-12-05", "Deportivo Ejemplo - Dornavel Demo FC",
+                     "1 - 1", "1", "League match", "Campo de Deportivo Ejemplo"},
+                    {"", "", "", "", "", "", "", "", "", ""}});
+}
+
+// The first `n` lines of a file (each with its line end).
+QByteArray Lineas(const QByteArray& datos, int n)
+{
+    qsizetype fin = 0;
+    for (int i = 0; i < n; ++i)
+        fin = datos.indexOf('\n', fin) + 1;
+    return datos.left(fin);
+}
+
+// The file with its line `linea` (from 1, its line end kept) replaced.
+QByteArray CambiarLinea(const QByteArray& datos, int linea, const QByteArray& texto)
+{
+    const QByteArray antes = Lineas(datos, linea - 1);
+    const QByteArray hasta = Lineas(datos, linea);
+    return antes + texto + "\r\n" + datos.mid(hasta.size());
+}
+
+struct Base {
+    const char* nombre;
+    QString archivo;
+    int columnas;
+    QByteArray datos;
+};
+
+struct Danio {
+    const char* nombre;
+    std::function<QByteArray(const Base&)> aplicar;
+};
+
+class TablasSemanaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFTablas::ReiniciarFallosTablas();
+        InstalarServicioMensajes(&mensajes);
+        carpeta.CopiarDatosPristinos();
+        carpeta.UsarIdiomaDistribuido();
+    }
+    void TearDown() override
+    {
+        InstalarServicioMensajes(nullptr);
+        TFTablas::ReiniciarFallosTablas();
+    }
+
+    std::vector<Base> Bases() const
+    {
+        return {{"team spirit", QStringLiteral("data/ClubMorale.dat"), 4,
+                 Espiritu({"Week", "Date", "", "Changes"})},
+                {"costs", QStringLiteral("data/EconomyCosts.dat"), 9, Gastos()},
+                {"output", QStringLiteral("data/Output.dat"), 18, Rendimiento()},
+                {"training minutes", QStringLiteral("data/TrainingWeek.dat"), 6, Minutos()},
+                {"match list", QStringLiteral("data/MyMatches.dat"), 10, Partidos()}};
+    }
+
+    // Whether the table store reads the file as its table; a table not read
+    // is not saved over its file, which stays byte for byte.
+    bool Leida(const Base& base, const QByteArray& datos)
+    {
+        carpeta.Escribir(base.archivo, datos);
+        TIxoStringGrid grid(base.columnas, 1, 0, 0);
+        grid.Encryption = false;
+        const bool leida = TFTablas::CargarTabla(grid, base.archivo);
+        EXPECT_EQ(grid.CargaFallida(), !leida);
+        if (!leida) {
+            grid.SetCells(0, 0, QStringLiteral("changed"));
+            EXPECT_FALSE(TFTablas::SalvarTabla(grid, base.archivo));
+            EXPECT_EQ(LeerArchivo(carpeta.Archivo(base.archivo)), datos);
+        }
+        return leida;
+    }
+
+    MensajesGrabados mensajes;
+    CarpetaProgramaTemporal carpeta;
+};
+
+TEST_F(TablasSemanaTest, SoloSeLeeUnaTablaEntera)
+{
+    const QByteArray basura = QByteArray::fromHex("504b030414000000080000002100ff00fe4a554e4b0d0a00");
+    const std::vector<Danio> noEnteras = {
+        {"junk", [&](const Base&) { return basura.repeated(40); }},
+        {"junk with a table's header", [&](const Base&) { return kCabecera + basura.repeated(40); }},
+        // Cut in the middle of the second cell of the first data row's line.
+        {"cut in a line", [](const Base& b) { return Lineas(b.datos, 4 + b.columnas + 1) + "84"; }},
+        {"cut in a row, at a line's end", [](const Base& b) { return Lineas(b.datos, 4 + b.columnas + 2); }},
+        {"cut after the second row", [](const Base& b) { return Lineas(b.datos, 4 + 2 * b.columnas); }},
+        {"cut before its header's end", [](const Base& b) { return Lineas(b.datos, 2); }},
+        {"its header lost", [](const Base& b) { return b.datos.mid(Lineas(b.datos, 4).size()); }},
+        // A pattern written over the second row, its lines kept.
+        {"a printable pattern over a row",
+         [](const Base& b) {
+             QByteArray datos = b.datos;
+             for (int c = 0; c < b.columnas; ++c)
+                 datos = CambiarLinea(datos, 4 + b.columnas + c + 1, "#~#~#~");
+             return datos;
+         }},
+        {"control bytes inside a cell",
+         [](const Base& b) { return CambiarLinea(b.datos, 4 + b.columnas + 2, QByteArray("Dor\x01\x02\x03nav", 9)); }},
+        {"bytes that are no UTF-8 among UTF-8",
+         [](const Base& b) { return CambiarLinea(b.datos, 4 + b.columnas + 2, "Dor\xff\xfenav\xc3\xa1"); }},
+        // Junk lines of a whole row's count put in, so the lines still make
+        // whole rows.
+        {"a row of junk lines put in",
+         [](const Base& b) {
+             QByteArray junk;
+             for (int c = 0; c < b.columnas; ++c)
+                 junk += "%%junk%%\r\n";
+             return Lineas(b.datos, 4 + b.columnas) + junk + b.datos.mid(Lineas(b.datos, 4 + b.columnas).size());
+         }},
+        // A data row where the titles belong (the table keeps none: the
+        // output's first row is data, and is taken as such).
+        {"data in the titles row",
+         [](const Base& b) {
+             const QByteArray sinTitulos = b.datos.mid(Lineas(b.datos, 4 + b.columnas).size());
+             return kCabecera + Lineas(sinTitulos, b.columnas) + sinTitulos;
+         }},
+    };
+    for (const Base& base : Bases()) {
+        SCOPED_TRACE(base.nombre);
+        EXPECT_TRUE(Leida(base, base.datos));
+        for (const Danio& danio : noEnteras) {
+            const bool tieneTitulos = base.archivo != QLatin1String("data/Output.dat");
+            if (!tieneTitulos && QByteArray(danio.nombre) == "data in the titles row")
+                EXPECT_TRUE(Leida(base, danio.aplicar(base))) << danio.nombre;
+            else
+                EXPECT_FALSE(Leida(base, danio.aplicar(base))) << danio.nombre;
+        }
+    }
+}
+
+// UNREAD-4's table cut right after its titles: the week's value would take
+// the titles' place, and its change be counted from nothing.
+TEST_F(TablasSemanaTest, CortadaTrasSusTitulosNoSeLeeNiSeGuarda)
+{
+    const QByteArray completa = Espiritu({"Week", "Date", "", "Changes"});
+    const QByteArray cortada = Lineas(completa, 4 + 4);
+    carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), cortada);
+    TIxoStringGrid grid(4, 1, 0, 0);
+    grid.Encryption = false;
+    EXPECT_FALSE(TFTablas::CargarTabla(grid, QStringLiteral("data/ClubMorale.dat")));
+    EXPECT_TRUE(TFTablas::TablaNoLeida(grid, QStringLiteral("data/ClubMorale.dat")));
+    EXPECT_THROW(grid.SaveToFile(), ETableNotRead);
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("data/ClubMorale.dat"))), cortada);
+    ASSERT_EQ(mensajes.textos.size(), 0); // gathered for the start-up's one message
+    TFTablas::InformarFallosTablas();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_EQ(mensajes.textos.first(), QStringLiteral("Error. Loading table data/ClubMorale.dat. Its last row is not the "
+                                                      "empty row the table ends with: the file was cut short."));
+}
+
+// What the tables hold that is whole: the titles of either shipped
+// language, a table the grid wrote, the pristine copy of every weekly table
+// (a table deleted comes back as that copy at the next start), and one
+// written by an older build in the Windows code page.
+TEST_F(TablasSemanaTest, LoQueEstaEnteroSeLee)
+{
+    const Base espiritu{"team spirit", QStringLiteral("data/ClubMorale.dat"), 4, QByteArray()};
+    for (const char* idioma : {"English.lng", "Espanol.lng"}) {
+        SCOPED_TRACE(idioma);
+        const QStringList titulos{Texto(idioma, "General", "LabelWeek"), Texto(idioma, "Arena", "StringGrid11"), "",
+                                  Texto(idioma, "Team", "LabelChanges")};
+        ASSERT_FALSE(titulos.first().isEmpty());
+        EXPECT_TRUE(Leida(espiritu, Espiritu(titulos)));
+    }
+
+    // Read, saved by the grid and read again.
+    {
+        carpeta.Escribir(QStringLiteral("data/EconomyCosts.dat"), Gastos());
+        TIxoStringGrid grid(9, 1, 0, 0);
+        grid.Encryption = false;
+        ASSERT_TRUE(TFTablas::CargarTabla(grid, QStringLiteral("data/EconomyCosts.dat")));
+        grid.SetFixedRows(1);
+        grid.SortByColumn(0, true);
+        grid.SetCells(8, 1, QStringLiteral("     160 000"));
+        ASSERT_TRUE(TFTablas::SalvarTabla(grid, QStringLiteral("data/EconomyCosts.dat")));
+        TIxoStringGrid otra(9, 1, 0, 0);
+        otra.Encryption = false;
+        EXPECT_TRUE(TFTablas::CargarTabla(otra, QStringLiteral("data/EconomyCosts.dat")));
+    }
+
+    for (const TTablaSemana& tabla : TablasSemana()) {
+        SCOPED_TRACE(tabla.archivo.data());
+        const QString pristina = QStringLiteral(DORNAVEL_SOURCE_DIR "/data/") + QString(tabla.archivo).mid(5);
+        EXPECT_TRUE(Leida({"pristine", QString(tabla.archivo), tabla.columnas, QByteArray()}, LeerArchivo(pristina)));
+        EXPECT_TRUE(std::find(std::begin(Ruta::ArchivosDatos), std::end(Ruta::ArchivosDatos),
+                              QString(tabla.archivo).mid(5))
+                    != std::end(Ruta::ArchivosDatos));
+    }
+
+    // Windows-1252: "Álvaro" as one byte a letter.
+    QByteArray antigua = Rendimiento();
+    antigua.replace("\xc3\x81lvaro", "\xc1lvaro");
+    antigua.replace("Atl\xc3\xa9tico", "Atl\xe9tico");
+    TIxoStringGrid grid(18, 1, 0, 0);
+    grid.Encryption = false;
+    carpeta.Escribir(QStringLiteral("data/Output.dat"), antigua);
+    ASSERT_TRUE(TFTablas::CargarTabla(grid, QStringLiteral("data/Output.dat")));
+    EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("Álvaro Portero"));
+}
+
+// The download's list: each table the issue names, with the step that
+// writes it; those on disk now that are not whole, each with its cause and
+// its way out, in English and in Spanish.
+TEST_F(TablasSemanaTest, LaListaDeLaDescargaYSusTextosEnAmbosIdiomas)
+{
+    using P = TPasoSemana;
+    const std::pair<const char*, QList<P>> esperadas[] = {
+        {"data/ClubMorale.dat", {P::Entrenamiento}},
+        {"data/ChangesSkill.dat", {P::Jugadores}},
+        {"data/ChangesForm.dat", {P::Jugadores}},
+        {"data/ClubSupporters.dat", {P::Economia}},
+        {"data/ClubSupportersPopularity.dat", {P::Economia}},
+        {"data/ClubSponsorsPopularity.dat", {P::Economia}},
+        {"data/MatchesOtherData.dat", {P::Partidos}},
+        {"data/MyMatches.dat", {P::Partidos}},
+        {"data/Arena1.dat", {P::Partidos}},
+        {"data/Training.dat", {P::Jugadores}},
+        {"data/TrainingLevelUp.dat", {P::Jugadores}},
+        {"data/TrainingWeek.dat", {P::Jugadores, P::Partidos}},
+        {"data/FansMatches.dat", {P::Aficionados}},
+        {"data/AcademyPlayers.dat", {P::Juveniles}},
+        {"data/YouthSquad.dat", {P::Jugadores}},
+        {"data/Economy.dat", {P::Economia}},
+        {"data/EconomyCosts.dat", {P::Economia}},
+        {"data/Players.dat", {P::Jugadores}},
+        {"data/Injuries.dat", {P::Jugadores}},
+        {"data/Purchases.dat", {P::Jugadores}},
+        {"data/Sales.dat", {P::Jugadores}},
+        {"data/ClubStaff.dat", {P::Club}},
+    };
+    for (const auto& [archivo, pasos] : esperadas) {
+        const TTablaSemana* tabla = TablaSemana(QLatin1String(archivo));
+        ASSERT_NE(tabla, nullptr) << archivo;
+        EXPECT_EQ(tabla->pasos, pasos) << archivo;
+        EXPECT_EQ(TablaSemana(carpeta.Archivo(QLatin1String(archivo))), tabla) << archivo;
+    }
+    EXPECT_EQ(TablaSemana(QStringLiteral("data/Rivals.dat")), nullptr);
+    EXPECT_EQ(TablaSemana(QStringLiteral("data/ChangesUp.dat")), nullptr);
+
+    // The pristine folder: all whole.
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    // The team spirit cut after its titles, the costs with a junk row, the
+    // economy gone (its pristine copy comes at the next start).
+    carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), Lineas(Espiritu({"Week", "Date", "", "Changes"}), 8));
+    carpeta.Escribir(QStringLiteral("data/EconomyCosts.dat"), CambiarLinea(Gastos(), 4 + 9 + 3, "#~#~#~"));
+    ASSERT_TRUE(QFile::remove(carpeta.Archivo(QStringLiteral("data/Economy.dat"))));
+
+    struct Idioma {
+        const char* nombre;
+        const char* archivo;
+        QString espiritu;
+        QString gastos;
+        QString salida;
+    };
+    const Idioma idiomas[] = {
+        {"English", "English.lng",
+         QStringLiteral("Its last row is not the empty row the table ends with: the file was cut short."),
+         QStringLiteral("Line 16 holds \"#~#~#~\", which does not fit its column: the file is damaged."),
+         QStringLiteral("restore data/Economy.dat from a backup, or delete it to start its history again")},
+        {"Español", "Espanol.lng",
+         QStringLiteral("Su última fila no es la fila vacía con la que termina la tabla: el archivo quedó cortado."),
+         QStringLiteral("La línea 16 tiene «#~#~#~», que no corresponde a su columna: el archivo está dañado."),
+         QStringLiteral("restaure data/Economy.dat desde una copia de seguridad, o bórrelo para empezar de nuevo su "
+                        "historial")},
+    };
+    for (const Idioma& idioma : idiomas) {
+        SCOPED_TRACE(idioma.nombre);
+        carpeta.UsarIdiomaNombrado(idioma.nombre, QLatin1String(idioma.archivo));
+        const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+        ASSERT_EQ(noEnteras.size(), 2);
+        EXPECT_EQ(noEnteras[0].archivo, QStringLiteral("data/ClubMorale.dat"));
+        EXPECT_EQ(noEnteras[0].pasos, QList<P>{P::Entrenamiento});
+        EXPECT_EQ(noEnteras[0].causa, idioma.espiritu);
+        EXPECT_EQ(noEnteras[1].archivo, QStringLiteral("data/EconomyCosts.dat"));
+        EXPECT_EQ(noEnteras[1].causa, idioma.gastos);
+        const QList<TTablaNoEntera> economia = TablasSemanaNoEnteras(P::Economia);
+        ASSERT_EQ(economia.size(), 1);
+        EXPECT_EQ(economia[0].archivo, QStringLiteral("data/EconomyCosts.dat"));
+        EXPECT_EQ(SalidaTablaNoEntera(QStringLiteral("data/Economy.dat")), idioma.salida);
+        EXPECT_EQ(SalidaTablaNoEntera(carpeta.Archivo(QStringLiteral("data/Economy.dat"))), idioma.salida);
+    }
+}
+
+} // namespace
