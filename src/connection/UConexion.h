@@ -12,6 +12,7 @@
 #include "chpp/UConectar.h"
 #include "platform/FileNames.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/TablasSemana.h"
 #include "gui/Controles.h"
 
 #include <atomic>
@@ -709,7 +710,10 @@ private:
     // not done): the week that could not be finished first, and the weekly
     // tables that cannot be read; empty when it does not.
     QString semanaSinTerminar_;
-    QStringList tablasNoLeidas_;
+    QList<TTablaNoEntera> tablasNoLeidas_;
+    // The weekly tables on disk that are not whole and that a step this
+    // download runs writes.
+    QList<TTablaNoEntera> TablasSemanaNoLeidas() const;
     bool CompletarSemanasAnteriores();
     // The week of this download of which nothing reached the disk (a week
     // it cannot finish, as if skipped); empty when its documents were

@@ -14,6 +14,7 @@
 #include "club/UEconomia.h"
 #include "foundation/PersonalClub.h"
 #include "foundation/RutaEnPrograma.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ULiga.h"
 #include "matches/UPartidos.h"
@@ -261,20 +262,6 @@ QString TextoSemanaIncompleta(bool noRecibidos)
                                 "incomplete. The next download completes it."));
 }
 
-// The weekly tables a download writes that are there but cannot be read
-// whole (relative paths), and the way out of one.
-QStringList TablasSemanaNoLeidas()
-{
-    return {};
-}
-
-QString TextoSalidaTablaSemana(const QString& tabla)
-{
-    return Texto("MessageWeeklyTableWayOut",
-                 QStringLiteral("restore %1 from a backup, or delete it to start its history again"))
-        .arg(tabla);
-}
-
 // The game week by the program's calendar, for a download that could not
 // tell it from the game.
 QString SemanaCalendario()
@@ -303,18 +290,21 @@ QString TextoSemanaNoGuardada(const QString& semana, bool tras = false)
 }
 
 // The line of the weekly tables that cannot be read, which hold back the
-// weeks that wait: each table with the way out, and what waits meanwhile.
-QString TextoTablasNoLeidas(const QStringList& tablas, const QStringList& semanas)
+// weeks that wait: each table with why, the way out, and what waits
+// meanwhile.
+QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringList& semanas)
 {
+    QStringList nombres;
     QStringList salidas;
-    for (const QString& tabla : tablas)
-        salidas << TextoSalidaTablaSemana(tabla);
+    for (const TTablaNoEntera& tabla : tablas) {
+        nombres << tabla.archivo + QStringLiteral(": ") + tabla.causa;
+        salidas << SalidaTablaNoEntera(tabla.archivo);
+    }
     return Texto("MessageWeeksWaitForTables",
                  QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents are "
                                 "stored, and the first download after the tables can be read again completes it. To "
                                 "go on: %3."))
-        .arg(tablas.join(QStringLiteral(", ")), semanas.join(QStringLiteral(", ")),
-             salidas.join(QStringLiteral("; ")));
+        .arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -743,6 +733,29 @@ void TFConexion::OcultarNovedades()
     PageControlConexion->setTabVisible(PaginaNovedades, false);
     for (int i = 0; i < PageControlNovedades->count(); ++i)
         PageControlNovedades->setTabVisible(i, false);
+}
+
+QList<TTablaNoEntera> TFConexion::TablasSemanaNoLeidas() const
+{
+    const QString juveniles = Ajustes().JuvenilesTeamID;
+    const auto corre = [&](TPasoSemana paso) {
+        switch (paso) {
+        case TPasoSemana::Economia:
+            return CheckBoxEconomia->isChecked();
+        case TPasoSemana::Partidos:
+            return CheckBoxPartidos->isChecked();
+        case TPasoSemana::Juveniles:
+            return EsIdNumerico(juveniles) && juveniles != QLatin1String("0")
+                   && (CheckBoxJuvenilesPartidos->isChecked() || CheckBoxJuvenilesJugadores->isChecked());
+        default:
+            return true;
+        }
+    };
+    QList<TTablaNoEntera> retienen;
+    for (const TTablaNoEntera& tabla : TablasSemanaNoEnteras())
+        if (std::any_of(tabla.pasos.cbegin(), tabla.pasos.cend(), corre))
+            retienen.append(tabla);
+    return retienen;
 }
 
 bool TFConexion::CompletarSemanasAnteriores()

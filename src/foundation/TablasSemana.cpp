@@ -105,8 +105,8 @@ std::vector<TTablaSemana> Registro()
          QList<TColumnaSemana>{{0, T::Semana}} + Rango(1, 6, T::Numero)},
         {QLatin1StringView("data/EconomyCosts.dat"), 9, true, {P::Economia},
          QList<TColumnaSemana>{{0, T::Semana}} + Rango(1, 8, T::Numero)},
-        {QLatin1StringView("data/ClubSupporters.dat"), 4, true, {P::Economia}, ValorSemanal()},
-        {QLatin1StringView("data/ClubSupportersPopularity.dat"), 4, true, {P::Economia}, ValorSemanal()},
+        {QLatin1StringView("data/ClubSupporters.dat"), 4, true, {P::Aficionados}, ValorSemanal()},
+        {QLatin1StringView("data/ClubSupportersPopularity.dat"), 4, true, {P::Aficionados}, ValorSemanal()},
         {QLatin1StringView("data/ClubSponsorsPopularity.dat"), 4, true, {P::Economia}, ValorSemanal()},
         {QLatin1StringView("data/MyMatches.dat"), 10, true, {P::Partidos}, ListaPartidos()},
         // The other data of the club's matches: date, the match and both

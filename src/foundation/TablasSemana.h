@@ -32,9 +32,9 @@ class TIxoStringGrid;
 enum class TPasoSemana {
     Club,          // the club document, at the week's start: the staff
     Entrenamiento, // the training document: team spirit and self-confidence
-    Aficionados,   // the fans document: the fans' matches
+    Aficionados,   // the fans document: the fans' matches, the fan club and the fans' mood
     Jugadores,     // the players document: players, transfers, injuries, changes, training, youth squad
-    Economia,      // the economy document: the economy, the fan club and the popularities
+    Economia,      // the economy document: the economy and the sponsors' popularity
     Partidos,      // the club's matches: match lists, output, attendance, training minutes
     Juveniles,     // the youth team: the academy's players and limits, youth matches
 };
