@@ -151,6 +151,23 @@ struct TSemanaDescarga {
         s.semana = semana;
         return s;
     }
+    // The download's own week when its work must wait (a week before it, or
+    // a weekly table that cannot be read, holds it): its documents are only
+    // stored, into `carpeta` (the week's own folder, absolute, ending in
+    // "/"; empty: in their places), and the steps of today run. Nothing goes
+    // into the weekly tables.
+    bool soloGuardar = false;
+    QString carpeta;
+    static TSemanaDescarga Guardada(const QString& semana, const QString& carpeta)
+    {
+        TSemanaDescarga s;
+        s.semana = semana;
+        s.soloGuardar = true;
+        s.carpeta = carpeta;
+        return s;
+    }
+    // Where a document of the week (relative) is stored.
+    QString Destino(const QString& relativo) const;
     static TSemanaDescarga Anterior(const QString& semana, QSet<QString> documentos, const QString& momento)
     {
         TSemanaDescarga s;
@@ -766,6 +783,9 @@ private:
     // One match of a match list: its documents, and the tabs it is handed to
     // once they are complete.
     bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso, TSemanaDescarga* semana);
+    // A week whose work waits: the documents of the finished matches of the
+    // team's list (stored at `lista`), into their places, converting none.
+    void GuardarPartidosLista(const QString& idEquipo, const QString& lista, TSemanaDescarga& semana);
     // The flags row of a new international friendly of the club; false
     // when it is owed but could not be saved, so the match must stay
     // unlisted for the next download. A table that cannot be read holds no

@@ -338,7 +338,14 @@ void TFConexion::BitBtnConexionClick()
             // A full disk is one line of its own at the end; the files it
             // kept from being saved are each a line of the progress log.
             TFTablas::DesviarFallosTablas(
-                [forma](const QString& linea) { forma->AnadirError(linea); },
+                [forma](const QString& linea) {
+                    // A weekly table that holds the week back is named by the
+                    // week's own line, with the way out.
+                    for (const TTablaNoEntera& tabla : std::as_const(forma->tablasNoLeidas_))
+                        if (linea.contains(tabla.archivo))
+                            return;
+                    forma->AnadirError(linea);
+                },
                 [forma](const QString& linea) { forma->Progreso(linea); });
         }
         ~FallosEnRegistro() { TFTablas::DesviarFallosTablas({}); }
@@ -458,7 +465,9 @@ void TFConexion::BitBtnConexionClick()
         // nothing of the week's work, so every later save writes the user's
         // edits over what is on disk, and the next download still finds the
         // week to redo.
-        if (FEquipo && !FEquipo->TablasEnDisco())
+        // A week whose work waits converted nothing: the tab shows its files
+        // as they stand.
+        if (FEquipo && (guardada || !FEquipo->TablasEnDisco()))
             recargarEquipo();
     } else {
         // The download is complete: its snapshot stays.
@@ -490,19 +499,21 @@ void TFConexion::BitBtnConexionClick()
     // of which nothing reached the disk, which a download in a later week
     // would skip. The program's settings hold none of the week's work: their
     // file is named by its own line.
+    // These lines sum the download up: each is shown even when it names a
+    // file whose failed save has a line of its own.
     const QString nadaGuardado = detenerDescarga_ ? QString() : SemanaSinDocumentos();
     if (!tablasNoLeidas_.isEmpty())
-        Error(TextoTablasNoLeidas(tablasNoLeidas_, SemanasEsperando().Todas()));
+        AnadirError(TextoTablasNoLeidas(tablasNoLeidas_, SemanasEsperando().Todas()));
     else if (!semanaSinTerminar_.isEmpty())
-        Error(Texto("MessageDownloadEarlierWeekWaits",
+        AnadirError(Texto("MessageDownloadEarlierWeekWaits",
                     QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see "
                                    "above). This week's documents were stored and wait behind it: the next download "
                                    "finishes week %1, then this week."))
                   .arg(semanaSinTerminar_));
     else if (!nadaGuardado.isEmpty())
-        Error(TextoSemanaNoGuardada(nadaGuardado));
+        AnadirError(TextoSemanaNoGuardada(nadaGuardado));
     else if (TFTablas::HuboGuardadosFallidos() || (semana_.incompleta && !detenerDescarga_))
-        Error(TextoSemanaIncompleta(semana_.noRecibidos));
+        AnadirError(TextoSemanaIncompleta(semana_.noRecibidos));
     else if (!TFTablas::AjustesNoGuardados().isEmpty())
         // The failed saves' own lines name the files; this one does not name
         // them again, so each failure is told once.
@@ -792,8 +803,11 @@ bool TFConexion::CompletarSemanasAnteriores()
         terminadas << semana;
     }
     // The news pages show this download's own week; the finished weeks'
-    // news stand in the tables.
+    // news stand in the tables. The academy's players those weeks added
+    // have had their birthdays since, as the start-up moves them.
     if (!terminadas.isEmpty()) {
+        if (FTablas && FTablas->IxoStringGridAcademiaJugadores.Cargado())
+            TFTablas::CumpleanosAcademiaJugadores(FTablas->IxoStringGridAcademiaJugadores);
         OcultarNovedades();
         Progreso(Texto("MessageEarlierWeeksDone",
                        QStringLiteral("Week %1 was completed: its players' changes, injuries and club figures are in "
@@ -814,18 +828,26 @@ bool TFConexion::CompletarSemanasAnteriores()
 
 namespace {
 
-// While an earlier week is finished, the program's day is the day of that
-// week's download, as its documents give it.
+// While an earlier week is finished, the program's now is the moment of
+// that week's download, as its documents give it (its day, season and week
+// too).
 struct TDiaDeLaSemana {
     explicit TDiaDeLaSemana(const QString& momento)
+        : volver_(), reloj_(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
     {
-        const QDateTime dia = QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dia.isValid())
-            Ajustes().ActualizarHoy(dia);
+        Ajustes().ActualizarHoy();
     }
-    ~TDiaDeLaSemana() { Ajustes().ActualizarHoy(); }
+    ~TDiaDeLaSemana() = default;
     TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
     TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+
+private:
+    // The settings' day follows the clock back once it has gone back (the
+    // members go in the reverse order of these lines).
+    struct Volver {
+        ~Volver() { Ajustes().ActualizarHoy(); }
+    } volver_;
+    TRelojEnMomento reloj_;
 };
 
 } // namespace
@@ -950,12 +972,21 @@ void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, cons
     Indicador(indicador);
 }
 
+QString TSemanaDescarga::Destino(const QString& relativo) const
+{
+    if (carpeta.isEmpty() || !relativo.startsWith(Ruta::Xml))
+        return CarpetaPrograma + relativo;
+    return carpeta + relativo.mid(Ruta::Xml.size());
+}
+
 bool TFConexion::DocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
                                  const QString& descripcion, const TComprobacionDocumento& comprobar)
 {
     if (!semana.propia)
         return semana.DeLaSemana(relativo);
-    return DescargarFicheroConexion(peticion, CarpetaPrograma + relativo, descripcion, comprobar);
+    const QString destino = semana.Destino(relativo);
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    return DescargarFicheroConexion(peticion, destino, descripcion, comprobar);
 }
 
 void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
@@ -968,6 +999,8 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
     // league, the opponents, the national teams, the transfers) is left to
     // this download's own week.
     const bool propia = semana.propia;
+    // A week whose work waits stores its documents and converts none.
+    const bool convertir = !semana.soloGuardar;
 
     // A club document the game did not send leaves the week for the next
     // download (DocumentoNoRecibido).
@@ -975,7 +1008,7 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
         if (!DocumentoSemana(semana, Peticion::Training + IdDescarga(IdEquipo), Ruta::Training, Texto("MessageTraining"))) {
             if (propia)
                 DocumentoNoRecibido(semana, true);
-        } else if (FEquipo) {
+        } else if (FEquipo && convertir) {
             FEquipo->CompletarNiveles();
             FEquipo->Club2();
         }
@@ -994,7 +1027,7 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
                              Texto("MessageFans", QStringLiteral("fans...")))) {
             if (propia)
                 DocumentoNoRecibido(semana, true);
-        } else if (FEquipo) {
+        } else if (FEquipo && convertir) {
             FEquipo->DescargaAficionados();
             FEquipo->ClubAficionados();
         }
@@ -1008,6 +1041,8 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
                 DocumentoNoRecibido(semana, false);
             return;
         }
+        if (!convertir)
+            return;
         // A form of the Economy tab, never shown, for this one call. A week
         // it cannot record is logged after the club's step has run.
         QString fallo;
@@ -1027,8 +1062,8 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
             throw Exception(fallo);
     });
     Paso(40, CheckBoxEstadio->isChecked() && propia, QStringLiteral("Error. BajarEstadio. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), archivo(Ruta::Arena),
-                                      Texto("MessageArena"), MotivoRechazoEstadio))
+        if (!DocumentoSemana(semana, Peticion::ArenaDetails + IdDescarga(IdEstadio), Ruta::Arena, Texto("MessageArena"),
+                             MotivoRechazoEstadio))
             DocumentoNoRecibido(semana, true);
     });
     Paso(45, CheckBoxExJugadores->isChecked() && propia, QStringLiteral("Error. BajarExJugadores. "), [&] {
@@ -1052,6 +1087,23 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
     Paso(60, CheckBoxRivDatosGenerales->isChecked() && propia, QStringLiteral("Error. RivalesDatosGenerales. "),
          [&] { DescargarRivDatosGenerales(); });
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
+        if (!convertir) {
+            // The week's match list, which tells the matches its download
+            // saw finished when its work is done, and their documents. With
+            // the list in place, the coming matches' orders come too, while
+            // the game still serves them.
+            const QString equipo = IdDescarga(Ajustes().TeamID);
+            const QString lista = QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo;
+            if (!DocumentoSemana(semana, Peticion::Matches26 + equipo, lista,
+                                 equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos))
+                return;
+            GuardarPartidosLista(equipo, semana.Destino(lista), semana);
+            if (semana.carpeta.isEmpty() && FEquipo && !detenerDescarga_) {
+                FEquipo->CompletarProximosPartidos();
+                AlineacionPartidoSource();
+            }
+            return;
+        }
         if (!BajarPartidos(Ajustes().TeamID, false, &semana) || !FEquipo || !propia)
             return;
         FEquipo->PartidoJugadoEstaSemana();
@@ -1089,10 +1141,17 @@ void TFConexion::PasoJugadores(TSemanaDescarga& semana)
     semana.jugadoresPendientes = true;
     if (!FEquipo)
         throw Exception(QStringLiteral("The Team tab is not open."));
-    const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
     // The week's document is stored whatever the tables hold. An earlier
     // week's was accepted and made ready when its download stored it: it is
     // converted as it stands.
+    if (semana.soloGuardar) {
+        semana.jugadoresPendientes = false;
+        const QString destino = semana.Destino(RutaEquipo::PlayersXml);
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        DescargarDocumentoJugadores(destino);
+        return;
+    }
+    const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
     if (semana.propia && !DescargarDocumentoJugadores(jugadores)) {
         DocumentoNoRecibido(semana, true);
         return;
@@ -1152,6 +1211,22 @@ void TFConexion::PasoJuveniles(TSemanaDescarga& semana)
     if (juveniles.isEmpty() || juveniles == QLatin1String("0"))
         return;
     IdDescarga(juveniles);
+    // A week whose work waits stores its youth team's list and players only.
+    if (semana.soloGuardar) {
+        const QString lista = QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo;
+        if (CheckBoxJuvenilesPartidos->isChecked()
+            && DocumentoSemana(semana, Peticion::Matches26 + juveniles + Peticion::EsJuvenil, lista,
+                               juveniles + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)) {
+            GuardarPartidosLista(juveniles, semana.Destino(lista), semana);
+            if (semana.carpeta.isEmpty() && !detenerDescarga_)
+                AlineacionPartidoJuveniles();
+        }
+        if (CheckBoxJuvenilesJugadores->isChecked())
+            DocumentoSemana(semana, Peticion::YouthPlayerList + juveniles,
+                            QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth, TextoConexion("MessagePlayersYouth"),
+                            MotivoRechazoJuveniles);
+        return;
+    }
     if (CheckBoxJuvenilesPartidos->isChecked()) {
         BajarPartidos(juveniles, true, &semana);
         if (semana.propia)
@@ -1207,75 +1282,36 @@ void TFConexion::ConexionUltimosAjustes()
 void TFConexion::GuardarSemanaPropia()
 {
     // Behind an earlier week that waits, this week's documents go into a
-    // folder of their own; with none before it (only a table that cannot be
+    // folder of its own; with none before it (only a table that cannot be
     // read holds it), into their places, as a week left undone.
     const bool apartada = !semanasAnteriores_.isEmpty();
     const QString semana = semanaDescarga_;
-    const auto destino = [&](const QString& relativo) {
-        return apartada ? DocumentoEnSemanaGuardada(relativo, semana) : CarpetaPrograma + relativo;
-    };
     Progreso(Texto("MessageStoringWeek", QStringLiteral("Storing week %1's documents, whose work waits..."))
                  .arg(semana));
+    semana_ = TSemanaDescarga::Guardada(semana, apartada ? CarpetaSemanaGuardada(semana) : QString());
     try {
         if (apartada) {
-            QDir().mkpath(QFileInfo(destino(QString(Ruta::Club))).absolutePath());
-            CopiarArchivo(CarpetaPrograma + kClubSiguiente, destino(QString(Ruta::Club)));
+            const QString club = semana_.Destino(QString(Ruta::Club));
+            QDir().mkpath(QFileInfo(club).absolutePath());
+            CopiarArchivo(CarpetaPrograma + kClubSiguiente, club);
             QFile::remove(CarpetaPrograma + kClubSiguiente);
         } else if (!PonerSemanaGuardada(semana) || !PonerClubDescargado()) {
             return;
         }
     } catch (...) {
+        // The store's line names the club document that was not written.
         Error(TextoDetenidaAntesDeLaSemana());
         return;
     }
-    const bool generales = CheckBoxDatosGenerales->isChecked();
-    Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        DescargarFicheroConexion(Peticion::Training + IdDescarga(IdEquipo), destino(QString(Ruta::Training)),
-                                 Texto("MessageTraining"));
-    });
-    Paso(32, generales, QString(), [&] {
-        DescargarFicheroConexion(Peticion::Fans + IdDescarga(IdEquipo), destino(QString(Ruta::Fans)),
-                                 Texto("MessageFans", QStringLiteral("fans...")));
-    });
-    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] {
-        const QString jugadores = destino(RutaEquipo::PlayersXml);
-        QDir().mkpath(QFileInfo(jugadores).absolutePath());
-        DescargarDocumentoJugadores(jugadores);
-    });
-    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
-        DescargarFicheroConexion(Peticion::Economy + IdDescarga(IdEquipo), destino(QString(Ruta::Economy)),
-                                 Texto("MessageEconomy"), MotivoRechazoEconomia);
-    });
-    Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "), [&] {
-        DescargarFicheroConexion(Peticion::ArenaDetails + IdDescarga(IdEstadio), destino(QString(Ruta::Arena)),
-                                 Texto("MessageArena"), MotivoRechazoEstadio);
-    });
-    Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
-        const QString equipo = IdDescarga(Ajustes().TeamID);
-        const QString lista = destino(QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo);
-        QDir().mkpath(QFileInfo(lista).absolutePath());
-        DescargarFicheroConexion(Peticion::Matches26 + equipo, lista,
-                                 equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos);
-    });
-    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] {
-        const QString juveniles = Ajustes().JuvenilesTeamID;
-        if (!EsIdNumerico(juveniles) || juveniles == QLatin1String("0"))
-            return;
-        if (CheckBoxJuvenilesPartidos->isChecked()) {
-            const QString lista = destino(QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo);
-            QDir().mkpath(QFileInfo(lista).absolutePath());
-            DescargarFicheroConexion(Peticion::Matches26 + juveniles + Peticion::EsJuvenil, lista,
-                                     juveniles + QLatin1Char(' ') + TextoConexion("MessageMatches"),
-                                     MotivoRechazoPartidos);
-        }
-        if (CheckBoxJuvenilesJugadores->isChecked()) {
-            const QString jugadores = destino(QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth);
-            QDir().mkpath(QFileInfo(jugadores).absolutePath());
-            DescargarFicheroConexion(Peticion::YouthPlayerList + juveniles, jugadores,
-                                     TextoConexion("MessagePlayersYouth"), MotivoRechazoJuveniles);
-        }
-    });
+    ConexionDescarga(semana_);
+    if (detenerDescarga_)
+        return;
+    try {
+        GuardarDatos();
+    } catch (...) {
+    }
     Indicador(100);
+    Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
 }
 
 void TFConexion::ConexionFin()

@@ -145,6 +145,24 @@ QString IdClub()
     return Ajustes().TeamID;
 }
 
+// A player's transfers as a download at `limite` saw them (the game's
+// "YYYY-MM-DD hh:mm:ss"; none: all), newest first: an earlier week finished
+// late fetches today's history, whose later transfers that week's download
+// could not have seen.
+QList<XmlNode> TraspasosHasta(const XmlNode& traspasos, const QString& limite)
+{
+    QList<XmlNode> vistos;
+    for (int i = 0; i < traspasos.ChildCount(); ++i) {
+        const XmlNode traspaso = traspasos.Child(i);
+        if (traspaso.NodeName() != QLatin1String("Transfer"))
+            continue;
+        if (!limite.isEmpty() && Hijo(traspaso, "Deadline").trimmed() > limite)
+            continue;
+        vistos.append(traspaso);
+    }
+    return vistos;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -361,15 +379,17 @@ void TFConexion::SituacionNuevo(int fila)
         return; // he waits for the next download
 
     // The purchase price of his latest transfer; none read, none paid.
+    const QString limite = semana_.propia ? QString() : semana_.momento;
     bool historiaLeida = false;
     bool sinTraspasos = false;
     try {
         XmlDocument historia;
         historia.LoadFromFile(archivo);
-        const XmlNode traspasos = historia.DocumentElement().Child(QStringLiteral("Transfers"));
-        const QString precio = traspasos.Child(QStringLiteral("Transfer")).Child(QStringLiteral("Price")).Text();
+        const QList<XmlNode> vistos =
+            TraspasosHasta(historia.DocumentElement().Child(QStringLiteral("Transfers")), limite);
+        const QString precio = vistos.isEmpty() ? QString() : vistos.first().Child(QStringLiteral("Price")).Text();
         historiaLeida = true;
-        sinTraspasos = !traspasos.HasChild(QStringLiteral("Transfer"));
+        sinTraspasos = vistos.isEmpty();
         tabla.SetCells(ColJugadores::PrecioCompra, fila,
                        precio.isEmpty() ? SepararMiles(QStringLiteral("0")) : MonedaUsuario(precio));
     } catch (...) {
@@ -384,7 +404,8 @@ void TFConexion::SituacionNuevo(int fila)
         XmlDocument historia;
         historia.LoadFromFile(archivo);
         const XmlNode traspasos = historia.DocumentElement().Child(QStringLiteral("Transfers"));
-        const XmlNode ultimo = traspasos.Child(QStringLiteral("Transfer"));
+        const QList<XmlNode> vistos = TraspasosHasta(traspasos, limite);
+        const XmlNode ultimo = vistos.isEmpty() ? XmlNode() : vistos.first();
         TIxoStringGrid& compras = FEquipo->IxoStringGridCompras->Grid();
         if (!ultimo.Child(QStringLiteral("Price")).Text().isEmpty()) {
             if (FTablas) {
@@ -395,10 +416,7 @@ void TFConexion::SituacionNuevo(int fila)
                     listados = !idHistoria.isEmpty() && detalle.Cells(0, r) == idHistoria;
                 if (!listados) {
                     const QString pais = Ajustes().Pais;
-                    for (int i = 0; i < traspasos.ChildCount(); ++i) {
-                        const XmlNode traspaso = traspasos.Child(i);
-                        if (traspaso.NodeName() != QLatin1String("Transfer"))
-                            continue;
+                    for (const XmlNode& traspaso : vistos) {
                         const int r = detalle.RowCount() - 1;
                         const QString fecha = Hijo(traspaso, "Deadline").left(10);
                         detalle.SetCells(0, r, idHistoria);
@@ -469,12 +487,12 @@ void TFConexion::SituacionBaja(int fila)
         try {
             XmlDocument historia;
             historia.LoadFromFile(archivo);
-            const XmlNode traspasos = historia.DocumentElement().Child(QStringLiteral("Transfers"));
-            fecha = traspasos.Child(QStringLiteral("Transfer")).Child(QStringLiteral("Deadline")).Text().left(10);
-            for (int i = 0; i < traspasos.ChildCount(); ++i) {
-                const XmlNode traspaso = traspasos.Child(i);
-                if (traspaso.NodeName() != QLatin1String("Transfer")
-                    || Hijo(traspaso.Child(QStringLiteral("Seller")), "SellerTeamID") != IdClub())
+            const QList<XmlNode> vistos = TraspasosHasta(historia.DocumentElement().Child(QStringLiteral("Transfers")),
+                                                         semana_.propia ? QString() : semana_.momento);
+            if (!vistos.isEmpty())
+                fecha = vistos.first().Child(QStringLiteral("Deadline")).Text().left(10);
+            for (const XmlNode& traspaso : vistos) {
+                if (Hijo(traspaso.Child(QStringLiteral("Seller")), "SellerTeamID") != IdClub())
                     continue;
                 precio = Hijo(traspaso, "Price");
                 fecha = Hijo(traspaso, "Deadline").left(10);

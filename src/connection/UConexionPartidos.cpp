@@ -480,6 +480,10 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // be read, which cannot tell the matches handed on already.
     if (sinDocumentos && !semana->partidosNoRecibidos.contains(id))
         semana->partidosNoRecibidos.append(id);
+    // A week whose work waits only stores them: its completion converts
+    // them.
+    if (semana && semana->soloGuardar)
+        return false;
     if (!completo
         || (!nuevo
             && (!FPartidos || !FPartidos->TablaCargada(FPartidos->TablaPartidos(idEquipo, false))
@@ -602,6 +606,28 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         }
     }
     return true;
+}
+
+void TFConexion::GuardarPartidosLista(const QString& idEquipo, const QString& lista, TSemanaDescarga& semana)
+{
+    QString enCurso;
+    try {
+        CrearCarpetasEquipo(idEquipo);
+        XmlDocument documento;
+        documento.LoadFromFile(lista);
+        const XmlNode partidos =
+            documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+        for (int i = 0; i < partidos.ChildCount() && !detenerDescarga_; ++i) {
+            try {
+                BajarPartido(idEquipo, partidos.Child(i), enCurso, &semana);
+            } catch (...) {
+                // One match's failure leaves it for the week's completion.
+            }
+        }
+    } catch (...) {
+        Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
+              + MensajeExcepcionActual());
+    }
 }
 
 bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)

@@ -18,3 +18,14 @@ void FijarReloj(const QDateTime& momento)
 {
     g_fijado = momento;
 }
+
+TRelojEnMomento::TRelojEnMomento(const QDateTime& momento) : anterior_(g_fijado)
+{
+    if (momento.isValid())
+        g_fijado = momento;
+}
+
+TRelojEnMomento::~TRelojEnMomento()
+{
+    g_fijado = anterior_;
+}

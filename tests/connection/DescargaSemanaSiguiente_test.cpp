@@ -45,8 +45,10 @@ const QString kIncompleta = QStringLiteral(
     "Some documents did not come from the game, so this week's download is incomplete. The next download "
     "completes it.");
 
-// The club's home league match of week 2, played before its download.
+// The club's home league match of week 2, played before its download, and
+// its youth team's match of that week.
 const QString kPartido = QStringLiteral("700000104");
+const QString kPartidoJuvenil = QStringLiteral("123400502");
 
 Fallos Falla(const QString& documento, const QString& modo)
 {
@@ -145,7 +147,7 @@ protected:
             const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
             Semana1();
             ASSERT_TRUE(Limpio(2, tabla) != LeerBytes(carpeta.Archivo(relativo))) << "week 2 adds rows";
-            GuardadoImpedido impedido(carpeta, relativo, QString());
+            GuardadoImpedido impedido(carpeta, relativo, QString(), conexion::Bloqueo::Enlace);
             DescargarIncompleta(2, {}, &impedido);
             Descargar(3);
             ComoTrasLasLimpias();
@@ -267,8 +269,9 @@ TEST_F(DescargaSemanaSiguienteTest, UnaCarpetaCopiadaSinSusHorasFechaLaSemanaPor
     ComoTrasLasLimpias({kPartido});
 }
 
-// A history table that could not be saved in week 2 (a folder in its
-// file's place for the whole download) while every document of the week
+// A history table that could not be saved in week 2 (a link to a folder
+// that is not there in its file's place, once the program has read it, for
+// the whole download) while every document of the week
 // reached the disk, then week 3: the table holds week 2's rows (the form
 // changes and level-ups, the injuries dated in their week, the club's
 // weekly rows) beside week 3's, as after the clean downloads, and so does
@@ -330,6 +333,99 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEnte
         Descargar(3);
         ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
     }
+}
+
+// Each weekly table, one for every step that writes such tables, damaged
+// before week 2's download: junk in its file, or the file cut in half. The
+// table is not read: week 2's download stores the week's documents, writes
+// nothing over the table, and ends with one line that names it with the way
+// out. The table restored, week 3 completes week 2 and then does its own:
+// every file is as after the clean downloads (the week's match documents,
+// fetched a week late, differ in their fetch moment; the orders of week 2's
+// second coming match, which the clean downloads keep, are none of its
+// week's documents).
+class TablaSemanalDanada : public DescargaSemanaSiguienteTest {
+protected:
+    void HaceEsperarSuSemana(bool cortada)
+    {
+        for (const char* tabla : {"ClubStaff.dat", "ClubMorale.dat", "FansMatches.dat", "ClubSupporters.dat",
+                                  "Players.dat", "ChangesSkill.dat", "YouthSquad.dat", "Economy.dat",
+                                  "EconomyCosts.dat", "MyMatches.dat", "MatchesOtherData.dat", "Arena1.dat",
+                                  "AcademyPlayers.dat"}) {
+            SCOPED_TRACE(tabla);
+            Semana1();
+            const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+            const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+            const QByteArray danada = cortada ? entera.left(entera.size() / 2) : QByteArray("not a table\r\n");
+            carpeta.Escribir(relativo, danada);
+            const QString errores = DescargarIncompleta(2, {});
+            EXPECT_TRUE(errores.split(QLatin1Char('\n')).last().contains(
+                QStringLiteral("To go on: restore %1 from a backup, or delete it to start its history again.").arg(relativo)))
+                << errores.toStdString();
+            EXPECT_EQ(errores.count(relativo), 2) << "one line names it, with its way out: " << errores.toStdString();
+            EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == danada) << "nothing written over it";
+            for (const char* documento : {"Xml/club.xml", "Xml/training.xml", "Xml/fans.xml", "Xml/players.xml",
+                                          "Xml/economy.xml", "Xml/arena.xml", "Xml/900301/playersYouth.xml"})
+                EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/") + QLatin1String(documento)))
+                            == Limpio(2, documento))
+                    << documento << " is week 2's";
+            carpeta.Escribir(relativo, entera);
+            Descargar(3);
+            Archivos hecha = Datos();
+            hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
+            ComoTrasLasLimpias({kPartido, kPartidoJuvenil}, hecha);
+        }
+    }
+};
+
+TEST_F(TablaSemanalDanada, ConBasuraHaceEsperarSuSemana)
+{
+    HaceEsperarSuSemana(false);
+}
+
+TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
+{
+    HaceEsperarSuSemana(true);
+}
+
+// A weekly table that cannot be read over two game weeks: the economy table
+// damaged before the club's first download, and week 2 downloaded while it
+// still is. Each week stores its documents (week 2's in a folder of its own,
+// behind week 1), nothing is written over the table, and once it is restored
+// week 3 completes weeks 1 and 2 in order and then does its own: every file
+// is as after clean downloads of weeks 1, 2 and 3.
+TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleDosSemanasNoPierdeNingunaSemana)
+{
+    Instalar();
+    const QString relativo = QStringLiteral("data/Economy.dat");
+    const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+    carpeta.Escribir(relativo, "not a table\r\n");
+    EXPECT_TRUE(DescargarIncompleta(1, {}).contains(relativo));
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString errores = DescargarIncompleta(2, {});
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of week %1, %2 waits")
+                                     .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02"))),
+                                          semana2)))
+        << errores.toStdString();
+    EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana2 + QStringLiteral("/players.xml")))
+                == Limpio(2, "Xml/players.xml"))
+        << "week 2's documents kept in its own folder";
+    EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == QByteArray("not a table\r\n"));
+    carpeta.Escribir(relativo, entera);
+    Descargar(3);
+    Archivos hecha = Datos();
+    hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
+    // The opponent's details that its international friendly's flags row
+    // was read from, a scratch document fetched when the week's work was
+    // done, holds that day's last login.
+    hecha[QStringLiteral("Xml/tempTeamDetailsFlags.xml")] = Limpio(3, "Xml/tempTeamDetailsFlags.xml");
+    // Weeks 1 and 2's matches, fetched late, differ in their fetch moment
+    // only; so does the arena of the friendly's flags row.
+    ComoTrasLasLimpias({QStringLiteral("700000100"), QStringLiteral("700000101"), QStringLiteral("700000102"),
+                        QStringLiteral("700000103"), QStringLiteral("123400501"), kPartido, kPartidoJuvenil,
+                        QStringLiteral("Xml/tempArenaFlags.xml")},
+                       hecha);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))));
 }
 
 // Two weeks left incomplete in a row, each by a match whose details the

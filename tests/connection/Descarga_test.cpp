@@ -335,7 +335,11 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
     const QStringList primeras = Instantaneas();
     ASSERT_EQ(primeras.size(), 1);
     const QString jugadoresXml = Archivo(QStringLiteral("data/Xml/players.xml"));
-    EXPECT_EQ(primeras[0], QStringLiteral("players_") + QFileInfo(jugadoresXml).lastModified().toString(QStringLiteral("yyyyMMddHHmm"))
+    // Named by the minute the game made the document (its FetchedDate).
+    EXPECT_EQ(primeras[0], QStringLiteral("players_")
+                               + QDateTime::fromString(standIn_->Fecha(QStringLiteral("2024-03-02 20:15:00")),
+                                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                     .toString(QStringLiteral("yyyyMMddHHmm"))
                                + QStringLiteral(".xml"));
     EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Xml/Players/")) + primeras[0]), LeerBytes(jugadoresXml));
     {
@@ -976,10 +980,11 @@ TEST_F(DescargaTest, UnTarsimoLentoNoParaLaVentanaYDetenerLoTermina)
     EXPECT_FALSE(FConexion->DescargaActiva());
 }
 
-// A table found unreadable during a download is a line of the errors box,
-// named in the program folder, not a message box that holds the download;
-// the download runs to its end and the table stays as it was. Afterwards
-// such failures are message boxes again.
+// A weekly table found unreadable during a download is one line of the
+// errors box, named in the program folder with the way out, not a message
+// box that holds the download; the download stores its week's documents
+// and ends as usual, and the table stays as it was. Afterwards such failures
+// are message boxes again.
 TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
 {
     const QByteArray danada = "TIxoStringGrid\r\n1\r\n"; // ends before its header does
@@ -989,15 +994,14 @@ TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
     FConexion->BitBtnConexionClick();
     EXPECT_EQ(mensajes.textos.size(), cuadros) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     const QStringList errores = Lineas(FConexion->MemoErrores);
-    const auto tabla = std::find_if(errores.cbegin(), errores.cend(), [](const QString& linea) {
-        return linea.startsWith(QLatin1String("Error. Loading table data/Economy.dat. "));
-    });
-    EXPECT_NE(tabla, errores.cend()) << errores.join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
-    EXPECT_TRUE(errores.contains(QStringLiteral(
-        "Error. BajarEconomia. An economy table could not be read, so the week is not recorded: data/Economy.dat.")))
+    EXPECT_EQ(errores.filter(QStringLiteral("data/Economy.dat")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(errores.last().contains(QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it "
+                                                      "to start its history again.")))
         << errores.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));
+    for (const char* documento : {"data/Xml/club.xml", "data/Xml/training.xml", "data/Xml/players.xml", "data/Xml/economy.xml"})
+        EXPECT_TRUE(QFile::exists(Archivo(QLatin1String(documento)))) << documento << ": the week's documents are stored";
     EXPECT_EQ(LeerBytes(Archivo(QStringLiteral("data/Economy.dat"))), danada);
     TFTablas::InformarFalloCarga(Archivo(QStringLiteral("data/Otra.dat")), QStringLiteral("damaged"));
     ASSERT_EQ(mensajes.textos.size(), cuadros + 1);

@@ -328,7 +328,7 @@ TEST_P(LecturaFallida, SeNombraComoLosGuardados)
         ASSERT_TRUE(QFile::remove(carpeta.Archivo(archivo)));
         ASSERT_TRUE(QDir().mkpath(carpeta.Archivo(archivo)));
     });
-    EXPECT_TRUE(errores.contains(QString::fromUtf8(GetParam().linea))) << Texto(errores);
+    EXPECT_EQ(errores.filter(QString::fromUtf8(GetParam().linea)).size(), 1) << Texto(errores);
     EXPECT_EQ(errores.filter(carpeta.Ruta()), QStringList()) << "no absolute path";
 }
 
@@ -340,8 +340,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Error. No se pudo guardar el fichero data/Xml/900301/playersYouth.xml. No se pudo "
                                 "escribir el fichero (puede que el disco esté lleno o que la carpeta sea de solo "
                                 "lectura); se conserva el fichero anterior."},
+                    // A weekly table: the line that says the week waits for it.
                     CasoLectura{"data/Players.dat",
-                                "Error. BajarJugadores. No se pudo leer el fichero data/Players.dat."}));
+                                "(data/Players.dat: No se pudo leer el fichero data/Players.dat.)"}));
 
 // The data folder turns read-only halfway through the download (after the
 // players document is stored): one line says so, naming the folder, instead
@@ -390,7 +391,7 @@ struct CasoIdioma {
     const char* linea;   // the disk's line, %1 the files
     const char* archivoNoGuardado; // the progress log's line of a file, %1 it
     const char* fin;
-    const char* noLeidas; // the end line for a table that could not be read
+    const char* noLeidas; // the end line for a table that could not be read, %1 the week
 };
 
 class FinEnIdioma : public FinDescarga, public testing::WithParamInterface<CasoIdioma> {
@@ -453,17 +454,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "No se guard\u00f3, el disco est\u00e1 lleno: %1",
                        "No se pudieron guardar algunas tablas, as\u00ed que la descarga de esta semana ha quedado "
                        "incompleta. La pr\u00f3xima descarga la completar\u00e1.",
-                       "No se pudieron leer algunas tablas (v\u00e9ase arriba), as\u00ed que la descarga de esta "
-                       "semana ha quedado incompleta. La pr\u00f3xima descarga la completar\u00e1 cuando se puedan "
-                       "leer."},
+                       "No se pueden leer tablas semanales (data/Players.dat: No es un archivo de tabla: no empieza "
+                       "con las cuatro l\u00edneas de cabecera de una tabla.), as\u00ed que el trabajo de la semana "
+                       "%1 espera: sus documentos est\u00e1n guardados, y la primera descarga despu\u00e9s de que "
+                       "las tablas se puedan leer de nuevo lo completar\u00e1. Para seguir: restaure data/Players.dat "
+                       "desde una copia de seguridad, o b\u00f3rrelo para empezar de nuevo su historial."},
         CasoIdioma{"English.lng", "English",
                        "The disk that holds data/ is full: %1 files could not be saved and keep what they had. Make "
                        "room, then start Dornavel again to download: it downloads once per run.",
                        "Not saved, the disk is full: %1",
                        "Some tables could not be saved, so this week's download is incomplete. The next download "
                        "completes it.",
-                       "Some tables could not be read (see above), so this week's download is incomplete. The next "
-                       "download completes it once they can be read."}),
+                       "Weekly tables cannot be read (data/Players.dat: It is not a table file: it does not begin "
+                       "with the four header lines of one.), so the work of week %1 waits: its documents are stored, "
+                       "and the first download after the tables can be read again completes it. To go on: restore "
+                       "data/Players.dat from a backup, or delete it to start its history again."}),
     [](const testing::TestParamInfo<CasoIdioma>& caso) {
         return std::string(caso.param.idioma[0] == 'E' && caso.param.idioma[1] == 'n' ? "English" : "Espanol");
     });
@@ -478,8 +483,13 @@ TEST_P(FinEnIdioma, UnaTablaIlegibleLoDiceLaUltimaLinea)
     FConexion->BitBtnConexionClick();
     const QStringList errores = Lineas(FConexion->MemoErrores);
     ASSERT_FALSE(errores.isEmpty());
+    // One line names it, with the way out, and the week's documents are
+    // stored all the same.
     EXPECT_EQ(errores.filter(QStringLiteral("data/Players.dat")).size(), 1) << Texto(errores);
-    EXPECT_EQ(errores.last(), QString::fromUtf8(GetParam().noLeidas)) << Texto(errores);
+    EXPECT_EQ(errores.last(), QString::fromUtf8(GetParam().noLeidas)
+                                  .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02")))))
+        << Texto(errores);
+    EXPECT_TRUE(QFile::exists(carpeta.Archivo(QStringLiteral("data/Xml/players.xml"))));
 }
 
 // A download held back for the next one (a table that could not be saved)
