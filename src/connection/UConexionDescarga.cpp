@@ -300,11 +300,17 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
         nombres << tabla.archivo + QStringLiteral(": ") + tabla.causa;
         salidas << SalidaTablaNoEntera(tabla.archivo);
     }
-    return Texto("MessageWeeksWaitForTables",
-                 QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents are "
-                                "stored, and the first download after the tables can be read again completes it. To "
-                                "go on: %3."))
-        .arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
+    const QString texto =
+        semanas.size() > 1
+            ? Texto("MessageWeeksWaitForTablesMany",
+                    QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: their documents "
+                                   "are stored, and the first download after the tables can be read again completes "
+                                   "them, oldest first. To go on: %3."))
+            : Texto("MessageWeeksWaitForTables",
+                    QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents "
+                                   "are stored, and the first download after the tables can be read again completes "
+                                   "it. To go on: %3."));
+    return texto.arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
 }
 
 } // namespace
@@ -809,10 +815,15 @@ bool TFConexion::CompletarSemanasAnteriores()
         if (FTablas && FTablas->IxoStringGridAcademiaJugadores.Cargado())
             TFTablas::CumpleanosAcademiaJugadores(FTablas->IxoStringGridAcademiaJugadores);
         OcultarNovedades();
-        Progreso(Texto("MessageEarlierWeeksDone",
-                       QStringLiteral("Week %1 was completed: its players' changes, injuries and club figures are in "
-                                      "the Team tab's history. The news pages show this week's news."))
-                     .arg(terminadas.join(QStringLiteral(", "))));
+        const QString texto =
+            terminadas.size() > 1
+                ? Texto("MessageEarlierWeeksDoneMany",
+                        QStringLiteral("Weeks %1 were completed: their players' changes, injuries and club figures "
+                                       "are in the Team tab's history. The news pages show this week's news."))
+                : Texto("MessageEarlierWeeksDone",
+                        QStringLiteral("Week %1 was completed: its players' changes, injuries and club figures are "
+                                       "in the Team tab's history. The news pages show this week's news."));
+        Progreso(texto.arg(terminadas.join(QStringLiteral(", "))));
     }
     // Documents this week stored before, while it waited, come into place;
     // those downloaded now take theirs.

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -532,9 +533,19 @@ void CargarComboBoxPosicionesPartido(QComboBox* combo)
     }
 }
 
-void MostrarEntradasEnteras(QPlainTextEdit& registro)
+namespace {
+
+// Whether the log keeps showing whole entries when its layout changes (it is
+// shown, or resized): until the user scrolls it.
+constexpr char kEntradasEnteras[] = "dnvEntradasEnteras";
+
+void ColocarEntradasEnteras(QPlainTextEdit& registro)
 {
-    registro.setCenterOnScroll(true);
+    // Every entry laid out at the log's width, so each counts its lines (a
+    // log lays out only what it shows); a log holds a few dozen entries.
+    QAbstractTextDocumentLayout* disposicion = registro.document()->documentLayout();
+    for (QTextBlock b = registro.document()->begin(); b.isValid(); b = b.next())
+        disposicion->blockBoundingRect(b);
     QScrollBar* barra = registro.verticalScrollBar();
     const int arriba = std::max(0, barra->maximum() - std::max(0, barra->pageStep() - 1));
     // The entry whose line would stand at the top when the end is shown; if
@@ -543,4 +554,28 @@ void MostrarEntradasEnteras(QPlainTextEdit& registro)
     if (entrada.isValid() && entrada.firstLineNumber() < arriba && entrada.next().isValid())
         entrada = entrada.next();
     barra->setValue(entrada.isValid() ? entrada.firstLineNumber() : barra->maximum());
+}
+
+} // namespace
+
+void MostrarEntradasEnteras(QPlainTextEdit& registro)
+{
+    registro.setCenterOnScroll(true);
+    QScrollBar* barra = registro.verticalScrollBar();
+    // A log filled while hidden, or resized later, wraps its lines anew:
+    // each new layout shows whole entries again, until the user scrolls.
+    if (!registro.property(kEntradasEnteras).isValid()) {
+        // Placed once the new layout has settled, not in the middle of it.
+        QObject::connect(barra, &QScrollBar::rangeChanged, &registro, [r = &registro] {
+            if (r->property(kEntradasEnteras).toBool())
+                QTimer::singleShot(0, r, [r] {
+                    if (r->property(kEntradasEnteras).toBool())
+                        ColocarEntradasEnteras(*r);
+                });
+        });
+        QObject::connect(barra, &QScrollBar::actionTriggered, &registro,
+                         [r = &registro] { r->setProperty(kEntradasEnteras, false); });
+    }
+    registro.setProperty(kEntradasEnteras, true);
+    ColocarEntradasEnteras(registro);
 }

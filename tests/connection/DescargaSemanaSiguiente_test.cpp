@@ -403,7 +403,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleDosSemanasNoPierdeNingunaSem
     EXPECT_TRUE(DescargarIncompleta(1, {}).contains(relativo));
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
     const QString errores = DescargarIncompleta(2, {});
-    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of week %1, %2 waits")
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2 waits")
                                      .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02"))),
                                           semana2)))
         << errores.toStdString();

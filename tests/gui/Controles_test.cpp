@@ -171,6 +171,36 @@ TEST(Controles, UnRegistroMuestraSusUltimasEntradasEnteras)
     }
 }
 
+// The same log filled while hidden (a download run from another tab), then
+// shown at another width, and one entry longer than the log: the first
+// visible line still begins an entry, until the user scrolls it.
+TEST(Controles, UnRegistroLlenadoOcultoMuestraEntradasEnterasAlVerse)
+{
+    QPlainTextEdit registro;
+    registro.resize(600, 80);
+    const QString entrada = QStringLiteral("No download. Error downloading data/Xml/club.xml. HTTP status 503. ");
+    for (int i = 0; i < 5; ++i) {
+        registro.appendPlainText(entrada.repeated(i % 3 + 1));
+        MostrarEntradasEnteras(registro);
+    }
+    registro.appendPlainText(entrada.repeated(12));
+    MostrarEntradasEnteras(registro);
+    registro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&registro));
+    for (const int ancho : {600, 260, 420}) {
+        registro.resize(ancho, 80);
+        QApplication::processEvents();
+        const QTextCursor arriba = registro.cursorForPosition(QPoint(2, 2));
+        EXPECT_EQ(arriba.positionInBlock(), 0) << ancho << ": the top line begins an entry";
+        EXPECT_EQ(arriba.blockNumber(), 5) << ancho << ": the newest entry, too long to show whole, from its start";
+    }
+    // Scrolled by the user, the log stays where it was put.
+    registro.verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    registro.resize(500, 80);
+    QApplication::processEvents();
+    EXPECT_GT(registro.cursorForPosition(QPoint(2, 2)).positionInBlock(), 0) << "not brought back to the entry's start";
+}
+
 TEST(Controles, GrupoRadioEnColumnas)
 {
     // Seven items in three columns: three, three and one, top to bottom
