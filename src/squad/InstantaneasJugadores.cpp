@@ -158,7 +158,11 @@ QString TextoInstantanea(const QString& nombre, const QDate& fechaArchivo)
     texto.insert(8, QLatin1Char(' '));
     texto.insert(6, QLatin1Char('-'));
     texto.insert(4, QLatin1Char('-'));
-    const int dia = fechaArchivo.isValid() ? fechaArchivo.dayOfWeek() : 0;
+    // The day of the date the name gives (the moment the game made the
+    // document), which a week completed later does not share with its file.
+    const QDate fechaNombre = QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate fecha = fechaNombre.isValid() ? fechaNombre : fechaArchivo;
+    const int dia = fecha.isValid() ? fecha.dayOfWeek() : 0;
     const QString nombreDia = dia >= 1 && dia <= 7 ? TextoIdioma(QStringLiteral("General"), QLatin1String(kDias[dia - 1]))
                                                    : QString();
     return texto + QStringLiteral(", ") + nombreDia;

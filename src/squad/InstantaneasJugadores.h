@@ -23,7 +23,8 @@ QString InstantaneaNombradaEn(const QString& marca);
 // Removes the snapshot a mark names from the folder `carpeta` (only a
 // snapshot name of the program's own, inside that folder), then the mark.
 void QuitarInstantaneaNombrada(const QString& marca, const QString& carpeta);
-// The list text of a snapshot file name and the date of the file.
+// The list text of a snapshot file name: its moment and the day of the week
+// of its date (of the file's date when the name gives none).
 QString TextoInstantanea(const QString& nombre, const QDate& fechaArchivo);
 // The snapshot file name a list text stands for; empty when the text names
 // none (blanks anywhere are ignored).

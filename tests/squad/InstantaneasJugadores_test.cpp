@@ -23,6 +23,10 @@ TEST_F(Instantaneas, NombreTextoYVueltaAlArchivo)
     const QString nombre = NombreInstantanea(QDateTime(QDate(2008, 11, 15), QTime(12, 30)));
     EXPECT_EQ(nombre, QStringLiteral("players_200811151230.xml"));
     EXPECT_EQ(TextoInstantanea(nombre, QDate(2008, 11, 15)), QStringLiteral("2008-11-15 12:30, Saturday"));
+    // A week completed later: its file is newer than the moment its name
+    // gives, whose day the list shows.
+    EXPECT_EQ(TextoInstantanea(QStringLiteral("players_202612122015.xml"), QDate(2027, 3, 4)),
+              QStringLiteral("2026-12-12 20:15, Saturday"));
 
     struct Caso {
         const char* texto;
