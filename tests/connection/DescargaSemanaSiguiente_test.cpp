@@ -499,6 +499,42 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLa
     EXPECT_EQ(moral.first().value(5), QString()) << "no self-confidence of before it";
 }
 
+// A club document that does not say when the game made it, while week 2
+// waits: the download cannot tell its week, says so in one line and stops
+// before any document, so week 2's documents are neither replaced nor
+// finished against another week's. Week 3 downloaded again with a dated
+// club document completes week 2, then its own, as the clean downloads do.
+TEST_F(DescargaSemanaSiguienteTest, UnClubSinFechaNoTocaLaSemanaQueEspera)
+{
+    Semana1();
+    DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    const Archivos antes = Datos();
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString errores = DescargarIncompleta(3, Falla(QStringLiteral("club"), QStringLiteral("nodate")));
+    EXPECT_TRUE(errores.contains(QStringLiteral("The game's club document gives no date, so this download cannot "
+                                                "tell its week, and week %1 waits for its work")
+                                     .arg(semana2)))
+        << errores.toStdString();
+    // Besides what any start of the program in a later week changes (the
+    // academy's birthdays, the week's marks), the world's details fetched
+    // before the club and the snapshots this test moves a week back after
+    // each download, every file stands as week 2 left it.
+    const auto semanaGuardada = [](Archivos archivos) {
+        archivos = conexion::SinMarcasDeLaSemana(std::move(archivos));
+        for (const char* aparte : {"AcademyPlayers.dat", "Xml/worldDetails_Leagues.xml", "Xml/Previous/snapshot.txt"})
+            archivos.remove(QLatin1String(aparte));
+        archivos.removeIf([](const auto& par) { return par.key().startsWith(QLatin1String("Xml/Players/")); });
+        return archivos;
+    };
+    const Archivos quedan = semanaGuardada(Datos());
+    const Archivos estaban = semanaGuardada(antes);
+    EXPECT_EQ(quedan.keys(), estaban.keys());
+    for (auto it = estaban.cbegin(); it != estaban.cend(); ++it)
+        EXPECT_TRUE(quedan.value(it.key()) == it.value()) << qPrintable(it.key());
+    Descargar(3);
+    ComoTrasLasLimpias({kPartido});
+}
+
 // The download of week 3 after an incomplete week 2 stopped, or killed,
 // while a request hangs: the late match's details (completing week 2), the
 // arena (week 3's own documents) or week 3's match list. Week 3 downloaded

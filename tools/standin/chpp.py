@@ -135,6 +135,8 @@ Control (tests), each parameter optional; answers "ok":
                                                    (500000004) form and
                                                    playmaking one level
                                                    higher
+                                        nodate     the document without
+                                                   its FetchedDate
                                         fail= alone clears the list
     GET /_standin/chpp?drop=W[:N]       the next N (1 unless given) well-signed
                                         resource requests lose their
@@ -233,6 +235,8 @@ ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matc
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
 # A training between two downloads of one week.
 FILE_ANSWERS += ("trained",)
+# A document that does not say when the game made it.
+FILE_ANSWERS += ("nodate",)
 # A match without orders, answered as the game does (no failure).
 FILE_ANSWERS += ("noorders",)
 TRAINED_PLAYER = b"500000004"
@@ -622,6 +626,8 @@ class ChppService:
                                    rb"<\1>900000000000000000</\1>", document.body)
         if answer == "trained" and document.status == 200:
             document.body = trained(document.body)
+        if answer == "nodate" and document.status == 200:
+            document.body = re.sub(rb"\s*<FetchedDate>[^<]*</FetchedDate>", b"", document.body, count=1)
         if answer == "truncated" and document.status == 200:
             document.truncate_at = len(document.body) // 2
         return document
