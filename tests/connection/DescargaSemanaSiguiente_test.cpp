@@ -340,10 +340,8 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEnte
 // table is not read: week 2's download stores the week's documents, writes
 // nothing over the table, and ends with one line that names it with the way
 // out. The table restored, week 3 completes week 2 and then does its own:
-// every file is as after the clean downloads (the week's match documents,
-// fetched a week late, differ in their fetch moment; the orders of week 2's
-// second coming match, which the clean downloads keep, are none of its
-// week's documents).
+// every file is as after the clean downloads, the week's match documents and
+// its coming matches' orders among them, stored in their week.
 class TablaSemanalDanada : public DescargaSemanaSiguienteTest {
 protected:
     void HaceEsperarSuSemana(bool cortada)
@@ -371,9 +369,7 @@ protected:
                     << documento << " is week 2's";
             carpeta.Escribir(relativo, entera);
             Descargar(3);
-            Archivos hecha = Datos();
-            hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
-            ComoTrasLasLimpias({kPartido, kPartidoJuvenil}, hecha);
+            ComoTrasLasLimpias({});
         }
     }
 };
