@@ -783,6 +783,9 @@ private:
     // One match of a match list: its documents, and the tabs it is handed to
     // once they are complete.
     bool BajarPartido(const QString& idEquipo, const XmlNode& partido, QString& enCurso, TSemanaDescarga* semana);
+    // Each match of the team's list stored at `lista` handed to BajarPartido
+    // (`enCurso`: the match under way); one match's failure stops no other.
+    void PartidosDeLista(const QString& idEquipo, const QString& lista, QString& enCurso, TSemanaDescarga* semana);
     // A week whose work waits: the documents of the finished matches of the
     // team's list (stored at `lista`), into their places, converting none.
     void GuardarPartidosLista(const QString& idEquipo, const QString& lista, TSemanaDescarga& semana);

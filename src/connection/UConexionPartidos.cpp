@@ -370,19 +370,7 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaD
         }
         // A failed or refused request processes the list of the previous
         // download.
-        XmlDocument lista;
-        lista.LoadFromFile(carpeta + Ruta::MatchesEquipo);
-        const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
-        for (int i = 0; i < partidos.ChildCount(); ++i) {
-            try {
-                BajarPartido(equipo, partidos.Child(i), enCurso, propio ? semana : nullptr);
-            } catch (const EConvertError& e) {
-                Error(QStringLiteral("Error. BajarPartidos. ") + equipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
-                      + e.Message());
-            } catch (...) {
-                // One match's failure leaves it for the next download.
-            }
-        }
+        PartidosDeLista(equipo, carpeta + Ruta::MatchesEquipo, enCurso, propio ? semana : nullptr);
         return true;
     } catch (...) {
         Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
@@ -608,22 +596,30 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     return true;
 }
 
+void TFConexion::PartidosDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                 TSemanaDescarga* semana)
+{
+    XmlDocument documento;
+    documento.LoadFromFile(lista);
+    const XmlNode partidos = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+    for (int i = 0; i < partidos.ChildCount(); ++i) {
+        try {
+            BajarPartido(idEquipo, partidos.Child(i), enCurso, semana);
+        } catch (const EConvertError& e) {
+            Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
+                  + e.Message());
+        } catch (...) {
+            // One match's failure leaves it for the next download.
+        }
+    }
+}
+
 void TFConexion::GuardarPartidosLista(const QString& idEquipo, const QString& lista, TSemanaDescarga& semana)
 {
     QString enCurso;
     try {
         CrearCarpetasEquipo(idEquipo);
-        XmlDocument documento;
-        documento.LoadFromFile(lista);
-        const XmlNode partidos =
-            documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
-        for (int i = 0; i < partidos.ChildCount() && !detenerDescarga_; ++i) {
-            try {
-                BajarPartido(idEquipo, partidos.Child(i), enCurso, &semana);
-            } catch (...) {
-                // One match's failure leaves it for the week's completion.
-            }
-        }
+        PartidosDeLista(idEquipo, lista, enCurso, &semana);
     } catch (...) {
         Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
               + MensajeExcepcionActual());
