@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
 #include "platform/Errors.h"
@@ -258,19 +259,26 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
 {
     const bool hayFallo = !rutas.isEmpty();
     if (aviso) {
-        const QString texto =
-            !propio.isEmpty() ? propio
-            : rutas.size() > 1
-                ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTablesUnreadNotice"),
-                              QStringLiteral("These tables could not be read: %1. They are left as they are on disk "
-                                             "and this tab's changes are turned off until the files are repaired "
-                                             "and the program started again."))
-                : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableUnreadNotice"),
-                              QStringLiteral("This table could not be read: %1. It is left as it is on disk and "
-                                             "this tab's changes are turned off until the file is repaired and "
-                                             "the program started again."));
-        aviso->setText(hayFallo ? QString(texto).replace(QStringLiteral("%1"), rutas.join(QStringLiteral(", ")))
-                                : QString());
+        QString texto;
+        if (!propio.isEmpty()) {
+            texto = QString(propio).replace(QStringLiteral("%1"), rutas.join(QStringLiteral(", ")));
+        } else if (hayFallo) {
+            // Each file with its way out, as the download's line names it.
+            QStringList salidas;
+            for (const QString& ruta : rutas)
+                salidas << SalidaTablaNoEntera(ruta);
+            texto = (rutas.size() > 1
+                         ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTablesUnreadNotice"),
+                                       QStringLiteral("These tables could not be read: %1. They are left as they are "
+                                                      "on disk, and what on this tab would change them is turned "
+                                                      "off. To go on: %2; then start Dornavel again."))
+                         : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableUnreadNotice"),
+                                       QStringLiteral("This table could not be read: %1. It is left as it is on "
+                                                      "disk, and what on this tab would change it is turned off. To "
+                                                      "go on: %2; then start Dornavel again.")))
+                        .arg(rutas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
+        }
+        aviso->setText(hayFallo ? texto : QString());
         aviso->setVisible(hayFallo);
     }
     for (QWidget* control : controles)

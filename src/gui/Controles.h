@@ -53,12 +53,14 @@ void SoltarManejadores(QWidget* formulario);
 QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());
 
 // The lasting notice of a tab whose table could not be read: a label, hidden
-// while every table was read, that names each unread file and says that the
-// tab's changes are off until the file is repaired and the program started
-// again, or says `texto` (the files named at its "%1") where a button of the
-// page mends the file without that. Each widget of `controles` is disabled
-// while the notice is shown (and enabled again when `rutas` is empty). The
-// files are named as given (relative to the program folder).
+// while every table was read, that names each unread file, says that what on
+// the tab would change it is off, and gives each its way out (restore it from
+// a backup, or delete it to start its history again: SalidaTablaNoEntera)
+// and a new start of the program; or says `texto` (the files named at its
+// "%1") where a button of the page mends the file without that. Each widget
+// of `controles` is disabled while the notice is shown (and enabled again
+// when `rutas` is empty). The files are named as given (relative to the
+// program folder).
 QLabel* AvisoTablasNoLeidas(QWidget* padre);
 void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const QList<QWidget*>& controles = {},
                                 const QString& texto = QString());

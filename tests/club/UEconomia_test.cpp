@@ -189,14 +189,17 @@ TEST_F(UEconomiaTest, UnaTablaIlegibleLoDiceComoLasOtrasPestanas)
         {"the weeks damaged",
          {QStringLiteral("data/Economy.dat")},
          {},
-         QStringLiteral("This table could not be read: data/Economy.dat. It is left as it is on disk and this tab's "
-                        "changes are turned off until the file is repaired and the program started again.")},
+         QStringLiteral("This table could not be read: data/Economy.dat. It is left as it is on disk, and what on "
+                        "this tab would change it is turned off. To go on: restore data/Economy.dat from a backup, or "
+                        "delete it to start its history again; then start Dornavel again.")},
         {"two damaged",
          {QStringLiteral("data/Economy.dat"), QStringLiteral("data/EconomyCosts.dat")},
          {},
          QStringLiteral("These tables could not be read: data/Economy.dat, data/EconomyCosts.dat. They are left as "
-                        "they are on disk and this tab's changes are turned off until the files are repaired and the "
-                        "program started again.")},
+                        "they are on disk, and what on this tab would change them is turned off. To go on: restore "
+                        "data/Economy.dat from a backup, or delete it to start its history again; restore "
+                        "data/EconomyCosts.dat from a backup, or delete it to start its history again; then start "
+                        "Dornavel again.")},
         {"the incomes missing", {}, {QStringLiteral("data/EconomyIncomes.dat")}, QString()},
     };
     for (const auto& c : casos) {

@@ -262,13 +262,26 @@ TEST_F(UEstadioTest, UnaTablaIlegibleLoDiceYApagaSuVista)
         const char* caso;
         Tabla oficiales; // data/Arena1.dat
         Tabla otros;     // data/Arena2.dat
-        const char* nombradas; // what the notice names; none: hidden
+        const char* aviso; // the notice; none: hidden
     } casos[] = {
         {"whole tables", Tabla::Entera, Tabla::Entera, nullptr},
-        {"competition matches damaged", Tabla::Danada, Tabla::Entera, "data/Arena1.dat"},
-        {"other matches damaged", Tabla::Entera, Tabla::Danada, "data/Arena2.dat"},
-        {"both damaged", Tabla::Danada, Tabla::Danada, "data/Arena1.dat, data/Arena2.dat"},
-        {"competition damaged, others not there yet", Tabla::Danada, Tabla::Ausente, "data/Arena1.dat"},
+        {"competition matches damaged", Tabla::Danada, Tabla::Entera,
+         "This table could not be read: data/Arena1.dat. It is left as it is on disk, and what on this tab would "
+         "change it is turned off. To go on: restore data/Arena1.dat from a backup, or delete it to start its history "
+         "again; then start Dornavel again."},
+        {"other matches damaged", Tabla::Entera, Tabla::Danada,
+         "This table could not be read: data/Arena2.dat. It is left as it is on disk, and what on this tab would "
+         "change it is turned off. To go on: restore data/Arena2.dat from a backup, or delete it to start its history "
+         "again; then start Dornavel again."},
+        {"both damaged", Tabla::Danada, Tabla::Danada,
+         "These tables could not be read: data/Arena1.dat, data/Arena2.dat. They are left as they are on disk, and "
+         "what on this tab would change them is turned off. To go on: restore data/Arena1.dat from a backup, or "
+         "delete it to start its history again; restore data/Arena2.dat from a backup, or delete it to start its "
+         "history again; then start Dornavel again."},
+        {"competition damaged, others not there yet", Tabla::Danada, Tabla::Ausente,
+         "This table could not be read: data/Arena1.dat. It is left as it is on disk, and what on this tab would "
+         "change it is turned off. To go on: restore data/Arena1.dat from a backup, or delete it to start its history "
+         "again; then start Dornavel again."},
         {"others not there yet", Tabla::Entera, Tabla::Ausente, nullptr},
     };
     for (const auto& c : casos) {
@@ -284,17 +297,8 @@ TEST_F(UEstadioTest, UnaTablaIlegibleLoDiceYApagaSuVista)
         }
         TFEstadio estadio;
         const QLabel* aviso = estadio.AvisoTablas;
-        EXPECT_EQ(aviso->isHidden(), c.nombradas == nullptr);
-        const bool varias = c.nombradas && QByteArray(c.nombradas).contains(',');
-        EXPECT_EQ(aviso->text(),
-                  !c.nombradas ? QString()
-                  : varias     ? QStringLiteral("These tables could not be read: ") + QLatin1String(c.nombradas)
-                                 + QStringLiteral(". They are left as they are on disk and this tab's changes are "
-                                                  "turned off until the files are repaired and the program started "
-                                                  "again.")
-                               : QStringLiteral("This table could not be read: ") + QLatin1String(c.nombradas)
-                                 + QStringLiteral(". It is left as it is on disk and this tab's changes are turned "
-                                                  "off until the file is repaired and the program started again."));
+        EXPECT_EQ(aviso->isHidden(), c.aviso == nullptr);
+        EXPECT_EQ(aviso->text(), c.aviso ? QString::fromUtf8(c.aviso) : QString());
         EXPECT_EQ(estadio.IxoStringGridArena1->isEnabled(), c.oficiales != Tabla::Danada);
         EXPECT_EQ(estadio.IxoStringGridArena2->isEnabled(), c.otros != Tabla::Danada);
         estadio.SetItemClima(2);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -118,6 +119,51 @@ TEST_F(ConMensajes, UnArchivoQueUnManejadorNoPuedeEscribirSeDiceEnElIdiomaDelPro
         }));
         EXPECT_EQ(mensajes.textos, QStringList{QString::fromUtf8(caso.mensaje)});
     }
+}
+
+// The notice of a tab whose tables could not be read names each file with
+// the way out the download's line gives it, in the program's language, and
+// turns off what would change them.
+TEST_F(ConMensajes, ElAvisoDeTablasIlegiblesDaLaSalidaDeCadaUna)
+{
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        QStringList rutas;
+        const char* aviso;
+    } casos[] = {
+        {"English", "English.lng", {QStringLiteral("data/ClubMorale.dat")},
+         "This table could not be read: data/ClubMorale.dat. It is left as it is on disk, and what on this tab would "
+         "change it is turned off. To go on: restore data/ClubMorale.dat from a backup, or delete it to start its "
+         "history again; then start Dornavel again."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", {QStringLiteral("data/ClubMorale.dat")},
+         "No se pudo leer esta tabla: data/ClubMorale.dat. Se deja tal como est\xc3\xa1 en el disco, y lo que en esta "
+         "pesta\xc3\xb1" "a la cambiar\xc3\xad" "a queda desactivado. Para seguir: restaure data/ClubMorale.dat desde "
+         "una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; despu\xc3\xa9s vuelva a iniciar "
+         "Dornavel."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", {QStringLiteral("data/Economy.dat"), QStringLiteral("data/Players.dat")},
+         "No se pudieron leer estas tablas: data/Economy.dat, data/Players.dat. Se dejan tal como est\xc3\xa1n en el "
+         "disco, y lo que en esta pesta\xc3\xb1" "a las cambiar\xc3\xad" "a queda desactivado. Para seguir: restaure "
+         "data/Economy.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; restaure "
+         "data/Players.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; "
+         "despu\xc3\xa9s vuelva a iniciar Dornavel."},
+    };
+    CarpetaProgramaTemporal carpeta;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.aviso);
+        carpeta.UsarIdiomaNombrado(caso.idioma, QLatin1String(caso.archivo));
+        QWidget pestana;
+        QLabel* aviso = AvisoTablasNoLeidas(&pestana);
+        QCheckBox casilla(&pestana);
+        MostrarAvisoTablasNoLeidas(aviso, caso.rutas, {&casilla});
+        EXPECT_FALSE(aviso->isHidden());
+        EXPECT_EQ(aviso->text(), QString::fromUtf8(caso.aviso));
+        EXPECT_FALSE(casilla.isEnabled());
+        MostrarAvisoTablasNoLeidas(aviso, {}, {&casilla});
+        EXPECT_TRUE(aviso->isHidden());
+        EXPECT_TRUE(casilla.isEnabled());
+    }
+    EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
 TEST(Controles, ColorDesdeBGR)

@@ -206,8 +206,9 @@ TEST_F(PartidosTest, UnaListaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
     TFPartidos& f = Crear();
     EXPECT_FALSE(f.AvisoTablas->isHidden());
     EXPECT_EQ(f.AvisoTablas->text(),
-              QStringLiteral("This table could not be read: data/MyMatches.dat. It is left as it is on disk and this "
-                             "tab's changes are turned off until the file is repaired and the program started again."));
+              QStringLiteral("This table could not be read: data/MyMatches.dat. It is left as it is on disk, and what "
+                             "on this tab would change it is turned off. To go on: restore data/MyMatches.dat from a "
+                             "backup, or delete it to start its history again; then start Dornavel again."));
     // The club's list is the one chosen at start.
     ASSERT_EQ(f.EditAnadirPartido->text(), kClub);
     for (const QPushButton* boton : {f.BitBtnAnadirPartido, f.BitBtnRestaurarActualizar, f.BitBtnRestaurarBorrar})

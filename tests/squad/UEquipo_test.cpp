@@ -125,10 +125,12 @@ TEST_F(EquipoTest, UnaTablaDanadaSeInformaUnaVezYNoSeSobrescribe)
 }
 
 // A weekly table of the tab that is not whole is named by the tab's lasting
-// notice, with no box; the controls that would change it stay off, and its
-// file is never written. First the team spirit, a cell of its second week
-// written over with control bytes; then the players table, cut in the
-// middle of a line.
+// notice, with no box and with its way out; the controls that would change
+// it stay off, and its file is never written, while what changes another
+// table still works, as the notice says. First the team spirit, a cell of
+// its second week written over with control bytes: a position chosen is
+// saved in the players table. Then the players table, cut in the middle of
+// a line: the position chooser, which writes it, is off.
 TEST_F(EquipoTest, UnaTablaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
 {
     DosJugadores();
@@ -143,8 +145,9 @@ TEST_F(EquipoTest, UnaTablaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(FEquipo->AvisoTablas->isHidden());
     EXPECT_EQ(FEquipo->AvisoTablas->text(),
-              QStringLiteral("This table could not be read: data/ClubMorale.dat. It is left as it is on disk and this "
-                             "tab's changes are turned off until the file is repaired and the program started again."));
+              QStringLiteral("This table could not be read: data/ClubMorale.dat. It is left as it is on disk, and "
+                             "what on this tab would change it is turned off. To go on: restore data/ClubMorale.dat "
+                             "from a backup, or delete it to start its history again; then start Dornavel again."));
     // A week of the team spirit chosen: its delete button stays off; one of
     // the fan club's, read whole, comes on.
     FEquipo->IxoStringGridEspiritu->SetRow(1);
@@ -154,6 +157,9 @@ TEST_F(EquipoTest, UnaTablaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
     FEquipo->IxoStringGridVentasClick(FEquipo->IxoStringGridAficionados);
     EXPECT_TRUE(FEquipo->BotonesClub[0]->isEnabled());
     EXPECT_TRUE(FEquipo->ComboBoxPosicionPreferida->isEnabled());
+    FEquipo->FormShow();
+    EXPECT_EQ(ElegirPosicion(1, QStringLiteral("Reserve")), QStringLiteral("** Reserve  -"));
+    EXPECT_TRUE(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))).contains("** Reserve  -"));
     // A week added to it in memory is never written.
     FEquipo->IxoStringGridEspiritu->Grid().SetCells(2, 1, QStringLiteral("8"));
     FEquipo->GuardarDatos();
@@ -165,8 +171,9 @@ TEST_F(EquipoTest, UnaTablaSemanalNoEnteraLaNombraElAvisoYNoSeCambia)
     carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), socios);
     Abrir();
     EXPECT_EQ(FEquipo->AvisoTablas->text(),
-              QStringLiteral("This table could not be read: data/Players.dat. It is left as it is on disk and this "
-                             "tab's changes are turned off until the file is repaired and the program started again."));
+              QStringLiteral("This table could not be read: data/Players.dat. It is left as it is on disk, and what "
+                             "on this tab would change it is turned off. To go on: restore data/Players.dat from a "
+                             "backup, or delete it to start its history again; then start Dornavel again."));
     EXPECT_FALSE(FEquipo->ComboBoxPosicionPreferida->isEnabled());
     FEquipo->GuardarDatos();
     EXPECT_EQ(Leer(carpeta.Archivo(QStringLiteral("data/Players.dat"))), jugadores);
