@@ -66,6 +66,7 @@ void TFEconomia::CrearControles()
     AvisoDocumento = AvisoTablasNoLeidas(this);
     AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
     raiz->addWidget(AvisoDocumento);
+    raiz->addWidget(AvisoSemanasEsperando(this));
     PageControl1 = new QTabWidget(this);
     raiz->addWidget(PageControl1);
 

@@ -58,6 +58,7 @@ void TFEstadio::CrearControles()
     AvisoDocumento = AvisoTablasNoLeidas(this);
     AvisoDocumento->setObjectName(QStringLiteral("AvisoDocumentoNoLeido"));
     exterior->addWidget(AvisoDocumento);
+    exterior->addWidget(AvisoSemanasEsperando(this));
     auto* raiz = new QHBoxLayout;
     exterior->addLayout(raiz, 1);
     auto* izquierda = new QVBoxLayout;

@@ -167,6 +167,14 @@ QString TAjustes::EventoClase(const QString& tipoEvento)
     }
 }
 
+void TAjustes::FijarEsperando(const TSemanasPendientes& esperando)
+{
+    if (esperando == Esperando)
+        return;
+    Esperando = esperando;
+    AvisarCambio();
+}
+
 void TAjustes::AvisarCambio()
 {
     Q_EMIT Cambiado();

@@ -13,10 +13,26 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 class IniFile;
+
+// The weeks whose work waits, as the data folder tells them (the download
+// keeps their documents until their work is done).
+struct TSemanasPendientes {
+    // Oldest first; empty while none waits.
+    QStringList semanas;
+    // The last week whose work is done (the tables hold it whole); empty when
+    // none is known.
+    QString terminada;
+    // The weekly tables that cannot be read, which hold the weeks back
+    // (relative to the program folder); empty when the next download can
+    // finish them.
+    QStringList tablas;
+    bool operator==(const TSemanasPendientes&) const = default;
+};
 
 class TAjustes : public QObject {
     Q_OBJECT
@@ -60,6 +76,10 @@ public:
     QString DecrementTraining;
     // --- minutes before a transfer deadline at which the alarm sounds
     int MinutosAntesAlarma = 5;
+    // --- the weeks whose work waits: set by the main window at start-up and
+    // when a download ends, none while one runs (its steps work on those
+    // very weeks). The tabs that show weekly figures say so.
+    TSemanasPendientes Esperando;
     // --- the events table (data/EventsData.dat, 8 columns, 601 rows)
     TIxoStringGrid IxoStringGridEventsData{8, 601, 0, 0};
 
@@ -98,6 +118,9 @@ public:
     const TIndiceClases& IndiceEventos();
     // Class text of a match event type ('a,b,c,d,e,f,'); empty when none.
     QString EventoClase(const QString& tipoEvento);
+
+    // Sets the weeks that wait; Cambiado() when they changed.
+    void FijarEsperando(const TSemanasPendientes& esperando);
 
     // Tells the tabs that follow the settings that they changed.
     void AvisarCambio();

@@ -1,5 +1,6 @@
 #include "Controles.h"
 
+#include "foundation/Ajustes.h"
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
@@ -284,6 +285,59 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
     for (QWidget* control : controles)
         if (control)
             control->setEnabled(!hayFallo);
+}
+
+QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString& completa)
+{
+    if (esperando.semanas.isEmpty())
+        return QString();
+    const auto texto = [](const char* clave, const char* ingles) {
+        return TextoIdioma(QStringLiteral("General"), QLatin1String(clave), QString::fromUtf8(ingles));
+    };
+    const bool varias = esperando.semanas.size() > 1;
+    const QString semanas = esperando.semanas.join(QStringLiteral(", "));
+    QString espera;
+    if (!esperando.tablas.isEmpty()) {
+        // No download finishes them while a table cannot be read: the files
+        // are named, each with its way out.
+        QStringList salidas;
+        for (const QString& tabla : esperando.tablas)
+            salidas << SalidaTablaNoEntera(tabla);
+        espera = (varias ? texto("MessageTabWeeksWaitTables",
+                                 "The work of weeks %1 waits until %2 can be read (to go on: %3).")
+                         : texto("MessageTabWeekWaitsTables",
+                                 "The work of week %1 waits until %2 can be read (to go on: %3)."))
+                     .arg(semanas, esperando.tablas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
+    } else {
+        espera = (varias ? texto("MessageTabWeeksWaitDownload",
+                                 "The work of weeks %1 waits for the next download, which finishes it oldest week "
+                                 "first.")
+                         : texto("MessageTabWeekWaitsDownload",
+                                 "The work of week %1 waits for the next download, which finishes it."))
+                     .arg(semanas);
+    }
+    const QString mostrada =
+        completa.isEmpty()
+            ? texto("MessageTabWeeksNoneComplete", "This tab holds no complete week yet.")
+            : texto("MessageTabWeeksComplete", "This tab's figures are complete up to week %1.").arg(completa);
+    return espera + QLatin1Char(' ') + mostrada;
+}
+
+QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> completa)
+{
+    auto* aviso = AvisoPagina(padre);
+    aviso->setObjectName(QStringLiteral("AvisoSemanasEsperando"));
+    const auto mostrar = [aviso, completa = std::move(completa)] {
+        const TSemanasPendientes& esperando = Ajustes().Esperando;
+        const QString texto = esperando.semanas.isEmpty()
+                                  ? QString()
+                                  : TextoSemanasEsperando(esperando, completa ? completa() : esperando.terminada);
+        aviso->setText(texto);
+        aviso->setVisible(!texto.isEmpty());
+    };
+    mostrar();
+    QObject::connect(&Ajustes(), &TAjustes::Cambiado, aviso, [mostrar] { EjecutarManejador(mostrar); });
+    return aviso;
 }
 
 namespace {

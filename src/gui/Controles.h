@@ -34,6 +34,8 @@ class QScrollArea;
 class QTabBar;
 class QTabWidget;
 
+struct TSemanasPendientes;
+
 using TManejador = std::function<void()>;
 
 // Runs a handler at the edge of a Qt slot. An exception it lets through is
@@ -64,6 +66,16 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());
 QLabel* AvisoTablasNoLeidas(QWidget* padre);
 void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const QList<QWidget*>& controles = {},
                                 const QString& texto = QString());
+
+// The line of a tab that shows weekly figures while the work of weeks waits
+// (Ajustes().Esperando): which weeks, what they wait for (the weekly tables
+// that cannot be read, each with its way out, or the next download), and up
+// to which week the tab's figures are complete: the week `completa` gives
+// (for a tab whose figures come from a document of their own), else the
+// last week done. A label in the style of the notices, hidden while no week
+// waits, that follows TAjustes::Cambiado.
+QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> completa = {});
+QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString& completa);
 
 // A notice on a page for what a page change or a selection found: page
 // change and selection handlers open no box (a box opened there can outlive

@@ -271,6 +271,7 @@ void TFEntrenamiento::CrearControles()
     auto* raiz = new QVBoxLayout(this);
     AvisoTablas = AvisoTablasNoLeidas(this);
     raiz->addWidget(AvisoTablas);
+    raiz->addWidget(AvisoSemanasEsperando(this));
     auto* principal = new QGridLayout;
     raiz->addLayout(principal, 1);
     principal->addWidget(PageControlEntrTablas, 0, 0, 1, 2);

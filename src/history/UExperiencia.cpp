@@ -196,6 +196,7 @@ TFExperiencia::TFExperiencia(QWidget* parent) : QWidget(parent)
     panel->addLayout(umbral, 1);
     panel->addWidget(GroupBox1, 4);
     auto* principal = new QVBoxLayout(this);
+    principal->addWidget(AvisoSemanasEsperando(this));
     principal->addWidget(IxoStringGridExperiencia, 1);
     principal->addWidget(Panel1);
 

@@ -88,6 +88,7 @@ DetallesSerie LeerDetallesSerie(const QString& ruta)
     detalles.LeagueLevelUnitName = Texto(raiz, "LeagueLevelUnitName");
     detalles.LeagueLevel = Texto(raiz, "LeagueLevel");
     detalles.MaxLevel = Texto(raiz, "MaxLevel");
+    detalles.FetchedDate = Texto(raiz, "FetchedDate");
     for (int i = 0; i < raiz.ChildCount() && int(detalles.Equipos.size()) < kEquiposSerie; ++i) {
         const XmlNode equipo = raiz.Child(i);
         if (equipo.NodeName() != QLatin1String("Team"))

@@ -56,6 +56,7 @@ struct DetallesSerie {
     QString LeagueLevel;
     QString MaxLevel;
     std::vector<EquipoSerie> Equipos; // at most eight, in document order
+    QString FetchedDate{};            // when the game made the document
 };
 
 struct PartidoSerie {

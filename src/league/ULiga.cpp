@@ -63,6 +63,16 @@ void TFLiga::CrearControles()
 {
     auto* caja = new QVBoxLayout(this);
     caja->setContentsMargins(0, 0, 0, 0);
+    // The series comes from the league's own documents, of the week the
+    // download that fetched them was made in.
+    caja->addWidget(AvisoSemanasEsperando(this, [] {
+        try {
+            const QString fecha = LeerDetallesSerie(CarpetaPrograma + Ruta::LeagueDetails).FetchedDate.left(10);
+            return fecha.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, fecha);
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }));
     PageControlEquipo = new QTabWidget(this);
     caja->addWidget(PageControlEquipo);
     TabSheetLiga = new QWidget();

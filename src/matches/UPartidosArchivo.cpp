@@ -538,6 +538,8 @@ void TFPartidos::CrearPaginasArchivo(QWidget* izquierda)
     marco->setContentsMargins(2, 2, 2, 2);
     AvisoPartidosIlegibles = AvisoPagina(this);
     marco->addWidget(AvisoPartidosIlegibles);
+    // Across the whole tab, so it reads on few lines.
+    marco->addWidget(AvisoSemanasEsperando(this));
     marco->addWidget(division, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "UInfo.h"
 #include "UMainInstalacion.h"
 #include "UOptions.h"
+#include "SemanasPendientes.h"
 #include "foundation/UTablas.h"
 #include "foundation/UTraduccion.h"
 #include "club/Estadio.h"
@@ -720,6 +721,8 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
         if (FMain)
             FMain->MostrarDescargaEnCurso(enCurso);
     });
+    // The tabs that show weekly figures say which weeks wait.
+    SeguirSemanasPendientes(FConexion);
     // The update's install step closes the program as the window's close
     // does: what could not be saved is told, then the program ends.
     QObject::connect(FConexion, &TFConexion::CierreProgramaPedido, FMain, [] {

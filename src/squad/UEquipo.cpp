@@ -214,6 +214,7 @@ void TFEquipo::CrearControles()
     principal->setContentsMargins(0, 0, 0, 0);
     AvisoTablas = AvisoTablasNoLeidas(this);
     principal->addWidget(AvisoTablas);
+    principal->addWidget(AvisoSemanasEsperando(this));
     PageControlEquipo = new QTabWidget(this);
     principal->addWidget(PageControlEquipo);
     // Under the sheets, in a room of its own that stays while it is hidden,

@@ -188,6 +188,7 @@ TFAcademia::TFAcademia(QWidget* parent) : QWidget(parent)
     disposicion->addLayout(cabecera);
     AvisoTablas = AvisoTablasNoLeidas(this);
     disposicion->addWidget(AvisoTablas);
+    disposicion->addWidget(AvisoSemanasEsperando(this));
     PageControlAcademia = new QTabWidget(this);
     disposicion->addWidget(PageControlAcademia, 1);
     TabSheetJugadores = new QWidget;

@@ -99,6 +99,7 @@ void TFCanteranos::CrearControles()
     raiz->setContentsMargins(0, 0, 0, 0);
     AvisoTablas = AvisoTablasNoLeidas(this);
     raiz->addWidget(AvisoTablas);
+    raiz->addWidget(AvisoSemanasEsperando(this));
     PageControlCanteranos = new QTabWidget(this);
     raiz->addWidget(PageControlCanteranos);
     TabSheetJugadores = CrearPaginaJugadores();

@@ -3,6 +3,7 @@
 // desktop may open, the message boxes, the single-instance socket and the
 // scroll area that keeps a drawing's design geometry.
 
+#include "foundation/Ajustes.h"
 #include "platform/Errors.h"
 #include "platform/Messages.h"
 #include "gui/Controles.h"
@@ -163,6 +164,85 @@ TEST_F(ConMensajes, ElAvisoDeTablasIlegiblesDaLaSalidaDeCadaUna)
         EXPECT_TRUE(aviso->isHidden());
         EXPECT_TRUE(casilla.isEnabled());
     }
+    EXPECT_TRUE(mensajes.textos.isEmpty());
+}
+
+// The line of a tab that shows weekly figures while the work of weeks
+// waits: which weeks, what they wait for (tables that cannot be read, each
+// named with its way out, or the next download) and up to which week the
+// tab's figures are complete, in the program's language. The tab's label
+// shows it while weeks wait, follows the settings as they change (a tab
+// whose figures come from a document of their own says that document's
+// week), and is gone once no week waits.
+TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana)
+{
+    const TSemanasPendientes porTabla{{QStringLiteral("84-06"), QStringLiteral("85-01")}, QStringLiteral("84-05"),
+                                      {QStringLiteral("data/ClubMorale.dat")}};
+    const TSemanasPendientes porDosTablas{{QStringLiteral("84-06")}, QStringLiteral("84-05"),
+                                          {QStringLiteral("data/Economy.dat"), QStringLiteral("data/Players.dat")}};
+    const TSemanasPendientes porDescarga{{QStringLiteral("84-06")}, QStringLiteral("84-05"), {}};
+    const TSemanasPendientes sinSemanaHecha{{QStringLiteral("84-06"), QStringLiteral("85-01")}, QString(), {}};
+    const struct {
+        const char* idioma;
+        const char* archivo;
+        const TSemanasPendientes* esperando;
+        const char* linea;
+    } casos[] = {
+        {"English", "English.lng", &porTabla,
+         "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
+         "data/ClubMorale.dat from a backup, or delete it to start its history again). This tab's figures are "
+         "complete up to week 84-05."},
+        {"English", "English.lng", &porDosTablas,
+         "The work of week 84-06 waits until data/Economy.dat, data/Players.dat can be read (to go on: restore "
+         "data/Economy.dat from a backup, or delete it to start its history again; restore data/Players.dat from a "
+         "backup, or delete it to start its history again). This tab's figures are complete up to week 84-05."},
+        {"English", "English.lng", &porDescarga,
+         "The work of week 84-06 waits for the next download, which finishes it. This tab's figures are complete "
+         "up to week 84-05."},
+        {"English", "English.lng", &sinSemanaHecha,
+         "The work of weeks 84-06, 85-01 waits for the next download, which finishes it oldest week first. This tab "
+         "holds no complete week yet."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", &porTabla,
+         "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
+         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). Las "
+         "cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana 84-05."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", &porDescarga,
+         "El trabajo de la semana 84-06 espera a la pr\xc3\xb3xima descarga, que lo terminar\xc3\xa1. Las cifras de "
+         "esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana 84-05."},
+        {"Espa\xc3\xb1ol", "Espanol.lng", &sinSemanaHecha,
+         "El trabajo de las semanas 84-06, 85-01 espera a la pr\xc3\xb3xima descarga, que lo terminar\xc3\xa1 "
+         "empezando por la semana m\xc3\xa1s antigua. Esta pesta\xc3\xb1" "a a\xc3\xban no tiene ninguna semana "
+         "completa."},
+    };
+    CarpetaProgramaTemporal carpeta;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linea);
+        carpeta.UsarIdiomaNombrado(caso.idioma, QLatin1String(caso.archivo));
+        EXPECT_EQ(TextoSemanasEsperando(*caso.esperando, caso.esperando->terminada), QString::fromUtf8(caso.linea));
+    }
+    EXPECT_EQ(TextoSemanasEsperando(TSemanasPendientes(), QStringLiteral("84-05")), QString()) << "none waits";
+
+    // The tab's label, as the settings change.
+    carpeta.UsarIdiomaNombrado("English", QStringLiteral("English.lng"));
+    Ajustes().FijarEsperando(TSemanasPendientes());
+    QWidget pestana;
+    QLabel* linea = AvisoSemanasEsperando(&pestana);
+    QLabel* serie = AvisoSemanasEsperando(&pestana, [] { return QStringLiteral("85-01"); });
+    EXPECT_TRUE(linea->isHidden());
+    EXPECT_TRUE(serie->isHidden());
+    Ajustes().FijarEsperando(porDescarga);
+    EXPECT_FALSE(linea->isHidden());
+    EXPECT_EQ(linea->text(), QStringLiteral("The work of week 84-06 waits for the next download, which finishes it. "
+                                            "This tab's figures are complete up to week 84-05."));
+    EXPECT_EQ(serie->text(), QStringLiteral("The work of week 84-06 waits for the next download, which finishes it. "
+                                            "This tab's figures are complete up to week 85-01."));
+    Ajustes().FijarEsperando(porTabla);
+    EXPECT_TRUE(linea->text().startsWith(QStringLiteral("The work of weeks 84-06, 85-01 waits until "
+                                                        "data/ClubMorale.dat can be read")))
+        << linea->text().toStdString();
+    Ajustes().FijarEsperando(TSemanasPendientes());
+    EXPECT_TRUE(linea->isHidden());
+    EXPECT_TRUE(serie->isHidden());
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 

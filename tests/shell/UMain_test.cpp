@@ -233,6 +233,115 @@ TEST_F(VentanaPrincipal, UnaTablaIlegibleLaDiceSuPestanaSinCuadro)
         EXPECT_EQ(Leer(QLatin1String(c.tabla)), danada) << c.tabla;
 }
 
+// While weeks wait (the copies of week 84-05 kept, week 84-06's documents
+// in place and week 85-01's kept in a folder of their own) behind a weekly
+// table that cannot be read, every tab that shows weekly figures says so in
+// one line, in the program's language: which weeks, the table with its way
+// out, and the week its figures are complete up to (the Serie tab's: its
+// league document's week). The line is read whole at the default size. The
+// tab of the damaged table names its way out too. While a download runs the
+// lines are gone (it works on those weeks); when it ends they say what
+// still waits, and once no week waits they are gone for good.
+TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
+{
+    const struct {
+        const char* nombre;
+        const char* archivo;
+        const char* espera;
+        const char* completa; // at "%1"
+        const char* aviso;    // the Team tab's notice of the damaged table
+    } idiomas[] = {
+        {"English", "English.lng",
+         "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
+         "data/ClubMorale.dat from a backup, or delete it to start its history again). ",
+         "This tab's figures are complete up to week %1.",
+         "This table could not be read: data/ClubMorale.dat. It is left as it is on disk, and what on this tab would "
+         "change it is turned off. To go on: restore data/ClubMorale.dat from a backup, or delete it to start its "
+         "history again; then start Dornavel again."},
+        {"Espa\xc3\xb1ol", "Espanol.lng",
+         "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
+         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). ",
+         "Las cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana %1.",
+         "No se pudo leer esta tabla: data/ClubMorale.dat. Se deja tal como est\xc3\xa1 en el disco, y lo que en esta "
+         "pesta\xc3\xb1" "a la cambiar\xc3\xad" "a queda desactivado. Para seguir: restaure data/ClubMorale.dat desde "
+         "una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; despu\xc3\xa9s vuelva a iniciar "
+         "Dornavel."},
+    };
+    const auto club = [](const char* fecha) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><FetchedDate>") + fecha
+               + " 20:15:00</FetchedDate><Team><TeamID>123456</TeamID></Team></HattrickData>";
+    };
+    // The tabs that show weekly figures, each with the week it says its
+    // figures are complete up to.
+    const std::pair<TPestana, const char*> pestanas[] = {
+        {TPestana::Equipo, "84-05"},        {TPestana::Partidos, "84-05"},    {TPestana::Serie, "85-01"},
+        {TPestana::Canteranos, "84-05"},    {TPestana::Academia, "84-05"},    {TPestana::Entrenamiento, "84-05"},
+        {TPestana::Experiencia, "84-05"},   {TPestana::Economia, "84-05"},    {TPestana::Estadio, "84-05"},
+    };
+    const auto linea = [](TPestana pestana) -> const QLabel* {
+        const QWidget* formulario = pestana == TPestana::Equipo     ? FEquipo
+                                    : pestana == TPestana::Partidos ? FPartidos
+                                    : pestana == TPestana::Serie    ? static_cast<QWidget*>(FLiga)
+                                                                    : FMain->FormularioBajoDemanda();
+        return formulario ? formulario->findChild<QLabel*>(QStringLiteral("AvisoSemanasEsperando")) : nullptr;
+    };
+    for (const auto& idioma : idiomas) {
+        SCOPED_TRACE(idioma.archivo);
+        TFTablas::ReiniciarFallosTablas();
+        carpeta.CopiarDatosPristinos();
+        carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), "not a table\r\n");
+        carpeta.Escribir(QStringLiteral("data/Xml/Previous/club.xml"), club("2026-12-05"));
+        carpeta.Escribir(QStringLiteral("data/Xml/Previous/copies.txt"), "84-05\n");
+        carpeta.Escribir(QStringLiteral("data/Xml/club.xml"), club("2026-12-12"));
+        carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-01/club.xml"), club("2027-02-27"));
+        carpeta.Escribir(QStringLiteral("data/Xml/leagueDetails.xml"),
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?><HattrickData><FetchedDate>2027-02-27 20:15:00"
+                         "</FetchedDate><LeagueLevelUnitID>3001</LeagueLevelUnitID><LeagueLevelUnitName>IV.12"
+                         "</LeagueLevelUnitName><Team><TeamID>123456</TeamID><Position>1</Position><TeamName>Demo"
+                         "</TeamName><Matches>0</Matches><GoalsFor>0</GoalsFor><GoalsAgainst>0</GoalsAgainst><Points>0"
+                         "</Points></Team></HattrickData>");
+        carpeta.UsarIdiomaDistribuido(QLatin1String(idioma.archivo));
+        EscribirIni(QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=") + idioma.nombre + "\r\nLanguageOld="
+                    + idioma.nombre + "\r\n");
+        Arrancar();
+        FMain->show();
+        for (const auto& [pestana, semana] : pestanas) {
+            SCOPED_TRACE(int(pestana));
+            Elegir(pestana);
+            QCoreApplication::processEvents();
+            const QLabel* suya = linea(pestana);
+            ASSERT_NE(suya, nullptr);
+            EXPECT_TRUE(suya->isVisibleTo(FMain));
+            EXPECT_EQ(suya->text(), QString::fromUtf8(idioma.espera)
+                                        + QString::fromUtf8(idioma.completa).arg(QLatin1String(semana)));
+            EXPECT_GE(suya->height(), suya->heightForWidth(suya->width())) << "read whole";
+        }
+        Elegir(TPestana::Equipo);
+        EXPECT_EQ(FEquipo->AvisoTablas->text(), QString::fromUtf8(idioma.aviso));
+
+        // A download runs, and ends with the weeks still waiting.
+        Q_EMIT FConexion->DescargaEnCurso(true);
+        EXPECT_TRUE(linea(TPestana::Equipo)->isHidden());
+        Q_EMIT FConexion->DescargaEnCurso(false);
+        EXPECT_FALSE(linea(TPestana::Equipo)->isHidden());
+        // A download that finished them: the copies and the kept week gone.
+        Q_EMIT FConexion->DescargaEnCurso(true);
+        QDir(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).removeRecursively();
+        QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively();
+        Q_EMIT FConexion->DescargaEnCurso(false);
+        for (const auto& [pestana, semana] : pestanas) {
+            SCOPED_TRACE(int(pestana));
+            Elegir(pestana);
+            ASSERT_NE(linea(pestana), nullptr);
+            EXPECT_TRUE(linea(pestana)->isHidden());
+        }
+        Elegir(TPestana::Info);
+        DestruirFormulariosInicio();
+        QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
+    }
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(VentanaPrincipal, AlEntrarEnPartidosSeMuestraElPartidoResaltado)
 {
     // The club's list holds one stored match of today's game (details 3.1
