@@ -78,7 +78,9 @@ public:
     int MinutosAntesAlarma = 5;
     // --- the weeks whose work waits: set by the main window at start-up and
     // when a download ends, none while one runs (its steps work on those
-    // very weeks). The tabs that show weekly figures say so.
+    // very weeks). The tabs that show weekly figures say so; the Training
+    // tab fills in no week past the last one done (a waiting week's rows
+    // are written by its own completion).
     TSemanasPendientes Esperando;
     // --- the events table (data/EventsData.dat, 8 columns, 601 rows)
     TIxoStringGrid IxoStringGridEventsData{8, 601, 0, 0};

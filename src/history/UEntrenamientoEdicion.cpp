@@ -5,6 +5,7 @@
 
 #include "UEntrenamiento.h"
 
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "foundation/UTraduccion.h"
 #include "gui/Controles.h"
@@ -162,6 +163,9 @@ void TFEntrenamiento::IxoStringGridEntrenamientoSemanal2Click()
     const TIxoStringGrid& lista = IxoStringGridEntrenamientoSemanal2->Grid();
     const int fila = lista.Row();
     if (fila < 1 || fila >= lista.RowCount() - 1 || !Cambiable(Semanal()))
+        return;
+    // A week whose work waits is written by its own completion only.
+    if (Ajustes().Esperando.semanas.contains(lista.Cells(ColSemanal::Semana, fila)))
         return;
     switch (lista.Col()) {
     case ColSemanal::Completos:

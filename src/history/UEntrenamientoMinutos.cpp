@@ -1,11 +1,13 @@
 // The Training tab's weekly minutes: each new match of the club's senior
 // team adds the minutes its players stood in positions the club's training
 // trains, and the weeks a tracked player did not play are filled with zero
-// minutes up to the current week.
+// minutes up to the current week (while weeks wait, up to the last week
+// done).
 
 #include "UEntrenamiento.h"
 
 #include "UEntrenamientoCalculo.h"
+#include "foundation/Ajustes.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/Errors.h"
@@ -29,6 +31,21 @@ constexpr int kPlayerID = 46;
 // Set while a match's line-up is added: the views are rebuilt once at its
 // end rather than after every stint.
 bool gEnLote = false;
+
+// The week the weekly rows are filled in up to: the current one, or while
+// weeks wait the last week done. A waiting week's rows, and those of the
+// weeks before it that no download saw, are written when that week is
+// finished, in the order its download writes them.
+QString SemanaHastaRellenar()
+{
+    const QString actual = TemporadaSemanaOpciones();
+    const TSemanasPendientes& esperando = Ajustes().Esperando;
+    if (esperando.semanas.isEmpty())
+        return actual;
+    const QString hecha =
+        esperando.terminada.isEmpty() ? SemanaAnterior(esperando.semanas.first()) : esperando.terminada;
+    return CompararTemporadaSemana(hecha, actual) < 0 ? hecha : actual;
+}
 
 } // namespace
 
@@ -227,7 +244,7 @@ void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString
     TIxoStringGrid& t = Semanal();
     const QString no = TextoIdioma(QStringLiteral("General"), QStringLiteral("NO"), QStringLiteral("NO"));
     const QString cero = QStringLiteral(" 0");
-    for (const QString& semana : CalculoEntrenamiento::SemanasPendientes(ultimaSemana, TemporadaSemanaOpciones())) {
+    for (const QString& semana : CalculoEntrenamiento::SemanasPendientes(ultimaSemana, SemanaHastaRellenar())) {
         const int fila = t.RowCount() - 1;
         t.SetCells(ColSemanal::PlayerID, fila, idJugador);
         t.SetCells(ColSemanal::Codigo, fila, codigo);

@@ -352,6 +352,35 @@ void TFEntrenamiento::ImagenEntrenamientoSemanal2(const QString& idJugador)
     if (filas.empty())
         for (int c = 0; c < lista.ColCount(); ++c)
             lista.SetCells(c, 1, QString());
+    // A week whose work waits is shown as waiting, from the player's first
+    // week on: its minutes and its level-up are known once its download's
+    // work is done (the rows of it that part of that work wrote keep their
+    // minutes). It is shown only; its own completion writes it.
+    const QStringList& esperan = Ajustes().Esperando.semanas;
+    if (!filas.empty() && !esperan.isEmpty() && PageControlEntrTablas->currentIndex() == 0) {
+        QString primera;
+        for (const int r : filas)
+            if (primera.isEmpty() || CompararTemporadaSemana(t.Cells(ColSemanal::Semana, r), primera) < 0)
+                primera = t.Cells(ColSemanal::Semana, r);
+        const QString nombre = lista.Cells(1, 1);
+        const QString espera = TextoIdioma(kTraining, QStringLiteral("WeekWaiting"), QStringLiteral("waiting"));
+        for (const QString& semana : esperan) {
+            if (CompararTemporadaSemana(semana, primera) < 0)
+                continue;
+            int suya = -1;
+            for (int r = 1; r < lista.RowCount() - 1 && suya < 0; ++r)
+                if (lista.Cells(ColSemanal::Semana, r) == semana)
+                    suya = r;
+            if (suya < 0) {
+                suya = lista.RowCount() - 1;
+                lista.SetRowCount(lista.RowCount() + 1);
+                lista.SetCells(0, suya, idJugador);
+                lista.SetCells(1, suya, nombre);
+                lista.SetCells(ColSemanal::Semana, suya, semana);
+            }
+            lista.SetCells(ColSemanal::Marca, suya, espera);
+        }
+    }
     OrdenarPorTemporadaSemana(lista, ColSemanal::Semana, false);
 }
 

@@ -16,6 +16,9 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
+#include "gui/GridView.h"
+#include "history/UEntrenamiento.h"
+#include "shell/SemanasPendientes.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
@@ -367,10 +370,42 @@ protected:
                 EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/") + QLatin1String(documento)))
                             == Limpio(2, documento))
                     << documento << " is week 2's";
+            if (QLatin1String(tabla) == QLatin1String("ClubMorale.dat"))
+                EntrenamientoMientrasEspera();
             carpeta.Escribir(relativo, entera);
             Descargar(3);
             ComoTrasLasLimpias({});
         }
+    }
+
+    // The program started in week 3, before its download, while week 2
+    // waits: the Training tab shows week 2 as waiting, above the last week
+    // done, and writes nothing of it (the clean chain's rows of week 2 come
+    // from its own completion).
+    void EntrenamientoMientrasEspera()
+    {
+        const auto formularios = NuevaEjecucion(3);
+        SeguirSemanasPendientes(FConexion);
+        const QString semana2 = SemanaDe(QStringLiteral("2024-03-09"));
+        ASSERT_EQ(Ajustes().Esperando.semanas, QStringList{semana2});
+        const QByteArray antes = LeerBytes(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat")));
+        {
+            TFEntrenamiento entrenamiento;
+            const TIxoStringGrid& semanas = entrenamiento.IxoStringGridEntrenamientoSemanal2->Grid();
+            ASSERT_GE(semanas.RowCount(), 3);
+            EXPECT_EQ(semanas.Cells(ColSemanal::Semana, 1), semana2);
+            EXPECT_EQ(semanas.Cells(ColSemanal::Marca, 1), QStringLiteral("waiting"));
+            EXPECT_EQ(semanas.Cells(ColSemanal::Semana, 2), SemanaDe(QStringLiteral("2024-03-02")));
+        }
+        EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"))) == antes);
+        // The program ends.
+        Ajustes().FijarEsperando(TSemanasPendientes());
+    }
+
+    // The game week of a day of the stand-in's calendar.
+    QString SemanaDe(const QString& dia) const
+    {
+        return TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(dia));
     }
 };
 

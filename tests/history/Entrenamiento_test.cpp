@@ -473,6 +473,69 @@ TEST_F(EntrenamientoTest, ADamagedTableIsReportedAndNeverOverwritten)
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 
+// While weeks wait (84-05, whose work was begun and cut short, and 84-06),
+// the tab fills in no week past the last one done (84-04): a waiting week's
+// rows are written by its own completion, in the order its download writes
+// them. The player's weekly list shows each waiting week as waiting, its
+// minutes as stored so far (none for 84-06), and refuses to correct it. Once
+// no week waits, the weeks up to the current one are filled in again.
+TEST_F(EntrenamientoTest, AWaitingWeekIsShownAsWaitingAndNotWritten)
+{
+    TIxoStringGrid seguidos(ColEntrenamiento::Columnas, 3, 0, 1);
+    seguidos.Encryption = false;
+    const std::pair<int, const char*> ann[] = {{0, "4"},  {1, "Scoring"}, {2, "Ann Forward"}, {3, "5"}, {5, "25"},
+                                               {8, "7"},  {9, "84-03"},   {11, "0"},          {14, "7"}, {17, "1001"}};
+    for (const auto& [col, texto] : ann)
+        seguidos.SetCells(col, 1, QString::fromUtf8(texto));
+    seguidos.Filename = carpeta.Archivo(QStringLiteral("data/Training.dat"));
+    seguidos.SaveToFile();
+    TIxoStringGrid semanas(ColSemanal::Columnas, 5, 0, 1);
+    semanas.Encryption = false;
+    const char* filas[][6] = {{"1001", "4", "84-03", "60", "", "NO"},
+                              {"1001", "4", "84-04", "90", " 0", "NO"},
+                              {"1001", "4", "84-05", "30", "", "NO"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < ColSemanal::Columnas; ++c)
+            semanas.SetCells(c, r + 1, QString::fromUtf8(filas[r][c]));
+    semanas.Filename = carpeta.Archivo(QStringLiteral("data/TrainingWeek.dat"));
+    semanas.SaveToFile();
+    const QByteArray antes = Leer(semanas.Filename);
+    Ajustes().Temporada = QStringLiteral("84");
+    Ajustes().Semana = QStringLiteral("06");
+    Ajustes().FijarEsperando({{QStringLiteral("84-05"), QStringLiteral("84-06")}, QStringLiteral("84-04"), {}});
+    {
+        TFEntrenamiento f;
+        EXPECT_EQ(Leer(semanas.Filename), antes) << "no row of a waiting week";
+        const TIxoStringGrid& lista = f.IxoStringGridEntrenamientoSemanal2->Grid();
+        QList<QStringList> vistas;
+        for (int r = 1; r < lista.RowCount() - 1; ++r) {
+            QStringList fila;
+            for (int c = 0; c < lista.ColCount(); ++c)
+                fila << lista.Cells(c, r);
+            vistas << fila;
+        }
+        EXPECT_EQ(vistas, (QList<QStringList>{{"1001", "Scoring", "84-06", "", "", "waiting"},
+                                              {"1001", "Scoring", "84-05", "30", "", "waiting"},
+                                              {"1001", "Scoring", "84-04", "90", " 0", "NO"},
+                                              {"1001", "Scoring", "84-03", "60", "", "NO"}}));
+        // A waiting week's minutes are not corrected; a week done's are.
+        f.IxoStringGridEntrenamientoSemanal2->Grid().SetCurrentCell(ColSemanal::Completos, 2);
+        f.IxoStringGridEntrenamientoSemanal2Click();
+        EXPECT_FALSE(f.EditPrincipal->isEnabled());
+        f.IxoStringGridEntrenamientoSemanal2->Grid().SetCurrentCell(ColSemanal::Completos, 3);
+        f.IxoStringGridEntrenamientoSemanal2Click();
+        EXPECT_TRUE(f.EditPrincipal->isEnabled());
+    }
+    EXPECT_EQ(Leer(semanas.Filename), antes);
+    // The weeks done, the tab fills in the current week again.
+    Ajustes().FijarEsperando(TSemanasPendientes());
+    {
+        TFEntrenamiento f;
+    }
+    EXPECT_EQ(Filas(Tabla(QStringLiteral("data/TrainingWeek.dat"), 6), QStringLiteral("1001")).value(3),
+              (QStringList{"1001", "4", "84-06", " 0", " 0", "NO"}));
+}
+
 TEST(TextosExperiencia, RightAlignedNumbers)
 {
     FijarSeparadorDecimal(QLatin1Char('.'));
