@@ -342,9 +342,11 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEnte
 // before week 2's download: junk in its file, or the file cut in half. The
 // table is not read: week 2's download stores the week's documents, writes
 // nothing over the table, and ends with one line that names it with the way
-// out. The table restored, week 3 completes week 2 and then does its own:
-// every file is as after the clean downloads, the week's match documents and
-// its coming matches' orders among them, stored in their week.
+// out. With the team spirit's table damaged, the program is started in week
+// 3 and the Training tab opened before the table is restored. The table
+// restored, week 3 completes week 2 and then does its own: every file is as
+// after the clean downloads, the week's match documents and its coming
+// matches' orders among them, stored in their week.
 class TablaSemanalDanada : public DescargaSemanaSiguienteTest {
 protected:
     void HaceEsperarSuSemana(bool cortada)
