@@ -1082,9 +1082,14 @@ void TFEquipo::MostrarAvisoGuardados()
     QStringList lineas;
     if (!ediciones_.Vacia()) {
         const std::vector<const TIxoStringGrid*> editadas = ediciones_.Tablas();
+        // Every end of the program saves them (the window's close, a
+        // shutdown, the session's end), but none can where the disk stays
+        // full: the notice promises no more than that.
         lineas << TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
-                              QStringLiteral("Your changes on this tab are kept but not on disk yet: Dornavel saves "
-                                             "them again at your next change and when it closes."))
+                              QStringLiteral("Your changes on this tab are not on disk yet: Dornavel saves them at "
+                                             "your next change and when it closes, also at a shutdown or the end of "
+                                             "your session. Changes that still cannot be saved then are lost, so make "
+                                             "room on the disk (or make the folder writable) before Dornavel ends."))
                << LineasPendientes(&editadas);
     }
     lineas << noRehechas_;
