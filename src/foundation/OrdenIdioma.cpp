@@ -49,3 +49,16 @@ std::vector<int> RangosEnIdioma(const std::vector<QString>& textos)
     }
     return rangos;
 }
+
+void OrdenarEnIdioma(QStringList& nombres)
+{
+    const std::vector<int> rangos = RangosEnIdioma(std::vector<QString>(nombres.cbegin(), nombres.cend()));
+    std::vector<size_t> orden(rangos.size());
+    std::iota(orden.begin(), orden.end(), size_t(0));
+    std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return rangos[a] < rangos[b]; });
+    QStringList ordenados;
+    ordenados.reserve(nombres.size());
+    for (const size_t i : orden)
+        ordenados << nombres.at(qsizetype(i));
+    nombres = ordenados;
+}

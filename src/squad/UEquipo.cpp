@@ -1,6 +1,7 @@
 #include "UEquipo.h"
 
 #include "UltimosPartidos.h"
+#include "foundation/OrdenIdioma.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -704,13 +705,10 @@ void TFEquipo::CargarTablas()
     Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill);
     IxoStringGridCambiosHabilidades->SetColWidths(5, 0);
 
-    // The player chooser of the changes page, in byte order of the names.
+    // The player chooser of the changes page, its names in the order of
+    // the program's language.
     ComboBoxJugadorCambios->clear();
-    QStringList nombres;
-    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
-        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
-    std::sort(nombres.begin(), nombres.end(),
-              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    const QStringList nombres = NombresJugadores();
     ComboBoxJugadorCambios->addItems(nombres);
     ComboBoxJugadorCambios->setCurrentIndex(-1);
 
@@ -902,6 +900,15 @@ void TFEquipo::FormShow()
 
 // ---------------------------------------------------------------------------
 // Saving
+
+QStringList TFEquipo::NombresJugadores() const
+{
+    QStringList nombres;
+    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
+        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
+    OrdenarEnIdioma(nombres);
+    return nombres;
+}
 
 std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
 {

@@ -420,6 +420,9 @@ public:
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
     bool TablaCargada(const TIxoStringGrid& grid) const { return tablas_.Cargada(grid); }
+    // The names of the players table, in the order of the program's
+    // language: the choosers of a player list them so.
+    QStringList NombresJugadores() const;
     // The tables GuardarDatos saves, in its order: the players table last.
     std::vector<const TIxoStringGrid*> TablasGuardadas();
 
