@@ -586,7 +586,11 @@ void TFConexion::FormCreate()
 
 void TFConexion::FormShow()
 {
-    Gauge1->setValue(0);
+    // The gauge is this run's download's: empty before it begins, then
+    // where it got to (its end, or where it stopped), whatever tab the user
+    // comes back from (another tab's download shows its own progress).
+    if (!descargaRealizada_)
+        Gauge1->setValue(0);
 }
 
 QString TFConexion::Archivo(const QString& relativo) const

@@ -247,6 +247,46 @@ void TFConexion::DescargarLiga()
     }
 }
 
+namespace {
+
+// The rounds a season's table counts: the most matches a team of the
+// details has played (0 when the details cannot be read).
+int RondasTabla(const QString& detalles)
+{
+    int rondas = 0;
+    try {
+        for (const EquipoSerie& equipo : LeerDetallesSerie(detalles).Equipos)
+            rondas = std::max(rondas, EnteroDeTexto(BorrarEspacios(equipo.Matches), 0));
+    } catch (...) {
+    }
+    return std::min(rondas, kJornadasSerie);
+}
+
+// The line of an archived season the game did not send whole: the round
+// its fixtures' results stop at and, when the table was stored a week
+// later than the fixtures (a download that saved the one and not the
+// other), the round its table stops at.
+QString TextoArchivoIncompleto(const CalendarioSerie& partidos, const QString& detalles, const QString& calendario)
+{
+    const int ronda = UltimaRondaJugada(calendario);
+    const int tabla = RondasTabla(detalles);
+    if (tabla != ronda && tabla > 0)
+        return TextoConexion("CauseSeasonArchiveShortTable",
+                             QStringLiteral("The archive of season %1 of the series %2 stops at round %3 in its "
+                                            "fixtures and at round %4 in its table: the game did not send the whole "
+                                            "season. The next download asks for it again."))
+            .arg(partidos.Season, partidos.LeagueLevelUnitName)
+            .arg(ronda)
+            .arg(tabla);
+    return TextoConexion("CauseSeasonArchiveShort",
+                         QStringLiteral("The archive of season %1 of the series %2 stops at round %3: the game did "
+                                        "not send the whole season. The next download asks for it again."))
+        .arg(partidos.Season, partidos.LeagueLevelUnitName)
+        .arg(ronda);
+}
+
+} // namespace
+
 void TFConexion::TerminarTemporadaSerie(const QString& detalles, const QString& calendario)
 {
     // Fixtures fetched by a download that ended before it gave them the
@@ -292,13 +332,7 @@ void TFConexion::TerminarTemporadaSerie(const QString& detalles, const QString& 
     }
     if (!CalendarioTerminado(partidos)) {
         if (!detenerDescarga_)
-            Error(QStringLiteral("Error. BajarLiga. ")
-                  + TextoConexion("CauseSeasonArchiveShort",
-                                  QStringLiteral("The archive of season %1 of the series %2 stops at round %3: the "
-                                                 "game did not send the whole season. The next download asks for it "
-                                                 "again."))
-                        .arg(partidos.Season, partidos.LeagueLevelUnitName)
-                        .arg(UltimaRondaJugada(calendario)));
+            Error(QStringLiteral("Error. BajarLiga. ") + TextoArchivoIncompleto(partidos, detalles, calendario));
         return;
     }
     try {

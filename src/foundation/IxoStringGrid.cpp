@@ -1,5 +1,6 @@
 #include "IxoStringGrid.h"
 
+#include "foundation/OrdenIdioma.h"
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "platform/SafeSave.h"
@@ -524,6 +525,13 @@ void TIxoStringGrid::MoverBlancosAbajo()
     AplicarOrden(orden, fixedRows_);
 }
 
+bool TIxoStringGrid::ConLetras(const std::vector<Clave>& claves)
+{
+    return std::any_of(claves.begin(), claves.end(), [](const Clave& clave) {
+        return std::any_of(clave.texto.begin(), clave.texto.end(), [](QChar c) { return c.isLetter(); });
+    });
+}
+
 void TIxoStringGrid::SortByColumn(int col, bool ascending)
 {
     if (editorMode_ && AlwaysShowEditor && OnUserChangedCell)
@@ -553,6 +561,20 @@ void TIxoStringGrid::SortByColumn(int col, bool ascending)
             if (!clave.vacia && numerica)
                 numerica = ValorNumericoCelda(texto, clave.valor);
             claves.push_back(clave);
+        }
+        // Words in the language's order: each text's rank in it, sorted as
+        // a value.
+        if (!numerica && OrdenIdioma && !CaseSensitive && ConLetras(claves)) {
+            std::vector<QString> textos;
+            textos.reserve(claves.size());
+            for (const Clave& clave : claves)
+                textos.push_back(clave.texto.toString());
+            const std::vector<int> rangos = RangosEnIdioma(textos);
+            for (size_t k = 0; k < claves.size(); ++k) {
+                claves[k].valor = rangos[k];
+                claves[k].vacia = false;
+            }
+            numerica = true;
         }
         QuickSort(claves, 0, hi - lo, numerica);
         AplicarOrden(claves, lo);

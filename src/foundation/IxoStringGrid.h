@@ -112,6 +112,13 @@ public:
     TNotifyEvent OnSortedAsc;
     TNotifyEvent OnSortedDesc;
     bool BlanksDown = true;
+    // Text columns that hold letters sort in the order of the program's
+    // language (OrdenIdioma.h), not by character code; numbers, dates,
+    // season-weeks and other texts of no letter keep the grid's own order.
+    // Off with CaseSensitive. The grids the user reads (those of a view) set
+    // it; a grid of the program's own work (a request's parameters, a table
+    // the download builds in code) keeps the code order.
+    bool OrdenIdioma = false;
     bool Encryption = true;
     QString EncryptionKey; // kept with the form; the cipher uses its own key
     TSetEditEvent OnUserChangedCell;
@@ -141,7 +148,8 @@ public:
     }
     // Sorts the data rows by one column; raises EWrongCol. A column whose
     // cells are all numbers (ValorNumericoCelda), blank or a lone "-" sorts
-    // by value, the blank and "-" cells first; any other column by text.
+    // by value, the blank and "-" cells first; any other column by text
+    // (with OrdenIdioma, one of letters in the language's order).
     // With BlanksDown the rows blank in every cell end last either way.
     virtual void SortByColumn(int col, bool ascending);
     virtual ~TIxoStringGrid() = default;
@@ -207,6 +215,8 @@ private:
     int Comparar(QStringView a, QStringView b) const;
     int CompararClaves(const Clave& a, const Clave& b, bool numerica) const;
     void QuickSort(std::vector<Clave>& claves, int lo, int hi, bool numerica) const;
+    // Whether a key's text holds a letter.
+    static bool ConLetras(const std::vector<Clave>& claves);
     void AplicarOrden(const std::vector<Clave>& claves, int desde);
     void MoverBlancosAbajo();
     bool FilaEnBlanco(int row) const;

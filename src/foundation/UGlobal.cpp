@@ -50,41 +50,42 @@ namespace {
 struct ParIdioma {
     const char* nombre;
     const char* archivo;
+    const char* locale; // the language's order of words (BCP 47)
 };
 
-// Language names (compared exactly, as UTF-8) and their files.
+// Language names (compared exactly, as UTF-8), their files and locales.
 constexpr ParIdioma kIdiomas[] = {
-    {"Belarusian", "Belarusian.lng"},
-    {"Bulgarian", "Bulgarian.lng"},
-    {"Català", "Catala.lng"},
-    {"Ceština", "Cestina.lng"},
-    {"Chinese - Simplified", "Chinese_S.lng"},
-    {"Chinese - Traditional", "Chinese_T.lng"},
-    {"Dansk", "Dansk.lng"},
-    {"Deutsch", "Deutsch.lng"},
-    {"Eesti", "Eesti.lng"},
-    {"English", "English.lng"},
-    {"Español", "Espanol.lng"},
-    {"Français", "Francais.lng"},
-    {"Galego", "Galego.lng"},
-    {"Greek", "Greek.lng"},
-    {"Hebrew", "Hebrew.lng"},
-    {"Italiano", "Italiano.lng"},
-    {"Lietuviu", "Lietuviu.lng"},
-    {"Magyar", "Magyar.lng"},
-    {"Nederlands", "Nederlands.lng"},
-    {"Norsk", "Norsk.lng"},
-    {"Persian", "Persian.lng"},
-    {"Polski", "Polski.lng"},
-    {"Português-Brasil", "Portugues-Brasil.lng"},
-    {"Português-Portugal", "Portugues-Portugal.lng"},
-    {"Romanian", "Romanian.lng"},
-    {"Russian", "Russian.lng"},
-    {"Slovencina", "Slovencina.lng"},
-    {"Srpski", "Srpski.lng"},
-    {"Suomi", "Suomi.lng"},
-    {"Svenska", "Svenska.lng"},
-    {"Turkce", "Turkce.lng"},
+    {"Belarusian", "Belarusian.lng", "be"},
+    {"Bulgarian", "Bulgarian.lng", "bg"},
+    {"Català", "Catala.lng", "ca"},
+    {"Ceština", "Cestina.lng", "cs"},
+    {"Chinese - Simplified", "Chinese_S.lng", "zh-Hans"},
+    {"Chinese - Traditional", "Chinese_T.lng", "zh-Hant"},
+    {"Dansk", "Dansk.lng", "da"},
+    {"Deutsch", "Deutsch.lng", "de"},
+    {"Eesti", "Eesti.lng", "et"},
+    {"English", "English.lng", "en"},
+    {"Español", "Espanol.lng", "es"},
+    {"Français", "Francais.lng", "fr"},
+    {"Galego", "Galego.lng", "gl"},
+    {"Greek", "Greek.lng", "el"},
+    {"Hebrew", "Hebrew.lng", "he"},
+    {"Italiano", "Italiano.lng", "it"},
+    {"Lietuviu", "Lietuviu.lng", "lt"},
+    {"Magyar", "Magyar.lng", "hu"},
+    {"Nederlands", "Nederlands.lng", "nl"},
+    {"Norsk", "Norsk.lng", "nb"},
+    {"Persian", "Persian.lng", "fa"},
+    {"Polski", "Polski.lng", "pl"},
+    {"Português-Brasil", "Portugues-Brasil.lng", "pt-BR"},
+    {"Português-Portugal", "Portugues-Portugal.lng", "pt-PT"},
+    {"Romanian", "Romanian.lng", "ro"},
+    {"Russian", "Russian.lng", "ru"},
+    {"Slovencina", "Slovencina.lng", "sk"},
+    {"Srpski", "Srpski.lng", "sr-Latn"},
+    {"Suomi", "Suomi.lng", "fi"},
+    {"Svenska", "Svenska.lng", "sv"},
+    {"Turkce", "Turkce.lng", "tr"},
 };
 
 struct IdWindows {
@@ -114,6 +115,15 @@ QString FicheroIdioma(const QString& carpeta, const QString& idioma)
         }
     }
     return carpeta + Ruta::Idiomas + archivo;
+}
+
+QLocale LocaleFicheroIdioma(const QString& ruta)
+{
+    const QString archivo = ruta.section(QLatin1Char('/'), -1);
+    for (const ParIdioma& par : kIdiomas)
+        if (archivo == QLatin1String(par.archivo))
+            return QLocale(QString::fromLatin1(par.locale));
+    return QLocale(QLocale::English);
 }
 
 QString IdiomaWindows(quint8 idPrimario)

@@ -12,6 +12,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -100,6 +101,9 @@ double LeerFactorMoneda(const IniFile& ini);
 // Path of the language file of a language name: the folder, "language/" and
 // the file of the name ("English.lng" for a name not in the table).
 QString FicheroIdioma(const QString& carpeta, const QString& idioma);
+// The locale whose order of words a language file's language follows (its
+// path or file name); English for a file not in the table.
+QLocale LocaleFicheroIdioma(const QString& ruta);
 // Language name of a Windows primary language id; "English" for the rest.
 QString IdiomaWindows(quint8 idPrimario);
 // Language name of the system's locale (through its Windows language id).

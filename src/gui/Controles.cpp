@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -601,6 +602,28 @@ namespace {
 // shown, or resized): until the user scrolls it.
 constexpr char kEntradasEnteras[] = "dnvEntradasEnteras";
 
+// A log laid out in a page takes the height its newest entry needs at its
+// width, up to two thirds of the page (the page's other parts give way), so
+// that entry shows whole; a log alone keeps the size it is given.
+void DarSitioEntradaNueva(QPlainTextEdit& registro)
+{
+    QWidget* pagina = registro.parentWidget();
+    const QTextBlock nueva = registro.document()->lastBlock();
+    if (!pagina || !nueva.isValid())
+        return;
+    const qreal entrada = registro.document()->documentLayout()->blockBoundingRect(nueva).height()
+                          + 2 * registro.document()->documentMargin();
+    const int marco = registro.height() - registro.viewport()->height();
+    const int alto = std::min(int(std::ceil(entrada)) + marco, pagina->height() * 2 / 3);
+    const int minimo = alto > registro.minimumSizeHint().height() ? alto : 0;
+    if (minimo == registro.minimumHeight())
+        return;
+    registro.setMinimumHeight(minimo);
+    // The page laid out again now, so the log is placed at its new height.
+    if (pagina->layout())
+        pagina->layout()->activate();
+}
+
 void ColocarEntradasEnteras(QPlainTextEdit& registro)
 {
     // Every entry laid out at the log's width, so each counts its lines (a
@@ -608,6 +631,7 @@ void ColocarEntradasEnteras(QPlainTextEdit& registro)
     QAbstractTextDocumentLayout* disposicion = registro.document()->documentLayout();
     for (QTextBlock b = registro.document()->begin(); b.isValid(); b = b.next())
         disposicion->blockBoundingRect(b);
+    DarSitioEntradaNueva(registro);
     QScrollBar* barra = registro.verticalScrollBar();
     const int arriba = std::max(0, barra->maximum() - std::max(0, barra->pageStep() - 1));
     // The entry whose line would stand at the top when the end is shown; if

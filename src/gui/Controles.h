@@ -99,7 +99,11 @@ void MostrarAvisoJunto(QLabel* aviso, const QString& texto);
 // A log of entries (one paragraph each, wrapped to its width) scrolled to its
 // end so that its first visible line begins an entry: the entries it shows
 // are whole, the newest among them, never the tail of one cut above. The log
-// may then scroll past its last line (its end shows in the middle).
+// may then scroll past its last line (its end shows in the middle). A log
+// laid out in a page is at least as tall as its newest entry needs (up to two
+// thirds of the page: the page's other parts give way), so that entry shows
+// whole, from its first word to its last; a longer one, or one in a log
+// alone, shows from its start.
 void MostrarEntradasEnteras(QPlainTextEdit& registro);
 
 // A combo box's change handler: runs when the user picks an item (also the

@@ -402,6 +402,8 @@ TIxoStringGridView::~TIxoStringGridView()
 
 void TIxoStringGridView::Iniciar()
 {
+    // A list the user reads: its words sort as the program's language does.
+    grid_->OrdenIdioma = true;
     modelo_ = new Modelo(*this);
     setModel(modelo_);
     QItemSelectionModel* anterior = selectionModel();

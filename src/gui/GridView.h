@@ -8,7 +8,8 @@
 //  - the fixed rows and columns stay in place while the rest scrolls (they
 //    are drawn by three small views over the top, left and corner margins);
 //    they are never current, never edited, and sorting (the store's
-//    SortByColumn) leaves them where they are;
+//    SortByColumn) leaves them where they are; the store sorts words in the
+//    order of the program's language (its OrdenIdioma is set);
 //  - column widths and row heights are set per column in the design's
 //    pixels (a width of 0 hides the column) and shown scaled to the font in
 //    use, so a text that fitted the design's font fits the desktop's;

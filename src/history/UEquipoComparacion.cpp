@@ -322,11 +322,7 @@ void TFEquipo::LeerIdiomaRendimiento()
 
 void TFEquipo::CompletarListaJugadoresRendimiento()
 {
-    QStringList nombres;
-    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
-        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
-    std::sort(nombres.begin(), nombres.end(),
-              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    const QStringList nombres = NombresJugadores();
     for (QComboBox* combo : ComboBoxJugador) {
         const QSignalBlocker bloqueo(combo);
         const QString texto = combo->currentText();

@@ -105,11 +105,7 @@ void TFEquipo::ComboBoxJugadorCambiosChange()
 void TFEquipo::TabSheetCambiosTSIEnter()
 {
     ComboBoxJugadorCambios2->clear();
-    QStringList nombres;
-    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
-        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
-    std::sort(nombres.begin(), nombres.end(),
-              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    const QStringList nombres = NombresJugadores();
     ComboBoxJugadorCambios2->addItems(nombres);
     ComboBoxJugadorCambios2->setCurrentIndex(-1);
 }

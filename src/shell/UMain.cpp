@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QSessionManager>
 #include <QLabel>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -598,15 +599,10 @@ void TFMain::DestruirBajoDemanda()
     delete formulario;
 }
 
-void TFMain::FormClose()
+QStringList TFMain::GuardarAlCerrar()
 {
-    if (cerrado_)
-        return;
-    cerrado_ = true;
-    TabControl1Changing();
-    // The user's edits that could not be saved are tried once more; what
-    // still cannot be written is told once, with the settings, and the
-    // program closes all the same.
+    // The user's edits that could not be saved are tried once more, then
+    // the settings when a team is configured.
     QStringList sinGuardar = GuardarEdicionesPendientes();
     if (!SinEquipo() && IniPrograma) {
         try {
@@ -615,10 +611,27 @@ void TFMain::FormClose()
             sinGuardar << TFTablas::TextoGuardadoFallido(QString(Ruta::IniPrograma), e.Message());
         }
     }
+    return sinGuardar;
+}
+
+QString TextoCierreSinGuardar(const QStringList& sinGuardar)
+{
+    return TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageClosingUnsaved"),
+                       QStringLiteral("Dornavel closes without what follows, which could not be saved:"))
+           + QLatin1Char('\n') + sinGuardar.join(QLatin1Char('\n'));
+}
+
+void TFMain::FormClose()
+{
+    if (cerrado_)
+        return;
+    cerrado_ = true;
+    TabControl1Changing();
+    // What still cannot be written is told once, and the program closes
+    // all the same.
+    const QStringList sinGuardar = GuardarAlCerrar();
     if (!sinGuardar.isEmpty())
-        MostrarError(TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageClosingUnsaved"),
-                                 QStringLiteral("Dornavel closes without what follows, which could not be saved:"))
-                     + QLatin1Char('\n') + sinGuardar.join(QLatin1Char('\n')));
+        MostrarError(TextoCierreSinGuardar(sinGuardar));
     IniPrograma.reset();
     IniIdioma.reset();
     // The Info form of the start goes now; the long-lived forms are
@@ -745,6 +758,70 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     FMain->MostrarAvisoArranque(lineas);
 }
 
+namespace {
+
+// Set once the system asked the program to end (a signal, the desktop
+// session's end).
+bool g_finSistema = false;
+
+// While it lives no one answers a box: messages go to standard error.
+class SinUsuario final {
+public:
+    SinUsuario() : anterior_(Mensajes()) { InstalarServicioMensajes(nullptr); }
+    ~SinUsuario() { InstalarServicioMensajes(&anterior_); }
+    SinUsuario(const SinUsuario&) = delete;
+    SinUsuario& operator=(const SinUsuario&) = delete;
+
+private:
+    ServicioMensajes& anterior_;
+};
+
+} // namespace
+
+void PedirFinSistema()
+{
+    g_finSistema = true;
+    // A download stops within seconds, as when the user closes during it;
+    // every event loop is left (a box open takes its default answer), and
+    // main runs the close once the handlers under way have returned.
+    if (FConexion && FConexion->DescargaActiva())
+        FConexion->DetenerDescarga();
+    QCoreApplication::exit(0);
+}
+
+bool FinSistemaPedido()
+{
+    return g_finSistema;
+}
+
+void CerrarAlFinSistema()
+{
+    if (!g_finSistema || !FMain || FMain->Cerrado())
+        return;
+    // No one answers a box now: what the close tells goes to standard
+    // error.
+    const SinUsuario sinUsuario;
+    FMain->close();
+}
+
+void GuardarAlFinSesion(QSessionManager& sesion)
+{
+    if (!FMain || FMain->Cerrado())
+        return;
+    const QStringList sinGuardar = FMain->GuardarAlCerrar();
+    if (sinGuardar.isEmpty())
+        return;
+    // Told in a box when the session lets the program ask the user, else
+    // on standard error.
+    if (sesion.allowsErrorInteraction()) {
+        MostrarError(TextoCierreSinGuardar(sinGuardar));
+        sesion.release();
+        return;
+    }
+    const SinUsuario sinUsuario;
+    MostrarError(TextoCierreSinGuardar(sinGuardar));
+}
+
 QStringList GuardarEdicionesPendientes()
 {
     return FEquipo ? FEquipo->GuardarPendientes() : QStringList();
@@ -795,6 +872,14 @@ QByteArray AtenderOrden(const QByteArray& orden)
                 QCoreApplication::quit();
         });
         return "ok";
+    }
+    if (orden.startsWith(OrdenPosicionEquipo)) {
+        // On the Team tab, chosen as the user chooses it.
+        const int equipo = FMain->IndicePestana(TPestana::Equipo);
+        if (equipo < 0 || !FEquipo || !FMain->TabControl1->isEnabled())
+            return QByteArray("no");
+        FMain->TabControl1->setCurrentIndex(equipo);
+        return FEquipo->OrdenRemota(orden).value_or(QByteArray());
     }
     if (FConexion)
         if (const std::optional<QByteArray> respuesta = FConexion->OrdenRemota(orden))

@@ -28,6 +28,7 @@
 #include <array>
 
 class QCloseEvent;
+class QSessionManager;
 class QScrollArea;
 class QShowEvent;
 class QLabel;
@@ -87,12 +88,15 @@ public:
 
     // --- the design's operations
     void FormCreate();
-    // Shut-down: leaves the current tab, saves the user's edits that could
-    // not be saved before (GuardarEdicionesPendientes), writes the program
-    // ini when a team is configured and releases the ini objects. What
-    // cannot be written is told in one message, and the window closes all
-    // the same. Runs once.
+    // Shut-down: leaves the current tab, saves what GuardarAlCerrar saves
+    // and releases the ini objects. What cannot be written is told in one
+    // message, and the window closes all the same. Runs once.
     void FormClose();
+    // What every end of the program saves: the user's edits that could not
+    // be saved before (GuardarEdicionesPendientes), then the program ini
+    // when a team is configured. The lines of what could not be written, as
+    // the user reads them; empty when all is saved.
+    QStringList GuardarAlCerrar();
     void FormVisible(QWidget* formulario);
     void TabControl1Change();
     void TabControl1Changing();
@@ -164,6 +168,28 @@ void DestruirFormulariosInicio();
 // still not on disk, as the user reads them; empty when all are saved.
 QStringList GuardarEdicionesPendientes();
 
+// The message that tells what a close could not save (the lines of
+// GuardarAlCerrar), in the program's language.
+QString TextoCierreSinGuardar(const QStringList& sinGuardar);
+
+// The end the system asks for, by a signal (platform/SenalesFin.h: a
+// shutdown, the desktop session's end, Ctrl+C) or the session manager: the
+// program leaves its event loop at once (a running download is stopped
+// first, a box open takes its default answer) and main then runs the
+// window's close (CerrarAlFinSistema), which saves what the title bar's
+// close saves. The program ends with exit code 0, as after that close.
+void PedirFinSistema();
+bool FinSistemaPedido();
+// After the event loop: the window's close when the system asked for the
+// end and the window is still open. What the close would tell in a box
+// goes to standard error: no one is there to answer it.
+void CerrarAlFinSistema();
+// The desktop session is about to end (QGuiApplication::commitDataRequest):
+// what the close saves is saved now, the window staying open (the session
+// may go on); what cannot be saved is told in a box when the session lets
+// the program ask the user, else on standard error.
+void GuardarAlFinSesion(QSessionManager& sesion);
+
 // Brings the main window to the front (a second start asked for it).
 void MostrarVentanaPrincipal();
 
@@ -177,6 +203,8 @@ void MostrarVentanaPrincipal();
 //   "cerrar":   closes the main window as the user would (shut-down runs);
 //               answered "ok" before the window closes.
 // The Connection tab answers its own orders (TFConexion::OrdenRemota), which
-// walk the authorisation and the download as a user would.
+// walk the authorisation and the download as a user would; the Team tab,
+// chosen first as the user chooses it, the choice of a player's position
+// (TFEquipo::OrdenRemota), which the tab saves or keeps pending.
 // Any other order is answered with an empty line.
 QByteArray AtenderOrden(const QByteArray& orden);

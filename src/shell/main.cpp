@@ -5,16 +5,21 @@
 // to bring its window to the front and ends. Otherwise the start-up forms
 // are created in their order, the main window is shown from inside the
 // message loop (so a form that ends the program while it is first shown
-// really ends it), and the loop runs until the program ends.
+// really ends it), and the loop runs until the program ends. The end the
+// system asks for (SIGTERM at a shutdown or the session's end, SIGINT,
+// SIGHUP, the session manager) leaves the loop and then runs the window's
+// close, which saves what it saves when the user closes the window.
 
 #include "connection/NavegadorWeb.h"
 #include "foundation/UGlobal.h"
 #include "gui/Controles.h"
 #include "gui/Dialogos.h"
 #include "gui/InstanciaUnica.h"
+#include "platform/SenalesFin.h"
 #include "shell/UMain.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -35,10 +40,18 @@ int main(int argc, char* argv[])
 
     DialogosQt dialogos;
     InstalarServicioMensajes(&dialogos);
+    const TSenalesFin senales([](int) { PedirFinSistema(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager& sesion) { EjecutarManejador([&sesion] { GuardarAlFinSesion(sesion); }); });
 
     int resultado = 1;
     EjecutarManejador([&] {
         CrearFormulariosInicio(carpeta);
+        // An end asked for while the forms were made is not waited for.
+        if (FinSistemaPedido()) {
+            resultado = 0;
+            return;
+        }
         QTimer::singleShot(0, &app, [] {
             // A close order that came first has ended the run already.
             if (FMain && !FMain->Cerrado())
@@ -46,6 +59,7 @@ int main(int argc, char* argv[])
         });
         resultado = QApplication::exec();
     });
+    EjecutarManejador([] { CerrarAlFinSistema(); });
     DestruirFormulariosInicio();
     CerrarConfiguracion();
     InstalarServicioMensajes(nullptr);

@@ -1,6 +1,7 @@
 #include "UEquipo.h"
 
 #include "UltimosPartidos.h"
+#include "foundation/OrdenIdioma.h"
 #include "foundation/UGlobal.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
@@ -705,13 +706,10 @@ void TFEquipo::CargarTablas()
     Cargar(IxoStringGridCambiosHabilidades->Grid(), RutaEquipo::ChangesSkill);
     IxoStringGridCambiosHabilidades->SetColWidths(5, 0);
 
-    // The player chooser of the changes page, in byte order of the names.
+    // The player chooser of the changes page, its names in the order of
+    // the program's language.
     ComboBoxJugadorCambios->clear();
-    QStringList nombres;
-    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
-        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
-    std::sort(nombres.begin(), nombres.end(),
-              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    const QStringList nombres = NombresJugadores();
     ComboBoxJugadorCambios->addItems(nombres);
     ComboBoxJugadorCambios->setCurrentIndex(-1);
 
@@ -904,6 +902,15 @@ void TFEquipo::FormShow()
 // ---------------------------------------------------------------------------
 // Saving
 
+QStringList TFEquipo::NombresJugadores() const
+{
+    QStringList nombres;
+    for (int fila = 1; fila <= IxoStringGridJugadores.RowCount() - 2; ++fila)
+        nombres << IxoStringGridJugadores.Cells(ColJugadores::Nombre, fila);
+    OrdenarEnIdioma(nombres);
+    return nombres;
+}
+
 std::vector<const TIxoStringGrid*> TFEquipo::TablasGuardadas()
 {
     return {
@@ -1083,9 +1090,14 @@ void TFEquipo::MostrarAvisoGuardados()
     QStringList lineas;
     if (!ediciones_.Vacia()) {
         const std::vector<const TIxoStringGrid*> editadas = ediciones_.Tablas();
+        // Every end of the program saves them (the window's close, a
+        // shutdown, the session's end), but none can where the disk stays
+        // full: the notice promises no more than that.
         lineas << TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
-                              QStringLiteral("Your changes on this tab are kept but not on disk yet: Dornavel saves "
-                                             "them again at your next change and when it closes."))
+                              QStringLiteral("Your changes on this tab are not on disk yet: Dornavel saves them at "
+                                             "your next change and when it closes, also at a shutdown or the end of "
+                                             "your session. Changes that still cannot be saved then are lost, so make "
+                                             "room on the disk (or make the folder writable) before Dornavel ends."))
                << LineasPendientes(&editadas);
     }
     lineas << noRehechas_;

@@ -18,6 +18,7 @@
 #include "foundation/IxoStringGrid.h"
 #include "gui/Controles.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 class Exception;
@@ -164,6 +166,10 @@ QString TemporadaSemanaOpciones();
 // Copies a file over another (created or replaced through a safe save) and
 // gives the copy the original's last-write time. Raises EInOutError.
 void CopiarArchivo(const QString& origen, const QString& destino);
+
+// The order of the single-instance socket (shell/UMain.h) that the Team tab
+// answers: "posicion <row> <item>" (TFEquipo::OrdenRemota).
+inline constexpr char OrdenPosicionEquipo[] = "posicion ";
 
 class TFEquipo : public QWidget {
     Q_OBJECT
@@ -399,6 +405,9 @@ public:
     // last save left a table unwritten (the players table then waits too)
     // or the players table is held.
     bool TablasEnDisco() const { return pendientes_.empty() && !jugadoresRetenidos_; }
+    // The socket's order for this tab (UEquipoOrdenes.cpp), as a user on the
+    // tab would do it; none for an order of another.
+    std::optional<QByteArray> OrdenRemota(const QByteArray& orden);
     // Reads every table again from its file and rebuilds what is shown from
     // them, the visible players grid too, dropping what was changed in memory
     // and not saved (a stopped download's half week, or a week whose work
@@ -411,6 +420,9 @@ public:
     void Splitter1Moved();
     // Whether a table of the form was read from its file at creation.
     bool TablaCargada(const TIxoStringGrid& grid) const { return tablas_.Cargada(grid); }
+    // The names of the players table, in the order of the program's
+    // language: the choosers of a player list them so.
+    QStringList NombresJugadores() const;
     // The tables GuardarDatos saves, in its order: the players table last.
     std::vector<const TIxoStringGrid*> TablasGuardadas();
 

@@ -297,19 +297,22 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaDelClubQueNoSeGuardoNoPierdeSuSemana
 // the data folder is that of the clean downloads, whose archive was made
 // of week 2's documents (its table read from another fetch only). When the
 // game does not send that season either, one line says where the archive
-// stops, and the next download completes it.
+// stops, and the next download completes it. Where week 2 stored the table
+// (after round 5) but not the fixtures (their copy failed), the line names
+// the round of each.
 TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEntera)
 {
     const int temporada = standIn_->Temporada(75);
     const QString archivo = QStringLiteral("Xml/Series/%1  -  IV.12").arg(temporada);
-    const auto semana2SinSerie = [&] {
+    // Week 2 with a file of the series that cannot be saved.
+    const auto semana2Sin = [&](const char* documento) {
         Semana1();
-        GuardadoImpedido calendario(carpeta, QStringLiteral("data/Xml/leagueFixturesTemp.xml"), QString());
+        GuardadoImpedido calendario(carpeta, QLatin1String(documento), QString());
         DescargarIncompleta(2, {}, &calendario);
     };
     {
         SCOPED_TRACE("the finished season sent");
-        semana2SinSerie();
+        semana2Sin("data/Xml/leagueFixturesTemp.xml");
         Descargar(3);
         // Round 14's last match: Sporting Hipotético 3 - 0 Unión de Prueba.
         const CalendarioSerie fin =
@@ -320,15 +323,27 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEnte
                   QStringLiteral("900155 3-0"));
         ComoTrasLasLimpias({archivo + QStringLiteral(".xml")});
     }
-    {
-        SCOPED_TRACE("the finished season not sent");
-        semana2SinSerie();
+    // The finished season not sent. Week 1's fixtures hold rounds 1 to 4,
+    // and so does its table; week 2's table counts five matches a team.
+    const struct {
+        const char* camino;
+        const char* documento; // the file week 2 could not save
+        const char* ronda;     // where the line says the archive stops
+    } noEnviada[] = {
+        {"the series not stored", "data/Xml/leagueFixturesTemp.xml", "round 4"},
+        {"the table stored, not the fixtures", "data/Xml/leagueFixtures.xml",
+         "round 4 in its fixtures and at round 5 in its table"},
+    };
+    for (const auto& caso : noEnviada) {
+        SCOPED_TRACE(caso.camino);
+        semana2Sin(caso.documento);
         const QString errores = DescargarIncompleta(
             3, Falla(QStringLiteral("leaguefixtures.%1").arg(temporada), QStringLiteral("unavailable")));
         const QString linea = QStringLiteral("Error. BajarLiga. The archive of season %1 of the series IV.12 stops at "
-                                             "round 4: the game did not send the whole season. The next download asks "
-                                             "for it again.")
-                                  .arg(temporada);
+                                             "%2: the game did not send the whole season. The next download asks for "
+                                             "it again.")
+                                  .arg(temporada)
+                                  .arg(QLatin1String(caso.ronda));
         EXPECT_EQ(errores.count(QStringLiteral("stops at round")), 1) << errores.toStdString();
         EXPECT_TRUE(errores.split(QLatin1Char('\n')).contains(linea)) << errores.toStdString();
         EXPECT_NE(Datos().value(archivo + QStringLiteral("Fixtures.xml")),

@@ -483,6 +483,16 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
                     << col << " " << ascendente;
                 EXPECT_TRUE(visible.Cells(1, visible.RowCount() - 1).isEmpty());
             }
+        // Names sort as the program's language (English) orders them: the
+        // keeper Álvaro first, not after Tomás, the trainer.
+        OrdenAscendente = true;
+        ASSERT_TRUE(FEquipo->OrdenarCabecera(visible, 1, true));
+        QStringList nombres;
+        for (int fila = 1; fila < visible.RowCount(); ++fila)
+            nombres << visible.Cells(1, fila);
+        EXPECT_EQ(nombres, (QStringList{"Álvaro Portero", "Bruno Zaguero", "Carlos Central", "Diego Medio",
+                                        "Eric Extremo", "Fermín Goleador", "Hugo Fichaje", "Iker Juvenil",
+                                        "Tomás Entrenador", ""}));
         // The history sheet's snapshot comes with its totals: nine players, the trainer among them.
         FEquipo->MostrarHistorico();
         EXPECT_EQ(FEquipo->LabelTotalesHistorico[0]->text(), QStringLiteral("9"));

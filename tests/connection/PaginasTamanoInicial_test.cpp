@@ -3,7 +3,7 @@
 // orders hold no line-up, the conditional orders' headings, the Matches
 // tab's series table beside the Serie tab's, and the national team coach's
 // players with their own countries' flags; the greyed Connect button
-// says why. Every text of the pages with the longest texts shows whole, in
+// says why, and its gauge keeps the download's end. Every text of the pages with the longest texts shows whole, in
 // English and in Spanish.
 
 #include "ApoyoConexion.h"
@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -443,6 +444,13 @@ TEST_F(PaginasTamanoInicialTest, ProximoPartidoSerieYBanderasDeLaSeleccion)
     seleccion->PageControlSeleccionador->setCurrentWidget(seleccion->TabSheetSeleccProximoRival);
     seleccion->CompletarProximoRival();
     EXPECT_EQ(comprobar(seleccion->IxoStringGridSeleccionJugadores->Grid(), QStringLiteral("3014")), 3);
+
+    // Back on the Connection tab after that download, the gauge beside the
+    // greyed Connect shows where this run's download got to: its end.
+    seleccion.reset();
+    Mostrar(FConexion);
+    EXPECT_FALSE(FConexion->BitBtnConexion->isEnabled());
+    EXPECT_EQ(FConexion->Gauge1->value(), 100);
 }
 
 // Every text whole at the default size, in English and in Spanish: after

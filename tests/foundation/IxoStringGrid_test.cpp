@@ -1,5 +1,7 @@
 #include "foundation/IxoStringGrid.h"
 
+#include "foundation/UGlobal.h"
+
 #include "platform/SafeSave.h"
 
 #include <QDir>
@@ -357,6 +359,56 @@ TEST(GridSort, NumbersSortByValueWhateverTheirBlanksAndTextsByCharacters)
         std::reverse(esperado.begin(), esperado.end());
         EXPECT_EQ(Columna(g, 0), esperado) << caso.nombre;
     }
+}
+
+// A grid the user reads (OrdenIdioma) sorts names as the program's language
+// orders them: accented letters beside their plain ones, capitals and small
+// letters alike, and in Spanish "Ñ" a letter of its own after "N". Without
+// it, or in a column of numbers, dates or season-weeks, the grid's own order
+// stays.
+TEST(GridSort, NamesSortInTheOrderOfTheProgramsLanguage)
+{
+    const QStringList nombres{"Tomás", "Álvaro Portero", "Nuria", "Ñete", "alba", "Óscar", "Zoe"};
+    const struct {
+        const char* idioma; // the language file in force
+        bool ordenIdioma;
+        QStringList ascendente;
+    } casos[] = {
+        {"English.lng", true, {"alba", "Álvaro Portero", "Ñete", "Nuria", "Óscar", "Tomás", "Zoe"}},
+        {"Espanol.lng", true, {"alba", "Álvaro Portero", "Nuria", "Ñete", "Óscar", "Tomás", "Zoe"}},
+        // By character code, capitals and small letters a-z alike.
+        {"Espanol.lng", false, {"alba", "Nuria", "Tomás", "Zoe", "Álvaro Portero", "Ñete", "Óscar"}},
+    };
+    const QString antes = RutaIdioma;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + (caso.ordenIdioma ? "" : ", code order"));
+        RutaIdioma = QStringLiteral("/dornavel/language/") + QLatin1String(caso.idioma);
+        TIxoStringGrid g = GridDeColumna(nombres);
+        g.OrdenIdioma = caso.ordenIdioma;
+        g.SortByColumn(0, true);
+        QStringList esperado = caso.ascendente;
+        EXPECT_EQ(Columna(g, 0), esperado);
+        g.SortByColumn(0, false);
+        std::reverse(esperado.begin(), esperado.end());
+        EXPECT_EQ(Columna(g, 0), esperado);
+    }
+    // Dates, season-weeks and amounts keep their orders.
+    const struct {
+        QStringList celdas;
+        QStringList ascendente;
+    } otras[] = {
+        {{"2026-10-01 20:00", "2025-12-31", "2026-03-10"}, {"2025-12-31", "2026-03-10", "2026-10-01 20:00"}},
+        {{"99-10", "100-01", "99-9"}, {"100-01", "99-10", "99-9"}},
+        {{"  10 000", "9 999", "-"}, {"-", "9 999", "  10 000"}},
+    };
+    RutaIdioma = QStringLiteral("/dornavel/language/Espanol.lng");
+    for (const auto& otra : otras) {
+        TIxoStringGrid g = GridDeColumna(otra.celdas);
+        g.OrdenIdioma = true;
+        g.SortByColumn(0, true);
+        EXPECT_EQ(Columna(g, 0), otra.ascendente);
+    }
+    RutaIdioma = antes;
 }
 
 TEST(GridSort, TheSpareRowStaysLastWhenAPlayerCellIsEmpty)

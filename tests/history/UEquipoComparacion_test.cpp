@@ -119,18 +119,21 @@ TEST_F(ComparacionTest, UnLadoMuestraPartidosGraficoContadoresYPosiciones)
     FilaRendimiento(rendimiento, {"12", "Bo Old", "2028-08-01", "1", "A - E", "1", "106", "0", "6", "3"});
     FilaRendimiento(rendimiento, {"12", "Bo Test", "2028-09-17", "4", "A - C", "4.5", "106", "0", "7", "3"});
 
-    // The choosers list the players table's names in byte order.
+    // The choosers list the players table's names in the order of the
+    // program's language (English here): capitals and small letters alike,
+    // an accented letter beside its plain one.
     TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
-    jugadores.SetRowCount(5);
-    const char* const nombres[] = {"bo", "Zed", "Ana Test"};
-    for (int r = 0; r < 3; ++r)
-        jugadores.SetCells(ColJugadores::Nombre, r + 1, QString::fromLatin1(nombres[r]));
+    jugadores.SetRowCount(6);
+    const char* const nombres[] = {"bo", "Zed", "Ana Test", "\xc3\x81lvaro"};
+    for (int r = 0; r < 4; ++r)
+        jugadores.SetCells(ColJugadores::Nombre, r + 1, QString::fromUtf8(nombres[r]));
     FEquipo->CompletarListaJugadoresRendimiento();
     QComboBox* combo = FEquipo->ComboBoxJugador[0];
-    ASSERT_EQ(combo->count(), 3);
-    EXPECT_EQ(combo->itemText(0), QStringLiteral("Ana Test"));
-    EXPECT_EQ(combo->itemText(1), QStringLiteral("Zed"));
+    ASSERT_EQ(combo->count(), 4);
+    EXPECT_EQ(combo->itemText(0), QString::fromUtf8("\xc3\x81lvaro"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Ana Test"));
     EXPECT_EQ(combo->itemText(2), QStringLiteral("bo"));
+    EXPECT_EQ(combo->itemText(3), QStringLiteral("Zed"));
     EXPECT_EQ(combo->currentIndex(), -1);
 
     // A typed name: the rows with that name only, newest first.

@@ -6,7 +6,9 @@
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
+#include "squad/EdicionEquipo.h"
 #include "support/CopiaArbol.h"
+#include "support/DescargaReal.h"
 #include "support/ProgramaReal.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -121,6 +124,88 @@ TEST_F(Arranque, ConTodasLasTablasIlegiblesArrancaSinCuadroYCierraAlPedirlo)
         QFile archivo(tabla);
         ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
         EXPECT_EQ(archivo.readAll(), danada) << qPrintable(tabla);
+    }
+}
+
+// A position the user chose on the Team tab waits for its save (every write
+// fails as on a full disk) when the system ends the program: SIGTERM (a
+// shutdown, the session's end) or SIGINT runs the window's close, opens no
+// box, and the program ends with exit code 0. With room made before, the
+// choice reaches the players table. On a disk that stays full the table
+// keeps what it had, as the tab's notice warned, and the close tells on
+// standard error what was not saved. Before, the signal ended the program
+// at once (exit 143) and the choice was lost in silence either way.
+TEST_F(Arranque, ElFinQuePideElSistemaGuardaLoQueGuardaElCierreDeLaVentana)
+{
+    const QString kCorte = QStringLiteral(DORNAVEL_CORTE_GUARDADOS);
+    ASSERT_TRUE(QFile::exists(kCorte));
+    {
+        IniFile ini(carpeta + Ruta::IniPrograma);
+        for (const char* clave : {"Language", "LanguageOld"})
+            ini.WriteString(QStringLiteral("Opciones"), QLatin1String(clave), QStringLiteral("English"));
+        ini.WriteString(QStringLiteral("Opciones"), QStringLiteral("TeamID"), QStringLiteral("123456"));
+        ini.UpdateFile();
+    }
+    const QString jugadores = carpeta + QStringLiteral("data/Players.dat");
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("data")));
+    TablaDeAna(jugadores);
+    QFile tabla(jugadores);
+    ASSERT_TRUE(tabla.open(QIODevice::ReadOnly));
+    const QByteArray antes = tabla.readAll();
+    tabla.close();
+    const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
+    const QString marca = temporal.filePath(QStringLiteral("lleno"));
+    const struct {
+        const char* caso;
+        int senal;
+        bool sitio; // room made before the signal
+    } casos[] = {
+        {"SIGTERM, the disk still full", SIGTERM, false},
+        {"SIGTERM, room made", SIGTERM, true},
+        {"SIGINT, room made", SIGINT, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(tabla.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tabla.write(antes);
+        tabla.close();
+        // While the mark exists the disk has room for no byte.
+        QProcessEnvironment entorno = descarga::EntornoGuardados(kCorte, carpeta, registro, marca);
+        entorno.insert(QStringLiteral("DNV_GUARDADOS_MODO"), QStringLiteral("presupuesto"));
+        entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QStringLiteral("0"));
+        QProcess& proceso = programa->Lanzar(entorno);
+        ASSERT_EQ(Pestanas(proceso).size(), 16);
+        QFile lleno(marca);
+        ASSERT_TRUE(lleno.open(QIODevice::WriteOnly));
+        lleno.close();
+        // Ana's position: the first role of the chooser, after the blank and
+        // the nineteen positions.
+        const QString aviso = programa->Orden(QByteArray(OrdenPosicionEquipo) + "1 20");
+        EXPECT_TRUE(aviso.contains(QStringLiteral("data/Players.dat"))) << aviso.toStdString();
+        EXPECT_TRUE(aviso.contains(QStringLiteral("Changes that still cannot be saved then are lost")))
+            << aviso.toStdString();
+        if (caso.sitio) {
+            ASSERT_TRUE(QFile::remove(marca));
+        }
+        ASSERT_EQ(::kill(pid_t(proceso.processId()), caso.senal), 0);
+        ASSERT_TRUE(proceso.waitForFinished(30000));
+        const QString errores = QString::fromUtf8(proceso.readAllStandardError());
+        EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(proceso.exitCode(), 0) << errores.toStdString();
+        EXPECT_EQ(descarga::Registro(registro, QStringLiteral("box\t")), QStringList());
+        TIxoStringGrid leida(51, 1, 0, 0);
+        leida.Encryption = false;
+        leida.CargarDimensionado(jugadores);
+        if (caso.sitio) {
+            EXPECT_TRUE(leida.Cells(ColJugadores::MejorPosicion, 1).startsWith(QStringLiteral("** ")))
+                << leida.Cells(ColJugadores::MejorPosicion, 1).toStdString();
+        } else {
+            EXPECT_EQ(leida.Cells(ColJugadores::MejorPosicion, 1), QStringLiteral("CD  3,00")) << "the file as it was";
+            EXPECT_TRUE(errores.contains(QStringLiteral("Dornavel closes without what follows, which could not be "
+                                                        "saved:\nError. Saving table data/Players.dat.")))
+                << errores.toStdString();
+            QFile::remove(marca);
+        }
     }
 }
 

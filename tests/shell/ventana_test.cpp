@@ -11,6 +11,7 @@
 #include "matches/UPartidos.h"
 #include "matches/UPartidosVisor.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "platform/Messages.h"
 #include "shell/UInfo.h"
 #include "shell/UMain.h"
@@ -30,6 +31,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +71,21 @@ protected:
         TokenAcceso = conEquipo ? QStringLiteral("token") : QString();
         if (conEquipo)
             carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=123456\r\nYouthTeamID=654321\r\n");
+        CrearFormulariosInicio(carpeta.Ruta());
+        FMain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+    }
+
+    // Authorised, with a club, in a shipped language (its name as the
+    // Options tab stores it, and its file's), the window shown.
+    void ArrancarEnIdioma(const char* nombre, const char* fichero)
+    {
+        QFile archivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/%1.lng").arg(QLatin1String(fichero)));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        carpeta.Escribir(QStringLiteral("language/%1.lng").arg(QLatin1String(fichero)), archivo.readAll());
+        TokenAcceso = QStringLiteral("token");
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=")
+                                                            + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
         CrearFormulariosInicio(carpeta.Ruta());
         FMain->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
@@ -228,15 +246,7 @@ TEST_F(Ventana, EnElTamanoPorDefectoSeVenTodasLasPestanasEnAmbosIdiomas)
     for (const auto& [nombre, fichero] : idiomas) {
         const char* idioma = fichero;
         SCOPED_TRACE(idioma);
-        QFile archivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/dist/language/%1.lng").arg(QLatin1String(idioma)));
-        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-        carpeta.Escribir(QStringLiteral("language/%1.lng").arg(QLatin1String(idioma)), archivo.readAll());
-        TokenAcceso = QStringLiteral("token");
-        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=123456\r\nLanguage=")
-                                                            + nombre + "\r\nLanguageOld=" + nombre + "\r\n");
-        CrearFormulariosInicio(carpeta.Ruta());
-        FMain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FMain));
+        ASSERT_NO_FATAL_FAILURE(ArrancarEnIdioma(nombre, fichero));
         EXPECT_TRUE(RutaIdioma.endsWith(QStringLiteral("/language/%1.lng").arg(QLatin1String(idioma))));
         // The program opens on the last tab; the first is in sight too.
         const QTabBar* tira = FMain->TabControl1;
@@ -255,6 +265,59 @@ TEST_F(Ventana, EnElTamanoPorDefectoSeVenTodasLasPestanasEnAmbosIdiomas)
         const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
         if (!capturas.isEmpty())
             FMain->grab().save(QStringLiteral("%1/matches_%2.png").arg(capturas, QLatin1String(idioma)));
+        DestruirFormulariosInicio();
+    }
+}
+
+// The Errors box at the default size, in English and in Spanish: after a
+// few short lines, each of the longest entries a download writes (the weekly
+// tables that hold weeks back, with their way out; the copies that did not
+// fit on a full disk) shows whole as the newest, from its first word to its
+// last. With DORNAVEL_CAPTURAS set, a picture of the tab is kept.
+TEST_F(Ventana, ElCuadroDeErroresMuestraEnteraSuEntradaMasNueva)
+{
+    const std::pair<const char*, const char*> idiomas[] = {{"English", "English"}, {"Espa\xc3\xb1ol", "Espanol"}};
+    for (const auto& [nombre, fichero] : idiomas) {
+        SCOPED_TRACE(fichero);
+        // The shipped tables (no start-up notice), the program authorised.
+        carpeta.CopiarDatosPristinos();
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(QStringLiteral("data/ProxyConfig.dat"))));
+        ASSERT_NO_FATAL_FAILURE(ArrancarEnIdioma(nombre, fichero));
+        FMain->resize(TFMain::AnchoCliente, TFMain::AltoCliente);
+        Elegir(TPestana::Conexion);
+        QPlainTextEdit& errores = *FConexion->MemoErrores;
+        const auto texto = [](const char* seccion, const char* clave) {
+            return TextoIdioma(QLatin1String(seccion), QLatin1String(clave));
+        };
+        const QString causa = texto("General", "MessageTableCutInRow").arg(7).arg(51);
+        const QString salida = texto("General", "MessageTableWayOut");
+        const QString largas[] = {
+            texto("Connection", "MessageWeeksWaitForTablesMany")
+                .arg(QStringLiteral("data/Players.dat: ") + causa + QStringLiteral("; data/ClubStaff.dat: ") + causa,
+                     QStringLiteral("84-05, 84-06"),
+                     salida.arg(QStringLiteral("data/Players.dat")) + QStringLiteral("; ")
+                         + salida.arg(QStringLiteral("data/ClubStaff.dat"))),
+            texto("Connection", "MessageDownloadStoppedNoCopiesDiskFull").arg(QStringLiteral("data/")),
+        };
+        for (const QString& larga : largas) {
+            ASSERT_GT(larga.size(), 200) << larga.toStdString();
+            for (int i = 0; i < 3; ++i)
+                errores.appendPlainText(QStringLiteral("No download. Error downloading data/Xml/club.xml. HTTP status 503."));
+            errores.appendPlainText(larga);
+            MostrarEntradasEnteras(errores);
+            QCoreApplication::processEvents();
+            QTextCursor inicio(errores.document()->lastBlock());
+            QTextCursor fin(errores.document());
+            fin.movePosition(QTextCursor::End);
+            EXPECT_GE(errores.cursorRect(inicio).top(), 0) << "its first line in sight";
+            EXPECT_LE(errores.cursorRect(fin).bottom(), errores.viewport()->height()) << "its last line in sight";
+            const QString capturas = qEnvironmentVariable("DORNAVEL_CAPTURAS");
+            if (!capturas.isEmpty())
+                FMain->grab().save(QStringLiteral("%1/errores_%2_%3.png")
+                                       .arg(capturas, QLatin1String(fichero))
+                                       .arg(&larga - largas));
+        }
+        EXPECT_EQ(FMain->ScrollBox->verticalScrollBar()->maximum(), 0) << "the window keeps its size";
         DestruirFormulariosInicio();
     }
 }

@@ -308,12 +308,15 @@ TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
         const char* aviso;
     } casos[] = {
         {"English", "English.lng",
-         "Your changes on this tab are kept but not on disk yet: Dornavel saves them again at your next change and "
-         "when it closes.\n"
+         "Your changes on this tab are not on disk yet: Dornavel saves them at your next change and when it closes, "
+         "also at a shutdown or the end of your session. Changes that still cannot be saved then are lost, so make "
+         "room on the disk (or make the folder writable) before Dornavel ends.\n"
          "Error. Saving table data/Players.dat. The file could not be written; the previous file is kept."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
-         "Sus cambios en esta pesta\xc3\xb1" "a se conservan, pero a\xc3\xban no est\xc3\xa1n en el disco: Dornavel "
-         "vuelve a guardarlos en su pr\xc3\xb3ximo cambio y al cerrarse.\n"
+         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en su "
+         "pr\xc3\xb3ximo cambio y al cerrarse, tambi\xc3\xa9n al apagar el equipo o al terminar su sesi\xc3\xb3n. Los "
+         "cambios que entonces sigan sin poder guardarse se pierden, as\xc3\xad que haga sitio en el disco (o permita "
+         "escribir en la carpeta) antes de que Dornavel termine.\n"
          "Error. No se pudo guardar la tabla data/Players.dat. No se pudo escribir el fichero; se conserva el fichero "
          "anterior."},
     };
@@ -405,14 +408,17 @@ TEST_F(EquipoTest, ElAvisoNombraSoloLasTablasQueCambioElUsuario)
         const char* discoLleno;
     } casos[] = {
         {"English", "English.lng",
-         "Your changes on this tab are kept but not on disk yet: Dornavel saves them again at your next change and "
-         "when it closes.\n"
+         "Your changes on this tab are not on disk yet: Dornavel saves them at your next change and when it closes, "
+         "also at a shutdown or the end of your session. Changes that still cannot be saved then are lost, so make "
+         "room on the disk (or make the folder writable) before Dornavel ends.\n"
          "Error. Saving table data/Players.dat. It waits for data/ChangesSkill.dat, which could not be written; the "
          "previous file is kept.",
          "Error. Saving table data/Players.dat. The disk is full; the previous file is kept."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
-         "Sus cambios en esta pesta\xc3\xb1" "a se conservan, pero a\xc3\xban no est\xc3\xa1n en el disco: Dornavel "
-         "vuelve a guardarlos en su pr\xc3\xb3ximo cambio y al cerrarse.\n"
+         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en su "
+         "pr\xc3\xb3ximo cambio y al cerrarse, tambi\xc3\xa9n al apagar el equipo o al terminar su sesi\xc3\xb3n. Los "
+         "cambios que entonces sigan sin poder guardarse se pierden, as\xc3\xad que haga sitio en el disco (o permita "
+         "escribir en la carpeta) antes de que Dornavel termine.\n"
          "Error. No se pudo guardar la tabla data/Players.dat. Espera a data/ChangesSkill.dat, que no se pudo "
          "escribir; se conserva el fichero anterior.",
          "Error. No se pudo guardar la tabla data/Players.dat. El disco est\xc3\xa1 lleno; se conserva el fichero "
