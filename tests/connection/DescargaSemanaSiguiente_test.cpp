@@ -248,6 +248,28 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
     for (const char* tabla : {"ClubSupporters.dat", "ClubSupportersPopularity.dat"})
         EXPECT_TRUE(hecha.value(QLatin1String(tabla)) == Limpio(3, tabla)) << tabla;
     EXPECT_TRUE(Limpio(3, "ClubSupporters.dat").contains(" 845\r\n+15\r\n")) << "week 3's 845 members, 15 more than week 2's";
+    // Week 3's finances are its own although its economy document repeats
+    // the figures of week 1's (income 1 131 500, costs 906 800, total
+    // 224 700 krona): each finance table holds its finished week as after
+    // the clean downloads, and lacks only week 2's.
+    const QString semana1 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02")));
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    for (const auto& [tabla, columnas] :
+         {std::pair{"Economy.dat", 5}, std::pair{"EconomyIncomes.dat", 7}, std::pair{"EconomyCosts.dat", 9}}) {
+        SCOPED_TRACE(tabla);
+        const auto filas = [&, tabla = tabla, columnas = columnas](const QByteArray& bytes, const QString& semana) {
+            QList<QStringList> deLaSemana = FilasDe(bytes, columnas, 0, SemanaAnterior(semana));
+            for (QStringList& fila : deLaSemana)
+                fila.removeFirst();
+            return deLaSemana;
+        };
+        const QByteArray limpia = Limpio(3, tabla);
+        ASSERT_EQ(filas(limpia, semana3).size(), 1);
+        ASSERT_EQ(filas(limpia, semana3), filas(limpia, semana1)) << "week 3 repeats week 1's figures";
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana3), filas(limpia, semana3));
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana1), filas(limpia, semana1));
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana2), QList<QStringList>());
+    }
 }
 
 // Week 2 left incomplete, then its data folder copied elsewhere without its
