@@ -24,6 +24,7 @@
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
+#include "squad/Alineacion.h"
 #include "squad/OrdenesPartido.h"
 #include "squad/UEquipo.h"
 #include "youth/UAcademia.h"
@@ -747,8 +748,9 @@ void TFConexion::AlineacionPartidoJuveniles()
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
         if (ListaPartidosNoRecibida(juveniles))
             return;
+        // Today's list: while weeks wait, the newest week's stored.
         XmlDocument lista;
-        lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
+        lista.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, juveniles));
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < partidos.ChildCount() && partido.isEmpty(); ++i)
             if (Hijo(partidos.Child(i), {"Status"}) == QLatin1String("UPCOMING"))

@@ -406,33 +406,47 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
     HaceEsperarSuSemana(true);
 }
 
-// A weekly table that cannot be read over two game weeks: the economy table
-// damaged before the club's first download, and week 2 downloaded while it
-// still is. Each week stores its documents (week 2's in a folder of its own,
-// behind week 1), nothing is written over the table, and once it is restored
-// week 3 completes weeks 1 and 2 in order and then does its own: every file
-// is as after clean downloads of weeks 1, 2 and 3.
-TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleDosSemanasNoPierdeNingunaSemana)
+// A weekly table that cannot be read over three game weeks: the economy
+// table damaged before the club's first download, and weeks 2 and 3
+// downloaded while it still is. Each week stores its documents (weeks 2 and
+// 3 in folders of their own, behind week 1), nothing is written over the
+// table, and what stands for today follows the newest week: the Team tab's
+// next match is week 3's round 1 at home to Nuevo Ascendido (700000107),
+// not week 1's list's 700000104, during week 3's download and after a
+// restart; week 2's download fetches the orders of its coming matches
+// (700000105 and 700000106) and its next opponent outside the league (Club
+// Lejano, 900160), and week 3's, whose list has none, fetches no opponent.
+// Once the table is restored, week 3 completes weeks 1 and 2 in order and
+// then does its own: every file is as after clean downloads of weeks 1, 2
+// and 3, the coming orders and the next opponent's documents among them.
+TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleTresSemanasNoPierdeNingunaSemana)
 {
     Instalar();
     const QString relativo = QStringLiteral("data/Economy.dat");
     const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
     carpeta.Escribir(relativo, "not a table\r\n");
     EXPECT_TRUE(DescargarIncompleta(1, {}).contains(relativo));
+    const QString semana1 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02")));
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
-    const QString errores = DescargarIncompleta(2, {});
-    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2 waits")
-                                     .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02"))),
-                                          semana2)))
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    QString errores = DescargarIncompleta(2, {});
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2 waits").arg(semana1, semana2)))
         << errores.toStdString();
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana2 + QStringLiteral("/players.xml")))
                 == Limpio(2, "Xml/players.xml"))
         << "week 2's documents kept in its own folder";
+    const auto proximoPartido = [] { return FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1); };
+    errores = DescargarIncompleta(3, {}, nullptr, [&] { EXPECT_EQ(proximoPartido(), QStringLiteral("700000107")); });
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2, %3 waits").arg(semana1, semana2, semana3)))
+        << errores.toStdString();
+    {
+        const auto reinicio = NuevaEjecucion(3);
+        EXPECT_EQ(proximoPartido(), QStringLiteral("700000107")) << "after a restart while the weeks wait";
+    }
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == QByteArray("not a table\r\n"));
     carpeta.Escribir(relativo, entera);
     Descargar(3);
     Archivos hecha = Datos();
-    hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
     // The opponent's details that its international friendly's flags row
     // was read from, a scratch document fetched when the week's work was
     // done, holds that day's last login.
