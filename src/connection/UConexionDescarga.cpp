@@ -904,7 +904,7 @@ bool TFConexion::CompletarSemana(const QString& semana)
         Error(Texto("MessageWeekMatchesMissing",
                     QStringLiteral("Week %1 was completed without its matches %2, whose documents the game did not "
                                    "send again: a later download asks for them, and counts them without that week's "
-                                   "figures."))
+                                   "figures but for the training minutes."))
                   .arg(semana, semana_.partidosNoRecibidos.join(QStringLiteral(", "))));
     const bool hecha = !detenerDescarga_ && !semana_.incompleta && !TFTablas::HuboGuardadosFallidos();
     // The week's players snapshot stays once its work is done.

@@ -171,11 +171,14 @@ public:
     // --- weekly minutes from matches
     // Adds the minutes of a club's match to the weekly rows; the rows named
     // in `filasFijas` (player id, training code and season-week, tab
-    // between) are left as they are.
-    void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {});
+    // between) are left as they are. The training is the club's
+    // (data/Xml/training.xml), or the training type `tipo` when given: that
+    // of the week a match counted late belongs to.
+    void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {},
+                             const QString& tipo = QString());
     // The weekly rows (keyed as above) the minutes of a club's match would
     // reach, in line-up order, each once; nothing is changed.
-    QStringList FilasPartido(const QString& idPartido) const;
+    QStringList FilasPartido(const QString& idPartido, const QString& tipo = QString()) const;
     void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
                                    const QString& semana);
     void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
@@ -220,7 +223,8 @@ public:
 
 private:
     // The stints of a club's match that earn minutes in the club's
-    // training, with that training's type and the match's season-week.
+    // training (or in the training type `tipo` when given), with that
+    // training's type and the match's season-week.
     struct TTramo {
         QString jugador;
         bool completo = true; // a fully trained position, else a partly trained one
@@ -233,7 +237,10 @@ private:
         // The weekly row of a player's minutes.
         QString Fila(const QString& jugador) const;
     };
-    TTramosPartido TramosPartido(const QString& idPartido) const;
+    TTramosPartido TramosPartido(const QString& idPartido, const QString& tipo) const;
+    // Appends the zero-minute weeks of a player under a code after his
+    // newest week under it, up to the current week.
+    void LlenarSemanasDesde(const QString& idJugador, const QString& codigo);
 
     void CrearControles();
     void ConectarPintores();

@@ -34,15 +34,18 @@ bool gEnLote = false;
 
 // The stints of a club's match that earn minutes in the club's training:
 // nothing when the training or the match's week cannot be told.
-TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& idPartido) const
+TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& idPartido, const QString& tipoDado) const
 {
     TTramosPartido partido;
     const QString idEquipo = IdEquipo;
     if (!EsIdNumerico(idPartido) || !EsIdNumerico(idEquipo))
         return partido;
-    XmlDocument entrenamiento;
-    entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
-    const QString tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+    QString tipo = tipoDado;
+    if (tipo.isEmpty()) {
+        XmlDocument entrenamiento;
+        entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
+        tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+    }
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
     const QString alineacion = carpeta + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + idEquipo + QStringLiteral(".xml");
     QString semana;
@@ -87,21 +90,31 @@ QString TFEntrenamiento::TTramosPartido::Fila(const QString& jugador) const
     return jugador + QLatin1Char('\t') + CalculoEntrenamiento::CodigoDeTipo(tipo) + QLatin1Char('\t') + semana;
 }
 
-void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas)
+void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas,
+                                          const QString& tipo)
 {
     if (EsPrimeraEjecucion)
         return;
     try {
-        const TTramosPartido partido = TramosPartido(idPartido);
+        const TTramosPartido partido = TramosPartido(idPartido, tipo);
         TAplazarGuardado aplazar(*this);
         gEnLote = true;
         bool anadido = false;
+        const int seguidos = Entrenados().RowCount();
         for (const TTramo& tramo : partido.tramos) {
             if (filasFijas.contains(partido.Fila(tramo.jugador)))
                 continue;
             SumarMinutosEntrenamiento(partido.tipo, tramo.completo, tramo.jugador, tramo.minutos, partido.semana);
             anadido = true;
         }
+        // A match counted late, in a training the chooser does not show:
+        // the weekly list of a player it starts to track reaches the
+        // current week from the match's, as it would have had the match
+        // been counted in its week.
+        if (!tipo.isEmpty())
+            for (int r = seguidos - 1; r < Entrenados().RowCount() - 1; ++r)
+                LlenarSemanasDesde(Entrenados().Cells(ColEntrenamiento::PlayerID, r),
+                                   Entrenados().Cells(ColEntrenamiento::Codigo, r));
         gEnLote = false;
         if (anadido) {
             GuardarDatos();
@@ -112,13 +125,13 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
     }
 }
 
-QStringList TFEntrenamiento::FilasPartido(const QString& idPartido) const
+QStringList TFEntrenamiento::FilasPartido(const QString& idPartido, const QString& tipo) const
 {
     QStringList filas;
     if (EsPrimeraEjecucion)
         return filas;
     try {
-        const TTramosPartido partido = TramosPartido(idPartido);
+        const TTramosPartido partido = TramosPartido(idPartido, tipo);
         for (const TTramo& tramo : partido.tramos)
             if (!filas.contains(partido.Fila(tramo.jugador)))
                 filas.append(partido.Fila(tramo.jugador));
@@ -219,6 +232,20 @@ void TFEntrenamiento::LlenarEntrenamientoSemana()
             CompletarTemporadaSemanaEntrenamientoSemanal(id, e.Cells(ColEntrenamiento::Codigo, r), ultima);
     }
     GuardarDatos();
+}
+
+void TFEntrenamiento::LlenarSemanasDesde(const QString& idJugador, const QString& codigo)
+{
+    if (idJugador.isEmpty() || codigo.isEmpty())
+        return;
+    const TIxoStringGrid& t = Semanal();
+    QString ultima;
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cells(ColSemanal::PlayerID, r) == idJugador && t.Cells(ColSemanal::Codigo, r) == codigo
+            && (ultima.isEmpty() || CompararTemporadaSemana(t.Cells(ColSemanal::Semana, r), ultima) > 0))
+            ultima = t.Cells(ColSemanal::Semana, r);
+    if (!ultima.isEmpty())
+        CompletarTemporadaSemanaEntrenamientoSemanal(idJugador, codigo, ultima);
 }
 
 void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,

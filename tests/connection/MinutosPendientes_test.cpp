@@ -265,6 +265,30 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
 }
 
+// The file of the matches owed by finished weeks gives back what was
+// written (a week whose training never came owes its match with no
+// training type); a damaged or cut one, one without its sum, or one with a
+// line that is no owed match, is none.
+TEST(MinutosPendientes, ElArchivoDeLosPartidosDebidos)
+{
+    const QList<TPartidoDebido> debidos{{QStringLiteral("700000104"), QStringLiteral("84-06"), QStringLiteral("9")},
+                                        {QStringLiteral("700000108"), QStringLiteral("100-01"), QString()}};
+    const QByteArray lineas("owed\t700000104\t84-06\t9\nowed\t700000108\t100-01\t\n");
+    // The sum: sha256sum of those lines.
+    const QByteArray texto = TextoPartidosDebidos(debidos);
+    EXPECT_EQ(texto, "sum\t48ca1bac5e40fa33765eadabdbb206142f8a4ac4e0b4c9f75ad3737712ea1031\n" + lineas);
+    EXPECT_EQ(LeerPartidosDebidos(texto), debidos);
+    EXPECT_EQ(LeerPartidosDebidos(TextoPartidosDebidos({})), QList<TPartidoDebido>());
+    for (const QByteArray& danado :
+         {QByteArray(), lineas, texto.left(texto.size() - 3), texto.left(texto.lastIndexOf("owed")),
+          QByteArray(texto).replace("84-06", "84-07"),
+          TextoPartidosDebidos({{QStringLiteral("7000x0104"), QStringLiteral("84-06"), QStringLiteral("9")}}),
+          TextoPartidosDebidos({{QStringLiteral("700000104"), QStringLiteral("week"), QStringLiteral("9")}}),
+          TextoPartidosDebidos({{QStringLiteral("700000104"), QStringLiteral("84-06"), QStringLiteral("nine")}}),
+          TextoMinutosPendientes({{QStringLiteral("700000104")}, {}})})
+        EXPECT_FALSE(LeerPartidosDebidos(danado).has_value()) << danado.constData();
+}
+
 // While alive, no file of this process grows past `bytes`: a write beyond
 // fails (EFBIG) as on a disk without room for it, while every file can
 // still be read.
