@@ -19,6 +19,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
+#include "youth/UAcademia.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -429,7 +430,8 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
 // table, and what stands for today follows the newest week: the Team tab's
 // next match is week 3's round 1 at home to Nuevo Ascendido (700000107),
 // not week 1's list's 700000104, during week 3's download and after a
-// restart; week 2's download fetches the orders of its coming matches
+// restart, and after the restart the Youth tab's next match is week 3's
+// list's 123400503 (week 1's list has none to come); week 2's download fetches the orders of its coming matches
 // (700000105 and 700000106) and its next opponent outside the league (Club
 // Lejano, 900160), and week 3's, whose list has none, fetches no opponent.
 // Once the table is restored, week 3 completes weeks 1 and 2 in order and
@@ -458,6 +460,9 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleTresSemanasNoPierdeNingunaSe
     {
         const auto reinicio = NuevaEjecucion(3);
         EXPECT_EQ(proximoPartido(), QStringLiteral("700000107")) << "after a restart while the weeks wait";
+        const TFAcademia academia;
+        EXPECT_EQ(academia.IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("123400503"))
+            << "the Youth tab's next match after a restart while the weeks wait";
     }
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == QByteArray("not a table\r\n"));
     carpeta.Escribir(relativo, entera);
