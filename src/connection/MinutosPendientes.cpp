@@ -246,7 +246,8 @@ QByteArray TextoPartidosDebidos(const QList<TPartidoDebido>& debidos)
 {
     QString texto;
     for (const TPartidoDebido& debido : debidos)
-        texto += kDebido + kTab + debido.partido + kTab + debido.semana + kTab + debido.tipo + QLatin1Char('\n');
+        texto += kDebido + kTab + debido.partido + kTab + debido.semana + kTab + debido.tipo + kTab + debido.finSemanal
+                 + kTab + debido.finSeguidos + QLatin1Char('\n');
     return ConSuma(texto);
 }
 
@@ -263,10 +264,11 @@ std::optional<QList<TPartidoDebido>> LeerPartidosDebidos(const QByteArray& texto
         const QStringList campos = linea.split(kTab);
         int temporada = 0;
         int semana = 0;
-        if (campos.size() != 4 || campos[0] != kDebido || !EsIdNumerico(campos[1])
-            || !PartirTemporadaSemana(campos[2], temporada, semana) || (!campos[3].isEmpty() && !EsIdNumerico(campos[3])))
+        if (campos.size() != 6 || campos[0] != kDebido || !EsIdNumerico(campos[1])
+            || !PartirTemporadaSemana(campos[2], temporada, semana) || (!campos[3].isEmpty() && !EsIdNumerico(campos[3]))
+            || (!campos[4].isEmpty() && !EsLugarSemanal(campos[4])) || (!campos[5].isEmpty() && !EsLugarSeguido(campos[5])))
             return std::nullopt;
-        debidos.append(TPartidoDebido{campos[1], campos[2], campos[3]});
+        debidos.append(TPartidoDebido{campos[1], campos[2], campos[3], campos[4], campos[5]});
     }
     return debidos;
 }

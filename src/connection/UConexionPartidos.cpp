@@ -246,12 +246,24 @@ public:
         return *entrenamiento_;
     }
 
+    // Where the training tables end now: as this step holds them, or as
+    // their files do before its Training form is made.
+    std::optional<TLugarEntrenamiento> FinEntrenamiento() const
+    {
+        if (entrenamiento_)
+            return FinTablasEntrenamiento(entrenamiento_->IxoStringGridEntrenamientoSemanal,
+                                          entrenamiento_->IxoStringGridEntrenamiento);
+        return FinTablasEntrenamientoEnArchivos(CarpetaPrograma);
+    }
+
     // Adds the training minutes of a club's match, except to the rows where
     // a step that ended before listing it saved them already, and to those
     // the user changed since. While a record is there but cannot be read,
     // no match's minutes are added, as they may be in the table already:
-    // the step names the rows they would reach for the user to check.
-    void MinutosPartido(const QString& idPartido, const QString& tipo = QString())
+    // the step names the rows they would reach for the user to check. A
+    // match counted late comes with its week's training and place.
+    void MinutosPartido(const QString& idPartido, const QString& tipo = QString(),
+                        const std::optional<TLugarEntrenamiento>& lugar = std::nullopt)
     {
         TFEntrenamiento& entrenamiento = Entrenamiento();
         if (!registroLeido_) {
@@ -275,9 +287,9 @@ public:
             return;
         }
         if (registro_ && registro_->partidos.contains(idPartido))
-            entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido), tipo);
+            entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido), tipo, lugar);
         else
-            entrenamiento.EntrenamientoSemana(idPartido, {}, tipo);
+            entrenamiento.EntrenamientoSemana(idPartido, {}, tipo, lugar);
         if (!partidos_.contains(idPartido))
             partidos_.append(idPartido);
     }
@@ -631,19 +643,23 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // a week whose training document was never stored tells no
         // training to count them for. A match a week done before was
         // completed without counts with that week's training, when it was
-        // stored.
+        // stored, its rows where that week's work ended.
         QString tipoDebido;
+        std::optional<TLugarEntrenamiento> lugarDebido;
         if (semanaTerminada)
-            if (const std::optional<TPartidoDebido> debido = PartidoDebido(id))
+            if (const std::optional<TPartidoDebido> debido = PartidoDebido(id)) {
                 tipoDebido = debido->tipo;
+                if (!debido->finSemanal.isEmpty() && !debido->finSeguidos.isEmpty())
+                    lugarDebido = TLugarEntrenamiento{debido->finSemanal, debido->finSeguidos};
+            }
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0
             && (deLaSemana(Ruta::Training) || !tipoDebido.isEmpty())) {
             try {
                 if (gPaso) {
-                    gPaso->MinutosPartido(id, tipoDebido);
+                    gPaso->MinutosPartido(id, tipoDebido, lugarDebido);
                 } else {
                     TFEntrenamiento entrenamiento;
-                    entrenamiento.EntrenamientoSemana(id, {}, tipoDebido);
+                    entrenamiento.EntrenamientoSemana(id, {}, tipoDebido, lugarDebido);
                 }
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
@@ -738,8 +754,13 @@ void TFConexion::AnotarPartidoDebido(const QString& partido, TSemanaDescarga& se
     int numero = 0;
     if (!PartirTemporadaSemana(semana.semana, temporada, numero))
         return;
+    // Where the week's work ends in the training tables: this step's
+    // minutes so far are its own.
+    const std::optional<TLugarEntrenamiento> fin =
+        gPaso ? gPaso->FinEntrenamiento() : FinTablasEntrenamientoEnArchivos(CarpetaPrograma);
     const TPartidoDebido debido{partido, semana.semana,
-                                semana.DeLaSemana(QString(Ruta::Training)) ? TipoEntrenamientoEnSitio() : QString()};
+                                semana.DeLaSemana(QString(Ruta::Training)) ? TipoEntrenamientoEnSitio() : QString(),
+                                fin ? fin->semanal : QString(), fin ? fin->seguido : QString()};
     QList<TPartidoDebido> debidos = LeerDebidos();
     const auto anotado = std::find_if(debidos.begin(), debidos.end(),
                                       [&](const TPartidoDebido& d) { return d.partido == partido; });

@@ -512,7 +512,10 @@ TEST_F(DescargaSemanaSiguienteTest, DosSemanasIncompletasSeCompletanEnOrden)
 // too. Once the game sends the match, its training minutes count once, with
 // week 2's training (goalkeeping: Álvaro Portero 60 minutes in goal, Bruno
 // Zaguero 30, who becomes a trained keeper from week 2, his weeks since
-// with no minutes), as after the clean downloads; the figures of week 2's
+// with no minutes), and the training tables are as after the clean
+// downloads byte for byte, the rows it adds where week 2's work put them
+// there (the Training tab's lists and the tables' export show that order);
+// the figures of week 2's
 // other documents, which have moved on, stay empty: the attendance row has
 // no fan club, capacity, occupancy or fans' mood, and the morale row none
 // of the figures of before it. Every other file is as after the clean
@@ -554,7 +557,8 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLa
         return FilasDe(tabla, columnas, columna, valor);
     };
     // The rows of a table of the data folder, in any order (a match counted
-    // late adds its rows after those of the weeks since).
+    // late adds its attendance, morale and output rows after those of the
+    // weeks since).
     const auto todas = [](const QByteArray& bytes, int columnas) {
         const std::unique_ptr<TIxoStringGrid> tabla = TablaDe(bytes, columnas);
         QList<QStringList> lista;
@@ -582,10 +586,6 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLa
         if (fila.value(0) == QLatin1String("9"))
             bruno << fila.value(9);
     EXPECT_EQ(bruno, QStringList{semana2});
-    for (const auto& [tabla, columnas] : {std::pair{"TrainingWeek.dat", 6}, std::pair{"Training.dat", 18}}) {
-        EXPECT_EQ(todas(final.value(QLatin1String(tabla)), columnas), todas(Limpio(3, tabla), columnas)) << tabla;
-        final[QLatin1String(tabla)] = Limpio(3, tabla);
-    }
     // The attendance row of the match, by its date.
     XmlDocument documento;
     documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
