@@ -32,6 +32,16 @@ bool MismasCifras(const TIxoStringGrid& semanas, int fila, const TFigurasEconomi
            && igual(ColEconomia::Total, figuras.total);
 }
 
+// Whether `anterior` is the week right before `semana`.
+bool SemanaJustoAntes(const QString& anterior, const QString& semana)
+{
+    try {
+        return !anterior.isEmpty() && CompararTemporadaSemana(anterior, SemanaAnterior(semana)) == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 const std::array<const char*, 6>& ElementosIngresos()
@@ -149,11 +159,14 @@ bool AnadirSemanaEconomia(TIxoStringGrid& semanas, TIxoStringGrid& ingresos, TIx
     OrdenarFilasPorSemana(semanas, ColEconomia::Semana, false);
     // The document dates its current week only: downloaded after a week's
     // end and before the game closes it, its last week is still the newest
-    // listed one. Such a repeat of all three figures is no new week; a week
-    // whose total alone repeats is.
+    // listed one, the week before this one. Such a repeat of all three
+    // figures is no new week; a week whose total alone repeats is, and so is
+    // one whose newest listed week is older (a week between never recorded:
+    // no document lags two weeks).
     const int ultima = semanas.FixedRows();
     if (!listada(semanas, ColEconomia::Semana) && ultima < semanas.RowCount()
-        && !semanas.Cells(ColEconomia::Semana, ultima).isEmpty() && MismasCifras(semanas, ultima, figuras))
+        && SemanaJustoAntes(BorrarEspacios(semanas.Cells(ColEconomia::Semana, ultima)), semana)
+        && MismasCifras(semanas, ultima, figuras))
         return false;
     anadir(semanas, ColEconomia::Semana,
            {semana, t(figuras.sumaIngresos), t(figuras.sumaGastos), t(figuras.total), QString::number(caja)});

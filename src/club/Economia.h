@@ -107,10 +107,11 @@ qint64 ImporteCelda(const QString& celda);
 // row with the week's income, costs and total and the cash, an income row
 // and a cost row. A table that lists that week already gets nothing (any
 // row, whatever its total). A week the summary does not list whose income,
-// costs and total all equal the newest listed week's is that week again (a
-// document the game has not updated since) and gets no row anywhere; one
-// whose total alone repeats is a week of its own. False when none of the
-// three got a row.
+// costs and total all equal those of the newest listed week, the week right
+// before it, is that week again (a document the game has not updated since)
+// and gets no row anywhere; one whose total alone repeats is a week of its
+// own, and so is one that follows a week never listed. False when none of
+// the three got a row.
 bool AnadirSemanaEconomia(TIxoStringGrid& semanas, TIxoStringGrid& ingresos, TIxoStringGrid& gastos,
                           const QString& semana, const TFigurasEconomia& figuras, qint64 caja);
 

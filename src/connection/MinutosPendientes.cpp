@@ -17,12 +17,35 @@ const QString kPartido = QStringLiteral("match");
 const QString kFila = QStringLiteral("row");
 const QString kGuardado = QStringLiteral("saved");
 const QString kHuella = QStringLiteral("table");
+const QString kDebido = QStringLiteral("owed");
 const QByteArray kSuma = QByteArrayLiteral("sum\t");
 
 // The SHA-256 of the record's lines, in hexadecimal.
 QByteArray Suma(const QByteArray& lineas)
 {
     return QCryptographicHash::hash(lineas, QCryptographicHash::Sha256).toHex();
+}
+
+// The lines of a record after its sum line, once the sum is checked; a
+// record without one is taken as it stands (an earlier version wrote none).
+std::optional<QByteArray> LineasConSuma(const QByteArray& texto)
+{
+    if (!texto.startsWith(kSuma))
+        return texto;
+    const qsizetype fin = texto.indexOf('\n');
+    if (fin < 0)
+        return std::nullopt;
+    const QByteArray lineas = texto.mid(fin + 1);
+    if (texto.mid(kSuma.size(), fin - kSuma.size()) != Suma(lineas))
+        return std::nullopt;
+    return lineas;
+}
+
+// A record's text: its sum line, then its lines.
+QByteArray ConSuma(const QString& texto)
+{
+    const QByteArray lineas = texto.toUtf8();
+    return kSuma + Suma(lineas) + '\n' + lineas;
 }
 
 // A digest as HuellaMinutos writes it: 64 lower-case hexadecimal digits.
@@ -178,8 +201,7 @@ QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro)
         texto += kHuella + kTab + QString::fromLatin1(registro.huella) + QLatin1Char('\n');
     if (registro.guardado)
         texto += kGuardado + QLatin1Char('\n');
-    const QByteArray lineas = texto.toUtf8();
-    return kSuma + Suma(lineas) + '\n' + lineas;
+    return ConSuma(texto);
 }
 
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
@@ -187,17 +209,11 @@ std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
     // The first line holds the sum of the others, so that a damaged or cut
     // record is never taken for a shorter one. A record of an earlier
     // version has none.
-    QByteArray lineas = texto;
-    if (texto.startsWith(kSuma)) {
-        const qsizetype fin = texto.indexOf('\n');
-        if (fin < 0)
-            return std::nullopt;
-        lineas = texto.mid(fin + 1);
-        if (texto.mid(kSuma.size(), fin - kSuma.size()) != Suma(lineas))
-            return std::nullopt;
-    }
+    const std::optional<QByteArray> lineas = LineasConSuma(texto);
+    if (!lineas)
+        return std::nullopt;
     TMinutosPendientes registro;
-    const QString contenido = QString::fromUtf8(lineas);
+    const QString contenido = QString::fromUtf8(*lineas);
     for (const QString& linea : contenido.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList campos = linea.split(kTab);
         if (campos.size() == 1 && campos[0] == kGuardado) {
@@ -224,4 +240,35 @@ std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto)
     if (registro.partidos.isEmpty())
         return std::nullopt;
     return registro;
+}
+
+QByteArray TextoPartidosDebidos(const QList<TPartidoDebido>& debidos)
+{
+    QString texto;
+    for (const TPartidoDebido& debido : debidos)
+        texto += kDebido + kTab + debido.partido + kTab + debido.semana + kTab + debido.tipo + kTab + debido.finSemanal
+                 + kTab + debido.finSeguidos + QLatin1Char('\n');
+    return ConSuma(texto);
+}
+
+std::optional<QList<TPartidoDebido>> LeerPartidosDebidos(const QByteArray& texto)
+{
+    // Written with its sum only.
+    if (!texto.startsWith(kSuma))
+        return std::nullopt;
+    const std::optional<QByteArray> lineas = LineasConSuma(texto);
+    if (!lineas)
+        return std::nullopt;
+    QList<TPartidoDebido> debidos;
+    for (const QString& linea : QString::fromUtf8(*lineas).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList campos = linea.split(kTab);
+        int temporada = 0;
+        int semana = 0;
+        if (campos.size() != 6 || campos[0] != kDebido || !EsIdNumerico(campos[1])
+            || !PartirTemporadaSemana(campos[2], temporada, semana) || (!campos[3].isEmpty() && !EsIdNumerico(campos[3]))
+            || (!campos[4].isEmpty() && !EsLugarSemanal(campos[4])) || (!campos[5].isEmpty() && !EsLugarSeguido(campos[5])))
+            return std::nullopt;
+        debidos.append(TPartidoDebido{campos[1], campos[2], campos[3], campos[4], campos[5]});
+    }
+    return debidos;
 }

@@ -128,3 +128,27 @@ TMinutosPendientes RegistroMinutos(const QStringList& partidos, const QMap<QStri
 // earlier version has no sum).
 QByteArray TextoMinutosPendientes(const TMinutosPendientes& registro);
 std::optional<TMinutosPendientes> LeerMinutosPendientes(const QByteArray& texto);
+
+// A club's match that a finished week was completed without (the game did
+// not send its documents again), kept in data/Xml/matchesOwed.txt: the week,
+// the training type of that week's training document (empty when the week
+// never stored one) and where that week's work ended in the weekly and the
+// tracked training tables (TLugarEntrenamiento's texts; empty when that
+// could not be told), so that the download that gets the match at last
+// counts its minutes as that week's would have, in their place.
+struct TPartidoDebido {
+    QString partido;
+    QString semana;
+    QString tipo;
+    QString finSemanal;
+    QString finSeguidos;
+    bool operator==(const TPartidoDebido&) const = default;
+};
+
+// The owed matches as their file holds them (UTF-8 lines "owed", the match
+// id, the season-week, the training type and the two places,
+// tab-separated), after the same first line "sum" as the minutes record,
+// and back; nothing when the text is no such list or its sum does not
+// match.
+QByteArray TextoPartidosDebidos(const QList<TPartidoDebido>& debidos);
+std::optional<QList<TPartidoDebido>> LeerPartidosDebidos(const QByteArray& texto);

@@ -712,6 +712,16 @@ private:
     // club's new matches read (the fans, the arena, the players): those
     // matches wait for that download too.
     void DocumentoNoRecibido(TSemanaDescarga& semana, bool partidos);
+    // A club's match of the week being finished that it is completed
+    // without: owed by that week, with the week's training, until a later
+    // download gets it (MinutosPendientes.h). A save that fails leaves the
+    // week for the next download.
+    void AnotarPartidoDebido(const QString& partido, TSemanaDescarga& semana);
+    // A club's match owed by a week done before, whose documents the game
+    // did not send again: no week of this download waits for it; one line
+    // names it under its week, unless a line of this download named it.
+    void PartidoDebidoNoRecibido(const QString& partido, const QString& fecha);
+    QSet<QString> partidosNombrados_;
     // The teams whose match list the last matches step asked for and did
     // not store (not sent, refused, or not saved): the list on disk is an
     // older download's, so no orders are asked for its coming matches.

@@ -904,7 +904,7 @@ bool TFConexion::CompletarSemana(const QString& semana)
         Error(Texto("MessageWeekMatchesMissing",
                     QStringLiteral("Week %1 was completed without its matches %2, whose documents the game did not "
                                    "send again: a later download asks for them, and counts them without that week's "
-                                   "figures."))
+                                   "figures but for the training minutes."))
                   .arg(semana, semana_.partidosNoRecibidos.join(QStringLiteral(", "))));
     const bool hecha = !detenerDescarga_ && !semana_.incompleta && !TFTablas::HuboGuardadosFallidos();
     // The week's players snapshot stays once its work is done.
@@ -1100,8 +1100,9 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
         if (!convertir) {
             // The week's match list, which tells the matches its download
-            // saw finished when its work is done, and their documents. With
-            // the list in place, the coming matches' orders come too, while
+            // saw finished when its work is done, and their documents. Its
+            // coming matches are today's, whether it is kept in place or
+            // apart: the Team tab shows them, and their orders come while
             // the game still serves them.
             const QString equipo = IdDescarga(Ajustes().TeamID);
             const QString lista = QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo;
@@ -1109,7 +1110,7 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
                                  equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos))
                 return;
             GuardarPartidosLista(equipo, semana.Destino(lista), semana);
-            if (semana.carpeta.isEmpty() && FEquipo && !detenerDescarga_) {
+            if (FEquipo && !detenerDescarga_) {
                 FEquipo->CompletarProximosPartidos();
                 AlineacionPartidoSource();
             }
@@ -1229,7 +1230,7 @@ void TFConexion::PasoJuveniles(TSemanaDescarga& semana)
             && DocumentoSemana(semana, Peticion::Matches26 + juveniles + Peticion::EsJuvenil, lista,
                                juveniles + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)) {
             GuardarPartidosLista(juveniles, semana.Destino(lista), semana);
-            if (semana.carpeta.isEmpty() && !detenerDescarga_)
+            if (!detenerDescarga_)
                 AlineacionPartidoJuveniles();
         }
         if (CheckBoxJuvenilesJugadores->isChecked())

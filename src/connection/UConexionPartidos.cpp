@@ -24,6 +24,7 @@
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "foundation/UTablas.h"
+#include "squad/Alineacion.h"
 #include "squad/OrdenesPartido.h"
 #include "squad/UEquipo.h"
 #include "youth/UAcademia.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +93,52 @@ QString IdClubOpciones()
 QString IdJuvenilesOpciones()
 {
     return Ajustes().JuvenilesTeamID;
+}
+
+// The club's matches owed by finished weeks (MinutosPendientes.h): none
+// when the file is not there, or when it cannot be read (their minutes are
+// then not counted, as for a week whose training never came).
+QList<TPartidoDebido> LeerDebidos()
+{
+    const QString archivo = CarpetaPrograma + Ruta::PartidosDebidos;
+    try {
+        if (QFile::exists(archivo))
+            return LeerPartidosDebidos(LeerArchivo(archivo)).value_or(QList<TPartidoDebido>());
+    } catch (...) {
+    }
+    return {};
+}
+
+// Writes the owed matches, or removes the file when none is left. Raises
+// EInOutError when it cannot.
+void GuardarDebidos(const QList<TPartidoDebido>& debidos)
+{
+    const QString archivo = CarpetaPrograma + Ruta::PartidosDebidos;
+    if (!debidos.isEmpty())
+        GuardarArchivoSeguro(archivo, TextoPartidosDebidos(debidos));
+    else if (QFile::exists(archivo) && !QFile::remove(archivo))
+        throw EInOutError(CausaArchivoNoEscrito(archivo));
+}
+
+std::optional<TPartidoDebido> PartidoDebido(const QString& partido)
+{
+    for (const TPartidoDebido& debido : LeerDebidos())
+        if (debido.partido == partido)
+            return debido;
+    return std::nullopt;
+}
+
+// The training type of the club's training document in place.
+QString TipoEntrenamientoEnSitio()
+{
+    try {
+        XmlDocument entrenamiento;
+        entrenamiento.LoadFromFile(CarpetaPrograma + Ruta::Training);
+        const QString tipo = Hijo(entrenamiento.DocumentElement(), {"Team", "TrainingType"});
+        return EsIdNumerico(tipo) ? tipo : QString();
+    } catch (...) {
+        return QString();
+    }
 }
 
 // What a matches step shares between its matches, so that each table is
@@ -154,8 +202,10 @@ public:
             }
         } catch (...) {
         }
-        if (listas)
+        if (listas) {
             QuitarRegistroCumplido();
+            QuitarDebidosCumplidos();
+        }
         // The rows to check are those the Training tab shows: a row the
         // minutes would have begun (a player newly trained) is not there.
         if (sinSumar_ && filasSinSumar_.isEmpty())
@@ -196,12 +246,24 @@ public:
         return *entrenamiento_;
     }
 
+    // Where the training tables end now: as this step holds them, or as
+    // their files do before its Training form is made.
+    std::optional<TLugarEntrenamiento> FinEntrenamiento() const
+    {
+        if (entrenamiento_)
+            return FinTablasEntrenamiento(entrenamiento_->IxoStringGridEntrenamientoSemanal,
+                                          entrenamiento_->IxoStringGridEntrenamiento);
+        return FinTablasEntrenamientoEnArchivos(CarpetaPrograma);
+    }
+
     // Adds the training minutes of a club's match, except to the rows where
     // a step that ended before listing it saved them already, and to those
     // the user changed since. While a record is there but cannot be read,
     // no match's minutes are added, as they may be in the table already:
-    // the step names the rows they would reach for the user to check.
-    void MinutosPartido(const QString& idPartido)
+    // the step names the rows they would reach for the user to check. A
+    // match counted late comes with its week's training and place.
+    void MinutosPartido(const QString& idPartido, const QString& tipo = QString(),
+                        const std::optional<TLugarEntrenamiento>& lugar = std::nullopt)
     {
         TFEntrenamiento& entrenamiento = Entrenamiento();
         if (!registroLeido_) {
@@ -219,15 +281,15 @@ public:
         }
         if (registroIlegible_) {
             sinSumar_ = true;
-            for (const QString& fila : entrenamiento.FilasPartido(idPartido))
+            for (const QString& fila : entrenamiento.FilasPartido(idPartido, tipo))
                 if (antes_.contains(fila) && !filasSinSumar_.contains(fila))
                     filasSinSumar_.append(fila);
             return;
         }
         if (registro_ && registro_->partidos.contains(idPartido))
-            entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido));
+            entrenamiento.EntrenamientoSemana(idPartido, FilasFijas(*registro_, decididas_, idPartido), tipo, lugar);
         else
-            entrenamiento.EntrenamientoSemana(idPartido);
+            entrenamiento.EntrenamientoSemana(idPartido, {}, tipo, lugar);
         if (!partidos_.contains(idPartido))
             partidos_.append(idPartido);
     }
@@ -301,6 +363,25 @@ private:
                 if (!FPartidos->PartidoEnLista(club, partido))
                     return;
         QFile::remove(archivo);
+    }
+
+    // An owed match is paid once the club's saved list holds it: its
+    // minutes were saved before.
+    static void QuitarDebidosCumplidos()
+    {
+        const QList<TPartidoDebido> debidos = LeerDebidos();
+        QList<TPartidoDebido> quedan;
+        const QString club = IdClubOpciones();
+        for (const TPartidoDebido& debido : debidos)
+            if (!FPartidos->PartidoEnLista(club, debido.partido))
+                quedan.append(debido);
+        if (quedan.size() == debidos.size())
+            return;
+        try {
+            GuardarDebidos(quedan);
+        } catch (...) {
+            // Kept: the next step that saves the lists drops them.
+        }
     }
 
     std::function<void(const QString&)> error_;
@@ -423,12 +504,17 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
     // documents.
     bool nuevo = false;
     // In its own week the club's match leaves the week for the next
-    // download; an earlier week is finished without it, and says so.
+    // download; an earlier week is finished without it, and says so. A match
+    // of a week done before is neither: it is owed by that week, and told
+    // under it.
     bool sinDocumentos = false;
+    bool debidoSinRecibir = false;
     const auto noRecibido = [&] {
-        if (!club || !semana)
+        if (!club || !semana || detenerDescarga_)
             return;
-        if (semana->propia)
+        if (semanaTerminada)
+            debidoSinRecibir = true;
+        else if (semana->propia)
             DocumentoNoRecibido(*semana, false);
         else
             sinDocumentos = true;
@@ -463,11 +549,17 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
                          Peticion::MatchDetails23 + id + sufijo + Peticion::EventosPartido,
                          id + QStringLiteral("  ") + TextoConexion("MessageMatchDetails"), false)
                && completo;
+    // The earlier week finished without the match owes it, with its
+    // training; a match owed by a week done before is told under that week.
+    if (sinDocumentos && !semana->partidosNoRecibidos.contains(id)) {
+        semana->partidosNoRecibidos.append(id);
+        AnotarPartidoDebido(id, *semana);
+    }
+    if (debidoSinRecibir)
+        PartidoDebidoNoRecibido(id, Hijo(partido, {"MatchDate"}).trimmed());
     // A match stored whole but missing from its list (its step ended before
     // the list was saved) is handed on again; not when the list could not
     // be read, which cannot tell the matches handed on already.
-    if (sinDocumentos && !semana->partidosNoRecibidos.contains(id))
-        semana->partidosNoRecibidos.append(id);
     // A week whose work waits only stores them: its completion converts
     // them.
     if (semana && semana->soloGuardar)
@@ -549,15 +641,25 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         // The training minutes of the match, in a never-shown Training form
         // of its own; matches of the integrated leagues train nothing, and
         // a week whose training document was never stored tells no
-        // training to count them for.
+        // training to count them for. A match a week done before was
+        // completed without counts with that week's training, when it was
+        // stored, its rows where that week's work ended.
+        QString tipoDebido;
+        std::optional<TLugarEntrenamiento> lugarDebido;
+        if (semanaTerminada)
+            if (const std::optional<TPartidoDebido> debido = PartidoDebido(id)) {
+                tipoDebido = debido->tipo;
+                if (!debido->finSemanal.isEmpty() && !debido->finSeguidos.isEmpty())
+                    lugarDebido = TLugarEntrenamiento{debido->finSemanal, debido->finSeguidos};
+            }
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0
-            && deLaSemana(Ruta::Training)) {
+            && (deLaSemana(Ruta::Training) || !tipoDebido.isEmpty())) {
             try {
                 if (gPaso) {
-                    gPaso->MinutosPartido(id);
+                    gPaso->MinutosPartido(id, tipoDebido, lugarDebido);
                 } else {
                     TFEntrenamiento entrenamiento;
-                    entrenamiento.EntrenamientoSemana(id);
+                    entrenamiento.EntrenamientoSemana(id, {}, tipoDebido, lugarDebido);
                 }
             } catch (const Exception& e) {
                 Error(QStringLiteral("Error. EntrenamientoSemana. ") + e.Message());
@@ -642,6 +744,60 @@ bool TFConexion::FilaBanderas(const QString& idEquipo, const QString& idPartido)
                                            "builds it again from every stored match."))
                   .arg(NombreEnCarpetaPrograma(CarpetaPrograma + Ruta::FlagsMatches)));
     return fila != TFilaBanderas::Pendiente;
+}
+
+void TFConexion::AnotarPartidoDebido(const QString& partido, TSemanaDescarga& semana)
+{
+    // The week's own line names it.
+    partidosNombrados_.insert(partido);
+    int temporada = 0;
+    int numero = 0;
+    if (!PartirTemporadaSemana(semana.semana, temporada, numero))
+        return;
+    // Where the week's work ends in the training tables: this step's
+    // minutes so far are its own.
+    const std::optional<TLugarEntrenamiento> fin =
+        gPaso ? gPaso->FinEntrenamiento() : FinTablasEntrenamientoEnArchivos(CarpetaPrograma);
+    const TPartidoDebido debido{partido, semana.semana,
+                                semana.DeLaSemana(QString(Ruta::Training)) ? TipoEntrenamientoEnSitio() : QString(),
+                                fin ? fin->semanal : QString(), fin ? fin->seguido : QString()};
+    QList<TPartidoDebido> debidos = LeerDebidos();
+    const auto anotado = std::find_if(debidos.begin(), debidos.end(),
+                                      [&](const TPartidoDebido& d) { return d.partido == partido; });
+    if (anotado != debidos.end() && *anotado == debido)
+        return;
+    if (anotado != debidos.end())
+        *anotado = debido;
+    else
+        debidos.append(debido);
+    try {
+        GuardarDebidos(debidos);
+    } catch (...) {
+        // The store's line tells it; the week is finished again by the next
+        // download, which writes it then.
+        semana.incompleta = true;
+    }
+}
+
+void TFConexion::PartidoDebidoNoRecibido(const QString& partido, const QString& fecha)
+{
+    if (partidosNombrados_.contains(partido))
+        return;
+    partidosNombrados_.insert(partido);
+    QString semana;
+    if (const std::optional<TPartidoDebido> debido = PartidoDebido(partido)) {
+        semana = debido->semana;
+    } else {
+        try {
+            semana = TemporadaSemanaHattrick(Ajustes().Pais, fecha);
+        } catch (...) {
+        }
+    }
+    Error(TextoConexion("MessageOwedMatchMissing",
+                        QStringLiteral("The game did not send again the documents of match %1, which week %2 was "
+                                       "completed without: a later download asks for them while the game lists the "
+                                       "match."))
+              .arg(partido, semana));
 }
 
 bool TFConexion::ListaPartidosNoRecibida(const QString& equipo) const
@@ -747,8 +903,9 @@ void TFConexion::AlineacionPartidoJuveniles()
         const QString juveniles = IdDescarga(IdJuvenilesOpciones());
         if (ListaPartidosNoRecibida(juveniles))
             return;
+        // Today's list: while weeks wait, the newest week's stored.
         XmlDocument lista;
-        lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
+        lista.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, juveniles));
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < partidos.ChildCount() && partido.isEmpty(); ++i)
             if (Hijo(partidos.Child(i), {"Status"}) == QLatin1String("UPCOMING"))

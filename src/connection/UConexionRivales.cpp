@@ -11,6 +11,7 @@
 #include "matches/UPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
+#include "squad/Alineacion.h"
 #include "squad/UEquipo.h"
 #include "foundation/Ajustes.h"
 
@@ -148,8 +149,10 @@ void TFConexion::BajarJugadoresRivales()
         Error(QStringLiteral("Error. BajarJugadoresRivales. ") + MensajeExcepcionActual());
     }
     try {
+        // The next opponent is today's: while weeks wait, the list in place
+        // is the oldest waiting week's.
         XmlDocument lista;
-        lista.LoadFromFile(CarpetaEquipo(IdDescarga(club)) + Ruta::MatchesEquipo);
+        lista.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, IdDescarga(club)));
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         QString rival;
         bool hallado = false;

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -79,6 +80,27 @@ inline const QString TrainingCoach = QStringLiteral("data/TrainingCoach.dat");
 inline const QString TrainingXml = QStringLiteral("data/Xml/training.xml");
 inline const QString ClubXml = QStringLiteral("data/Xml/club.xml");
 } // namespace RutaEntrenamiento
+
+// Where the weekly and the tracked tables ended when a week's work was
+// done: the last row of each, the weekly one by its player id, training
+// code and season-week, the tracked one by its player id and code (blanks
+// between), or "-" when the table held no row. A match of that week counted
+// late puts its rows there, as its week's work would have
+// (TFEntrenamiento::EntrenamientoSemana).
+struct TLugarEntrenamiento {
+    QString semanal;
+    QString seguido;
+    bool operator==(const TLugarEntrenamiento&) const = default;
+};
+// Where the tables end: as the grids hold them, or as their files in the
+// program folder do (a missing file holds no row). Nothing when a table
+// could not be read.
+std::optional<TLugarEntrenamiento> FinTablasEntrenamiento(const TIxoStringGrid& semanal, const TIxoStringGrid& seguidos);
+std::optional<TLugarEntrenamiento> FinTablasEntrenamientoEnArchivos(const QString& carpetaPrograma);
+// Whether a text is a place of one table as TLugarEntrenamiento writes it
+// ("-", or the key of a weekly or a tracked row).
+bool EsLugarSemanal(const QString& texto);
+bool EsLugarSeguido(const QString& texto);
 
 class TFEntrenamiento : public QWidget {
     Q_OBJECT
@@ -171,11 +193,19 @@ public:
     // --- weekly minutes from matches
     // Adds the minutes of a club's match to the weekly rows; the rows named
     // in `filasFijas` (player id, training code and season-week, tab
-    // between) are left as they are.
-    void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {});
+    // between) are left as they are. The training is the club's
+    // (data/Xml/training.xml), or the training type `tipo` when given: that
+    // of the week a match counted late belongs to. Such a match's rows go
+    // where that week's work ended (`lugar`, when known), the rows of a
+    // player it starts to track too, and his weeks since go where his rows
+    // since begin: the tables are then as had the match been counted in its
+    // week.
+    void EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas = {},
+                             const QString& tipo = QString(),
+                             const std::optional<TLugarEntrenamiento>& lugar = std::nullopt);
     // The weekly rows (keyed as above) the minutes of a club's match would
     // reach, in line-up order, each once; nothing is changed.
-    QStringList FilasPartido(const QString& idPartido) const;
+    QStringList FilasPartido(const QString& idPartido, const QString& tipo = QString()) const;
     void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
                                    const QString& semana);
     void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
@@ -220,7 +250,8 @@ public:
 
 private:
     // The stints of a club's match that earn minutes in the club's
-    // training, with that training's type and the match's season-week.
+    // training (or in the training type `tipo` when given), with that
+    // training's type and the match's season-week.
     struct TTramo {
         QString jugador;
         bool completo = true; // a fully trained position, else a partly trained one
@@ -233,7 +264,10 @@ private:
         // The weekly row of a player's minutes.
         QString Fila(const QString& jugador) const;
     };
-    TTramosPartido TramosPartido(const QString& idPartido) const;
+    TTramosPartido TramosPartido(const QString& idPartido, const QString& tipo) const;
+    // Appends the zero-minute weeks of a player under a code after his
+    // newest week under it, up to the current week.
+    void LlenarSemanasDesde(const QString& idJugador, const QString& codigo);
 
     void CrearControles();
     void ConectarPintores();

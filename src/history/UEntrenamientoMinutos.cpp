@@ -18,6 +18,12 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,19 +53,191 @@ QString SemanaHastaRellenar()
     return CompararTemporadaSemana(hecha, actual) < 0 ? hecha : actual;
 }
 
+// The keys of a weekly row (player id, code, season-week) and of a tracked
+// row (player id, code), blanks between.
+QString ClaveSemanal(const TIxoStringGrid& t, int r)
+{
+    return t.Cells(ColSemanal::PlayerID, r) + QLatin1Char(' ') + t.Cells(ColSemanal::Codigo, r) + QLatin1Char(' ')
+           + t.Cells(ColSemanal::Semana, r);
+}
+QString ClaveSeguido(const TIxoStringGrid& t, int r)
+{
+    return t.Cells(ColEntrenamiento::PlayerID, r) + QLatin1Char(' ') + t.Cells(ColEntrenamiento::Codigo, r);
+}
+
+const QString kSinFilas = QStringLiteral("-");
+
+// The key of a table's last row that names a player; "-" for none.
+QString FinTabla(const TIxoStringGrid& t, int columnaJugador, QString (*clave)(const TIxoStringGrid&, int))
+{
+    for (int r = t.RowCount() - 1; r >= 1; --r)
+        if (!t.Cells(columnaJugador, r).isEmpty())
+            return clave(t, r);
+    return kSinFilas;
+}
+
+// The row a place names: 0 for "-" (the top, below the header), -1 when no
+// row has its key (the user deleted it since).
+int FilaDeLugar(const TIxoStringGrid& t, const QString& lugar, QString (*clave)(const TIxoStringGrid&, int))
+{
+    if (lugar == kSinFilas)
+        return 0;
+    for (int r = 1; r < t.RowCount() - 1; ++r)
+        if (clave(t, r) == lugar)
+            return r;
+    return -1;
+}
+
+// The data rows of a table (1 up to the blank last row) rewritten in the
+// order `orden` gives them by their rows before.
+void Reordenar(TIxoStringGrid& t, const std::vector<int>& orden)
+{
+    std::vector<std::vector<QString>> filas;
+    filas.reserve(orden.size());
+    for (const int r : orden)
+        filas.push_back(t.Rows(r));
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        for (int c = 0; c < t.ColCount(); ++c)
+            t.SetCells(c, int(i) + 1, filas[i][std::size_t(c)]);
+}
+
+// The rows a club's match counted late appended (the weekly ones from
+// `semanalDesde`, the tracked ones from `seguidoDesde`), put where the work
+// of its week `semana` ended (`lugar`): its weekly rows of that week under
+// its training `codigo` and the rows of the players it began to track go
+// there, and the weeks since of such a player go where his rows since
+// begin (right after his first row after that place), or right after the
+// match's rows when he has none. Other rows (weeks a fill added for other
+// players) stay last. A place no row names any longer leaves that table as
+// it is.
+void ColocarFilasTardias(TIxoStringGrid& semanal, TIxoStringGrid& seguidos, const QString& codigo,
+                         const QString& semana, const TLugarEntrenamiento& lugar, int semanalDesde, int seguidoDesde)
+{
+    const int finSeguidos = seguidos.RowCount() - 1;
+    QSet<QString> nuevos;
+    for (int r = seguidoDesde; r < finSeguidos; ++r)
+        nuevos.insert(ClaveSeguido(seguidos, r));
+    const int trasSeguido = FilaDeLugar(seguidos, lugar.seguido, ClaveSeguido);
+    if (trasSeguido >= 0 && trasSeguido < seguidoDesde && seguidoDesde < finSeguidos) {
+        std::vector<int> orden;
+        for (int r = 1; r <= trasSeguido; ++r)
+            orden.push_back(r);
+        for (int r = seguidoDesde; r < finSeguidos; ++r)
+            orden.push_back(r);
+        for (int r = trasSeguido + 1; r < seguidoDesde; ++r)
+            orden.push_back(r);
+        Reordenar(seguidos, orden);
+    }
+
+    const int fin = semanal.RowCount() - 1;
+    const int tras = FilaDeLugar(semanal, lugar.semanal, ClaveSemanal);
+    if (tras < 0 || tras >= semanalDesde || semanalDesde >= fin)
+        return;
+    std::vector<int> delPartido;
+    std::vector<int> resto;
+    // The weeks since of each player it began to track, in the order they
+    // were added.
+    std::vector<std::pair<QString, std::vector<int>>> siguientes;
+    for (int r = semanalDesde; r < fin; ++r) {
+        const QString jugador = semanal.Cells(ColSemanal::PlayerID, r);
+        const QString codigoFila = semanal.Cells(ColSemanal::Codigo, r);
+        const QString semanaFila = semanal.Cells(ColSemanal::Semana, r);
+        if (codigoFila == codigo && semanaFila == semana) {
+            delPartido.push_back(r);
+        } else if (nuevos.contains(jugador + QLatin1Char(' ') + codigoFila)
+                   && CompararTemporadaSemana(semanaFila, semana) > 0) {
+            auto suyas = std::find_if(siguientes.begin(), siguientes.end(),
+                                      [&](const auto& s) { return s.first == jugador; });
+            if (suyas == siguientes.end())
+                suyas = siguientes.insert(siguientes.end(), {jugador, {}});
+            suyas->second.push_back(r);
+        } else {
+            resto.push_back(r);
+        }
+    }
+    // The first row since of each of those players.
+    QHash<int, const std::vector<int>*> trasFila;
+    std::vector<int> orden;
+    for (int r = 1; r <= tras; ++r)
+        orden.push_back(r);
+    orden.insert(orden.end(), delPartido.begin(), delPartido.end());
+    for (const auto& [jugador, filas] : siguientes) {
+        int primera = -1;
+        for (int r = tras + 1; r < semanalDesde && primera < 0; ++r)
+            if (semanal.Cells(ColSemanal::PlayerID, r) == jugador)
+                primera = r;
+        if (primera < 0)
+            orden.insert(orden.end(), filas.begin(), filas.end());
+        else
+            trasFila.insert(primera, &filas);
+    }
+    for (int r = tras + 1; r < semanalDesde; ++r) {
+        orden.push_back(r);
+        if (const auto filas = trasFila.constFind(r); filas != trasFila.cend())
+            orden.insert(orden.end(), (*filas)->begin(), (*filas)->end());
+    }
+    orden.insert(orden.end(), resto.begin(), resto.end());
+    Reordenar(semanal, orden);
+}
+
 } // namespace
+
+std::optional<TLugarEntrenamiento> FinTablasEntrenamiento(const TIxoStringGrid& semanal, const TIxoStringGrid& seguidos)
+{
+    if (semanal.CargaFallida() || seguidos.CargaFallida())
+        return std::nullopt;
+    return TLugarEntrenamiento{FinTabla(semanal, ColSemanal::PlayerID, ClaveSemanal),
+                               FinTabla(seguidos, ColEntrenamiento::PlayerID, ClaveSeguido)};
+}
+
+std::optional<TLugarEntrenamiento> FinTablasEntrenamientoEnArchivos(const QString& carpetaPrograma)
+{
+    TIxoStringGrid semanal(ColSemanal::Columnas, 2, 0, 1);
+    TIxoStringGrid seguidos(ColEntrenamiento::Columnas, 2, 0, 1);
+    for (const auto& [tabla, ruta] : {std::pair{&semanal, RutaEntrenamiento::TrainingWeek},
+                                      std::pair{&seguidos, RutaEntrenamiento::Training}}) {
+        tabla->Encryption = false;
+        if (!QFileInfo(carpetaPrograma + ruta).isFile())
+            continue;
+        try {
+            tabla->CargarDimensionado(carpetaPrograma + ruta);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    return FinTablasEntrenamiento(semanal, seguidos);
+}
+
+bool EsLugarSemanal(const QString& texto)
+{
+    const QStringList partes = texto.split(QLatin1Char(' '));
+    int temporada = 0;
+    int semana = 0;
+    return texto == kSinFilas
+           || (partes.size() == 3 && EsIdNumerico(partes[0]) && EsIdNumerico(partes[1])
+               && PartirTemporadaSemana(partes[2], temporada, semana));
+}
+
+bool EsLugarSeguido(const QString& texto)
+{
+    const QStringList partes = texto.split(QLatin1Char(' '));
+    return texto == kSinFilas || (partes.size() == 2 && EsIdNumerico(partes[0]) && EsIdNumerico(partes[1]));
+}
 
 // The stints of a club's match that earn minutes in the club's training:
 // nothing when the training or the match's week cannot be told.
-TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& idPartido) const
+TFEntrenamiento::TTramosPartido TFEntrenamiento::TramosPartido(const QString& idPartido, const QString& tipoDado) const
 {
     TTramosPartido partido;
     const QString idEquipo = IdEquipo;
     if (!EsIdNumerico(idPartido) || !EsIdNumerico(idEquipo))
         return partido;
-    XmlDocument entrenamiento;
-    entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
-    const QString tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+    QString tipo = tipoDado;
+    if (tipo.isEmpty()) {
+        XmlDocument entrenamiento;
+        entrenamiento.LoadFromFile(CarpetaPrograma + RutaEntrenamiento::TrainingXml);
+        tipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("TrainingType")).Text();
+    }
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
     const QString alineacion = carpeta + Ruta::CarpetaAlineaciones + idPartido + QLatin1Char('_') + idEquipo + QStringLiteral(".xml");
     QString semana;
@@ -104,21 +282,35 @@ QString TFEntrenamiento::TTramosPartido::Fila(const QString& jugador) const
     return jugador + QLatin1Char('\t') + CalculoEntrenamiento::CodigoDeTipo(tipo) + QLatin1Char('\t') + semana;
 }
 
-void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas)
+void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<QString>& filasFijas,
+                                          const QString& tipo, const std::optional<TLugarEntrenamiento>& lugar)
 {
     if (EsPrimeraEjecucion)
         return;
     try {
-        const TTramosPartido partido = TramosPartido(idPartido);
+        const TTramosPartido partido = TramosPartido(idPartido, tipo);
         TAplazarGuardado aplazar(*this);
         gEnLote = true;
         bool anadido = false;
+        const int seguidos = Entrenados().RowCount();
+        const int semanales = Semanal().RowCount();
         for (const TTramo& tramo : partido.tramos) {
             if (filasFijas.contains(partido.Fila(tramo.jugador)))
                 continue;
             SumarMinutosEntrenamiento(partido.tipo, tramo.completo, tramo.jugador, tramo.minutos, partido.semana);
             anadido = true;
         }
+        // A match counted late, in a training the chooser does not show:
+        // the weekly list of a player it starts to track reaches the
+        // current week from the match's, as it would have had the match
+        // been counted in its week.
+        if (!tipo.isEmpty())
+            for (int r = seguidos - 1; r < Entrenados().RowCount() - 1; ++r)
+                LlenarSemanasDesde(Entrenados().Cells(ColEntrenamiento::PlayerID, r),
+                                   Entrenados().Cells(ColEntrenamiento::Codigo, r));
+        if (!tipo.isEmpty() && lugar && anadido)
+            ColocarFilasTardias(Semanal(), Entrenados(), CalculoEntrenamiento::CodigoDeTipo(partido.tipo),
+                                partido.semana, *lugar, semanales - 1, seguidos - 1);
         gEnLote = false;
         if (anadido) {
             GuardarDatos();
@@ -129,13 +321,13 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
     }
 }
 
-QStringList TFEntrenamiento::FilasPartido(const QString& idPartido) const
+QStringList TFEntrenamiento::FilasPartido(const QString& idPartido, const QString& tipo) const
 {
     QStringList filas;
     if (EsPrimeraEjecucion)
         return filas;
     try {
-        const TTramosPartido partido = TramosPartido(idPartido);
+        const TTramosPartido partido = TramosPartido(idPartido, tipo);
         for (const TTramo& tramo : partido.tramos)
             if (!filas.contains(partido.Fila(tramo.jugador)))
                 filas.append(partido.Fila(tramo.jugador));
@@ -236,6 +428,20 @@ void TFEntrenamiento::LlenarEntrenamientoSemana()
             CompletarTemporadaSemanaEntrenamientoSemanal(id, e.Cells(ColEntrenamiento::Codigo, r), ultima);
     }
     GuardarDatos();
+}
+
+void TFEntrenamiento::LlenarSemanasDesde(const QString& idJugador, const QString& codigo)
+{
+    if (idJugador.isEmpty() || codigo.isEmpty())
+        return;
+    const TIxoStringGrid& t = Semanal();
+    QString ultima;
+    for (int r = 1; r < t.RowCount(); ++r)
+        if (t.Cells(ColSemanal::PlayerID, r) == idJugador && t.Cells(ColSemanal::Codigo, r) == codigo
+            && (ultima.isEmpty() || CompararTemporadaSemana(t.Cells(ColSemanal::Semana, r), ultima) > 0))
+            ultima = t.Cells(ColSemanal::Semana, r);
+    if (!ultima.isEmpty())
+        CompletarTemporadaSemanaEntrenamientoSemanal(idJugador, codigo, ultima);
 }
 
 void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,

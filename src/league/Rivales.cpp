@@ -6,6 +6,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "league/MejorEquipo.h"
+#include "squad/Alineacion.h"
 #include "squad/UltimosPartidos.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
@@ -130,8 +131,10 @@ TListaRivales LeerListaRivales(const QString& carpetaPrograma, const QString& id
         jugadores.LoadFromFile(carpetaPrograma + Ruta::NextRivalPlayers);
         const QString id = Hijo(jugadores.DocumentElement(), {"Team", "TeamID"});
         const QString nombre = Hijo(jugadores.DocumentElement(), {"Team", "TeamName"}).left(30);
+        // Today's list: while weeks wait, the one in place is the oldest
+        // waiting week's, whose coming matches may have been played since.
         XmlDocument partidos;
-        partidos.LoadFromFile(Carpeta(carpetaPrograma, idPropio) + Ruta::MatchesEquipo);
+        partidos.LoadFromFile(RutaPartido::PartidosDeHoy(carpetaPrograma, idPropio));
         const XmlNode lista2 = partidos.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < lista2.ChildCount(); ++i) {
             const XmlNode p = lista2.Child(i);

@@ -72,7 +72,8 @@ struct TListaRivales {
 };
 // The league's teams of data/Xml/leagueDetails.xml (each given its match
 // folders when it has none) and the next opponent outside the league, named
-// by the first match of the own list that involves it.
+// by the first match that involves it in today's own match list
+// (RutaPartido::PartidosDeHoy: while weeks wait, the newest week's stored).
 TListaRivales LeerListaRivales(const QString& carpetaPrograma, const QString& idPropio);
 
 // --- general data

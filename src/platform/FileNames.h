@@ -144,6 +144,11 @@ inline constexpr QLatin1StringView NuevaTemporadaPendiente{"data/Xml/newSeasonPe
 // are saved: one left behind tells the next download whether those minutes
 // reached their file.
 inline constexpr QLatin1StringView MinutosPartidosPendientes{"data/Xml/matchMinutesPending.txt"};
+// The club's matches a finished week was completed without, their documents
+// not sent by the game, with that week and its training: a later download
+// that gets them counts their minutes with it. Each goes once the club's
+// match list holds it; the file goes with the last.
+inline constexpr QLatin1StringView PartidosDebidos{"data/Xml/matchesOwed.txt"};
 // The Serie tab's own files: the league table last shown, the forecast's
 // choices, the fixtures with the forecast results, and a damaged fixtures
 // document kept when the program replaced it with its own.

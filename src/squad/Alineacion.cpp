@@ -3,11 +3,37 @@
 #include "foundation/IxoStringGrid.h"
 #include "platform/FileNames.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 QString RutaPartido::Partidos(const QString& carpetaPrograma, const QString& equipo)
 {
     return EsIdNumerico(equipo) ? carpetaPrograma + Ruta::Xml + equipo + QStringLiteral("/matches.xml") : QString();
+}
+
+QString RutaPartido::PartidosDeHoy(const QString& carpetaPrograma, const QString& equipo)
+{
+    const QString enSitio = Partidos(carpetaPrograma, equipo);
+    if (enSitio.isEmpty())
+        return enSitio;
+    const QString guardadas = carpetaPrograma + Ruta::XmlSemanas;
+    QStringList semanas;
+    for (const QString& nombre : QDir(guardadas).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        int temporada = 0;
+        int semana = 0;
+        if (PartirTemporadaSemana(nombre, temporada, semana))
+            semanas << nombre;
+    }
+    std::sort(semanas.begin(), semanas.end(),
+              [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) > 0; });
+    for (const QString& semana : semanas) {
+        const QString lista = guardadas + semana + QLatin1Char('/') + equipo + Ruta::MatchesEquipo;
+        if (QFileInfo(lista).isFile())
+            return lista;
+    }
+    return enSitio;
 }
 
 QString RutaPartido::AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,

@@ -28,6 +28,13 @@ inline const QString MatchRegion = QStringLiteral("data/Xml/matchRegion.xml");
 // The club's matches document, and the stored line-up of one match of a
 // team inside the club's folder; the ids must be digits (empty otherwise).
 QString Partidos(const QString& carpetaPrograma, const QString& equipo);
+// Today's matches document of a team (its coming matches, the next
+// opponent): the one of the newest week stored. While weeks wait, the list
+// in place is the oldest waiting week's, kept for that week's work, and a
+// later download's own week may be kept apart in data/Xml/Weeks/<week>/
+// with its list; the newest such list is today's, else the one in place.
+// Empty for an id that is not digits.
+QString PartidosDeHoy(const QString& carpetaPrograma, const QString& equipo);
 QString AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,
                           const QString& equipoAlineado);
 } // namespace RutaPartido

@@ -75,8 +75,9 @@ void TFEquipo::CompletarProximosPartidos()
     if (equipo.isEmpty())
         return;
     try {
+        // Today's coming matches, also while weeks wait.
         XmlDocument documento;
-        documento.LoadFromFile(RutaPartido::Partidos(CarpetaPrograma, equipo));
+        documento.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, equipo));
         const XmlNode lista = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < lista.ChildCount(); ++i) {
             const XmlNode partido = lista.Child(i);
@@ -320,7 +321,7 @@ void TFEquipo::PartidoJugadoEstaSemana()
         return;
     try {
         XmlDocument documento;
-        documento.LoadFromFile(RutaPartido::Partidos(CarpetaPrograma, equipo));
+        documento.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, equipo));
         const XmlNode lista = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         if (lista.ChildCount() < 2)
             return;

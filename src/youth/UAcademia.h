@@ -305,6 +305,8 @@ public:
     void BorrarEntrenoJuvenilesDetalle();
 
     // --- next matches
+    // The youth team's coming matches of today's list (while weeks wait,
+    // the newest week's stored), earliest first.
     void CargarProximosPartidosTabla();
     void CargarProximosPartidosAlineacion();
     void LimpiarProximaAlineacion();

@@ -7,6 +7,7 @@
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
 #include "platform/XmlDocument.h"
+#include "squad/Alineacion.h"
 #include "squad/OrdenesPartido.h"
 
 #include <QFile>
@@ -64,8 +65,10 @@ void TFAcademia::CargarProximosPartidosTabla()
     if (juveniles.isEmpty())
         return;
     try {
+        // Today's list: while weeks wait, the one in place is the oldest
+        // waiting week's, whose coming matches may have been played since.
         XmlDocument lista;
-        lista.LoadFromFile(CarpetaPrograma + Ruta::Xml + juveniles + Ruta::MatchesEquipo);
+        lista.LoadFromFile(RutaPartido::PartidosDeHoy(CarpetaPrograma, juveniles));
         const XmlNode partidos = lista.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
         for (int i = 0; i < partidos.ChildCount(); ++i) {
             const XmlNode partido = partidos.Child(i);

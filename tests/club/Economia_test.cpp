@@ -109,13 +109,15 @@ TEST_F(EconomiaTest, LaSemanaDelDocumentoEnLasTresTablas)
     EXPECT_EQ(t.gastos.RowCount(), 3);
 }
 
-// A new week is that of the newest listed week again only when its income,
-// costs and total all equal that week's: then no table gets it. A week
-// whose figures differ in any of them, the total alone repeating or not, is
-// added to all three.
+// A new week is that of the newest listed week again only when that week
+// is the one right before it and its income, costs and total all equal that
+// week's: then no table gets it. A week whose figures differ in any of
+// them, the total alone repeating or not, is added to all three; so is a
+// week that repeats all three of a newest listed week two weeks before it
+// (the week between never recorded), across a season's end too.
 TEST_F(EconomiaTest, UnaSemanaNuevaSeSaltaSoloSiRepiteSusTresCifras)
 {
-    // Listed: week 99-15 with income 1 200, costs 700, total 500.
+    // Listed: a week with income 1 200, costs 700, total 500.
     const TFigurasEconomia listada = SemanaDeQuinientos();
     struct Caso {
         const char* nombre;
@@ -123,6 +125,8 @@ TEST_F(EconomiaTest, UnaSemanaNuevaSeSaltaSoloSiRepiteSusTresCifras)
         qint64 gastos;
         qint64 total;
         bool anadida;
+        const char* semanaListada = "99-15";
+        const char* semana = "99-16";
     };
     const Caso casos[] = {
         {"the same three figures", 1200, 700, 500, false},
@@ -131,30 +135,35 @@ TEST_F(EconomiaTest, UnaSemanaNuevaSeSaltaSoloSiRepiteSusTresCifras)
         {"other costs", 1200, 699, 500, true},
         {"another total", 1200, 700, 501, true},
         {"another week altogether", 2000, 900, 1100, true},
+        {"the same three figures across the season's end", 1200, 700, 500, false, "99-16", "100-01"},
+        {"the same three figures after a week never listed", 1200, 700, 500, true, "99-15", "100-01"},
+        {"the same three figures a season later", 1200, 700, 500, true, "99-15", "100-15"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        const QString semanaListada = QLatin1String(c.semanaListada);
+        const QString semana = QLatin1String(c.semana);
         Tablas t;
-        ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-15"), listada, 9000));
+        ASSERT_TRUE(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, semanaListada, listada, 9000));
         TFigurasEconomia nueva = listada;
         nueva.ingresos[0] = c.ingresos - 200;
         nueva.sumaIngresos = c.ingresos;
         nueva.gastos[1] = c.gastos - 400;
         nueva.sumaGastos = c.gastos;
         nueva.total = c.total;
-        EXPECT_EQ(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, QStringLiteral("99-16"), nueva, 9500), c.anadida);
+        EXPECT_EQ(AnadirSemanaEconomia(t.semanas, t.ingresos, t.gastos, semana, nueva, 9500), c.anadida);
         // Two weeks, or the one listed, and the blank slot.
         const int filas = c.anadida ? 3 : 2;
         EXPECT_EQ(t.semanas.RowCount(), filas);
         EXPECT_EQ(t.ingresos.RowCount(), filas + 1);
         EXPECT_EQ(t.gastos.RowCount(), filas + 1);
-        EXPECT_EQ(t.semanas.Cells(ColEconomia::Semana, 0), QLatin1String(c.anadida ? "99-16" : "99-15"));
+        EXPECT_EQ(t.semanas.Cells(ColEconomia::Semana, 0), c.anadida ? semana : semanaListada);
         if (c.anadida) {
             EXPECT_EQ(Fila(t.semanas, 0),
-                      (std::vector<QString>{"99-16", QString::number(c.ingresos), QString::number(c.gastos),
+                      (std::vector<QString>{semana, QString::number(c.ingresos), QString::number(c.gastos),
                                             QString::number(c.total), "9500"}));
-            EXPECT_EQ(t.ingresos.Cells(0, 1), QStringLiteral("99-16"));
-            EXPECT_EQ(t.gastos.Cells(0, 1), QStringLiteral("99-16"));
+            EXPECT_EQ(t.ingresos.Cells(0, 1), semana);
+            EXPECT_EQ(t.gastos.Cells(0, 1), semana);
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
+#include "youth/UAcademia.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,9 +31,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,20 @@ QList<QStringList> FilasDe(const QByteArray& bytes, int columnas, int columna, c
     return Filas(*TablaDe(bytes, columnas), columna, valor);
 }
 
+
+// The rows a club's home match adds to the attendance, morale and output
+// tables: each table with its width, and the column and value that name the
+// match (its date, or its id).
+struct TFilasDelPartido {
+    const char* tabla;
+    int columnas;
+    int columna;
+    QString valor;
+};
+std::vector<TFilasDelPartido> FilasDelPartido(const QString& partido, const QString& fecha)
+{
+    return {{"Arena1.dat", 21, 1, fecha}, {"MatchesOtherData.dat", 10, 1, partido}, {"Output.dat", 18, 2, fecha}};
+}
 
 class DescargaSemanaSiguienteTest : public conexion::PruebaSemanas {
 protected:
@@ -251,6 +268,28 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
     for (const char* tabla : {"ClubSupporters.dat", "ClubSupportersPopularity.dat"})
         EXPECT_TRUE(hecha.value(QLatin1String(tabla)) == Limpio(3, tabla)) << tabla;
     EXPECT_TRUE(Limpio(3, "ClubSupporters.dat").contains(" 845\r\n+15\r\n")) << "week 3's 845 members, 15 more than week 2's";
+    // Week 3's finances are its own although its economy document repeats
+    // the figures of week 1's (income 1 131 500, costs 906 800, total
+    // 224 700 krona): each finance table holds its finished week as after
+    // the clean downloads, and lacks only week 2's.
+    const QString semana1 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02")));
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    for (const auto& [tabla, columnas] :
+         {std::pair{"Economy.dat", 5}, std::pair{"EconomyIncomes.dat", 7}, std::pair{"EconomyCosts.dat", 9}}) {
+        SCOPED_TRACE(tabla);
+        const auto filas = [&, tabla = tabla, columnas = columnas](const QByteArray& bytes, const QString& semana) {
+            QList<QStringList> deLaSemana = FilasDe(bytes, columnas, 0, SemanaAnterior(semana));
+            for (QStringList& fila : deLaSemana)
+                fila.removeFirst();
+            return deLaSemana;
+        };
+        const QByteArray limpia = Limpio(3, tabla);
+        ASSERT_EQ(filas(limpia, semana3).size(), 1);
+        ASSERT_EQ(filas(limpia, semana3), filas(limpia, semana1)) << "week 3 repeats week 1's figures";
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana3), filas(limpia, semana3));
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana1), filas(limpia, semana1));
+        EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana2), QList<QStringList>());
+    }
 }
 
 // Week 2 left incomplete, then its data folder copied elsewhere without its
@@ -436,33 +475,51 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
     HaceEsperarSuSemana(true);
 }
 
-// A weekly table that cannot be read over two game weeks: the economy table
-// damaged before the club's first download, and week 2 downloaded while it
-// still is. Each week stores its documents (week 2's in a folder of its own,
-// behind week 1), nothing is written over the table, and once it is restored
-// week 3 completes weeks 1 and 2 in order and then does its own: every file
-// is as after clean downloads of weeks 1, 2 and 3.
-TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleDosSemanasNoPierdeNingunaSemana)
+// A weekly table that cannot be read over three game weeks: the economy
+// table damaged before the club's first download, and weeks 2 and 3
+// downloaded while it still is. Each week stores its documents (weeks 2 and
+// 3 in folders of their own, behind week 1), nothing is written over the
+// table, and what stands for today follows the newest week: the Team tab's
+// next match is week 3's round 1 at home to Nuevo Ascendido (700000107),
+// not week 1's list's 700000104, during week 3's download and after a
+// restart, and after the restart the Youth tab's next match is week 3's
+// list's 123400503 (week 1's list has none to come); week 2's download fetches the orders of its coming matches
+// (700000105 and 700000106) and its next opponent outside the league (Club
+// Lejano, 900160), and week 3's, whose list has none, fetches no opponent.
+// Once the table is restored, week 3 completes weeks 1 and 2 in order and
+// then does its own: every file is as after clean downloads of weeks 1, 2
+// and 3, the coming orders and the next opponent's documents among them.
+TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleTresSemanasNoPierdeNingunaSemana)
 {
     Instalar();
     const QString relativo = QStringLiteral("data/Economy.dat");
     const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
     carpeta.Escribir(relativo, "not a table\r\n");
     EXPECT_TRUE(DescargarIncompleta(1, {}).contains(relativo));
+    const QString semana1 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02")));
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
-    const QString errores = DescargarIncompleta(2, {});
-    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2 waits")
-                                     .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-02"))),
-                                          semana2)))
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    QString errores = DescargarIncompleta(2, {});
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2 waits").arg(semana1, semana2)))
         << errores.toStdString();
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana2 + QStringLiteral("/players.xml")))
                 == Limpio(2, "Xml/players.xml"))
         << "week 2's documents kept in its own folder";
+    const auto proximoPartido = [] { return FEquipo->IxoStringGridProximoPartido->Grid().Cells(4, 1); };
+    errores = DescargarIncompleta(3, {}, nullptr, [&] { EXPECT_EQ(proximoPartido(), QStringLiteral("700000107")); });
+    EXPECT_TRUE(errores.contains(QStringLiteral("so the work of weeks %1, %2, %3 waits").arg(semana1, semana2, semana3)))
+        << errores.toStdString();
+    {
+        const auto reinicio = NuevaEjecucion(3);
+        EXPECT_EQ(proximoPartido(), QStringLiteral("700000107")) << "after a restart while the weeks wait";
+        const TFAcademia academia;
+        EXPECT_EQ(academia.IxoStringGridProximoPartido->Grid().Cells(4, 1), QStringLiteral("123400503"))
+            << "the Youth tab's next match after a restart while the weeks wait";
+    }
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == QByteArray("not a table\r\n"));
     carpeta.Escribir(relativo, entera);
     Descargar(3);
     Archivos hecha = Datos();
-    hecha[QStringLiteral("Xml/matchOrders2.xml")] = Limpio(3, "Xml/matchOrders2.xml");
     // The opponent's details that its international friendly's flags row
     // was read from, a scratch document fetched when the week's work was
     // done, holds that day's last login.
@@ -499,37 +556,88 @@ TEST_F(DescargaSemanaSiguienteTest, DosSemanasIncompletasSeCompletanEnOrden)
 }
 
 // A match the game refuses in week 2 and again while week 3 finishes week
-// 2: week 2 is finished without it (one line names it), and week 3's own
-// week is done, its history rows beside week 2's as after the clean
-// downloads. Week 3 waits only for its own match step, which met the same
-// refusal. Once the game sends the match, it is counted with none of week
-// 2's figures, whose documents have moved on: the attendance row has no
-// fan club, capacity, occupancy or fans' mood, and the morale row none of
-// the figures of before it.
+// 2: week 2 is finished without it (one line names it under week 2), and
+// week 3's own week is done and complete, its history rows beside week 2's
+// as after the clean downloads: the match is week 2's, so its refusal holds
+// no week of week 3's downloads back. A second download of week 3 that
+// meets the refusal again names the match under week 2 and is complete
+// too. Once the game sends the match, its training minutes count once, with
+// week 2's training (goalkeeping: Álvaro Portero 60 minutes in goal, Bruno
+// Zaguero 30, who becomes a trained keeper from week 2, his weeks since
+// with no minutes), and the training tables are as after the clean
+// downloads byte for byte, the rows it adds where week 2's work put them
+// there (the Training tab's lists and the tables' export show that order);
+// the figures of week 2's
+// other documents, which have moved on, stay empty: the attendance row has
+// no fan club, capacity, occupancy or fans' mood, and the morale row none
+// of the figures of before it. Every other file is as after the clean
+// downloads.
 TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLaSemanaSiguiente)
 {
     const Fallos detalles = Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable"));
     Semana1();
     DescargarIncompleta(2, detalles);
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
-    const QString errores = DescargarIncompleta(3, detalles);
+    QString errores = DescargarIncompleta(3, detalles);
     EXPECT_TRUE(errores.contains(QStringLiteral("Week %1 was completed without its matches %2, whose documents the "
                                                 "game did not send again")
                                      .arg(semana2, kPartido)))
         << errores.toStdString();
+    EXPECT_FALSE(errores.contains(QStringLiteral("incomplete"))) << errores.toStdString();
     const Archivos hecha = Datos();
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks")))) << "no week waits behind";
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous")))) << "no week waits";
     for (const char* archivo :
          {"Xml/training.xml", "Xml/fans.xml", "Xml/arena.xml", "Xml/economy.xml", "Xml/players.xml", "ClubMorale.dat",
           "ClubSupporters.dat", "ClubSupportersPopularity.dat", "ClubSponsorsPopularity.dat", "Economy.dat",
           "ChangesSkill.dat", "ChangesForm.dat"})
         EXPECT_TRUE(hecha.value(QLatin1String(archivo)) == Limpio(3, archivo)) << archivo;
 
+    errores = DescargarIncompleta(3, detalles);
+    EXPECT_TRUE(errores.split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("The game did not send again the documents of match %1, which week %2 "
+                                             "was completed without: a later download asks for them while the game "
+                                             "lists the match.")
+                                  .arg(kPartido, semana2)))
+        << errores.toStdString();
+    EXPECT_FALSE(errores.contains(QStringLiteral("incomplete"))) << errores.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous")))) << "no week waits";
+
     Descargar(3);
-    const Archivos final = Datos();
+    Archivos final = Datos();
     const auto filas = [](const QByteArray& tabla, int columnas, int columna, const QString& valor) {
         return FilasDe(tabla, columnas, columna, valor);
     };
+    // The rows of a table of the data folder, in any order (a match counted
+    // late adds its attendance, morale and output rows after those of the
+    // weeks since).
+    const auto todas = [](const QByteArray& bytes, int columnas) {
+        const std::unique_ptr<TIxoStringGrid> tabla = TablaDe(bytes, columnas);
+        QList<QStringList> lista;
+        for (int r = 0; r < tabla->RowCount(); ++r) {
+            QStringList celdas;
+            for (int c = 0; c < tabla->ColCount(); ++c)
+                celdas << tabla->Cells(c, r);
+            lista << celdas;
+        }
+        std::sort(lista.begin(), lista.end());
+        return lista;
+    };
+    // The training minutes of week 2 under goalkeeping (code 9): the
+    // match's alone, full minutes (Álvaro's row, there since week 1, has no
+    // partial minutes; Bruno's, new, leaves them empty).
+    QStringList minutos;
+    for (const QStringList& fila : filas(final.value(QStringLiteral("TrainingWeek.dat")), 6, 2, semana2))
+        if (fila.value(1) == QLatin1String("9"))
+            minutos << fila.value(0) + QLatin1Char(' ') + fila.value(3).trimmed() + QLatin1Char('|') + fila.value(4).trimmed();
+    minutos.sort();
+    EXPECT_EQ(minutos, (QStringList{QStringLiteral("500000001 60|0"), QStringLiteral("500000002 30|")}));
+    // Bruno is a trained keeper from week 2.
+    QStringList bruno;
+    for (const QStringList& fila : filas(final.value(QStringLiteral("Training.dat")), 18, 17, QStringLiteral("500000002")))
+        if (fila.value(0) == QLatin1String("9"))
+            bruno << fila.value(9);
+    EXPECT_EQ(bruno, QStringList{semana2});
     // The attendance row of the match, by its date.
     XmlDocument documento;
     documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
@@ -545,6 +653,18 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLa
     ASSERT_EQ(moral.size(), 1);
     EXPECT_EQ(moral.first().value(4), QString()) << "no morale of before it";
     EXPECT_EQ(moral.first().value(5), QString()) << "no self-confidence of before it";
+    // The rows of those tables and of the output table that are not the
+    // match's are as after the clean downloads, and so is every other file.
+    for (const TFilasDelPartido& p : FilasDelPartido(kPartido, fecha)) {
+        const auto otras = [&](const QByteArray& bytes) {
+            QList<QStringList> resto = todas(bytes, p.columnas);
+            resto.removeIf([&](const QStringList& fila) { return fila.value(p.columna) == p.valor; });
+            return resto;
+        };
+        EXPECT_EQ(otras(final.value(QLatin1String(p.tabla))), otras(Limpio(3, p.tabla))) << p.tabla;
+        final[QLatin1String(p.tabla)] = Limpio(3, p.tabla);
+    }
+    ComoTrasLasLimpias({kPartido}, final);
 }
 
 // A club document that does not say when the game made it, while week 2
@@ -713,13 +833,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaCortadaEnSusPrimerosGuardadosNoToma
         XmlDocument documento;
         documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
         const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
-        const struct {
-            const char* tabla;
-            int columnas;
-            int columna;
-            QString valor;
-        } filas[] = {{"Arena1.dat", 21, 1, fecha}, {"MatchesOtherData.dat", 10, 1, kPartido}, {"Output.dat", 18, 2, fecha}};
-        for (const auto& f : filas) {
+        for (const TFilasDelPartido& f : FilasDelPartido(kPartido, fecha)) {
             const QList<QStringList> limpias3 = FilasDe(Limpio(3, f.tabla), f.columnas, f.columna, f.valor);
             const QList<QStringList> hechas = FilasDe(hecha.value(QLatin1String(f.tabla)), f.columnas, f.columna, f.valor);
             ASSERT_FALSE(limpias3.isEmpty()) << f.tabla;

@@ -265,6 +265,44 @@ TEST(MinutosPendientes, ElArchivoDelRegistro)
         EXPECT_FALSE(LeerMinutosPendientes(danado).has_value()) << danado.constData();
 }
 
+// The file of the matches owed by finished weeks gives back what was
+// written: each match with its week, its training type (none for a week
+// whose training never came) and where the week's work ended in the weekly
+// and the tracked training tables ("-": they held no row; empty: not
+// known). A damaged or cut one, one without its sum, or one with a line
+// that is no owed match, is none.
+TEST(MinutosPendientes, ElArchivoDeLosPartidosDebidos)
+{
+    const auto debido = [](const char* partido, const char* semana, const char* tipo, const char* semanal,
+                           const char* seguido) {
+        return TPartidoDebido{QLatin1String(partido), QLatin1String(semana), QLatin1String(tipo),
+                              QLatin1String(semanal), QLatin1String(seguido)};
+    };
+    const QList<TPartidoDebido> debidos{debido("700000104", "84-06", "9", "500000001 9 84-06", "500000001 9"),
+                                        debido("700000108", "100-01", "", "-", "-"),
+                                        debido("700000109", "100-02", "3", "", "")};
+    const QByteArray lineas("owed\t700000104\t84-06\t9\t500000001 9 84-06\t500000001 9\n"
+                            "owed\t700000108\t100-01\t\t-\t-\n"
+                            "owed\t700000109\t100-02\t3\t\t\n");
+    // The sum: sha256sum of those lines.
+    const QByteArray texto = TextoPartidosDebidos(debidos);
+    EXPECT_EQ(texto, "sum\t066dcf1d6176c8195794a50b63ee8d46fc9c721ebfb982e8c08e1a73638957ec\n" + lineas);
+    EXPECT_EQ(LeerPartidosDebidos(texto), debidos);
+    EXPECT_EQ(LeerPartidosDebidos(TextoPartidosDebidos({})), QList<TPartidoDebido>());
+    for (const QByteArray& danado :
+         {QByteArray(), lineas, texto.left(texto.size() - 3), texto.left(texto.lastIndexOf("owed")),
+          QByteArray(texto).replace("100-01", "100-03"),
+          TextoPartidosDebidos({debido("7000x0104", "84-06", "9", "-", "-")}),
+          TextoPartidosDebidos({debido("700000104", "week", "9", "-", "-")}),
+          TextoPartidosDebidos({debido("700000104", "84-06", "nine", "-", "-")}),
+          TextoPartidosDebidos({debido("700000104", "84-06", "9", "500000001 9", "500000001 9")}),
+          TextoPartidosDebidos({debido("700000104", "84-06", "9", "500000001 9 week", "500000001 9")}),
+          TextoPartidosDebidos({debido("700000104", "84-06", "9", "-", "500000001 9 84-06")}),
+          TextoPartidosDebidos({debido("700000104", "84-06", "9", "-", "x 9")}),
+          TextoMinutosPendientes({{QStringLiteral("700000104")}, {}})})
+        EXPECT_FALSE(LeerPartidosDebidos(danado).has_value()) << danado.constData();
+}
+
 // While alive, no file of this process grows past `bytes`: a write beyond
 // fails (EFBIG) as on a disk without room for it, while every file can
 // still be read.

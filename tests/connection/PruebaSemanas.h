@@ -183,9 +183,11 @@ protected:
     }
 
     // A download of that week left incomplete: `fallos` steer the stand-in
-    // and `impedido`, when given, cannot be saved. Its errors box, which
-    // says something was not stored.
-    QString DescargarIncompleta(int semana, const Fallos& fallos, GuardadoImpedido* impedido = nullptr)
+    // and `impedido`, when given, cannot be saved; `despues` looks at the
+    // program before it ends. Its errors box, which says something was not
+    // stored.
+    QString DescargarIncompleta(int semana, const Fallos& fallos, GuardadoImpedido* impedido = nullptr,
+                                const std::function<void()>& despues = {})
     {
         QString errores;
         {
@@ -195,6 +197,8 @@ protected:
             mensajes.textos.clear();
             FConexion->BitBtnConexionClick();
             errores = FConexion->MemoErrores->toPlainText();
+            if (despues)
+                despues();
             if (impedido) {
                 EXPECT_TRUE(impedido->Llego()) << impedido->Relativo().toStdString();
                 EXPECT_TRUE(errores.contains(impedido->Relativo().mid(5))

@@ -241,6 +241,74 @@ TEST_F(EntrenamientoTest, ASubstitutesMinutesEndWhenTheMatchEnds)
     }
 }
 
+// A match of two weeks ago counted late, with that week's training
+// (scoring) and the place its week's work ended: Ann's row of that week.
+// Ann Forward has her weeks since; the match's new row, Ben's first minutes
+// as a forward, goes right after that place, his new tracked row right
+// after Ann's, and his weeks since, with no minutes, right after his row of
+// the match (he has no rows since): the tables are as had the match been
+// counted in its week and the weeks been filled since. A place that no row
+// names any longer (the user deleted it) leaves the rows where they were
+// added, last.
+TEST_F(EntrenamientoTest, AMatchCountedLatePutsItsRowsWhereItsWeekEnded)
+{
+    const QString semana1 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-10-27"));
+    const QString semana2 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-11-03"));
+    const auto escribir = [&](const QString& ruta, int columnas, const QList<QStringList>& filas) {
+        TIxoStringGrid t(columnas, int(filas.size()) + 2, 0, 1);
+        t.Encryption = false;
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < filas[r].size(); ++c)
+                t.SetCells(c, r + 1, filas[r][c]);
+        carpeta.Escribir(ruta, t.ContenidoArchivo());
+    };
+    const auto fila = [](const QString& id, const QString& semanaFila, const char* minutos) {
+        return QStringList{id, QStringLiteral("4"), semanaFila, QLatin1String(minutos), QStringLiteral(" 0"),
+                           QStringLiteral("NO")};
+    };
+    const QString ann = QStringLiteral("1001");
+    const QString ben = QStringLiteral("1002");
+    const QList<QStringList> antes{fila(ann, semana1, "90"), fila(ann, semana2, " 0"), fila(ann, semana, " 0")};
+    QStringList seguida(18);
+    seguida[0] = QStringLiteral("4");
+    seguida[1] = QStringLiteral("Scoring");
+    seguida[2] = QStringLiteral("Ann Forward");
+    seguida[9] = semana1;
+    seguida[17] = ann;
+    EscribirAlineacion(QStringLiteral("5021"),
+                       Alineacion(QStringLiteral("2026-10-27"), {{ann, QStringLiteral("111")}, {ben, QStringLiteral("112")}}));
+    EscribirDetalles(QStringLiteral("5021"), false);
+    const auto contar = [&](const TLugarEntrenamiento& lugar) {
+        escribir(QStringLiteral("data/TrainingWeek.dat"), 6, antes);
+        escribir(QStringLiteral("data/Training.dat"), 18, {seguida});
+        TFEntrenamiento f;
+        f.EntrenamientoSemana(QStringLiteral("5021"), {}, QStringLiteral("4"), lugar);
+    };
+    const auto claves = [&](const QString& ruta, int columnas, std::initializer_list<int> columnasClave) {
+        const TIxoStringGrid t = Tabla(ruta, columnas);
+        QStringList lista;
+        for (int r = 1; r < t.RowCount(); ++r) {
+            QStringList clave;
+            for (const int c : columnasClave)
+                clave << t.Cells(c, r);
+            if (!t.Cells(columnasClave.begin()[0], r).isEmpty())
+                lista << clave.join(QLatin1Char(' '));
+        }
+        return lista;
+    };
+    const QString semanal = QStringLiteral("data/TrainingWeek.dat");
+    const QString seguidos = QStringLiteral("data/Training.dat");
+    contar({ann + QStringLiteral(" 4 ") + semana1, ann + QStringLiteral(" 4")});
+    EXPECT_EQ(claves(semanal, 6, {0, 2, 3}),
+              (QStringList{ann + ' ' + semana1 + " 90", ben + ' ' + semana1 + " 90", ben + ' ' + semana2 + "  0",
+                           ben + ' ' + semana + "  0", ann + ' ' + semana2 + "  0", ann + ' ' + semana + "  0"}));
+    EXPECT_EQ(claves(seguidos, 18, {17, 0}), (QStringList{ann + " 4", ben + " 4"}));
+    contar({ben + QStringLiteral(" 4 ") + semana1, ben + QStringLiteral(" 4")});
+    EXPECT_EQ(claves(semanal, 6, {0, 2, 3}),
+              (QStringList{ann + ' ' + semana1 + " 90", ann + ' ' + semana2 + "  0", ann + ' ' + semana + "  0",
+                           ben + ' ' + semana1 + " 90", ben + ' ' + semana2 + "  0", ben + ' ' + semana + "  0"}));
+}
+
 TEST_F(EntrenamientoTest, LevelUpMarksTheWeekAndIsRecordedOnce)
 {
     EscribirAlineacion(QStringLiteral("5001"), Alineacion(fecha, {{QStringLiteral("1001"), QStringLiteral("111")}}));

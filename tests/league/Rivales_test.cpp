@@ -12,6 +12,7 @@
 #include "platform/XmlDocument.h"
 #include "support/ProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -318,6 +319,40 @@ TEST_F(Rivales, DatosGeneralesYBanderasReales)
     const auto sinEquipo = LeerBanderas(kReal + "scoreboard/models/world/worlddetails.xml", carpeta.Archivo(QStringLiteral("x.xml")), QString());
     EXPECT_EQ(sinEquipo.size(), 128u);
     EXPECT_FALSE(sinEquipo[0].Local || sinEquipo[0].Visitante);
+}
+
+// The next opponent outside the league is named by the first match that
+// involves it in today's own match list. While weeks wait, the list in
+// place is the oldest waiting week's, where the cup match against Club
+// Lejano was still to come; the newest week kept apart lists only the
+// friendly against it that comes next (its cup match long played and gone
+// from the list): the item is the friendly's.
+TEST_F(Rivales, ElProximoRivalSeNombraPorLaListaDeHoy)
+{
+    const auto partido = [](const char* id, const char* tipo, const char* local, const char* visitante,
+                            const char* estado) {
+        return QByteArray("<Match><MatchID>") + id + "</MatchID><MatchType>" + tipo + "</MatchType><HomeTeam><HomeTeamID>"
+               + local + "</HomeTeamID></HomeTeam><AwayTeam><AwayTeamID>" + visitante + "</AwayTeamID></AwayTeam><Status>"
+               + estado + "</Status></Match>";
+    };
+    const auto lista = [](const QByteArray& partidos) {
+        return "<HattrickData><Team><TeamID>900101</TeamID><MatchList>" + partidos + "</MatchList></Team></HattrickData>";
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/nextRivalPlayers.xml"),
+                     Jugadores("Club Lejano", {}).replace("<TeamID>7</TeamID>", "<TeamID>900160</TeamID>"));
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"),
+                     lista(partido("700000104", "1", "900101", "900153", "UPCOMING")
+                           + partido("700000105", "3", "900160", "900101", "UPCOMING")));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-01/900101/matches.xml"),
+                     lista(partido("700000106", "1", "900154", "900101", "FINISHED")
+                           + partido("700000108", "4", "900101", "900160", "UPCOMING")));
+    TListaRivales rivales = LeerListaRivales(carpeta.Ruta(), QStringLiteral("900101"));
+    EXPECT_EQ(rivales.ProximoRival, QStringLiteral("* Friendly: Club Lejano"));
+    EXPECT_EQ(rivales.IdProximoRival, QStringLiteral("900160"));
+    // Once no week waits, the list in place is today's.
+    ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
+    rivales = LeerListaRivales(carpeta.Ruta(), QStringLiteral("900101"));
+    EXPECT_EQ(rivales.ProximoRival, QStringLiteral("* Cup match: Club Lejano"));
 }
 
 TEST_F(Rivales, ResumenDeEquiposConMarcasGoleadoresYGoles)

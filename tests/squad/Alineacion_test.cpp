@@ -299,4 +299,27 @@ TEST_F(AlineacionTest, NextMatchOrdersFillTheLineUpGrid)
     EXPECT_EQ(grid.Cells(1, 0), QString());
 }
 
+// Today's match list of a team: while weeks wait, that of the newest week
+// kept apart that stored one (weeks compared as numbers: 100-01 is after
+// 99-16), else the one in place; a folder that is no week is not one, and
+// an id that is not digits has none.
+TEST_F(AlineacionTest, TodaysMatchListIsTheNewestWeeksStored)
+{
+    const QString enSitio = carpeta.Ruta() + QStringLiteral("data/Xml/900101/matches.xml");
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900101")), enSitio);
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/99-15/900101/matches.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/99-16/900101/matches.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/100-01/players.xml"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/notaweek/900101/matches.xml"), "<HattrickData/>");
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900101")),
+              carpeta.Ruta() + QStringLiteral("data/Xml/Weeks/99-16/900101/matches.xml"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/100-01/900101/matches.xml"), "<HattrickData/>");
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900101")),
+              carpeta.Ruta() + QStringLiteral("data/Xml/Weeks/100-01/900101/matches.xml"));
+    // Another team's list is its own.
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900301")),
+              carpeta.Ruta() + QStringLiteral("data/Xml/900301/matches.xml"));
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("../900101")), QString());
+}
+
 } // namespace
