@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -354,6 +355,7 @@ protected:
             Semana1();
             const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
             const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+    QFile::copy(carpeta.Archivo(relativo), "/tmp/h3_players_w1.dat"); QDir().mkpath("/tmp/h3_limpia3"); for (auto it = limpias[3].cbegin(); it != limpias[3].cend(); ++it) if (!it.key().contains("/")) { QFile f("/tmp/h3_limpia3/" + it.key()); f.open(QIODevice::WriteOnly); f.write(it.value()); }
             const QByteArray danada = cortada ? entera.left(entera.size() / 2) : QByteArray("not a table\r\n");
             carpeta.Escribir(relativo, danada);
             const QString errores = DescargarIncompleta(2, {});
@@ -384,6 +386,46 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
     HaceEsperarSuSemana(true);
 }
 
+// The players table damaged before week 2's download, so week 2 waits, and
+// the way out its line names taken: the file deleted, the next start putting
+// the pristine table in its place. Week 3 then completes week 2 and does its
+// own, and only the players table starts its history again: week 2's sale
+// (Gael Cantera, 500000007) is in the sales table, and the sold player's
+// rows leave the output, the injuries and the youth squad, as after the
+// clean downloads; every other file is as they leave it.
+TEST_F(DescargaSemanaSiguienteTest, BorrarLaTablaDeJugadoresSoloCuestaSuHistoria)
+{
+    Semana1();
+    const QString relativo = QStringLiteral("data/Players.dat");
+    const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+    carpeta.Escribir(relativo, entera.left(entera.size() / 2));
+    EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
+    ASSERT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
+    carpeta.Escribir(relativo, LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Players.dat")));
+    Descargar(3);
+    ASSERT_EQ(FilasDe(Limpio(3, "Sales.dat"), 23, ColTraspasos::PlayerID, QStringLiteral("500000007")).size(), 1);
+    // The players table's rows, and the Details page's groups that follow
+    // them, in an order of their own: the groups hold the same rows.
+    Archivos hecha = Datos();
+    Archivos limpia = limpias[3];
+    for (const char* grupo : {"PlayersGroupA.dat", "PlayersGroupB.dat", "PlayersGroupC.dat", "PlayersGroupD.dat"}) {
+        const auto filas = [&](const Archivos& archivos) {
+            QList<QStringList> todas;
+            const auto tabla = TablaDe(archivos.value(QLatin1String(grupo)), 61);
+            for (int r = 0; r < tabla->RowCount(); ++r)
+                todas << QStringList(tabla->Rows(r).cbegin(), tabla->Rows(r).cend());
+            std::sort(todas.begin(), todas.end());
+            return todas;
+        };
+        EXPECT_EQ(filas(hecha), filas(limpia)) << grupo;
+        hecha.remove(QLatin1String(grupo));
+        limpia.remove(QLatin1String(grupo));
+    }
+    hecha.remove(QStringLiteral("Players.dat"));
+    limpia.remove(QStringLiteral("Players.dat"));
+    ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+}
+
 // A weekly table that cannot be read over two game weeks: the economy table
 // damaged before the club's first download, and week 2 downloaded while it
 // still is. Each week stores its documents (week 2's in a folder of its own,
@@ -395,6 +437,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTablaIlegibleDosSemanasNoPierdeNingunaSem
     Instalar();
     const QString relativo = QStringLiteral("data/Economy.dat");
     const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+    QFile::copy(carpeta.Archivo(relativo), "/tmp/h3_players_w1.dat"); QDir().mkpath("/tmp/h3_limpia3"); for (auto it = limpias[3].cbegin(); it != limpias[3].cend(); ++it) if (!it.key().contains("/")) { QFile f("/tmp/h3_limpia3/" + it.key()); f.open(QIODevice::WriteOnly); f.write(it.value()); }
     carpeta.Escribir(relativo, "not a table\r\n");
     EXPECT_TRUE(DescargarIncompleta(1, {}).contains(relativo));
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
