@@ -16,6 +16,7 @@
 
 #include "foundation/Ajustes.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
@@ -386,22 +387,50 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
     HaceEsperarSuSemana(true);
 }
 
-// The players table damaged before week 2's download, so week 2 waits, and
-// the way out its line names taken: the file deleted, the next start putting
-// the pristine table in its place. Week 3 then completes week 2 and does its
-// own, and only the players table starts its history again: week 2's sale
-// (Gael Cantera, 500000007) is in the sales table, and the sold player's
-// rows leave the output, the injuries and the youth squad, as after the
-// clean downloads; every other file is as they leave it.
-TEST_F(DescargaSemanaSiguienteTest, BorrarLaTablaDeJugadoresSoloCuestaSuHistoria)
+// A way out a line names costs only its own table's history, and only the
+// user takes it. After the clean downloads, the tracked players, their
+// weekly minutes, their level-ups and the fans' matches, whose first row
+// stays empty, each cut right after it are named with their cause in a new
+// run, not taken for new tables: the downloads kept what the program knows
+// of their rows. Then the players table damaged before week 2's download, so
+// week 2 waits, and the way out its line names taken: the file deleted, the
+// next start putting the pristine table in its place. Week 3 completes week
+// 2 and does its own, and only the players table starts its history again:
+// week 2's sale (Gael Cantera, 500000007) is in the sales table, and the
+// sold player's rows leave the output, the injuries and the youth squad, as
+// after the clean downloads; every other file is as they leave it.
+TEST_F(DescargaSemanaSiguienteTest, LaSalidaDeUnaTablaSoloCuestaSuHistoria)
 {
+    carpeta.Reabrir();
+    for (const auto& [tabla, columnas] : {std::pair{"Training.dat", 18}, std::pair{"TrainingWeek.dat", 6},
+                                          std::pair{"TrainingLevelUp.dat", 8}, std::pair{"FansMatches.dat", 13}}) {
+        SCOPED_TRACE(tabla);
+        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+        const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+        qsizetype fin = 0;
+        for (int linea = 0; linea < 4 + columnas; ++linea)
+            fin = entera.indexOf('\n', fin) + 1;
+        ASSERT_GT(entera.size(), fin) << "rows after its empty first row";
+        carpeta.Escribir(relativo, entera.left(fin));
+        const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+        ASSERT_EQ(noEnteras.size(), 1);
+        EXPECT_EQ(noEnteras[0].archivo, relativo);
+        EXPECT_EQ(noEnteras[0].causa, QStringLiteral("It holds no rows, though it held rows when Dornavel last read "
+                                                     "or saved it: the file was cut short."));
+        carpeta.Escribir(relativo, entera);
+    }
+
     Semana1();
     const QString relativo = QStringLiteral("data/Players.dat");
     const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
     carpeta.Escribir(relativo, entera.left(entera.size() / 2));
     EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
     ASSERT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
-    carpeta.Escribir(relativo, LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Players.dat")));
+    // The next start, before it reads the settings.
+    carpeta.Escribir(QStringLiteral("_install/data/Players.dat"),
+                     LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Players.dat")));
+    CerrarConfiguracion();
+    ASSERT_TRUE(InstalarArchivoDatos(QStringLiteral("Players.dat")));
     Descargar(3);
     ASSERT_EQ(FilasDe(Limpio(3, "Sales.dat"), 23, ColTraspasos::PlayerID, QStringLiteral("500000007")).size(), 1);
     // The players table's rows, and the Details page's groups that follow
