@@ -10,6 +10,7 @@
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -267,7 +268,7 @@ bool CambiarNota(IniFile& ini, const TTablaSemana& tabla, bool conFilas)
 
 bool IniDelPrograma()
 {
-    return IniPrograma && QFileInfo(IniPrograma->FileName()) == QFileInfo(CarpetaPrograma + Ruta::IniPrograma);
+    return IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(CarpetaPrograma + Ruta::IniPrograma);
 }
 
 // A table seen with rows is noted in the program ini in memory, and reaches
