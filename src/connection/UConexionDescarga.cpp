@@ -298,7 +298,7 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
     QStringList salidas;
     for (const TTablaNoEntera& tabla : tablas) {
         nombres << tabla.archivo + QStringLiteral(": ") + tabla.causa;
-        salidas << SalidaTablaNoEntera(tabla.archivo);
+        salidas << tabla.salida;
     }
     const QString texto =
         semanas.size() > 1

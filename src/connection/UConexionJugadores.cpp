@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -163,6 +164,8 @@ QList<XmlNode> TraspasosHasta(const XmlNode& traspasos, const QString& limite)
     return vistos;
 }
 
+void RetomarJugadores(TIxoStringGrid& tabla, const TIxoStringGrid& compras);
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -197,6 +200,7 @@ void TFConexion::DescargarJugadores(TSemanaDescarga& semana, bool nuevasCifras)
     if (!FEquipo)
         return;
     TIxoStringGrid& tabla = FEquipo->IxoStringGridJugadores;
+    RetomarJugadores(tabla, FEquipo->IxoStringGridCompras->Grid());
     if (!ParseDatosGenerales())
         return;
     SituacionJugadores();
@@ -228,6 +232,15 @@ void TFConexion::DescargarJugadores(TSemanaDescarga& semana, bool nuevasCifras)
 }
 
 namespace {
+
+// A player's birth date, counted back from his age in a document of that day.
+QString Nacimiento(const XmlNode& jugador, const QDate& dia)
+{
+    const qint64 anos = EnteroOCero(Hijo(jugador, "Age"));
+    const QString textoDias = Hijo(jugador, "AgeDays");
+    const qint64 dias = textoDias == QLatin1String("0") ? 112 : EnteroOCero(textoDias);
+    return NormalDateHattrick(QDateTime(dia.addDays(-(anos * 112 + dias)), QTime(0, 0)));
+}
 
 // Writes one player of the document into a row of the players table.
 void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bool nuevo)
@@ -280,15 +293,12 @@ void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bo
         poner(41 + k, Goles(Hijo(jugador, goles[k])));
     poner(ColJugadores::PlayerID, Hijo(jugador, "PlayerID"));
     if (tabla.Cells(ColJugadores::Nacimiento, fila).isEmpty()) {
-        const qint64 anos = EnteroOCero(Hijo(jugador, "Age"));
-        const QString textoDias = Hijo(jugador, "AgeDays");
-        const qint64 dias = textoDias == QLatin1String("0") ? 112 : EnteroOCero(textoDias);
         // Counted back from the day of the week's download: a week finished
         // by a later download keeps its own day.
         QDate dia = QDate::fromString(Ajustes().Fecha, Qt::ISODate);
         if (!dia.isValid())
             dia = Hoy();
-        poner(ColJugadores::Nacimiento, NormalDateHattrick(QDateTime(dia.addDays(-(anos * 112 + dias)), QTime(0, 0))));
+        poner(ColJugadores::Nacimiento, Nacimiento(jugador, dia));
     }
     // A player still waiting for his purchase check keeps waiting.
     if (nuevo)
@@ -299,6 +309,61 @@ void EscribirJugador(TIxoStringGrid& tabla, int fila, const XmlNode& jugador, bo
     poner(ColJugadores::ClubOrigen, Hijo(jugador, "MotherClubBonus"));
     if (nuevo)
         tabla.SetRowCount(tabla.RowCount() + 1);
+}
+
+// A players table that holds no player (its file was deleted, and the start
+// put the pristine table in its place) takes the club's players from the
+// newest snapshot, the players document of the last download whose work was
+// done, as that download left them: those who left since are then found and
+// sold, and no player who was there is taken for a newcomer. So only the
+// players table's own history starts again. Each takes the birth date that
+// snapshot's day gives, and the purchase price the purchases table holds
+// for him (none: "0", as for a player never bought).
+void RetomarJugadores(TIxoStringGrid& tabla, const TIxoStringGrid& compras)
+{
+    for (int fila = 1; fila < tabla.RowCount(); ++fila)
+        if (!tabla.Cells(ColJugadores::PlayerID, fila).isEmpty())
+            return;
+    const QStringList instantaneas = InstantaneasGuardadas();
+    if (instantaneas.isEmpty())
+        return;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(instantaneas.first());
+        const XmlNode equipo = documento.DocumentElement().Child(QStringLiteral("Team"));
+        if (Hijo(equipo, "TeamID") != IdClub())
+            return;
+        const QDate dia = QDate::fromString(MomentoDocumento(documento).left(10), Qt::ISODate);
+        // The titles row and the empty row new players are written into.
+        tabla.SetRowCount(std::max(tabla.RowCount(), 2));
+        const XmlNode lista = equipo.Child(QStringLiteral("PlayerList"));
+        for (int i = 0; i < lista.ChildCount(); ++i) {
+            const XmlNode jugador = lista.Child(i);
+            const QString id = Hijo(jugador, "PlayerID");
+            if (!EsIdNumerico(id))
+                continue;
+            const int fila = tabla.RowCount() - 1;
+            try {
+                EscribirJugador(tabla, fila, jugador, true);
+            } catch (const Exception&) {
+                // Left out: the week's document makes him a newcomer.
+                for (int col = 0; col < tabla.ColCount(); ++col)
+                    tabla.SetCells(col, fila, QString());
+                tabla.SetRowCount(fila + 1);
+                continue;
+            }
+            tabla.SetCells(ColJugadores::Situacion, fila, kSituacionConocido);
+            if (dia.isValid())
+                tabla.SetCells(ColJugadores::Nacimiento, fila, Nacimiento(jugador, dia));
+            QString precio = SepararMiles(QStringLiteral("0"));
+            for (int r = 1; r < compras.RowCount(); ++r)
+                if (compras.Cells(ColTraspasos::PlayerID, r) == id)
+                    precio = compras.Cells(ColTraspasos::PrecioCompra, r);
+            tabla.SetCells(ColJugadores::PrecioCompra, fila, precio);
+        }
+    } catch (...) {
+        // An unreadable snapshot leaves the table as it was.
+    }
 }
 
 } // namespace

@@ -279,6 +279,15 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
             } catch (const Exception&) {
                 // Told by the cause below.
             }
+        } else if (lineas == 4) {
+            // The header alone, the table format's own empty table: read as
+            // the table's pristine copy is, its titles row (empty) and the
+            // empty row its first record is written into.
+            SetRowCount(semanal->titulos ? 2 : 1);
+            for (int r = 0; r < RowCount(); ++r)
+                for (int c = 0; c < colCount_; ++c)
+                    SetCells(c, r, QString());
+            CargarContenido(datos);
         }
         const QString causa = CausaTablaNoEntera(*semanal, datos, *this);
         if (!causa.isEmpty()) {

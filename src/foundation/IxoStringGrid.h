@@ -165,7 +165,9 @@ public:
     // complete rows ((lines - 4) div ColCount), then loads. Raises as
     // LoadFromFile does. A weekly table (TablasSemana.h) of this column
     // count is read only when its file is whole: else it raises
-    // ETableNotWhole, the complete rows loaded, and counts as not read.
+    // ETableNotWhole, the complete rows loaded, and counts as not read. Its
+    // four header lines alone are its empty table: its (empty) titles row,
+    // where it keeps one, and the empty last row.
     void CargarDimensionado(const QString& ruta);
     // Lines of a file's contents, counted as the loader reads them.
     static qsizetype ContarLineas(const QByteArray& datos);

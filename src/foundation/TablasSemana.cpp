@@ -5,9 +5,13 @@
 #include "foundation/UGlobal.h"
 #include "foundation/UTablas.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
+#include "platform/IniFile.h"
 #include "platform/SafeSave.h"
 #include "platform/TextCodec.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -58,8 +62,9 @@ std::vector<TTablaSemana> Registro()
         {QLatin1StringView("data/FansMatches.dat"), 13, true, {P::Aficionados},
          QList<TColumnaSemana>{{0, T::Id}, {1, T::Fecha}, {2, T::Id}, {3, T::Id}, {5, T::Numero}, {6, T::Id}}
              + Rango(8, 12, T::Numero)},
+        // Versions before 3.14 wrote it without the last two columns.
         {QLatin1StringView("data/Players.dat"), 51, true, {P::Jugadores},
-         QList<TColumnaSemana>{{4, T::Numero}, {46, T::Id}, {48, T::Fecha}} + Rango(16, 27, T::Numero)},
+         QList<TColumnaSemana>{{4, T::Numero}, {46, T::Id}, {48, T::Fecha}} + Rango(16, 27, T::Numero), 49},
         // Purchases and sales: date, player, ..., TSI, prices, the levels, the id.
         {QLatin1StringView("data/Purchases.dat"), 23, true, {P::Jugadores},
          QList<TColumnaSemana>{{0, T::Fecha}, {4, T::Numero}, {22, T::Id}} + Rango(7, 10, T::Numero)},
@@ -115,10 +120,11 @@ std::vector<TTablaSemana> Registro()
          {{0, T::Fecha}, {1, T::Id}, {2, T::Id}, {3, T::Id}, {4, T::Numero}, {5, T::Numero}}},
         // The attendance of the official and the other home matches: week,
         // date, type, ..., fan club, ..., seats and revenue.
+        // Versions before 2.29 wrote them without the last column.
         {QLatin1StringView("data/Arena1.dat"), 21, true, {P::Partidos},
-         QList<TColumnaSemana>{{0, T::Semana}, {1, T::Fecha}, {2, T::Id}, {7, T::Numero}} + Rango(9, 20, T::Numero)},
+         QList<TColumnaSemana>{{0, T::Semana}, {1, T::Fecha}, {2, T::Id}, {7, T::Numero}} + Rango(9, 20, T::Numero), 20},
         {QLatin1StringView("data/Arena2.dat"), 21, true, {P::Partidos},
-         QList<TColumnaSemana>{{0, T::Semana}, {1, T::Fecha}, {2, T::Id}, {7, T::Numero}} + Rango(9, 20, T::Numero)},
+         QList<TColumnaSemana>{{0, T::Semana}, {1, T::Fecha}, {2, T::Id}, {7, T::Numero}} + Rango(9, 20, T::Numero), 20},
         {QLatin1StringView("data/MyMatchesYouth.dat"), 10, true, {P::Juveniles}, ListaPartidos()},
         // The academy: its players (id, ..., birthday, ..., birth date,
         // arrival week), their limits, their output and training weeks.
@@ -193,8 +199,9 @@ QString CausaEnBytes(const TTablaSemana& tabla, const QByteArray& datos)
     }
     if (!resto.isEmpty() && !resto.endsWith('\n'))
         return Texto("MessageTableCutInLine", "It ends in the middle of a line: the file was cut short.");
+    // No line after the header: the table format's own empty table.
     const qsizetype lineas = resto.count('\n');
-    if (lineas == 0 || lineas % tabla.columnas != 0)
+    if (lineas % tabla.columnas != 0)
         return Texto("MessageTableCutInRow", "It holds %1 lines after its header, not one or more whole rows of %2: "
                                              "the file was cut short or damaged.")
             .arg(lineas)
@@ -206,24 +213,114 @@ QString CausaEnBytes(const TTablaSemana& tabla, const QByteArray& datos)
     return QString();
 }
 
-} // namespace
-
-const std::vector<TTablaSemana>& TablasSemana()
+// Whether a table file's cell lines hold text below the titles row (of a
+// table that keeps one): whether the table holds rows. Read from the bytes
+// as the file stands, whole or not.
+bool DatosConFilas(const TTablaSemana& tabla, const QByteArray& datos)
 {
-    static const std::vector<TTablaSemana> tablas = Registro();
-    return tablas;
+    QByteArrayView resto(datos);
+    if (resto.startsWith("\xEF\xBB\xBF"))
+        resto = resto.sliced(3);
+    qsizetype linea = 0;
+    const qsizetype primera = 4 + (tabla.titulos ? tabla.columnas : 0);
+    while (!resto.isEmpty()) {
+        const qsizetype fin = resto.indexOf('\n');
+        QByteArrayView texto = fin < 0 ? resto : resto.first(fin);
+        if (texto.endsWith('\r'))
+            texto.chop(1);
+        if (linea >= primera && !texto.isEmpty())
+            return true;
+        ++linea;
+        resto = fin < 0 ? QByteArrayView() : resto.sliced(fin + 1);
+    }
+    return false;
 }
 
-const TTablaSemana* TablaSemana(const QString& ruta)
+// What the program knows of the weekly tables' rows: the file names (in
+// data/) of those it read or saved with rows, in the program ini.
+const QString kSeccionNotas = QStringLiteral("TablasSemana");
+const QString kConFilas = QStringLiteral("ConFilas");
+
+QString NombreEnDatos(const TTablaSemana& tabla)
 {
-    const QString relativo = RutaEnPrograma(ruta);
-    for (const TTablaSemana& tabla : TablasSemana())
-        if (relativo == tabla.archivo)
-            return &tabla;
-    return nullptr;
+    return QString(tabla.archivo).mid(Ruta::Data.size());
 }
 
-QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos, const TIxoStringGrid& leida)
+QStringList Notas(const IniFile& ini)
+{
+    return ini.ReadString(kSeccionNotas, kConFilas, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Notes (or forgets) the rows of a table in an ini, the names in the order
+// of TablasSemana; false when the ini knew that already.
+bool CambiarNota(IniFile& ini, const TTablaSemana& tabla, bool conFilas)
+{
+    const QStringList notas = Notas(ini);
+    if (notas.contains(NombreEnDatos(tabla)) == conFilas)
+        return false;
+    QStringList nuevas;
+    for (const TTablaSemana& otra : TablasSemana())
+        if (otra.archivo == tabla.archivo ? conFilas : notas.contains(NombreEnDatos(otra)))
+            nuevas << NombreEnDatos(otra);
+    ini.WriteString(kSeccionNotas, kConFilas, nuevas.join(QLatin1Char(',')));
+    return true;
+}
+
+bool IniDelPrograma()
+{
+    return IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(CarpetaPrograma + Ruta::IniPrograma);
+}
+
+// A table seen with rows is noted in the program ini in memory, and reaches
+// its file with the ini's next save: a note lost with a run cut off only
+// leaves a table less guarded. A note forgotten is written at once, before
+// the table without rows is saved, so that it is never taken for cut short.
+void AnotarFilas(const TTablaSemana& tabla, bool conFilas)
+{
+    if (!IniDelPrograma())
+        return;
+    try {
+        if (CambiarNota(*IniPrograma, tabla, conFilas) && !conFilas)
+            IniPrograma->UpdateFile();
+    } catch (const Exception&) {
+        // A settings file that cannot be written is told by the store.
+    }
+}
+
+// The start's copy of a missing table forgets its rows in the program ini's
+// file, which the start reads after its copies (and in the ini in memory,
+// when one is open).
+void OlvidarFilasEnArchivo(const TTablaSemana& tabla)
+{
+    const QString ruta = CarpetaPrograma + Ruta::IniPrograma;
+    try {
+        if (QFileInfo::exists(ruta)) {
+            IniFile ini(ruta);
+            if (CambiarNota(ini, tabla, false))
+                ini.UpdateFile();
+        }
+    } catch (const Exception&) {
+        // Not written: the pristine copy is then named as cut short, and
+        // deleting it again is the way out once the folder can be written.
+    }
+    if (IniDelPrograma())
+        CambiarNota(*IniPrograma, tabla, false);
+}
+
+// A table's layout in the older versions: its first columns, whose kinds
+// are this version's.
+TTablaSemana DisposicionAnterior(const TTablaSemana& tabla)
+{
+    TTablaSemana anterior = tabla;
+    anterior.columnas = tabla.columnasAnteriores;
+    anterior.columnasAnteriores = 0;
+    anterior.tipos.removeIf([&](const TColumnaSemana& c) { return c.columna >= anterior.columnas; });
+    return anterior;
+}
+
+// Why the contents are not a whole copy of the table in this version's
+// layout.
+QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos, const TIxoStringGrid& leida)
 {
     QString causa = CausaEnBytes(tabla, datos);
     if (!causa.isEmpty())
@@ -255,10 +352,18 @@ QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos, c
                     .arg(QString::number(LineaDeCelda(tabla, columna.columna, r)), celda.left(40));
             }
         }
+    // Whole in its shape: a table without rows is new only while the
+    // program knows of none in it.
+    const bool conFilas = DatosConFilas(tabla, datos);
+    if (!conFilas && TablaSemanaConFilas(tabla))
+        return Texto("MessageTableRowsLost", "It holds no rows, though it held rows when Dornavel last read or saved "
+                                             "it: the file was cut short.");
+    if (conFilas)
+        AnotarFilas(tabla, true);
     return QString();
 }
 
-QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos)
+QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos)
 {
     const QString causa = CausaEnBytes(tabla, datos);
     if (!causa.isEmpty())
@@ -267,7 +372,63 @@ QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos)
     leida.Encryption = false;
     leida.SetRowCount(int((TIxoStringGrid::ContarLineas(datos) - 4) / tabla.columnas));
     leida.CargarContenido(datos);
-    return CausaTablaNoEntera(tabla, datos, leida);
+    return CausaEnSuDisposicion(tabla, datos, leida);
+}
+
+// Whether contents that are not whole in this version's layout are a whole
+// table of the older versions' layout.
+bool EnDisposicionAnterior(const TTablaSemana& tabla, const QByteArray& datos)
+{
+    return tabla.columnasAnteriores > 0 && CausaEnSuDisposicion(DisposicionAnterior(tabla), datos).isEmpty();
+}
+
+QString CausaDisposicionAnterior(const TTablaSemana& tabla)
+{
+    return Texto("MessageTableOlderLayout", "It is a table of an older version of Dornavel, whose rows have %1 "
+                                            "columns where this version's have %2.")
+        .arg(tabla.columnasAnteriores)
+        .arg(tabla.columnas);
+}
+
+// The cause told for contents not whole in this version's layout: the
+// older versions' layout when they are whole in it.
+QString CausaConDisposicionAnterior(const TTablaSemana& tabla, const QByteArray& datos, const QString& causa)
+{
+    return !causa.isEmpty() && EnDisposicionAnterior(tabla, datos) ? CausaDisposicionAnterior(tabla) : causa;
+}
+
+QString SalidaDisposicionAnterior(const QString& archivo)
+{
+    return Texto("MessageTableOlderLayoutWayOut", "start Dornavel again, and its start converts %1 to this "
+                                                  "version's layout")
+        .arg(RutaEnPrograma(archivo));
+}
+
+} // namespace
+
+const std::vector<TTablaSemana>& TablasSemana()
+{
+    static const std::vector<TTablaSemana> tablas = Registro();
+    return tablas;
+}
+
+const TTablaSemana* TablaSemana(const QString& ruta)
+{
+    const QString relativo = RutaEnPrograma(ruta);
+    for (const TTablaSemana& tabla : TablasSemana())
+        if (relativo == tabla.archivo)
+            return &tabla;
+    return nullptr;
+}
+
+QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos, const TIxoStringGrid& leida)
+{
+    return CausaConDisposicionAnterior(tabla, datos, CausaEnSuDisposicion(tabla, datos, leida));
+}
+
+QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos)
+{
+    return CausaConDisposicionAnterior(tabla, datos, CausaEnSuDisposicion(tabla, datos));
 }
 
 QList<TTablaNoEntera> TablasSemanaNoEnteras()
@@ -278,14 +439,19 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras()
         if (!QFileInfo::exists(archivo))
             continue;
         QString causa;
+        QString salida = SalidaTablaNoEntera(QString(tabla.archivo));
         try {
-            causa = CausaTablaNoEntera(tabla, LeerArchivo(archivo));
+            const QByteArray datos = LeerArchivo(archivo);
+            const QString enSuDisposicion = CausaEnSuDisposicion(tabla, datos);
+            causa = CausaConDisposicionAnterior(tabla, datos, enSuDisposicion);
+            if (causa != enSuDisposicion)
+                salida = SalidaDisposicionAnterior(QString(tabla.archivo));
         } catch (const Exception& e) {
             // Not readable at all (no permission, not a file).
             causa = TFTablas::FallosArchivoEnIdioma(e.Message());
         }
         if (!causa.isEmpty())
-            noEnteras.append({QString(tabla.archivo), tabla.pasos, causa});
+            noEnteras.append({QString(tabla.archivo), tabla.pasos, causa, salida});
     }
     return noEnteras;
 }
@@ -303,4 +469,74 @@ QString SalidaTablaNoEntera(const QString& archivo)
 {
     return Texto("MessageTableWayOut", "restore %1 from a backup, or delete it to start its history again")
         .arg(RutaEnPrograma(archivo));
+}
+
+QString SalidaTablaEnDisco(const QString& archivo)
+{
+    const TTablaSemana* tabla = TablaSemana(archivo);
+    if (tabla) {
+        try {
+            if (EnDisposicionAnterior(*tabla, LeerArchivo(CarpetaPrograma + tabla->archivo)))
+                return SalidaDisposicionAnterior(QString(tabla->archivo));
+        } catch (const Exception&) {
+            // Not readable: the way out of any damaged table.
+        }
+    }
+    return SalidaTablaNoEntera(archivo);
+}
+
+bool TablaSemanaConFilas(const TTablaSemana& tabla)
+{
+    return IniDelPrograma() && Notas(*IniPrograma).contains(NombreEnDatos(tabla));
+}
+
+void SeguirGuardadosTablasSemana(bool seguir)
+{
+    if (!seguir) {
+        InstalarObservadorGuardados({});
+        return;
+    }
+    // Forgotten before a table without rows is written; noted once a table
+    // with rows is.
+    const auto seguirTabla = [](const QString& ruta, const QByteArray& datos, bool guardada) {
+        const TTablaSemana* tabla = TablaSemana(ruta);
+        if (tabla && DatosConFilas(*tabla, datos) == guardada)
+            AnotarFilas(*tabla, guardada);
+    };
+    InstalarObservadorGuardados(
+        {[seguirTabla](const QString& ruta, const QByteArray& datos) { seguirTabla(ruta, datos, false); },
+         [seguirTabla](const QString& ruta, const QByteArray& datos) { seguirTabla(ruta, datos, true); }});
+}
+
+bool InstalarArchivoDatos(const QString& nombre)
+{
+    const QString destino = CarpetaPrograma + Ruta::Data + nombre;
+    if (QFileInfo::exists(destino))
+        return false;
+    if (const TTablaSemana* tabla = TablaSemana(QString(Ruta::Data) + nombre))
+        OlvidarFilasEnArchivo(*tabla);
+    const QString origen = CarpetaPrograma + Ruta::InstalarData + nombre;
+    // A copy that fails is not reported: the form that owns the table
+    // copes with its absence.
+    return QFileInfo::exists(origen) && QFile::copy(origen, destino);
+}
+
+QStringList ActualizarTablasSemanaAntiguas()
+{
+    QStringList convertidas;
+    for (const TTablaSemana& tabla : TablasSemana()) {
+        const QString archivo = CarpetaPrograma + tabla.archivo;
+        if (tabla.columnasAnteriores == 0 || !QFileInfo::exists(archivo))
+            continue;
+        try {
+            const QByteArray datos = LeerArchivo(archivo);
+            if (CausaEnSuDisposicion(tabla, datos).isEmpty() || !EnDisposicionAnterior(tabla, datos))
+                continue;
+            TFTablas::EnsancharTabla(archivo, tabla.columnasAnteriores, tabla.columnas);
+            convertidas << QString(tabla.archivo);
+        } catch (const Exception&) {
+            // Left as it is: its load tells why it is not read.
+        }
+    }
+    return convertidas;
 }

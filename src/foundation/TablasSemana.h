@@ -18,7 +18,22 @@
 //    and in the columns whose kind is known (a season-week, a date, an id,
 //    a number) only that kind or nothing.
 // The pristine copy of a table (its cells all empty), as a new installation
-// and the start-up's copy of a missing table give it, is whole.
+// and the start-up's copy of a missing table give it, is whole, and so is
+// the table format's own empty table, the four header lines alone.
+//
+// A table that holds no rows is read as new only while the program knows of
+// no rows in it: the program notes each weekly table it reads whole with
+// rows, or saves with rows, and forgets the note when it saves the table
+// without rows or the start-up puts the pristine copy of a missing table in
+// its place (its history starts again). A table cut right after its empty
+// first row, or after its header, that held rows, is then not taken for a
+// new one. The notes live in the program ini ([TablasSemana] ConFilas),
+// written with the ini's own saves; a note forgotten is written at once,
+// before the table without rows is.
+//
+// A table of an older version's layout (fewer columns a row, whole in that
+// layout) is not read either; its cause names the layout, and the start-up
+// converts it to this version's (ActualizarTablasSemanaAntiguas).
 
 #include <QLatin1StringView>
 #include <QList>
@@ -62,6 +77,9 @@ struct TTablaSemana {
     QList<TPasoSemana> pasos;
     // The columns whose kind is known.
     QList<TColumnaSemana> tipos;
+    // The column count of the older versions' layout, whose rows lack this
+    // version's last columns; 0 when there is none.
+    int columnasAnteriores = 0;
 };
 
 // Every weekly table, once each.
@@ -83,7 +101,8 @@ QString CausaTablaNoEntera(const TTablaSemana& tabla, const QByteArray& datos, c
 struct TTablaNoEntera {
     QString archivo; // relative to the program folder
     QList<TPasoSemana> pasos;
-    QString causa; // in the program's language
+    QString causa;  // in the program's language
+    QString salida; // its way out (SalidaTablaNoEntera), in the program's language
 };
 
 // The weekly tables whose files, read from disk now (not the grids in
@@ -96,5 +115,31 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras(TPasoSemana paso);
 // The way out for a table that is not whole, in the program's language, to
 // follow a colon: "restore data/Economy.dat from a backup, or delete it to
 // start its history again" (a deleted table is replaced by its pristine
-// copy at the next start, and then reads whole).
+// copy at the next start, and then reads whole; its history alone starts
+// again). A table of an older version's layout has its own way out, which
+// TTablaNoEntera::salida carries.
 QString SalidaTablaNoEntera(const QString& archivo);
+// The way out for the file as it stands on disk now: that of an older
+// version's layout when it is a whole table of that layout, else the one
+// above.
+QString SalidaTablaEnDisco(const QString& archivo);
+
+// Follows every safe save of the program (InstalarObservadorGuardados), so
+// that each save of a weekly table keeps what the program knows of its rows;
+// false stops it. The settings of a program folder, once opened, follow.
+void SeguirGuardadosTablasSemana(bool seguir);
+// Whether the program knows of rows in that weekly table (read or saved
+// with rows, since the last save without rows or the pristine copy).
+bool TablaSemanaConFilas(const TTablaSemana& tabla);
+// The start-up's copy of a missing data file (a name of the list of data
+// files): its pristine copy from _install/data, when there is one. A weekly
+// table starts its history again: what the program knew of its rows is
+// forgotten (at once, in the program ini on disk and in memory). True when
+// the file was copied.
+bool InstalarArchivoDatos(const QString& nombre);
+// Converts each weekly table whose file is whole in the older versions'
+// layout to this version's (the new columns empty, at the right), as the
+// start-up does before any form reads a table. The tables converted,
+// relative to the program folder; one that could not be converted stays as
+// it is, and the store reports it.
+QStringList ActualizarTablasSemanaAntiguas();

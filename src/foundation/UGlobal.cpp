@@ -1,6 +1,7 @@
 #include "UGlobal.h"
 
 #include "foundation/Ajustes.h"
+#include "foundation/TablasSemana.h"
 
 #include "Encryp.h"
 #include "platform/FileNames.h"
@@ -222,10 +223,12 @@ void AbrirConfiguracion(const QString& carpetaPrograma)
     EstablecerClaveCifrado(IniPrograma->ReadString(QStringLiteral("Conexion"), QStringLiteral("ClaveCifrado"), QString()));
     EsPrimeraEjecucion = false;
     SeleccionConectada = false;
+    SeguirGuardadosTablasSemana(true);
 }
 
 void CerrarConfiguracion()
 {
+    SeguirGuardadosTablasSemana(false);
     IniTemporal.reset();
     IniIdiomaAnterior.reset();
     IniIdioma.reset();

@@ -542,6 +542,18 @@ bool TFTablas::SalvarTabla(TIxoStringGrid& grid, const QString& ruta)
     return false;
 }
 
+void TFTablas::EnsancharTabla(const QString& ruta, int viejas, int nuevas,
+                              const std::function<void(TIxoStringGrid&)>& ajuste)
+{
+    TIxoStringGrid grid(viejas, 1, 0, 0);
+    grid.Encryption = false;
+    grid.CargarDimensionado(RutaAbsoluta(ruta));
+    grid.SetColCount(nuevas);
+    if (ajuste)
+        ajuste(grid);
+    grid.SaveToFile();
+}
+
 void TFTablas::CrearFicheroTabla(const QString& ruta, quint8 filas, quint8 columnas)
 {
     try {

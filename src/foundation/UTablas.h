@@ -77,6 +77,12 @@ public:
     // Writes an empty table of that size: the four header lines and
     // filas x columnas empty lines (both counts 0 to 255). Raises nothing.
     static void CrearFicheroTabla(const QString& ruta, quint8 filas, quint8 columnas);
+    // Widens a plain table of an older layout: read with its old column
+    // count ((lines - 4) div viejas rows), given its new columns (empty, at
+    // the right), adjusted and saved over its file. Raises as the grid's
+    // sized load and its save do; the file then stays as it was.
+    static void EnsancharTabla(const QString& ruta, int viejas, int nuevas,
+                               const std::function<void(TIxoStringGrid&)>& ajuste = {});
     // Replaces the lines with those of the text file; on failure they stay.
     static void CargarMemo(QStringList& memo, const QString& ruta);
     // Writes the lines, each ended by CR LF, over the file. Raises nothing;

@@ -268,7 +268,7 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
             // Each file with its way out, as the download's line names it.
             QStringList salidas;
             for (const QString& ruta : rutas)
-                salidas << SalidaTablaNoEntera(ruta);
+                salidas << SalidaTablaEnDisco(ruta);
             texto = (rutas.size() > 1
                          ? TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTablesUnreadNotice"),
                                        QStringLiteral("These tables could not be read: %1. They are left as they are "
@@ -303,7 +303,7 @@ QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString
         // are named, each with its way out.
         QStringList salidas;
         for (const QString& tabla : esperando.tablas)
-            salidas << SalidaTablaNoEntera(tabla);
+            salidas << SalidaTablaEnDisco(tabla);
         espera = (varias ? texto("MessageTabWeeksWaitTables",
                                  "The work of weeks %1 waits until %2 can be read (to go on: %3).")
                          : texto("MessageTabWeekWaitsTables",

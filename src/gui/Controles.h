@@ -57,7 +57,7 @@ QLabel* EtiquetaPlana(QWidget* padre, const QString& texto = QString());
 // The lasting notice of a tab whose table could not be read: a label, hidden
 // while every table was read, that names each unread file, says that what on
 // the tab would change it is off, and gives each its way out (restore it from
-// a backup, or delete it to start its history again: SalidaTablaNoEntera)
+// a backup, or delete it to start its history again: SalidaTablaEnDisco)
 // and a new start of the program; or says `texto` (the files named at its
 // "%1") where a button of the page mends the file without that. Each widget
 // of `controles` is disabled while the notice is shown (and enabled again

@@ -60,6 +60,12 @@ TSeguimientoGuardados& SeguimientoGuardados()
     return seguimiento;
 }
 
+TObservadorGuardados& ObservadorGuardados()
+{
+    static TObservadorGuardados observador;
+    return observador;
+}
+
 // The cause of a failed write as far as it is known: ENOSPC when the disk
 // is full (the system's error number right after the call, or Qt's mark of
 // a write refused for want of space), else 0.
@@ -115,8 +121,17 @@ void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento)
     SeguimientoGuardados() = std::move(seguimiento);
 }
 
+void InstalarObservadorGuardados(TObservadorGuardados observador)
+{
+    ObservadorGuardados() = std::move(observador);
+}
+
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
+    // A copy: the observer may save another file, and be replaced meanwhile.
+    const TObservadorGuardados observador = ObservadorGuardados();
+    if (observador.antes)
+        observador.antes(ruta, datos);
     try {
         EscribirArchivoSeguro(ruta, datos, privacidad);
     } catch (const Exception& e) {
@@ -129,6 +144,8 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacid
     }
     if (const TSeguimientoGuardados seguimiento = SeguimientoGuardados())
         seguimiento(ruta, datos, true);
+    if (observador.despues)
+        observador.despues(ruta, datos);
 }
 
 bool CarpetaSinEscritura(const QString& carpeta)

@@ -36,6 +36,16 @@ void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 using TSeguimientoGuardados = std::function<void(const QString& ruta, const QByteArray& datos, bool escrito)>;
 void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento);
 
+// While installed, every save of GuardarArchivoSeguro shows its file and the
+// bytes it is to hold to `antes` before anything is written, and to
+// `despues` once they are in place (not after a failed save). Neither may
+// raise. Empty functions remove them.
+struct TObservadorGuardados {
+    std::function<void(const QString& ruta, const QByteArray& datos)> antes;
+    std::function<void(const QString& ruta, const QByteArray& datos)> despues;
+};
+void InstalarObservadorGuardados(TObservadorGuardados observador);
+
 // Whether the program cannot write into a folder: it is read-only, or the
 // user may not write there. False for a folder that is not there.
 bool CarpetaSinEscritura(const QString& carpeta);

@@ -7,6 +7,7 @@
 #include "UMainInstalacion.h"
 #include "UOptions.h"
 #include "SemanasPendientes.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UTablas.h"
 #include "foundation/UTraduccion.h"
 #include "club/Estadio.h"
@@ -331,9 +332,12 @@ void TFMain::FormCreate()
     if (HayInstalacionNueva(carpeta))
         EjecutarInstalacion(carpeta);
 
-    // 5. Missing data files and folders.
+    // 5. Missing data files and folders; then the weekly tables of an older
+    // version's layout (copied in from an older folder or backup) take this
+    // version's, before any form reads them.
     ComprobarFicheros();
     ComprobarDirectorios();
+    ActualizarTablasSemanaAntiguas();
 
     // 6. to 8. The program ini in memory, the club's identity, the font, the
     // country and the currency factor. The previous language's path stays
@@ -455,13 +459,9 @@ void TFMain::ComprobarFicheros()
 
 void TFMain::ComprobarInstalacionFichero(const QString& nombre)
 {
-    const QString destino = CarpetaPrograma + Ruta::Data + nombre;
-    const QString origen = CarpetaPrograma + Ruta::InstalarData + nombre;
     // Only a missing file is copied: a user's table is never replaced. A
-    // copy that fails is not reported; the form that owns the table copes
-    // with its absence.
-    if (!QFileInfo::exists(destino) && QFileInfo::exists(origen))
-        QFile::copy(origen, destino);
+    // weekly table deleted by the user starts its history again.
+    InstalarArchivoDatos(nombre);
 }
 
 void TFMain::ComprobarDirectorios()

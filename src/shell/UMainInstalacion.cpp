@@ -2,6 +2,7 @@
 
 #include "foundation/IxoStringGrid.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
 #include "platform/Errors.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
@@ -194,13 +195,7 @@ void Ensanchar(const QString& carpeta, QLatin1StringView archivo, int viejas, in
         TablasAusentes() << QString(archivo);
         return;
     }
-    TIxoStringGrid grid(viejas, 1, 0, 0);
-    grid.Encryption = false;
-    grid.CargarDimensionado(ruta);
-    grid.SetColCount(nuevas);
-    if (ajuste)
-        ajuste(grid);
-    grid.SaveToFile();
+    TFTablas::EnsancharTabla(ruta, viejas, nuevas, ajuste);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "gui/GridView.h"
 #include "history/UEntrenamiento.h"
 #include "shell/SemanasPendientes.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/XmlDocument.h"
@@ -463,6 +464,75 @@ protected:
     {
         return TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(dia));
     }
+
+    // A way out a line names costs only its own table's history, and only
+    // the user takes it. The tracked players, their weekly minutes, their
+    // level-ups and the fans' matches, whose first row stays empty, each
+    // cut right after it are named with their cause in a new run, not taken
+    // for new tables: the downloads kept what the program knows of their
+    // rows. Then the players table damaged before week 2's download, so week
+    // 2 waits, and the other way out its line names taken: the file deleted,
+    // the next start putting the pristine table in its place. Week 3
+    // completes week 2 and does its own, and only the players table starts
+    // its history again: week 2's sale (Gael Cantera, 500000007) is in the
+    // sales table, and the sold player's rows leave the output, the injuries
+    // and the youth squad, as after the clean downloads; every other file is
+    // as they leave it.
+    void BorrarlaSoloCuestaSuHistoria()
+    {
+        carpeta.Reabrir();
+        for (const auto& [tabla, columnas] : {std::pair{"Training.dat", 18}, std::pair{"TrainingWeek.dat", 6},
+                                              std::pair{"TrainingLevelUp.dat", 8}, std::pair{"FansMatches.dat", 13}}) {
+            SCOPED_TRACE(tabla);
+            const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+            const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+            qsizetype fin = 0;
+            for (int linea = 0; linea < 4 + columnas; ++linea)
+                fin = entera.indexOf('\n', fin) + 1;
+            ASSERT_GT(entera.size(), fin) << "rows after its empty first row";
+            carpeta.Escribir(relativo, entera.left(fin));
+            const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+            ASSERT_EQ(noEnteras.size(), 1);
+            EXPECT_EQ(noEnteras[0].archivo, relativo);
+            EXPECT_EQ(noEnteras[0].causa, QStringLiteral("It holds no rows, though it held rows when Dornavel last read "
+                                                         "or saved it: the file was cut short."));
+            carpeta.Escribir(relativo, entera);
+        }
+
+        Semana1();
+        const QString relativo = QStringLiteral("data/Players.dat");
+        const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+        carpeta.Escribir(relativo, entera.left(entera.size() / 2));
+        EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
+        // The next start, before it reads the settings.
+        carpeta.Escribir(QStringLiteral("_install/data/Players.dat"),
+                         LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Players.dat")));
+        CerrarConfiguracion();
+        ASSERT_TRUE(InstalarArchivoDatos(QStringLiteral("Players.dat")));
+        Descargar(3);
+        ASSERT_EQ(FilasDe(Limpio(3, "Sales.dat"), 23, ColTraspasos::PlayerID, QStringLiteral("500000007")).size(), 1);
+        // The players table's rows, and the Details page's groups that follow
+        // them, in an order of their own: the groups hold the same rows.
+        Archivos hecha = Datos();
+        Archivos limpia = limpias[3];
+        for (const char* grupo : {"PlayersGroupA.dat", "PlayersGroupB.dat", "PlayersGroupC.dat", "PlayersGroupD.dat"}) {
+            const auto filas = [&](const Archivos& archivos) {
+                QList<QStringList> todas;
+                const auto tabla = TablaDe(archivos.value(QLatin1String(grupo)), 61);
+                for (int r = 0; r < tabla->RowCount(); ++r)
+                    todas << QStringList(tabla->Rows(r).cbegin(), tabla->Rows(r).cend());
+                std::sort(todas.begin(), todas.end());
+                return todas;
+            };
+            EXPECT_EQ(filas(hecha), filas(limpia)) << grupo;
+            hecha.remove(QLatin1String(grupo));
+            limpia.remove(QLatin1String(grupo));
+        }
+        hecha.remove(QStringLiteral("Players.dat"));
+        limpia.remove(QStringLiteral("Players.dat"));
+        ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+    }
 };
 
 TEST_F(TablaSemanalDanada, ConBasuraHaceEsperarSuSemana)
@@ -470,9 +540,11 @@ TEST_F(TablaSemanalDanada, ConBasuraHaceEsperarSuSemana)
     HaceEsperarSuSemana(false);
 }
 
+// Cut in half, and then the other way out: the players table deleted.
 TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
 {
     HaceEsperarSuSemana(true);
+    BorrarlaSoloCuestaSuHistoria();
 }
 
 // A weekly table that cannot be read over three game weeks: the economy

@@ -266,10 +266,12 @@ protected:
     void Apartar(const QString& nombre) { EXPECT_TRUE(ApartarDatos(carpeta.Ruta(), carpeta.Archivo(nombre))); }
     void Reponer(const QString& nombre) { ASSERT_TRUE(ReponerDatos(carpeta.Ruta(), carpeta.Archivo(nombre))); }
 
+    // A new installation in the same program folder: the start lays out
+    // the pristine tables, whose history starts again.
     void Instalar()
     {
         QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-        carpeta.CopiarDatosPristinos();
+        carpeta.InstalarDatosPristinos();
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
     }
 

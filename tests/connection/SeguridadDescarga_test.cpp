@@ -298,7 +298,7 @@ TEST_F(SeguridadDescargaTest, UnaParadaYLaMismaSemanaOtraVezDejanLoQueUnaDescarg
     // A new installation: the first week, the second stopped while the
     // economy document stalls, and the second again.
     QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-    carpeta.CopiarDatosPristinos();
+    carpeta.InstalarDatosPristinos();
     QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
     descargar(1);
     {
@@ -333,7 +333,7 @@ TEST_F(SeguridadDescargaTest, UnPartidoConCifrasAbsurdasNoLlegaANingunaTabla)
     };
     const auto instalar = [&] {
         QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively();
-        carpeta.CopiarDatosPristinos();
+        carpeta.InstalarDatosPristinos();
         QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml")));
     };
     const QStringList delPaso{QStringLiteral("MyMatches.dat"), QStringLiteral("MyMatchesYouth.dat"),

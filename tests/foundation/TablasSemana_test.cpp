@@ -89,6 +89,31 @@ QByteArray Minutos()
                     {"", "", "", "", "", ""}});
 }
 
+// The tracked players, their level-ups and the fans' matches as downloads
+// leave them: row 0, the grid's titles row, stays empty in the file.
+QByteArray Entrenados()
+{
+    return Archivo({QStringList(18),
+                    {"9", "Goalkeeping", "Álvaro Portero", "35", "", "27", "", "", "12", "84-03", "", "       38 000", "",
+                     "", "11", "", "", "500000001"},
+                    {"9", "Goalkeeping", "Bruno Zaguero", "35", "", "24", "", "", "1", "84-06", "", "       25 000", "",
+                     "", "1", "", "", "500000002"},
+                    QStringList(18)});
+}
+
+QByteArray Subidas()
+{
+    return Archivo({QStringList(8), {"500000001", "9", "84-06", "11", "->", "12", "", "27"}, QStringList(8)});
+}
+
+QByteArray PartidosAficionados()
+{
+    return Archivo({QStringList(13),
+                    {"700000101", "2026-11-28", "1", "900101", "Dornavel Demo FC", "3", "900150", "Atlético Ficticio",
+                     "1", "5", "7", "2", "11250"},
+                    QStringList(13)});
+}
+
 QByteArray Partidos()
 {
     return Archivo({{"", "", "", "", " Date", " Match", " Result", "", " Type", " Arena"},
@@ -97,6 +122,30 @@ QByteArray Partidos()
                     {"900101", "700000103", "900152", "900101", "2026-12-05", "Deportivo Ejemplo - Dornavel Demo FC",
                      "1 - 1", "1", "League match", "Campo de Deportivo Ejemplo"},
                     {"", "", "", "", "", "", "", "", "", ""}});
+}
+
+// The players table as versions before 3.14 wrote it, 49 columns a row:
+// its titles, one player (id in column 46, birth date in 48) and the empty
+// row.
+QByteArray JugadoresDe49Columnas()
+{
+    QStringList titulos(49);
+    titulos[0] = "No.";
+    titulos[1] = "Name";
+    titulos[46] = "PlayerID";
+    QStringList jugador(49);
+    jugador[0] = "01";
+    jugador[1] = "Álvaro Portero";
+    jugador[4] = "27";
+    for (int c = 16; c <= 25; ++c)
+        jugador[c] = QString::number(c - 10);
+    jugador[26] = "         4 800";
+    jugador[27] = "         1 040";
+    jugador[28] = "       38 000";
+    jugador[46] = "500000001";
+    jugador[47] = "0";
+    jugador[48] = "1997-01-10";
+    return Archivo({titulos, jugador, QStringList(49)});
 }
 
 // The first `n` lines of a file (each with its line end).
@@ -278,12 +327,18 @@ TEST_F(TablasSemanaTest, LoQueEstaEnteroSeLee)
         EXPECT_TRUE(TFTablas::CargarTabla(otra, QStringLiteral("data/EconomyCosts.dat")));
     }
 
+    // Each table deleted and put back by the start as its pristine copy
+    // (the team spirit and the costs among them, read above with rows).
     for (const TTablaSemana& tabla : TablasSemana()) {
         SCOPED_TRACE(tabla.archivo.data());
-        const QString pristina = QStringLiteral(DORNAVEL_SOURCE_DIR "/data/") + QString(tabla.archivo).mid(5);
-        EXPECT_TRUE(Leida({"pristine", QString(tabla.archivo), tabla.columnas, QByteArray()}, LeerArchivo(pristina)));
-        EXPECT_TRUE(std::find(std::begin(Ruta::ArchivosDatos), std::end(Ruta::ArchivosDatos),
-                              QString(tabla.archivo).mid(5))
+        const QString nombre = QString(tabla.archivo).mid(5);
+        carpeta.Escribir(QStringLiteral("_install/data/") + nombre,
+                         LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/") + nombre));
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(QString(tabla.archivo))));
+        ASSERT_TRUE(InstalarArchivoDatos(nombre));
+        EXPECT_TRUE(Leida({"pristine", QString(tabla.archivo), tabla.columnas, QByteArray()},
+                          LeerArchivo(carpeta.Archivo(QString(tabla.archivo)))));
+        EXPECT_TRUE(std::find(std::begin(Ruta::ArchivosDatos), std::end(Ruta::ArchivosDatos), nombre)
                     != std::end(Ruta::ArchivosDatos));
     }
 
@@ -296,6 +351,148 @@ TEST_F(TablasSemanaTest, LoQueEstaEnteroSeLee)
     carpeta.Escribir(QStringLiteral("data/Output.dat"), antigua);
     ASSERT_TRUE(TFTablas::CargarTabla(grid, QStringLiteral("data/Output.dat")));
     EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("Álvaro Portero"));
+}
+
+// The table format's own empty table, its four header lines alone, of every
+// weekly table of a new installation: read as the empty table it is, its
+// titles row (empty, where the table keeps one) and the empty row its first
+// record goes to; the download's list names none.
+TEST_F(TablasSemanaTest, SusCuatroLineasDeCabeceraSonUnaTablaVacia)
+{
+    for (const TTablaSemana& tabla : TablasSemana()) {
+        SCOPED_TRACE(tabla.archivo.data());
+        carpeta.Escribir(QString(tabla.archivo), kCabecera);
+        TIxoStringGrid grid(tabla.columnas, 5, 0, 0);
+        grid.Encryption = false;
+        grid.SetCells(0, 3, QStringLiteral("before"));
+        ASSERT_TRUE(TFTablas::CargarTabla(grid, QString(tabla.archivo)));
+        EXPECT_EQ(grid.RowCount(), tabla.titulos ? 2 : 1);
+        for (int r = 0; r < grid.RowCount(); ++r)
+            for (int c = 0; c < grid.ColCount(); ++c)
+                EXPECT_EQ(grid.Cells(c, r), QString()) << c << ", " << r;
+    }
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    TFTablas::InformarFallosTablas();
+    EXPECT_EQ(mensajes.textos, QStringList());
+}
+
+// The training tables and the fans' matches keep their row 0 empty, so cut
+// right after it (or after the header) they look like new tables. Read with
+// rows once, saved through the program ini's own save and read in a new run,
+// such a cut is not taken for a new table: not read, not saved over, and
+// named with its cause. A table the program saves without rows, or one the
+// start puts back as its pristine copy after it was deleted, is new again.
+TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
+{
+    const Base bases[] = {{"tracked players", QStringLiteral("data/Training.dat"), 18, Entrenados()},
+                          {"training minutes", QStringLiteral("data/TrainingWeek.dat"), 6, Minutos()},
+                          {"level-ups", QStringLiteral("data/TrainingLevelUp.dat"), 8, Subidas()},
+                          {"fans' matches", QStringLiteral("data/FansMatches.dat"), 13, PartidosAficionados()}};
+    const QString perdidas =
+        QStringLiteral("It holds no rows, though it held rows when Dornavel last read or saved it: the file was cut "
+                       "short.");
+    for (const Base& base : bases) {
+        SCOPED_TRACE(base.nombre);
+        ASSERT_TRUE(Leida(base, base.datos));
+        // What the program knows reaches its ini with the ini's next save.
+        IniPrograma->UpdateFile();
+        carpeta.Reabrir();
+        for (const QByteArray& cortada : {Lineas(base.datos, 4 + base.columnas), kCabecera}) {
+            EXPECT_FALSE(Leida(base, cortada));
+            const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+            ASSERT_EQ(noEnteras.size(), 1);
+            EXPECT_EQ(noEnteras[0].archivo, base.archivo);
+            EXPECT_EQ(noEnteras[0].causa, perdidas);
+            EXPECT_EQ(noEnteras[0].salida, SalidaTablaNoEntera(base.archivo));
+        }
+
+        // Saved without rows by the program: new and empty.
+        carpeta.Escribir(base.archivo, base.datos);
+        TIxoStringGrid grid(base.columnas, 1, 0, 0);
+        grid.Encryption = false;
+        ASSERT_TRUE(TFTablas::CargarTabla(grid, base.archivo));
+        grid.SetRowCount(1);
+        for (int c = 0; c < base.columnas; ++c)
+            grid.SetCells(c, 0, QString());
+        ASSERT_TRUE(TFTablas::SalvarTabla(grid, base.archivo));
+        carpeta.Reabrir();
+        EXPECT_TRUE(Leida(base, Lineas(base.datos, 4 + base.columnas)));
+
+        // Read with rows again, then deleted and put back by the start.
+        ASSERT_TRUE(Leida(base, base.datos));
+        IniPrograma->UpdateFile();
+        carpeta.Reabrir();
+        const QString nombre = base.archivo.mid(5);
+        carpeta.Escribir(QStringLiteral("_install/data/") + nombre, Lineas(base.datos, 4 + base.columnas));
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(base.archivo)));
+        CerrarConfiguracion(); // the start reads the ini after its copies
+        ASSERT_TRUE(InstalarArchivoDatos(nombre));
+        carpeta.Reabrir();
+        EXPECT_TRUE(Leida(base, LeerArchivo(carpeta.Archivo(base.archivo))));
+        EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    }
+}
+
+// A players table of an older version's layout (49 columns a row, before
+// the loyalty and the mother club's bonus) copied into the folder: not
+// read, and its cause names the layout where it would have said "cut short
+// or damaged"; its way out is the start, which converts it to this
+// version's layout (its cells kept, the two new columns empty), after which
+// it is read whole. A table of that layout cut in half is damaged, not
+// converted.
+TEST_F(TablasSemanaTest, UnaTablaDeUnaVersionAnteriorDiceSuDisposicionYElArranqueLaConvierte)
+{
+    const QString jugadores = QStringLiteral("data/Players.dat");
+    const QByteArray antigua = JugadoresDe49Columnas();
+    const Base base{"players", jugadores, 51, antigua};
+    struct Idioma {
+        const char* nombre;
+        const char* archivo;
+        QString causa;
+        QString salida;
+    };
+    const Idioma idiomas[] = {
+        {"English", "English.lng",
+         QStringLiteral("It is a table of an older version of Dornavel, whose rows have 49 columns where this "
+                        "version's have 51."),
+         QStringLiteral("start Dornavel again, and its start converts data/Players.dat to this version's layout")},
+        {"Español", "Espanol.lng",
+         QStringLiteral("Es una tabla de una versión anterior de Dornavel, cuyas filas tienen 49 columnas donde las de "
+                        "esta versión tienen 51."),
+         QStringLiteral("inicie Dornavel de nuevo, y al iniciarse convertirá data/Players.dat al formato de esta "
+                        "versión")},
+    };
+    for (const Idioma& idioma : idiomas) {
+        SCOPED_TRACE(idioma.nombre);
+        carpeta.UsarIdiomaNombrado(idioma.nombre, QLatin1String(idioma.archivo));
+        EXPECT_FALSE(Leida(base, antigua));
+        const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+        ASSERT_EQ(noEnteras.size(), 1);
+        EXPECT_EQ(noEnteras[0].archivo, jugadores);
+        EXPECT_EQ(noEnteras[0].causa, idioma.causa);
+        EXPECT_EQ(noEnteras[0].salida, idioma.salida);
+    }
+
+    const QByteArray cortada = antigua.left(antigua.size() / 2);
+    carpeta.Escribir(jugadores, cortada);
+    EXPECT_EQ(ActualizarTablasSemanaAntiguas(), QStringList());
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(jugadores)), cortada);
+
+    carpeta.Escribir(jugadores, antigua);
+    EXPECT_EQ(ActualizarTablasSemanaAntiguas(), QStringList{jugadores});
+    EXPECT_EQ(ActualizarTablasSemanaAntiguas(), QStringList()) << "converted once";
+    TIxoStringGrid grid(51, 1, 0, 0);
+    grid.Encryption = false;
+    ASSERT_TRUE(TFTablas::CargarTabla(grid, jugadores));
+    TIxoStringGrid vieja(49, 1, 0, 0);
+    vieja.Encryption = false;
+    vieja.SetRowCount(3);
+    vieja.CargarContenido(antigua);
+    ASSERT_EQ(grid.RowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 51; ++c)
+            EXPECT_EQ(grid.Cells(c, r), c < 49 ? vieja.Cells(c, r) : QString()) << c << ", " << r;
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
 }
 
 // The download's list: each table the issue names, with the step that

@@ -220,14 +220,17 @@ TEST_F(EntrenamientoTest, ASubstitutesMinutesEndWhenTheMatchEnds)
         bool prorroga;
         const char* sustituto;
     } casos[] = {{"5011", false, "30"}, {"5012", true, "60"}};
-    // Each match on the tables as they were before either.
+    // Each match on the tables as they were before either, and the settings
+    // that know of no rows in them.
     QMap<QString, QByteArray> tablas;
     for (const QString& tabla : {QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat")})
         tablas.insert(tabla, Leer(carpeta.Archivo(tabla)));
+    const QString ajustes = IniPrograma->Texto();
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.partido);
         for (auto it = tablas.cbegin(); it != tablas.cend(); ++it)
             carpeta.Escribir(it.key(), it.value());
+        IniPrograma->SetTexto(ajustes);
         const QString partido = QLatin1String(caso.partido);
         EscribirAlineacion(partido, AlineacionConCambio());
         EscribirDetalles(partido, caso.prorroga);
@@ -356,14 +359,21 @@ TEST_F(EntrenamientoTest, ALevelUpWhoseTableCouldNotBeSavedIsFoundAgainOnce)
                      "</PlayerList></Team></HattrickData>");
     const QStringList tablas{QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat"),
                              QStringLiteral("data/TrainingLevelUp.dat"), QStringLiteral("data/TrainingCoach.dat")};
+    // The tables, and the settings that know which of them held rows.
+    const QString kAjustes = QStringLiteral("Dornavel.ini");
     const auto archivos = [&] {
         QMap<QString, QByteArray> contenido;
         for (const QString& tabla : tablas)
             contenido[tabla] = Leer(carpeta.Archivo(tabla));
+        contenido[kAjustes] = IniPrograma->Texto().toUtf8();
         return contenido;
     };
     const auto poner = [&](const QMap<QString, QByteArray>& contenido) {
         for (auto it = contenido.cbegin(); it != contenido.cend(); ++it) {
+            if (it.key() == kAjustes) {
+                IniPrograma->SetTexto(QString::fromUtf8(it.value()));
+                continue;
+            }
             QDir(carpeta.Archivo(it.key())).removeRecursively();
             carpeta.Escribir(it.key(), it.value());
         }

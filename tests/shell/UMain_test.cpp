@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Proceso.h"
 #include "foundation/IxoStringGrid.h"
+#include "foundation/TablasSemana.h"
 #include "foundation/UDataModule1.h"
 #include "shell/UInfo.h"
 #include "shell/UMain.h"
@@ -425,6 +426,43 @@ TEST_F(VentanaPrincipal, CopiaLosFicherosQueFaltanSinTocarLosDelUsuarioYCreaLasC
     for (const char* sub : {"data/Export", "data/Xml/NationalTeam", "data/Xml/Players", "data/Xml/Series"})
         EXPECT_TRUE(QDir(carpeta.Archivo(QString::fromUtf8(sub))).exists()) << sub;
     EXPECT_EQ(std::size(Ruta::ArchivosDatos), 69u);
+}
+
+// The start, before any form reads a table: a weekly table the user deleted
+// comes back as its pristine copy and starts its history again (the program
+// forgets the rows it knew in it), and a players table of an older version's
+// layout, 49 columns a row, copied into the folder takes this version's 51.
+// The Team tab reads it with its player, and no weekly table is named as
+// unreadable.
+TEST_F(VentanaPrincipal, AlArrancarUnaTablaBorradaEmpiezaSuHistoriaYUnaAntiguaTomaEstaDisposicion)
+{
+    carpeta.CopiarDatosPristinos();
+    carpeta.Escribir(QStringLiteral("_install/data/Training.dat"), Leer(QStringLiteral("data/Training.dat")));
+    ASSERT_TRUE(QFile::remove(carpeta.Archivo(QStringLiteral("data/Training.dat"))));
+    QStringList filas;
+    for (int c = 0; c < 49; ++c)
+        filas << QString();
+    QStringList jugador = filas;
+    jugador[1] = QStringLiteral("Álvaro Portero");
+    jugador[4] = QStringLiteral("27");
+    jugador[46] = QStringLiteral("500000001");
+    jugador[48] = QStringLiteral("1997-01-10");
+    const QString antigua = QStringLiteral("TIxoStringGrid\r\n1\r\n0\r\n0\r\n")
+                            + (filas + jugador + filas).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), antigua.toUtf8());
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\n[TablasSemana]\r\nConFilas=Players.dat,Training.dat\r\n");
+    Arrancar();
+    EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(TablasSemanaNoEnteras().size(), 0);
+    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas"), QString()),
+              QStringLiteral("Players.dat"));
+    const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
+    EXPECT_TRUE(FEquipo->TablaCargada(jugadores));
+    EXPECT_EQ(jugadores.ColCount(), 51);
+    ASSERT_EQ(jugadores.RowCount(), 3);
+    EXPECT_EQ(jugadores.Cells(46, 1), QStringLiteral("500000001"));
+    EXPECT_EQ(jugadores.Cells(48, 1), QStringLiteral("1997-01-10"));
+    EXPECT_EQ(Leer(QStringLiteral("data/Players.dat")).count('\n'), 4 + 3 * 51);
 }
 
 // A kill during a save leaves a complete "<file>.XXXXXX" beside the table;

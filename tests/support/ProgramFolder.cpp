@@ -1,5 +1,7 @@
 #include "support/ProgramFolder.h"
 
+#include "foundation/TablasSemana.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +70,18 @@ void CarpetaProgramaTemporal::CopiarDatosPristinos() const
     const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
     for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files))
         Escribir(QStringLiteral("data/") + nombre, LeerFuente(pristinos.filePath(nombre)));
+}
+
+void CarpetaProgramaTemporal::InstalarDatosPristinos() const
+{
+    const QDir pristinos(QStringLiteral(DORNAVEL_SOURCE_DIR "/data"));
+    QDir().mkpath(Archivo(QStringLiteral("data")));
+    for (const QString& nombre : pristinos.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
+        Escribir(QStringLiteral("_install/data/") + nombre, LeerFuente(pristinos.filePath(nombre)));
+        QFile::remove(Archivo(QStringLiteral("data/") + nombre));
+        if (!InstalarArchivoDatos(nombre))
+            throw std::runtime_error("the start's copy of a pristine table failed");
+    }
 }
 
 void CarpetaProgramaTemporal::UsarIdiomaDistribuido(const QString& archivo)

@@ -25,6 +25,12 @@ public:
     void EscribirIdioma(const QMap<QString, QString>& textos);
     // Copies the pristine tables of the source tree (data/*.dat) into data/.
     void CopiarDatosPristinos() const;
+    // The data folder as a new installation's start lays it out, in a folder
+    // whose settings may know of rows in its weekly tables: the pristine
+    // tables copied into _install/data, those of data/ removed, and each put
+    // in place by the start's copy (InstalarArchivoDatos), which forgets what
+    // the program knew of their rows. The settings must be this folder's.
+    void InstalarDatosPristinos() const;
     // Copies a shipped language file (dist/language) into language/ and
     // reopens the settings, so texts are read as a user reads them.
     void UsarIdiomaDistribuido(const QString& archivo = QStringLiteral("English.lng"));

@@ -546,7 +546,7 @@ TEST_F(AcademiaTest, AWeeklyParagraphGoesToThePlayerItNamesWhole)
 {
     // "Bea Dos" and "Bea Dosa", each listed before the other in turn.
     for (const bool dosPrimero : {true, false}) {
-        carpeta.CopiarDatosPristinos();
+        carpeta.InstalarDatosPristinos();
         const QString dos = Jugador("21", "Bea", "1", dosPrimero ? "15" : "16", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dos<"));
         const QString dosa = Jugador("22", "Bea", "2", dosPrimero ? "16" : "15", "5").replace(QStringLiteral(">Demo<"), QStringLiteral(">Dosa<"));
         carpeta.Escribir(QStringLiteral("data/Xml/900301/playersYouth.xml"), Documento(dos + dosa));
