@@ -799,6 +799,10 @@ private:
     // reached them, and the Matches tab's opponents refreshed.
     void DejarDescarga();
     bool CompletarSemanasAnteriores();
+    // The weeks that wait, as the program ini records them after each store
+    // and each download; written only when they change.
+    QStringList SemanasAnotadas() const;
+    void AnotarSemanasEsperando(const QStringList& semanas);
     // The week of this download of which nothing reached the disk (a week
     // it cannot finish, as if skipped); empty when its documents were
     // stored or its work done.
@@ -806,7 +810,17 @@ private:
     // This download's club document, kept aside, into its place. False when
     // it could not be written (told; the download stops).
     bool PonerClubDescargado();
-    bool CompletarSemana(const QString& semana);
+    // The documents this download's week stored in a folder of its own
+    // while it waited, into their places; the folder goes after them. False
+    // when one could not be written (its save told).
+    bool PonerSemanaPropiaGuardada();
+    // Finishes an earlier week from its documents in place; `guardada`: the
+    // week was kept in a folder of its own and put in place for it.
+    bool CompletarSemana(const QString& semana, bool guardada);
+    // The week's documents that the ticked steps store, in their order:
+    // the club's documents and players, and with `listas` the match lists
+    // and the youth players too.
+    QStringList DocumentosDeLosPasos(bool listas) const;
     // The download's own week when its work must wait: its documents are
     // stored (in its own folder behind an earlier week, else in place) and
     // nothing is converted.

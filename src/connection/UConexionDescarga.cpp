@@ -59,6 +59,10 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
+// The program ini's record of the weeks that wait, so that a download can
+// tell weeks whose documents went from the disk.
+const QString kSeccionConexion = QStringLiteral("Conexion");
+const QString kClaveSemanasEsperando = QStringLiteral("SemanasEsperando");
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -74,6 +78,28 @@ QString TextoDetenidaAntesDeLaSemana()
                                 "changed. Make room or make the folder writable, then start Dornavel again: it "
                                 "downloads once per run."));
 }
+
+// While an earlier week is finished, the program's now is the moment of
+// that week's download, as its documents give it (its day, season and week
+// too); a time its documents write otherwise than "hh:mm:ss" keeps its day.
+struct TDiaDeLaSemana {
+    explicit TDiaDeLaSemana(const QString& momento)
+        : volver_(), reloj_(FechaHoraMomento(momento))
+    {
+        Ajustes().ActualizarHoy();
+    }
+    ~TDiaDeLaSemana() = default;
+    TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
+    TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+
+private:
+    // The settings' day follows the clock back once it has gone back (the
+    // members go in the reverse order of these lines).
+    struct Volver {
+        ~Volver() { Ajustes().ActualizarHoy(); }
+    } volver_;
+    TRelojEnMomento reloj_;
+};
 
 QString MensajeDe(std::exception_ptr fallo)
 {
@@ -272,6 +298,10 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
         nombres << tabla.archivo + QStringLiteral(": ") + tabla.causa;
         salidas << SalidaTablaNoEntera(tabla.archivo);
     }
+    if (semanas.isEmpty())
+        return Texto("MessageTablesUnreadNothingWaits",
+                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2."))
+            .arg(nombres.join(QStringLiteral("; ")), salidas.join(QStringLiteral("; ")));
     const QString texto =
         semanas.size() > 1
             ? Texto("MessageWeeksWaitForTablesMany",
@@ -302,6 +332,11 @@ struct TFinDescarga {
     QString semanaSinTerminar;
     // The download's own week of which nothing reached the disk.
     QString semanaSinDocumentos;
+    // The download's own week whose work waits, and those of its documents
+    // its store did not keep (it was stopped, a save failed, the game did
+    // not send one).
+    QString semanaPropia;
+    QStringList documentosSinGuardar;
     // The week's work left for the next download, and whether a document
     // the game did not send left it.
     bool incompleta = false;
@@ -355,6 +390,19 @@ QString TextoSemanaIncompleta(const TFinDescarga& fin)
                                 "incomplete. The next download completes it."));
 }
 
+// What a week whose work waits did not store, and what that costs when the
+// next download is in a later week: empty when it stored everything.
+QString TextoDocumentosSinGuardar(const TFinDescarga& fin)
+{
+    if (fin.documentosSinGuardar.isEmpty())
+        return QString();
+    return Texto("MessageWeekDocumentsNotStored",
+                 QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a later "
+                                "week, week %1 is completed without them, and the figures they hold stay empty for "
+                                "that week."))
+        .arg(fin.semanaPropia, fin.documentosSinGuardar.join(QStringLiteral(", ")));
+}
+
 TLineasFinales LineasFinales(const TFinDescarga& fin)
 {
     TLineasFinales lineas;
@@ -394,14 +442,31 @@ TLineasFinales LineasFinales(const TFinDescarga& fin)
             parada << TextoSemanaNoGuardada(fin.semanaSinDocumentos, true);
         lineas.progreso = parada.join(QLatin1Char(' '));
     }
+    // What the download's own week kept of its documents while its work
+    // waits: the week of which nothing reached the disk is told as such
+    // (after a stop, by the stop's line).
+    QStringList guardado{TextoDocumentosSinGuardar(fin)};
+    if (!fin.detenida && !fin.semanaSinDocumentos.isEmpty())
+        guardado << TextoSemanaNoGuardada(fin.semanaSinDocumentos);
+    guardado.removeAll(QString());
+    const QString textoGuardado = guardado.join(QLatin1Char(' '));
+    const auto conGuardado = [&](const QString& texto) {
+        return textoGuardado.isEmpty() ? texto : texto + QLatin1Char(' ') + textoGuardado;
+    };
     if (!fin.tablasNoLeidas.isEmpty())
-        lineas.error = TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan);
+        lineas.error = conGuardado(TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan));
+    else if (!fin.semanaSinTerminar.isEmpty() && fin.semanaSinDocumentos.isEmpty())
+        lineas.error = conGuardado(
+            Texto("MessageDownloadEarlierWeekWaits",
+                  QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see above). "
+                                 "This week's documents were stored and wait behind it: the next download finishes "
+                                 "week %1, then this week."))
+                .arg(fin.semanaSinTerminar));
     else if (!fin.semanaSinTerminar.isEmpty())
-        lineas.error = Texto("MessageDownloadEarlierWeekWaits",
-                             QStringLiteral("Week %1, which an earlier download left undone, could not be finished "
-                                            "(see above). This week's documents were stored and wait behind it: the "
-                                            "next download finishes week %1, then this week."))
-                           .arg(fin.semanaSinTerminar);
+        lineas.error = conGuardado(Texto("MessageDownloadEarlierWeekNotFinished",
+                                         QStringLiteral("Week %1, which an earlier download left undone, could not be "
+                                                        "finished (see above), and it waits for the next download."))
+                                       .arg(fin.semanaSinTerminar));
     else if (!fin.detenida && !fin.semanaSinDocumentos.isEmpty())
         lineas.error = TextoSemanaNoGuardada(fin.semanaSinDocumentos);
     else if (fin.guardadosFallidos || (fin.incompleta && !fin.detenida))
@@ -467,7 +532,7 @@ void TFConexion::BitBtnConexionClick()
     // The download's day.
     Ajustes().ActualizarHoy();
     TFinDescarga fin;
-    fin.copiasNoGuardadas = GuardarCopiasAnteriores();
+    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario());
     ConexionInicio();
     if (fin.copiasNoGuardadas) {
         // Told once the errors box is cleared.
@@ -487,6 +552,12 @@ void TFConexion::BitBtnConexionClick()
             fin.semanasEsperan = SemanasEsperando().Todas();
         fin.semanaSinTerminar = semanaSinTerminar_;
         fin.semanaSinDocumentos = SemanaSinDocumentos();
+        if (semana_.soloGuardar && fin.semanaSinDocumentos.isEmpty()) {
+            fin.semanaPropia = semanaDescarga_;
+            for (const QString& relativo : DocumentosDeLosPasos(true))
+                if (!DocumentoGuardadoDeSemana(relativo, semanaDescarga_))
+                    fin.documentosSinGuardar << relativo;
+        }
         fin.incompleta = semana_.incompleta;
         fin.noRecibidos = semana_.noRecibidos;
         fin.guardadosFallidos = TFTablas::HuboGuardadosFallidos();
@@ -512,7 +583,8 @@ void TFConexion::DescargarSemanas()
 {
     bool completa = false;
     bool guardada = false;
-    if (ConexionPrueba()) {
+    const bool probada = ConexionPrueba();
+    if (probada) {
         if (CompletarSemanasAnteriores()) {
             ConexionDatosAntiguos();
             ConexionDescarga(semana_);
@@ -529,9 +601,40 @@ void TFConexion::DescargarSemanas()
     // left to finish.
     if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty())
         OlvidarCopiasAnteriores();
+    // Nothing of this week reached the disk, and no week waits: the copies
+    // are the documents in place, and a later download must not take them
+    // for a download cut off unseen (this one tells what a later week
+    // loses).
+    else if (!detenerDescarga_ && !SemanaSinDocumentos().isEmpty() && SemanasEsperando().Todas().isEmpty())
+        OlvidarCopiasAnteriores();
     // A week whose work waits is left for the next download.
     if (guardada)
         semana_.incompleta = true;
+    if (probada)
+        AnotarSemanasEsperando(SemanasEsperando().Todas());
+}
+
+QStringList TFConexion::SemanasAnotadas() const
+{
+    if (!IniPrograma)
+        return QStringList();
+    return IniPrograma->ReadString(kSeccionConexion, kClaveSemanasEsperando, QString())
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
+{
+    if (!IniPrograma || semanas == SemanasAnotadas())
+        return;
+    if (semanas.isEmpty())
+        IniPrograma->DeleteKey(kSeccionConexion, kClaveSemanasEsperando);
+    else
+        IniPrograma->WriteString(kSeccionConexion, kClaveSemanasEsperando, semanas.join(QLatin1Char(',')));
+    try {
+        IniPrograma->UpdateFile();
+    } catch (const Exception&) {
+        // The failed save is told by its own line.
+    }
 }
 
 void TFConexion::DejarDescarga()
@@ -615,7 +718,7 @@ QString TFConexion::SemanaSinDocumentos() const
     // week's folder, whether its work is done or waits.
     const QString semana = semanaDescarga_.isEmpty() ? SemanaCalendario() : semanaDescarga_;
     if (semana.isEmpty() || !DocumentosEnSitioDeSemana(semana).isEmpty()
-        || QFileInfo(CarpetaSemanaGuardada(semana)).isDir())
+        || SemanasEsperando().guardadas.contains(semana))
         return QString();
     return semana;
 }
@@ -777,9 +880,53 @@ bool TFConexion::ConexionPrueba()
             Indicador(10);
             return false;
         }
+        // The week's history rows are dated by the computer's day: a clock
+        // behind the game's week would give them an earlier week's, whose
+        // rows they would join for good.
+        if (const QString calendario = SemanaCalendario(); !semanaDescarga_.isEmpty() && !calendario.isEmpty()
+                                                           && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
+            Progreso(Texto("MessageClockBehindGame",
+                           QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
+                                          "this download's history rows take week %1. Set the computer's date and "
+                                          "time right, then download again."))
+                         .arg(calendario, semanaDescarga_));
+        // With no week waiting, a club document without its date is of the
+        // calendar's week, which its documents are stored by when their work
+        // must wait.
+        if (semanaDescarga_.isEmpty())
+            semanaDescarga_ = SemanaCalendario();
         for (const QString& semana : esperan)
             if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
                 semanasAnteriores_.append(semana);
+        // Weeks an earlier download left waiting whose documents are gone
+        // (their folder removed, or data/ put back from an older backup)
+        // cannot be finished: said once, with what stays empty.
+        const QStringList perdidas = SemanasPerdidas(SemanasAnotadas());
+        if (!perdidas.isEmpty())
+            AnadirError(
+                (perdidas.size() > 1
+                     ? Texto("MessageWaitingWeeksLostMany",
+                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
+                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
+                                            "backup): their players' changes, finances and club figures stay empty, "
+                                            "and their matches take a later week's figures."))
+                     : Texto("MessageWaitingWeeksLost",
+                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
+                                            "(data/Xml/Weeks was removed, or data was put back from an older backup): "
+                                            "its players' changes, finances and club figures stay empty, and its "
+                                            "matches take a later week's figures.")))
+                    .arg(perdidas.join(QStringLiteral(", "))));
+        // A download of an earlier week cut off before its first document
+        // left the copies it made: no line of its own could say what that
+        // week misses, so this download says it.
+        if (const QString saltada = esperan.isEmpty() ? SemanaDescargaSinDocumentos(semanaDescarga_) : QString();
+            !saltada.isEmpty())
+            AnadirError(Texto("MessageWeekSkipped",
+                              QStringLiteral("Week %1 has no documents on the disk (its download stopped before "
+                                             "storing any), so it is skipped: its players' changes, finances and "
+                                             "club figures are not recorded, and its matches take this week's "
+                                             "figures."))
+                            .arg(saltada));
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
         // one before.
@@ -791,6 +938,16 @@ bool TFConexion::ConexionPrueba()
         return false;
     }
     Indicador(10);
+    return true;
+}
+
+bool TFConexion::PonerSemanaPropiaGuardada()
+{
+    // Once in place the week's documents stand there as those of a week left
+    // undone: its folder has done its work.
+    if (!PonerSemanaGuardada(semanaDescarga_))
+        return false;
+    QuitarSemanaGuardada(semanaDescarga_);
     return true;
 }
 
@@ -814,6 +971,13 @@ bool TFConexion::PonerClubDescargado()
 
 void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
 {
+    // A copy that cannot be read counts as missing, and is named.
+    const QStringList danadas = CopiasDanadas();
+    if (!danadas.isEmpty())
+        AnadirError(Texto("MessageCopiesDamaged",
+                          QStringLiteral("The copies %1 of the documents week %2 is compared with are damaged, so "
+                                         "they count as missing: what week %2 would find against them stays empty."))
+                        .arg(danadas.join(QStringLiteral(", ")), semana.semana));
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     // The staff of the week's club document, which its injuries rows
@@ -864,10 +1028,12 @@ bool TFConexion::CompletarSemanasAnteriores()
     const TSemanasEsperando esperando = SemanasEsperando();
     QStringList terminadas;
     for (const QString& semana : std::as_const(semanasAnteriores_)) {
-        // A week kept in a folder of its own comes into place once the weeks
-        // before it are done.
-        bool hecha = semana == esperando.enSitio || PonerSemanaGuardada(semana);
-        hecha = hecha && CompletarSemana(semana);
+        // A week kept in a folder of its own comes into place whole once the
+        // weeks before it are done, also after a download that was cut off
+        // while it put it in place or finished it; its folder goes once the
+        // week is done.
+        const bool guardada = esperando.guardadas.contains(semana);
+        bool hecha = (!guardada || PonerSemanaGuardada(semana)) && CompletarSemana(semana, guardada);
         if (hecha) {
             // The finished week's documents become those the next week is
             // compared with; until they are, the week stays undone.
@@ -877,6 +1043,8 @@ bool TFConexion::CompletarSemanasAnteriores()
                 hecha = false;
             }
         }
+        if (hecha && guardada)
+            QuitarSemanaGuardada(semana);
         if (!hecha) {
             if (detenerDescarga_)
                 return false;
@@ -904,7 +1072,7 @@ bool TFConexion::CompletarSemanasAnteriores()
     }
     // Documents this week stored before, while it waited, come into place;
     // those downloaded now take theirs.
-    if (!PonerSemanaGuardada(semanaDescarga_) || !PonerClubDescargado()) {
+    if (!PonerSemanaPropiaGuardada() || !PonerClubDescargado()) {
         semana_.incompleta = true;
         return false;
     }
@@ -915,33 +1083,32 @@ bool TFConexion::CompletarSemanasAnteriores()
 }
 
 
-namespace {
-
-// While an earlier week is finished, the program's now is the moment of
-// that week's download, as its documents give it (its day, season and week
-// too).
-struct TDiaDeLaSemana {
-    explicit TDiaDeLaSemana(const QString& momento)
-        : volver_(), reloj_(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-    {
-        Ajustes().ActualizarHoy();
+QStringList TFConexion::DocumentosDeLosPasos(bool listas) const
+{
+    QStringList documentos{QString(Ruta::Club)};
+    if (CheckBoxDatosGenerales->isChecked())
+        documentos << QString(Ruta::Training) << QString(Ruta::Fans);
+    if (CheckBoxJugadores->isChecked())
+        documentos << RutaEquipo::PlayersXml;
+    if (CheckBoxEconomia->isChecked())
+        documentos << QString(Ruta::Economy);
+    if (CheckBoxEstadio->isChecked())
+        documentos << QString(Ruta::Arena);
+    if (!listas)
+        return documentos;
+    if (CheckBoxPartidos->isChecked() && EsIdNumerico(Ajustes().TeamID))
+        documentos << QString(Ruta::Xml) + Ajustes().TeamID + Ruta::MatchesEquipo;
+    const QString juveniles = Ajustes().JuvenilesTeamID;
+    if (EsIdNumerico(juveniles) && juveniles != QLatin1String("0")) {
+        if (CheckBoxJuvenilesPartidos->isChecked())
+            documentos << QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo;
+        if (CheckBoxJuvenilesJugadores->isChecked())
+            documentos << QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth;
     }
-    ~TDiaDeLaSemana() = default;
-    TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
-    TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+    return documentos;
+}
 
-private:
-    // The settings' day follows the clock back once it has gone back (the
-    // members go in the reverse order of these lines).
-    struct Volver {
-        ~Volver() { Ajustes().ActualizarHoy(); }
-    } volver_;
-    TRelojEnMomento reloj_;
-};
-
-} // namespace
-
-bool TFConexion::CompletarSemana(const QString& semana)
+bool TFConexion::CompletarSemana(const QString& semana, bool guardada)
 {
     Progreso(Texto("MessageCompletingWeek",
                    QStringLiteral("Completing week %1, which an earlier download left incomplete..."))
@@ -959,25 +1126,25 @@ bool TFConexion::CompletarSemana(const QString& semana)
         return false;
     NovedadesSemana(semana_, semana_.DeLaSemana(RutaEquipo::PlayersXml), false);
     // The documents the week's figures come from that its download never
-    // stored: what they hold stays empty, and the week cannot get them any
-    // more (the game serves today's).
+    // stored, or that are there damaged: what they hold stays empty, and the
+    // week cannot get them any more (the game serves today's). A week kept
+    // in a folder of its own names its match lists too, which its store
+    // keeps as it keeps the others.
     QStringList faltan;
-    const std::pair<QString, bool> documentos[] = {
-        {QString(Ruta::Club), true},
-        {QString(Ruta::Training), CheckBoxDatosGenerales->isChecked()},
-        {QString(Ruta::Fans), CheckBoxDatosGenerales->isChecked()},
-        {RutaEquipo::PlayersXml, CheckBoxJugadores->isChecked()},
-        {QString(Ruta::Economy), CheckBoxEconomia->isChecked()},
-        {QString(Ruta::Arena), CheckBoxEstadio->isChecked()},
-    };
-    for (const auto& [relativo, paso] : documentos)
-        if (paso && !semana_.DeLaSemana(relativo))
-            faltan << relativo;
+    QStringList danados;
+    for (const QString& relativo : DocumentosDeLosPasos(guardada))
+        if (!semana_.DeLaSemana(relativo))
+            (DocumentoDanado(CarpetaPrograma + relativo) ? danados : faltan) << relativo;
     if (!faltan.isEmpty())
         Error(Texto("MessageWeekDocumentsMissing",
                     QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
                                    "the figures they hold stay empty for that week."))
                   .arg(semana, faltan.join(QStringLiteral(", "))));
+    if (!danados.isEmpty())
+        Error(Texto("MessageWeekDocumentsDamaged",
+                    QStringLiteral("Week %1 was completed without its documents %2, which are damaged on the disk: "
+                                   "the figures they hold stay empty for that week."))
+                  .arg(semana, danados.join(QStringLiteral(", "))));
     if (!semana_.partidosNoRecibidos.isEmpty())
         Error(Texto("MessageWeekMatchesMissing",
                     QStringLiteral("Week %1 was completed without its matches %2, whose documents the game did not "
@@ -1532,7 +1699,7 @@ void TFConexion::GuardarSemanaPropia()
             QDir().mkpath(QFileInfo(club).absolutePath());
             CopiarArchivo(CarpetaPrograma + kClubSiguiente, club);
             QFile::remove(CarpetaPrograma + kClubSiguiente);
-        } else if (!PonerSemanaGuardada(semana) || !PonerClubDescargado()) {
+        } else if (!PonerSemanaPropiaGuardada() || !PonerClubDescargado()) {
             return;
         }
     } catch (...) {
@@ -1540,6 +1707,8 @@ void TFConexion::GuardarSemanaPropia()
         Error(TextoDetenidaAntesDeLaSemana());
         return;
     }
+    // The week waits from now on, whatever cuts this download off.
+    AnotarSemanasEsperando(SemanasEsperando().Todas());
     ConexionDescarga(semana_);
     if (detenerDescarga_)
         return;

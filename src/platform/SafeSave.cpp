@@ -115,6 +115,11 @@ void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento)
     SeguimientoGuardados() = std::move(seguimiento);
 }
 
+TSeguimientoGuardados SeguimientoGuardadosInstalado()
+{
+    return SeguimientoGuardados();
+}
+
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     try {

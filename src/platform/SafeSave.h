@@ -35,6 +35,9 @@ void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 // An empty function removes it.
 using TSeguimientoGuardados = std::function<void(const QString& ruta, const QByteArray& datos, bool escrito)>;
 void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento);
+// The function installed now (empty when none), so that whoever installs
+// another can hand it every save too.
+TSeguimientoGuardados SeguimientoGuardadosInstalado();
 
 // Whether the program cannot write into a folder: it is read-only, or the
 // user may not write there. False for a folder that is not there.
