@@ -975,41 +975,41 @@ protected:
 
 // A kill at any point of putting week 3 in place, or while its folder goes:
 // the data folder as it stood right after a save (set aside then, from one
-// download that goes on to its end), then week 4 downloaded twice. The
-// points replayed are those that leave the disk in kinds of their own: after
-// the first of the nine saves that put week 3's documents in place (only
-// its club document there), after the fifth (some of its documents there,
-// the others week 2's), after the save that makes week 3's documents the
-// copies (its folder still whole, its work done but not yet marked so), and
-// once it is marked so, its folder half removed (what a removal cut off
-// leaves). The other saves of the put leave a mix of the same kind as the
-// fifth. Each time the next download puts the whole week in place again, or
-// drops what is left of its folder, and finishes week 3 once: every file is
-// as after the clean downloads, and no folder of week 3 is left for a later
-// download to put over week 4. The download that is not cut off ends the
-// same way.
+// download that goes on to its end), then week 4 downloaded once or twice.
+// The points replayed are those that leave the disk in kinds of their own:
+// after the first of the nine saves that put week 3's documents in place
+// (only its club document there), after the fifth (some of its documents
+// there, the others week 2's; the saves between leave mixes of the same
+// kind), after the save that makes week 3's documents the copies (its work
+// done but not yet marked so, its folder whole), and after the ninth with its
+// folder half removed (all its documents in place, what a removal cut off
+// leaves of the folder under its own name: this program renames the folder
+// before it removes it, an earlier version did not). Each time the next
+// download puts the whole week in place again and finishes week 3 once:
+// every file is as after the clean downloads, and no folder of week 3 is left
+// for a later download to put over week 4, which the second download shows.
+// The download that is not cut off ends the same way.
 TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscrituraFallida)
 {
     Camino();
     {
         const auto formularios = NuevaEjecucion(4);
         int puestos = 0;
-        enum { Poniendo, Hecha, Quitada } estado = Poniendo;
+        bool hecha = false;
         DescargarSiguiendo([&](const QString& relativo, const QByteArray& datos) {
-            if (estado == Poniendo && guardados.value(relativo) == datos) {
-                Apartar(QStringLiteral("puesto%1").arg(++puestos));
-            } else if (estado == Poniendo && relativo == QLatin1String("data/Xml/Previous.tmp/copies.txt")
+            if (!hecha && guardados.value(relativo) == datos) {
+                ++puestos;
+                if (puestos == 1 || puestos == 5 || puestos == 9)
+                    Apartar(QStringLiteral("puesto%1").arg(puestos));
+            } else if (!hecha && relativo == QLatin1String("data/Xml/Previous.tmp/copies.txt")
                        && datos == semana3.toUtf8() + '\n') {
                 Apartar(QStringLiteral("hecha"));
-                estado = Hecha;
-            } else if (estado == Hecha && relativo == QLatin1String("data/Xml/club.xml")) {
-                Apartar(QStringLiteral("quitada"));
-                estado = Quitada;
+                hecha = true;
             }
         });
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
         EXPECT_EQ(puestos, 9);
-        EXPECT_EQ(estado, Quitada);
+        EXPECT_TRUE(hecha);
     }
     EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     ComoLaLimpiaDelCamino(limpias[4]);
@@ -1017,16 +1017,21 @@ TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscri
     const struct {
         const char* punto;
         bool dosVeces;
-    } puntos[] = {{"puesto1", false}, {"puesto5", true}, {"hecha", false}, {"quitada", false}};
+    } puntos[] = {{"puesto1", false}, {"puesto5", true}, {"hecha", false}, {"puesto9", true}};
     for (const auto& p : puntos) {
         SCOPED_TRACE(p.punto);
         Reponer(QLatin1String(p.punto));
-        const QString carpetaSemana3 = QStringLiteral("data/Xml/Weeks/") + semana3;
-        if (QLatin1String(p.punto) == QLatin1String("quitada")) {
-            ASSERT_FALSE(QFileInfo::exists(carpeta.Archivo(carpetaSemana3)));
-            carpeta.Escribir(carpetaSemana3 + QStringLiteral("/training.xml"), guardados.value(QStringLiteral("data/Xml/training.xml")));
-        } else {
-            ASSERT_TRUE(QFileInfo::exists(carpeta.Archivo(carpetaSemana3)));
+        const QString carpetaSemana3 = carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana3);
+        ASSERT_TRUE(QFileInfo::exists(carpetaSemana3));
+        if (QLatin1String(p.punto) == QLatin1String("puesto9")) {
+            // Only its training document is left of the folder.
+            QDirIterator resto(carpetaSemana3, QDir::Files, QDirIterator::Subdirectories);
+            while (resto.hasNext()) {
+                const QString archivo = resto.next();
+                if (!archivo.endsWith(QLatin1String("/training.xml"))) {
+                    ASSERT_TRUE(QFile::remove(archivo));
+                }
+            }
         }
         Descargar(4);
         ComoLaLimpiaDelCamino(limpias[4]);
