@@ -10,9 +10,11 @@
 #include "squad/InstantaneasJugadores.h"
 #include "squad/UEquipo.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -21,9 +23,12 @@
 namespace {
 
 // Inside the copies' folder: the mark that they were written whole (it is
-// written last, and holds their week for whoever reads the folder), and the
-// players snapshot of the download that left the week in place undone.
+// written last, and holds their week for whoever reads the folder, and on a
+// line of its own the week of the download that made them at its start),
+// and the players snapshot of the download that left the week in place
+// undone.
 const QLatin1StringView kArchivoCopias{"copies.txt"};
+const QLatin1StringView kLineaDescarga{"download "};
 const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
 // The record an earlier version kept there: written last as well, so it
 // marks copies written whole too. Its "nocopies" line said that no copies
@@ -33,9 +38,11 @@ const QLatin1StringView kSinCopias{"nocopies"};
 
 bool EsSemana(const QString& texto)
 {
+    static const QRegularExpression kForma(QStringLiteral("^[0-9]{1,3}-[0-9]{2}$"));
     int temporada = 0;
     int semana = 0;
-    return PartirTemporadaSemana(texto, temporada, semana) && temporada > 0 && semana >= 1 && semana <= 16;
+    return kForma.match(texto).hasMatch() && PartirTemporadaSemana(texto, temporada, semana) && temporada > 0
+           && semana >= 1 && semana <= 16;
 }
 
 // Beside the copies' folder: the new copies being written, the copies a
@@ -60,6 +67,11 @@ QString CarpetaSemanasGuardadas()
 {
     return CarpetaPrograma + Ruta::XmlSemanas;
 }
+
+// Where a kept week's folder goes once its week is done, renamed at once so
+// that it never stands half removed under its week's name: a name that is
+// no week, removed then (and at the next download's start after a kill).
+const QLatin1StringView kSufijoQuitada{".done"};
 
 // A document's place inside a folder of copies or of a kept week.
 QString Copia(const QString& relativo, const QString& carpeta)
@@ -94,6 +106,45 @@ QString SemanaMasReciente(const QString& carpeta, const QStringList& documentos)
             ultima = semana;
     }
     return ultima;
+}
+
+// The week of the documents in a folder laid out as data/Xml (in place, or
+// the copies): the club document's, the first document a download stores,
+// else the latest of the others (a download that crossed the game's week
+// change stored its later documents in the next week).
+QString SemanaDeDocumentos(const QString& carpeta)
+{
+    const QString club = SemanaDocumento(Copia(QString(Ruta::Club), carpeta));
+    return club.isEmpty() ? SemanaMasReciente(carpeta, DocumentosComparados()) : club;
+}
+
+QString SemanaDocumentosEnSitio()
+{
+    return SemanaDeDocumentos(CarpetaPrograma + Ruta::Xml);
+}
+
+// A kept week's folder that holds some document of its week.
+bool CarpetaConDocumentos(const QString& semana)
+{
+    const QString carpeta = CarpetaSemanaGuardada(semana);
+    const QStringList documentos = DocumentosDeLaSemana();
+    return std::any_of(documentos.cbegin(), documentos.cend(),
+                       [&](const QString& relativo) { return QFileInfo(Copia(relativo, carpeta)).isFile(); });
+}
+
+// The kept weeks' folders whose week is done go.
+void QuitarSemanasGuardadasHechas()
+{
+    const QString hecha = UltimaSemanaHecha();
+    QDir semanas(CarpetaSemanasGuardadas());
+    for (const QString& nombre : semanas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A removal cut off after its rename, or a kept week whose work was
+        // done before its folder went: never put over newer documents.
+        if (nombre.endsWith(kSufijoQuitada)
+            || (EsSemana(nombre) && !hecha.isEmpty() && CompararTemporadaSemana(nombre, hecha) <= 0))
+            QDir(semanas.filePath(nombre)).removeRecursively();
+    }
+    QDir().rmdir(CarpetaSemanasGuardadas());
 }
 
 // Puts a complete folder of copies in the place of the copies: the old
@@ -164,14 +215,16 @@ QString TextoCopiaFallida(const TCopiaFallida& fallo)
 // place, else the failed save's line (TextoCopiaFallida); the copies
 // before stay then. Whether the disk was full is read before the half-made
 // copies go.
-std::optional<QString> CambiarCopias()
+std::optional<QString> CambiarCopias(const QString& semanaDescarga)
 {
     const QString temporal = CarpetaTemporal();
     std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
     if (!fallo) {
         try {
-            GuardarArchivoSeguro(temporal + kArchivoCopias,
-                                 SemanaMasReciente(temporal, DocumentosComparados()).toUtf8() + '\n');
+            QByteArray marca = SemanaMasReciente(temporal, DocumentosComparados()).toUtf8() + '\n';
+            if (!semanaDescarga.isEmpty())
+                marca += QString(kLineaDescarga + semanaDescarga).toUtf8() + '\n';
+            GuardarArchivoSeguro(temporal + kArchivoCopias, marca);
         } catch (const EInOutError& e) {
             fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoCopias, e.Message(), e.Codigo()};
         } catch (const Exception& e) {
@@ -222,6 +275,35 @@ QString SemanaDocumento(const QString& archivo)
     return SemanaDeMomento(MomentoDocumento(archivo));
 }
 
+QDateTime FechaHoraMomento(const QString& momento)
+{
+    const QDate dia = QDate::fromString(momento.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!dia.isValid())
+        return QDateTime();
+    QString hora = momento.mid(10).trimmed();
+    if (hora.startsWith(QLatin1Char('T')))
+        hora.remove(0, 1);
+    for (const char* formato : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "HH:mm:ss.zzz"}) {
+        const QTime t = QTime::fromString(hora, QLatin1String(formato));
+        if (t.isValid())
+            return QDateTime(dia, t);
+    }
+    return QDateTime(dia, QTime(0, 0));
+}
+
+bool DocumentoDanado(const QString& archivo)
+{
+    if (!QFileInfo(archivo).isFile())
+        return false;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(archivo);
+        return documento.DocumentElement().IsNull();
+    } catch (...) {
+        return true;
+    }
+}
+
 QStringList DocumentosComparados()
 {
     QStringList documentos{QString(Ruta::Club),     QString(Ruta::Economy), QString(Ruta::Fans),
@@ -256,6 +338,65 @@ QString DocumentoEnSemanaGuardada(const QString& relativo, const QString& semana
     return Copia(relativo, CarpetaSemanaGuardada(semana));
 }
 
+QString UltimaSemanaHecha()
+{
+    if (QFileInfo(CarpetaCopiasAnteriores()).isDir())
+        return SemanaDeDocumentos(CarpetaCopiasAnteriores());
+    return SemanaDocumentosEnSitio();
+}
+
+QStringList CopiasDanadas()
+{
+    QStringList danadas;
+    if (!QFileInfo(CarpetaCopiasAnteriores()).isDir())
+        return danadas;
+    for (const QString& relativo : DocumentosComparados()) {
+        const QString copia = Copia(relativo, CarpetaCopiasAnteriores());
+        if (DocumentoDanado(copia))
+            danadas << copia.mid(CarpetaPrograma.size());
+    }
+    return danadas;
+}
+
+QStringList SemanasPerdidas(const QStringList& anotadas)
+{
+    QStringList perdidas;
+    const QStringList esperan = SemanasEsperando().Todas();
+    // A data folder with no document of any week is a new start, not an
+    // older backup: nothing of it is lost.
+    const QString hecha = UltimaSemanaHecha();
+    if (hecha.isEmpty())
+        return perdidas;
+    for (const QString& semana : anotadas)
+        if (EsSemana(semana) && !esperan.contains(semana) && CompararTemporadaSemana(semana, hecha) > 0
+            && !perdidas.contains(semana))
+            perdidas << semana;
+    return perdidas;
+}
+
+QString SemanaDescargaSinDocumentos(const QString& hasta)
+{
+    QString semana;
+    const QStringList lineas =
+        QString::fromUtf8(BytesArchivo(CarpetaCopiasAnteriores() + kArchivoCopias)).split(QLatin1Char('\n'));
+    for (const QString& linea : lineas)
+        if (linea.startsWith(kLineaDescarga))
+            semana = linea.mid(kLineaDescarga.size()).trimmed();
+    const QString hecha = UltimaSemanaHecha();
+    if (!EsSemana(semana) || !EsSemana(hasta) || hecha.isEmpty() || CompararTemporadaSemana(semana, hecha) <= 0
+        || CompararTemporadaSemana(semana, hasta) >= 0)
+        return QString();
+    return semana;
+}
+
+bool DocumentoGuardadoDeSemana(const QString& relativo, const QString& semana)
+{
+    const QString carpeta = CarpetaSemanaGuardada(semana);
+    if (QFileInfo(carpeta).isDir())
+        return QFileInfo(Copia(relativo, carpeta)).isFile() && !DocumentoDanado(Copia(relativo, carpeta));
+    return DocumentosEnSitioDeSemana(semana).contains(relativo);
+}
+
 QString DocumentoAnteriorSemana(const QString& relativo)
 {
     if (QFileInfo(CarpetaCopiasAnteriores()).isDir())
@@ -263,7 +404,7 @@ QString DocumentoAnteriorSemana(const QString& relativo)
     return CarpetaPrograma + relativo;
 }
 
-std::optional<QString> GuardarCopiasAnteriores()
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga)
 {
     const QString copias = CarpetaCopiasAnteriores();
     const QString temporal = CarpetaTemporal();
@@ -292,10 +433,14 @@ std::optional<QString> GuardarCopiasAnteriores()
         if (std::any_of(lineas.cbegin(), lineas.cend(), [](const QString& l) { return l.trimmed() == kSinCopias; }))
             QDir(copias).removeRecursively();
     }
-    if (QFileInfo(copias).isDir())
-        return std::nullopt;
-    return CambiarCopias();
+    if (!QFileInfo(copias).isDir()) {
+        if (std::optional<QString> fallo = CambiarCopias(semanaDescarga))
+            return fallo;
+    }
+    QuitarSemanasGuardadasHechas();
+    return std::nullopt;
 }
+
 
 QStringList TSemanasEsperando::Todas() const
 {
@@ -312,36 +457,71 @@ TSemanasEsperando SemanasEsperando()
     TSemanasEsperando semanas;
     const QString carpeta = CarpetaCopiasAnteriores();
     if (QFileInfo(carpeta).isDir()) {
-        semanas.copias = SemanaMasReciente(carpeta, DocumentosComparados());
-        const QString enSitio = SemanaMasReciente(CarpetaPrograma + Ruta::Xml, DocumentosComparados());
-        if (!enSitio.isEmpty() && (semanas.copias.isEmpty() || CompararTemporadaSemana(enSitio, semanas.copias) > 0))
-            semanas.enSitio = enSitio;
+        semanas.copias = SemanaDeDocumentos(carpeta);
+        const auto posterior = [&](const QString& semana) {
+            return !semana.isEmpty()
+                   && (semanas.copias.isEmpty() || CompararTemporadaSemana(semana, semanas.copias) > 0);
+        };
+        // The club document in place tells the week in place; without its
+        // own (a week whose club document never reached the disk), the
+        // latest of the others does.
+        const QString club = SemanaDocumento(CarpetaPrograma + Ruta::Club);
+        const QString ultima = SemanaMasReciente(CarpetaPrograma + Ruta::Xml, DocumentosComparados());
+        semanas.enSitio = posterior(club) ? club : posterior(ultima) ? ultima : QString();
     }
+    // A folder of a week done already (what a removal cut off leaves), or
+    // one that holds none of its week's documents, keeps no week.
+    const QString hecha = UltimaSemanaHecha();
     for (const QString& nombre : QDir(CarpetaSemanasGuardadas()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (EsSemana(nombre))
+        if (EsSemana(nombre) && (hecha.isEmpty() || CompararTemporadaSemana(nombre, hecha) > 0)
+            && CarpetaConDocumentos(nombre))
             semanas.guardadas.append(nombre);
     std::sort(semanas.guardadas.begin(), semanas.guardadas.end(),
               [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
     return semanas;
 }
 
+namespace {
+
+// Whether a document in place, of game week `propia`, belongs to the week
+// `semana`: it is of that week, or of a later one while the club document in
+// place is of that week (the week's download crossed the game's week change
+// after its club document).
+bool DeSemanaEnSitio(const QString& propia, const QString& semana, const QString& club)
+{
+    return !propia.isEmpty()
+           && (propia == semana || (club == semana && CompararTemporadaSemana(propia, semana) > 0));
+}
+
+} // namespace
+
 QSet<QString> DocumentosEnSitioDeSemana(const QString& semana)
 {
     QSet<QString> documentos;
     if (semana.isEmpty())
         return documentos;
-    for (const QString& relativo : DocumentosDeLaSemana())
-        if (SemanaDocumento(CarpetaPrograma + relativo) == semana)
+    const QString club = SemanaDocumento(CarpetaPrograma + Ruta::Club);
+    const bool enSitio = SemanasEsperando().enSitio == semana;
+    for (const QString& relativo : DocumentosDeLaSemana()) {
+        const QString documento = CarpetaPrograma + relativo;
+        const QString propia = SemanaDocumento(documento);
+        // A document the game sent without its date, whole and other than
+        // its copy, was stored by the download of the week in place.
+        if (DeSemanaEnSitio(propia, semana, club)
+            || (enSitio && propia.isEmpty() && QFileInfo(documento).isFile() && !DocumentoDanado(documento)
+                && BytesArchivo(documento) != BytesArchivo(Copia(relativo, CarpetaCopiasAnteriores()))))
             documentos.insert(relativo);
+    }
     return documentos;
 }
 
 QString MomentoSemanaEnSitio(const QString& semana)
 {
+    const QString club = SemanaDocumento(CarpetaPrograma + Ruta::Club);
     QString ultimo;
     for (const QString& relativo : DocumentosDeLaSemana()) {
         const QString momento = MomentoDocumento(CarpetaPrograma + relativo);
-        if (momento.isEmpty() || SemanaDeMomento(momento) != semana)
+        if (!DeSemanaEnSitio(SemanaDeMomento(momento), semana, club))
             continue;
         if (relativo == Ruta::Club)
             return momento;
@@ -352,7 +532,7 @@ QString MomentoSemanaEnSitio(const QString& semana)
 
 std::optional<QString> TerminarSemanaIncompleta()
 {
-    return CambiarCopias();
+    return CambiarCopias(QString());
 }
 
 bool PonerSemanaGuardada(const QString& semana)
@@ -371,9 +551,17 @@ bool PonerSemanaGuardada(const QString& semana)
             return false;
         }
     }
-    QDir(carpeta).removeRecursively();
-    QDir().rmdir(CarpetaSemanasGuardadas());
     return true;
+}
+
+void QuitarSemanaGuardada(const QString& semana)
+{
+    const QString carpeta = CarpetaSemanaGuardada(semana).chopped(1);
+    const QString quitada = carpeta + kSufijoQuitada;
+    QDir(quitada).removeRecursively();
+    if (QFileInfo(carpeta).isDir() && QDir().rename(carpeta, quitada))
+        QDir(quitada).removeRecursively();
+    QDir().rmdir(CarpetaSemanasGuardadas());
 }
 
 void OlvidarCopiasAnteriores()

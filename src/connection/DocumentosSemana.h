@@ -15,12 +15,15 @@
 //     week "in place"): its work is finished from them, against the copies;
 //   - a week that had to wait behind an earlier one keeps its documents in
 //     a folder of its own, data/Xml/Weeks/<season-week> (a week "kept"),
-//     until the weeks before it are done; it is then put in place and
-//     finished in turn.
+//     until the weeks before it are done; it is then put in place whole and
+//     finished in turn, and its folder goes only once it is done, so a
+//     download cut off anywhere on the way leaves it to be put in place
+//     whole again.
 // The compared documents in place are thus always those of the oldest week
 // not done. A week whose documents never reached the disk leaves nothing:
 // it is a skipped week, as if the user had not downloaded in it.
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,6 +40,13 @@ QString MomentoDocumento(const XmlDocument& documento);
 QString MomentoDocumento(const QString& archivo);
 QString SemanaDeMomento(const QString& momento);
 QString SemanaDocumento(const QString& archivo);
+// Such a moment as a date and time, for the program's clock while a week's
+// work is done: a time written otherwise than "hh:mm:ss" is read as it can
+// be, else the day's start, so the week keeps its own day; invalid without
+// a valid date.
+QDateTime FechaHoraMomento(const QString& momento);
+// Whether a document is there but cannot be read (cut short, or no XML).
+bool DocumentoDanado(const QString& archivo);
 
 // The documents compared (relative to the program folder): the club's and,
 // with a youth team, its players document.
@@ -57,25 +67,51 @@ QString DocumentoEnSemanaGuardada(const QString& relativo, const QString& semana
 // before the week being worked on: its copy while copies are kept, else the
 // document on disk.
 QString DocumentoAnteriorSemana(const QString& relativo);
+// The copies that are there but cannot be read (relative to the program
+// folder): each counts as missing, so what a week finds against it stays
+// empty.
+QStringList CopiasDanadas();
+
+// The last week whose work is done: the copies' week while they are kept,
+// else the week of the documents in place; empty when none tells it.
+QString UltimaSemanaHecha();
+// Of the weeks a download noted as waiting (`anotadas`), those that no
+// longer wait though their work was never done: their documents are gone
+// from the disk (their folder removed, or data/ put back from an older
+// backup). None while no week's documents are on the disk at all (a new
+// data folder).
+QStringList SemanasPerdidas(const QStringList& anotadas);
+// While no week waits: the game week of a download that made the copies at
+// its start and was cut off before any document of its week reached the
+// disk (the copies name that week, later than the last week done and earlier
+// than `hasta`); empty otherwise. That week is skipped: no line of its own
+// download could say so.
+QString SemanaDescargaSinDocumentos(const QString& hasta);
+// Whether a document of the week (relative) is stored for it: in the week's
+// own folder while it has one, else in place.
+bool DocumentoGuardadoDeSemana(const QString& relativo, const QString& semana);
 
 // At the start of a download: leftovers of an interrupted change of the
-// copies are settled, and the documents on disk are copied aside unless
-// copies are kept already. Returns nothing when the copies are there; when
-// they could not be written, the failed save's line (the copy named from the
+// copies are settled, the documents on disk are copied aside unless copies
+// are kept already, and kept weeks' folders whose week is done go. Returns
+// nothing when the copies are there; when they could not be written, the failed save's line (the copy named from the
 // program folder; empty when a full disk's line or its folder's line tells
 // it): none are kept then, and the download must stop before its first
-// document.
-std::optional<QString> GuardarCopiasAnteriores();
+// document. Copies made now name `semanaDescarga`, the week of the download
+// that makes them (SemanaDescargaSinDocumentos).
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga = QString());
 
 // The weeks left undone, as the disk tells them.
 struct TSemanasEsperando {
     // The week of the copies (the last week whose work is done); empty
     // without copies, or when they hold no dated document.
     QString copias;
-    // The week of the compared documents in place, when it is later than the
-    // copies'; empty when none is.
+    // The week of the compared documents in place when it is later than the
+    // copies': the club document's, else (its club document never stored)
+    // the latest of the others; empty when none is.
     QString enSitio;
-    // The weeks kept in folders of their own, oldest first.
+    // The weeks kept in folders of their own, oldest first: each later than
+    // the last week done, with some document of its week.
     QStringList guardadas;
     // Every week that waits, oldest first, each once.
     QStringList Todas() const;
@@ -83,7 +119,9 @@ struct TSemanasEsperando {
 TSemanasEsperando SemanasEsperando();
 
 // The documents (relative) of a week that stand in place: those of
-// DocumentosDeLaSemana whose own week is that one.
+// DocumentosDeLaSemana whose own week is that one, or a later one while the
+// club document in place is that week's (a download that crossed the game's
+// week change).
 QSet<QString> DocumentosEnSitioDeSemana(const QString& semana);
 // The moment of a week's download, from the documents of that week in
 // place: the club document's, else the latest of the others; empty when
@@ -96,10 +134,19 @@ QString MomentoSemanaEnSitio(const QString& semana);
 // the next download to finish again.
 std::optional<QString> TerminarSemanaIncompleta();
 
-// A kept week's documents into their places, its folder removed after them.
-// A kill in between leaves the folder, and the next download puts them in
-// place again. False when one could not be written (its save told).
+// A kept week's documents into their places, every one again each time:
+// the folder stays until QuitarSemanaGuardada, so a download cut off while
+// it puts them, or while it finishes the week, leaves the whole folder, and
+// the next one puts the whole week in place again. False when one could not
+// be written (its save told).
 bool PonerSemanaGuardada(const QString& semana);
+// A kept week's folder removed once its week is done (for an earlier week,
+// once its documents are the copies; for the download's own week, once they
+// stand in place): renamed first, so a kill leaves the whole folder or
+// none that counts. A folder of a week done that is still there at a
+// download's start (GuardarCopiasAnteriores) goes then, never put over newer
+// documents.
+void QuitarSemanaGuardada(const QString& semana);
 
 // A download that completed its week with no week left waiting: the copies
 // go, and so does the players snapshot they named.

@@ -110,6 +110,24 @@ struct TDatosClubAnteriores {
 };
 extern TDatosClubAnteriores DatosClubAnteriores;
 
+// The three kinds of game week a download works on, each with its own list
+// of steps (TFConexion::ConexionDescarga):
+//   - Propia: the download's own week: its club's documents are downloaded
+//     and converted into the weekly tables, then what stands for today (the
+//     league, the opponents, the national teams, the transfers) is fetched;
+//   - Anterior: an earlier week left undone, finished first: its club's
+//     documents as that week's download stored them are converted, nothing
+//     is downloaded for it but the documents of its matches;
+//   - Guardada: the download's own week when its work must wait (a week
+//     before it, or a weekly table that cannot be read, holds it): its
+//     club's documents are downloaded and stored, none is converted, and
+//     what stands for today is fetched as in its own week.
+enum class TTipoSemana { Propia, Anterior, Guardada };
+
+// The club's weekly documents that a step downloads into the week's place
+// (TSemanaDescarga::Destino) and converts.
+enum class TDocumentoClub { Entrenamiento, Aficionados, Economia, Estadio };
+
 // The game week a download works on: its own, whose documents it
 // downloads, or an earlier one left undone, which it finishes first from the
 // documents that week's download stored. Made whole for each week and
@@ -176,6 +194,10 @@ struct TSemanaDescarga {
         s.documentos = std::move(documentos);
         s.momento = momento;
         return s;
+    }
+    TTipoSemana Tipo() const
+    {
+        return !propia ? TTipoSemana::Anterior : soloGuardar ? TTipoSemana::Guardada : TTipoSemana::Propia;
     }
     // Whether the week stored that document (relative): always in its own
     // week, whose steps download it.
@@ -684,8 +706,45 @@ private:
     // prefix and its message to the error memo; the gauge then takes the
     // step's value, whether the step ran or not.
     void Paso(int indicador, bool ejecutar, const QString& prefijo, const std::function<void()>& paso);
-    void PasoJugadores(TSemanaDescarga& semana);
+    // The list of steps of each kind of week (TTipoSemana), which
+    // ConexionDescarga runs; the steps of today that the own week runs
+    // whether its work is done or waits; the Team tab's save that ends each.
+    void PasosSemanaPropia(TSemanaDescarga& semana);
+    void PasosSemanaAnterior(TSemanaDescarga& semana);
+    void PasosSemanaGuardada(TSemanaDescarga& semana);
+    void PasosDeHoyAntesDeLosPartidos();
+    void PasosDeHoyTrasLosPartidos();
+    void PasoGuardarEquipo();
+    // One of them downloaded for the week; one that did not come leaves the
+    // week for the next download (DocumentoNoRecibido). True when stored.
+    bool DescargarDocumentoClub(TSemanaDescarga& semana, TDocumentoClub documento);
+    // A document of the week downloaded into its place for the week (the
+    // week's own folder while it waits behind an earlier one). True when
+    // stored.
+    bool GuardarDocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
+                                const QString& descripcion, const TComprobacionDocumento& comprobar = {});
+    // The week's club documents on disk converted into the tabs' tables.
+    void ConvertirEntrenamiento();
+    void ConvertirAficionados();
+    void ConvertirEconomia(TSemanaDescarga& semana);
+    void PasoDetallesEquipo(TSemanaDescarga& semana);
+    // Raises when the Team tab's form, which the players step fills, is
+    // not there.
+    void RequerirFormularioEquipo() const;
+    // The start of the players step of a week whose players document is
+    // converted, and the conversion of the document on disk.
+    void EmpezarPasoJugadores(TSemanaDescarga& semana);
+    void ConvertirJugadoresSemana(TSemanaDescarga& semana);
+    // The youth team's id once the youth team check has run; empty without
+    // a youth team.
+    QString EquipoJuvenilesDelPaso();
+    // The youth matches and players of a week whose work is done (its own,
+    // or an earlier one).
     void PasoJuveniles(TSemanaDescarga& semana);
+    // A week whose work waits: a team's match list stored for the week and
+    // the documents of its finished matches with it. False when the list
+    // did not come.
+    bool GuardarListaPartidos(TSemanaDescarga& semana, const QString& idEquipo, bool juveniles);
     // The newcomer's and the leaver's part of SituacionJugadores.
     void SituacionNuevo(int fila);
     void SituacionBaja(int fila);
@@ -741,7 +800,19 @@ private:
     // The weekly tables on disk that are not whole and that a step this
     // download runs writes.
     QList<TTablaNoEntera> TablasSemanaNoLeidas() const;
+    // The download's weeks once its copies are kept: the club check, the
+    // earlier weeks left undone, then its own week, done or stored to wait.
+    void DescargarSemanas();
+    // What the download's end leaves: the players snapshot named or taken
+    // back, the copies dropped after a stop with nothing waiting, the Team
+    // tab read again from its files when its tables hold work that never
+    // reached them, and the Matches tab's opponents refreshed.
+    void DejarDescarga();
     bool CompletarSemanasAnteriores();
+    // The weeks that wait, as the program ini records them after each store
+    // and each download; written only when they change.
+    QStringList SemanasAnotadas() const;
+    void AnotarSemanasEsperando(const QStringList& semanas);
     // The week of this download of which nothing reached the disk (a week
     // it cannot finish, as if skipped); empty when its documents were
     // stored or its work done.
@@ -749,16 +820,21 @@ private:
     // This download's club document, kept aside, into its place. False when
     // it could not be written (told; the download stops).
     bool PonerClubDescargado();
-    bool CompletarSemana(const QString& semana);
+    // The documents this download's week stored in a folder of its own
+    // while it waited, into their places; the folder goes after them. False
+    // when one could not be written (its save told).
+    bool PonerSemanaPropiaGuardada();
+    // Finishes an earlier week from its documents in place; `guardada`: the
+    // week was kept in a folder of its own and put in place for it.
+    bool CompletarSemana(const QString& semana, bool guardada);
+    // The week's documents that the ticked steps store, in their order:
+    // the club's documents and players, and with `listas` the match lists
+    // and the youth players too.
+    QStringList DocumentosDeLosPasos(bool listas) const;
     // The download's own week when its work must wait: its documents are
     // stored (in its own folder behind an earlier week, else in place) and
     // nothing is converted.
     void GuardarSemanaPropia();
-    // A club document of the week being worked on: downloaded in the
-    // download's own week, or the one the earlier week's download stored
-    // (no request then). True when it is there to convert.
-    bool DocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
-                         const QString& descripcion, const TComprobacionDocumento& comprobar = {});
     // The figures from before the week, and the staff of its club document.
     void EmpezarSemana(const TSemanaDescarga& semana);
     // The news pages go back to hidden, as at the start of a download.

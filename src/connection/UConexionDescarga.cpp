@@ -59,6 +59,10 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
+// The program ini's record of the weeks that wait, so that a download can
+// tell weeks whose documents went from the disk.
+const QString kSeccionConexion = QStringLiteral("Conexion");
+const QString kClaveSemanasEsperando = QStringLiteral("SemanasEsperando");
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -74,6 +78,28 @@ QString TextoDetenidaAntesDeLaSemana()
                                 "changed. Make room or make the folder writable, then start Dornavel again: it "
                                 "downloads once per run."));
 }
+
+// While an earlier week is finished, the program's now is the moment of
+// that week's download, as its documents give it (its day, season and week
+// too); a time its documents write otherwise than "hh:mm:ss" keeps its day.
+struct TDiaDeLaSemana {
+    explicit TDiaDeLaSemana(const QString& momento)
+        : volver_(), reloj_(FechaHoraMomento(momento))
+    {
+        Ajustes().ActualizarHoy();
+    }
+    ~TDiaDeLaSemana() = default;
+    TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
+    TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+
+private:
+    // The settings' day follows the clock back once it has gone back (the
+    // members go in the reverse order of these lines).
+    struct Volver {
+        ~Volver() { Ajustes().ActualizarHoy(); }
+    } volver_;
+    TRelojEnMomento reloj_;
+};
 
 QString MensajeDe(std::exception_ptr fallo)
 {
@@ -234,34 +260,6 @@ private:
     ServicioMensajes* anterior_;
 };
 
-// The end line of a download that left work for the next one, saying what
-// kept it: a table that could not be saved, only documents that could not
-// be saved, a table that could not be read, or some other step's work
-// (whose own line above tells it).
-// `noRecibidos`: a document the week needs did not come from the game.
-QString TextoSemanaIncompleta(bool noRecibidos)
-{
-    if (TFTablas::FalloGuardadoDe(true))
-        return Texto("MessageDownloadWeekIncomplete",
-                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
-                                    "download completes it."));
-    if (TFTablas::FalloGuardadoDe(false))
-        return Texto("MessageDownloadWeekIncompleteDocuments",
-                     QStringLiteral("Some documents could not be saved, so this week's download is incomplete. The "
-                                    "next download completes it."));
-    if (noRecibidos)
-        return Texto("MessageDownloadWeekIncompleteNotSent",
-                     QStringLiteral("Some documents did not come from the game, so this week's download is "
-                                    "incomplete. The next download completes it."));
-    if (TFTablas::HuboTablasNoLeidas())
-        return Texto("MessageDownloadWeekIncompleteUnread",
-                     QStringLiteral("Some tables could not be read (see above), so this week's download is "
-                                    "incomplete. The next download completes it once they can be read."));
-    return Texto("MessageDownloadWeekIncompleteWork",
-                 QStringLiteral("Part of this week's work could not be done (see above), so this week's download is "
-                                "incomplete. The next download completes it."));
-}
-
 // The game week by the program's calendar, for a download that could not
 // tell it from the game.
 QString SemanaCalendario()
@@ -300,6 +298,10 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
         nombres << tabla.archivo + QStringLiteral(": ") + tabla.causa;
         salidas << tabla.salida;
     }
+    if (semanas.isEmpty())
+        return Texto("MessageTablesUnreadNothingWaits",
+                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2."))
+            .arg(nombres.join(QStringLiteral("; ")), salidas.join(QStringLiteral("; ")));
     const QString texto =
         semanas.size() > 1
             ? Texto("MessageWeeksWaitForTablesMany",
@@ -311,6 +313,171 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
                                    "are stored, and the first download after the tables can be read again completes "
                                    "it. To go on: %3."));
     return texto.arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
+}
+
+// What a download came to, read once it has ended: the facts its end lines
+// are made of.
+struct TFinDescarga {
+    // It stopped before its first document because the copies of the
+    // documents it compares with could not be written: the failed copy's
+    // line, and the disks found full meanwhile.
+    std::optional<QString> copiasNoGuardadas;
+    QStringList discosLlenos;
+    // The user stopped it.
+    bool detenida = false;
+    // The weekly tables that cannot be read, and the weeks that wait.
+    QList<TTablaNoEntera> tablasNoLeidas;
+    QStringList semanasEsperan;
+    // The earlier week that could not be finished.
+    QString semanaSinTerminar;
+    // The download's own week of which nothing reached the disk.
+    QString semanaSinDocumentos;
+    // The download's own week whose work waits, and those of its documents
+    // its store did not keep (it was stopped, a save failed, the game did
+    // not send one).
+    QString semanaPropia;
+    QStringList documentosSinGuardar;
+    // The week's work left for the next download, and whether a document
+    // the game did not send left it.
+    bool incompleta = false;
+    bool noRecibidos = false;
+    // The failed saves that stand at the end: of any file of the week's
+    // work, of a table, of any other file than the settings; and whether
+    // some table could not be read, or only the settings could not be
+    // saved.
+    bool guardadosFallidos = false;
+    bool falloTablas = false;
+    bool falloDocumentos = false;
+    bool huboTablasNoLeidas = false;
+    bool ajustesNoGuardados = false;
+};
+
+// A download's end lines: a line of the progress log, and a line of the
+// errors box that sums up what is left to do (the weeks that wait and what
+// the user can do about it; a week whose work the next download finishes;
+// a week of which nothing reached the disk, which a download in a later
+// week would skip). These lines are shown even when they name a file whose
+// failed save has a line of its own. Either may be empty.
+struct TLineasFinales {
+    QString progreso;
+    QString error;
+};
+
+// The end line of a download that left work for the next one, saying what
+// kept it: a table that could not be saved, only documents that could not
+// be saved, a document the game did not send, a table that could not be
+// read, or some other step's work (whose own line above tells it).
+QString TextoSemanaIncompleta(const TFinDescarga& fin)
+{
+    if (fin.falloTablas)
+        return Texto("MessageDownloadWeekIncomplete",
+                     QStringLiteral("Some tables could not be saved, so this week's download is incomplete. The next "
+                                    "download completes it."));
+    if (fin.falloDocumentos)
+        return Texto("MessageDownloadWeekIncompleteDocuments",
+                     QStringLiteral("Some documents could not be saved, so this week's download is incomplete. The "
+                                    "next download completes it."));
+    if (fin.noRecibidos)
+        return Texto("MessageDownloadWeekIncompleteNotSent",
+                     QStringLiteral("Some documents did not come from the game, so this week's download is "
+                                    "incomplete. The next download completes it."));
+    if (fin.huboTablasNoLeidas)
+        return Texto("MessageDownloadWeekIncompleteUnread",
+                     QStringLiteral("Some tables could not be read (see above), so this week's download is "
+                                    "incomplete. The next download completes it once they can be read."));
+    return Texto("MessageDownloadWeekIncompleteWork",
+                 QStringLiteral("Part of this week's work could not be done (see above), so this week's download is "
+                                "incomplete. The next download completes it."));
+}
+
+// What a week whose work waits did not store, and what that costs when the
+// next download is in a later week: empty when it stored everything.
+QString TextoDocumentosSinGuardar(const TFinDescarga& fin)
+{
+    if (fin.documentosSinGuardar.isEmpty())
+        return QString();
+    return Texto("MessageWeekDocumentsNotStored",
+                 QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a later "
+                                "week, week %1 is completed without them, and the figures they hold stay empty for "
+                                "that week."))
+        .arg(fin.semanaPropia, fin.documentosSinGuardar.join(QStringLiteral(", ")));
+}
+
+TLineasFinales LineasFinales(const TFinDescarga& fin)
+{
+    TLineasFinales lineas;
+    // The copies are the only record of the week before for a download
+    // that has to redo this one: without them whole no document is
+    // replaced. What kept them from the disk (a full disk, or the failed
+    // copy's line, unless its folder was told already), that nothing
+    // changed, and what a next download in a later week would lose.
+    if (fin.copiasNoGuardadas) {
+        QStringList linea;
+        if (!fin.discosLlenos.isEmpty())
+            linea << Texto("MessageDownloadStoppedNoCopiesDiskFull",
+                           QStringLiteral("The disk that holds %1 is full, so the copies of the documents this "
+                                          "download compares with could not be written. The download stopped before "
+                                          "its first document, so no document or table was changed. Make room, then "
+                                          "start Dornavel again: it downloads once per run."))
+                         .arg(fin.discosLlenos.join(QStringLiteral(", ")));
+        else
+            linea << *fin.copiasNoGuardadas
+                  << Texto("MessageDownloadStoppedNoCopies",
+                           QStringLiteral("The download stopped before its first document, so no document or table "
+                                          "was changed. Make room or make the folder writable, then start Dornavel "
+                                          "again: it downloads once per run."));
+        linea << TextoSemanaNoGuardada(fin.semanaSinDocumentos, true);
+        linea.removeAll(QString());
+        lineas.error = linea.join(QLatin1Char(' '));
+        return lineas;
+    }
+    // A stop before any document of the week reached the disk says too what
+    // a download in a later week would lose.
+    if (fin.detenida) {
+        QStringList parada{Texto("MessageDownloadStopped",
+                                 QStringLiteral("The download was stopped. The documents and tables it had not reached "
+                                                "yet keep what they had. Dornavel downloads once per run: the next "
+                                                "start of the program downloads again."))};
+        if (!fin.semanaSinDocumentos.isEmpty())
+            parada << TextoSemanaNoGuardada(fin.semanaSinDocumentos, true);
+        lineas.progreso = parada.join(QLatin1Char(' '));
+    }
+    // What the download's own week kept of its documents while its work
+    // waits: the week of which nothing reached the disk is told as such
+    // (after a stop, by the stop's line).
+    QStringList guardado{TextoDocumentosSinGuardar(fin)};
+    if (!fin.detenida && !fin.semanaSinDocumentos.isEmpty())
+        guardado << TextoSemanaNoGuardada(fin.semanaSinDocumentos);
+    guardado.removeAll(QString());
+    const QString textoGuardado = guardado.join(QLatin1Char(' '));
+    const auto conGuardado = [&](const QString& texto) {
+        return textoGuardado.isEmpty() ? texto : texto + QLatin1Char(' ') + textoGuardado;
+    };
+    if (!fin.tablasNoLeidas.isEmpty())
+        lineas.error = conGuardado(TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan));
+    else if (!fin.semanaSinTerminar.isEmpty() && fin.semanaSinDocumentos.isEmpty())
+        lineas.error = conGuardado(
+            Texto("MessageDownloadEarlierWeekWaits",
+                  QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see above). "
+                                 "This week's documents were stored and wait behind it: the next download finishes "
+                                 "week %1, then this week."))
+                .arg(fin.semanaSinTerminar));
+    else if (!fin.semanaSinTerminar.isEmpty())
+        lineas.error = conGuardado(Texto("MessageDownloadEarlierWeekNotFinished",
+                                         QStringLiteral("Week %1, which an earlier download left undone, could not be "
+                                                        "finished (see above), and it waits for the next download."))
+                                       .arg(fin.semanaSinTerminar));
+    else if (!fin.detenida && !fin.semanaSinDocumentos.isEmpty())
+        lineas.error = TextoSemanaNoGuardada(fin.semanaSinDocumentos);
+    else if (fin.guardadosFallidos || (fin.incompleta && !fin.detenida))
+        lineas.error = TextoSemanaIncompleta(fin);
+    else if (fin.ajustesNoGuardados)
+        // The failed saves' own lines name the files; this one does not name
+        // them again, so each failure is told once.
+        lineas.error = Texto("MessageDownloadSettingsNotSaved",
+                             QStringLiteral("This week's download is complete; only the settings could not be saved "
+                                            "(see above)."));
+    return lineas;
 }
 
 } // namespace
@@ -364,43 +531,60 @@ void TFConexion::BitBtnConexionClick()
     archivoClub_.clear();
     // The download's day.
     Ajustes().ActualizarHoy();
-    const std::optional<QString> copiasNoGuardadas = GuardarCopiasAnteriores();
+    TFinDescarga fin;
+    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario());
     ConexionInicio();
-    // The copies are the only record of the week before for a download
-    // that has to redo this one: without them whole no document is
-    // replaced. Told in one line once the errors box is cleared: what kept
-    // them from the disk (a full disk, or the failed copy's line, unless
-    // its folder was told already), that nothing changed, and what a next
-    // download in a later week would lose.
-    if (copiasNoGuardadas) {
-        const QStringList llenos = TFTablas::TomarLugaresDiscosLlenos();
-        QStringList linea;
-        if (!llenos.isEmpty())
-            linea << Texto("MessageDownloadStoppedNoCopiesDiskFull",
-                           QStringLiteral("The disk that holds %1 is full, so the copies of the documents this "
-                                          "download compares with could not be written. The download stopped before "
-                                          "its first document, so no document or table was changed. Make room, then "
-                                          "start Dornavel again: it downloads once per run."))
-                         .arg(llenos.join(QStringLiteral(", ")));
-        else
-            linea << *copiasNoGuardadas
-                  << Texto("MessageDownloadStoppedNoCopies",
-                           QStringLiteral("The download stopped before its first document, so no document or table "
-                                          "was changed. Make room or make the folder writable, then start Dornavel "
-                                          "again: it downloads once per run."));
-        linea << TextoSemanaNoGuardada(SemanaCalendario(), true);
-        linea.removeAll(QString());
-        AnadirError(linea.join(QLatin1Char(' ')));
-        BitBtnDetenerDescarga->hide();
-        descargaActiva_ = false;
-        MostrarAvisoConexion();
-        ConexionFin();
-        return;
+    if (fin.copiasNoGuardadas) {
+        // Told once the errors box is cleared.
+        fin.discosLlenos = TFTablas::TomarLugaresDiscosLlenos();
+        fin.semanaSinDocumentos = SemanaCalendario();
+    } else {
+        ConexionDnv();
+        DescargarSemanas();
+        // The Team tab, the snapshots and the copies as the download's end
+        // leaves them.
+        DejarDescarga();
+        // A full disk is told once, before the line that says what is left.
+        TFTablas::InformarDiscosLlenos();
+        fin.detenida = detenerDescarga_;
+        fin.tablasNoLeidas = tablasNoLeidas_;
+        if (!tablasNoLeidas_.isEmpty())
+            fin.semanasEsperan = SemanasEsperando().Todas();
+        fin.semanaSinTerminar = semanaSinTerminar_;
+        fin.semanaSinDocumentos = SemanaSinDocumentos();
+        if (semana_.soloGuardar && fin.semanaSinDocumentos.isEmpty()) {
+            fin.semanaPropia = semanaDescarga_;
+            for (const QString& relativo : DocumentosDeLosPasos(true))
+                if (!DocumentoGuardadoDeSemana(relativo, semanaDescarga_))
+                    fin.documentosSinGuardar << relativo;
+        }
+        fin.incompleta = semana_.incompleta;
+        fin.noRecibidos = semana_.noRecibidos;
+        fin.guardadosFallidos = TFTablas::HuboGuardadosFallidos();
+        fin.falloTablas = TFTablas::FalloGuardadoDe(true);
+        fin.falloDocumentos = TFTablas::FalloGuardadoDe(false);
+        fin.huboTablasNoLeidas = TFTablas::HuboTablasNoLeidas();
+        // The program's settings hold none of the week's work: their file
+        // is named by its own line.
+        fin.ajustesNoGuardados = !TFTablas::AjustesNoGuardados().isEmpty();
     }
-    ConexionDnv();
+    BitBtnDetenerDescarga->hide();
+    const TLineasFinales lineas = LineasFinales(fin);
+    if (!lineas.progreso.isEmpty())
+        Progreso(lineas.progreso);
+    if (!lineas.error.isEmpty())
+        AnadirError(lineas.error);
+    descargaActiva_ = false;
+    MostrarAvisoConexion();
+    ConexionFin();
+}
+
+void TFConexion::DescargarSemanas()
+{
     bool completa = false;
     bool guardada = false;
-    if (ConexionPrueba()) {
+    const bool probada = ConexionPrueba();
+    if (probada) {
         if (CompletarSemanasAnteriores()) {
             ConexionDatosAntiguos();
             ConexionDescarga(semana_);
@@ -417,7 +601,44 @@ void TFConexion::BitBtnConexionClick()
     // left to finish.
     if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty())
         OlvidarCopiasAnteriores();
-    BitBtnDetenerDescarga->hide();
+    // Nothing of this week reached the disk, and no week waits: the copies
+    // are the documents in place, and a later download must not take them
+    // for a download cut off unseen (this one tells what a later week
+    // loses).
+    else if (!detenerDescarga_ && !SemanaSinDocumentos().isEmpty() && SemanasEsperando().Todas().isEmpty())
+        OlvidarCopiasAnteriores();
+    // A week whose work waits is left for the next download.
+    if (guardada)
+        semana_.incompleta = true;
+    if (probada)
+        AnotarSemanasEsperando(SemanasEsperando().Todas());
+}
+
+QStringList TFConexion::SemanasAnotadas() const
+{
+    if (!IniPrograma)
+        return QStringList();
+    return IniPrograma->ReadString(kSeccionConexion, kClaveSemanasEsperando, QString())
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
+{
+    if (!IniPrograma || semanas == SemanasAnotadas())
+        return;
+    if (semanas.isEmpty())
+        IniPrograma->DeleteKey(kSeccionConexion, kClaveSemanasEsperando);
+    else
+        IniPrograma->WriteString(kSeccionConexion, kClaveSemanasEsperando, semanas.join(QLatin1Char(',')));
+    try {
+        IniPrograma->UpdateFile();
+    } catch (const Exception&) {
+        // The failed save is told by its own line.
+    }
+}
+
+void TFConexion::DejarDescarga()
+{
     // The Team tab shows its tables as their files hold them.
     const auto recargarEquipo = [this] {
         if (!FEquipo)
@@ -428,7 +649,6 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. TFEquipo. ") + MensajeDe(std::current_exception()));
         }
     };
-    const bool incompleta = semana_.incompleta || guardada;
     if (detenerDescarga_) {
         QuitarInstantaneaPendiente();
         QFile::remove(CarpetaPrograma + kClubSiguiente);
@@ -440,17 +660,8 @@ void TFConexion::BitBtnConexionClick()
         // never reached their files: the tab shows its files again, so no
         // half week is saved later.
         recargarEquipo();
-        // A stop before any document of the week reached the disk says too
-        // what a download in a later week would lose.
-        QStringList parada{Texto("MessageDownloadStopped",
-                                 QStringLiteral("The download was stopped. The documents and tables it had not reached "
-                                                "yet keep what they had. Dornavel downloads once per run: the next "
-                                                "start of the program downloads again."))};
-        if (const QString nada = SemanaSinDocumentos(); !nada.isEmpty())
-            parada << TextoSemanaNoGuardada(nada, true);
-        Progreso(parada.join(QLatin1Char(' ')));
         DetenerPeticiones(false);
-    } else if (incompleta) {
+    } else if (semana_.incompleta) {
         // The snapshot says the week's changes were logged; work left to
         // redo (a Team tab's table that could not be saved among it) says
         // otherwise, so a next download of the week compares with the
@@ -473,7 +684,7 @@ void TFConexion::BitBtnConexionClick()
         // week to redo.
         // A week whose work waits converted nothing: the tab shows its files
         // as they stand.
-        if (FEquipo && (guardada || !FEquipo->TablasEnDisco()))
+        if (FEquipo && (semana_.soloGuardar || !FEquipo->TablasEnDisco()))
             recargarEquipo();
     } else {
         // The download is complete: its snapshot stays.
@@ -481,7 +692,7 @@ void TFConexion::BitBtnConexionClick()
     }
     // A snapshot taken back leaves the Team tab's list of snapshots to
     // compare with, which then reads as at the next start.
-    if ((detenerDescarga_ || incompleta) && FEquipo) {
+    if ((detenerDescarga_ || semana_.incompleta) && FEquipo) {
         try {
             FEquipo->CompletarListaDiferencias(CarpetaPrograma + RutaEquipo::Instantaneas,
                                                FEquipo->IxoStringGridDiferencias);
@@ -498,37 +709,6 @@ void TFConexion::BitBtnConexionClick()
             Error(QStringLiteral("Error. RefrescarRivales. ") + MensajeDe(std::current_exception()));
         }
     }
-    // A full disk is told once, before the line that says what is left.
-    TFTablas::InformarDiscosLlenos();
-    // What is left to do, in one line: the weeks that wait and what the user
-    // can do about it; a week whose work the next download finishes; a week
-    // of which nothing reached the disk, which a download in a later week
-    // would skip. The program's settings hold none of the week's work: their
-    // file is named by its own line.
-    // These lines sum the download up: each is shown even when it names a
-    // file whose failed save has a line of its own.
-    const QString nadaGuardado = detenerDescarga_ ? QString() : SemanaSinDocumentos();
-    if (!tablasNoLeidas_.isEmpty())
-        AnadirError(TextoTablasNoLeidas(tablasNoLeidas_, SemanasEsperando().Todas()));
-    else if (!semanaSinTerminar_.isEmpty())
-        AnadirError(Texto("MessageDownloadEarlierWeekWaits",
-                    QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see "
-                                   "above). This week's documents were stored and wait behind it: the next download "
-                                   "finishes week %1, then this week."))
-                  .arg(semanaSinTerminar_));
-    else if (!nadaGuardado.isEmpty())
-        AnadirError(TextoSemanaNoGuardada(nadaGuardado));
-    else if (TFTablas::HuboGuardadosFallidos() || (semana_.incompleta && !detenerDescarga_))
-        AnadirError(TextoSemanaIncompleta(semana_.noRecibidos));
-    else if (!TFTablas::AjustesNoGuardados().isEmpty())
-        // The failed saves' own lines name the files; this one does not name
-        // them again, so each failure is told once.
-        AnadirError(
-            Texto("MessageDownloadSettingsNotSaved",
-                  QStringLiteral("This week's download is complete; only the settings could not be saved (see above).")));
-    descargaActiva_ = false;
-    MostrarAvisoConexion();
-    ConexionFin();
 }
 
 QString TFConexion::SemanaSinDocumentos() const
@@ -538,7 +718,7 @@ QString TFConexion::SemanaSinDocumentos() const
     // week's folder, whether its work is done or waits.
     const QString semana = semanaDescarga_.isEmpty() ? SemanaCalendario() : semanaDescarga_;
     if (semana.isEmpty() || !DocumentosEnSitioDeSemana(semana).isEmpty()
-        || QFileInfo(CarpetaSemanaGuardada(semana)).isDir())
+        || SemanasEsperando().guardadas.contains(semana))
         return QString();
     return semana;
 }
@@ -700,9 +880,53 @@ bool TFConexion::ConexionPrueba()
             Indicador(10);
             return false;
         }
+        // The week's history rows are dated by the computer's day: a clock
+        // behind the game's week would give them an earlier week's, whose
+        // rows they would join for good.
+        if (const QString calendario = SemanaCalendario(); !semanaDescarga_.isEmpty() && !calendario.isEmpty()
+                                                           && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
+            Progreso(Texto("MessageClockBehindGame",
+                           QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
+                                          "this download's history rows take week %1. Set the computer's date and "
+                                          "time right, then download again."))
+                         .arg(calendario, semanaDescarga_));
+        // With no week waiting, a club document without its date is of the
+        // calendar's week, which its documents are stored by when their work
+        // must wait.
+        if (semanaDescarga_.isEmpty())
+            semanaDescarga_ = SemanaCalendario();
         for (const QString& semana : esperan)
             if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
                 semanasAnteriores_.append(semana);
+        // Weeks an earlier download left waiting whose documents are gone
+        // (their folder removed, or data/ put back from an older backup)
+        // cannot be finished: said once, with what stays empty.
+        const QStringList perdidas = SemanasPerdidas(SemanasAnotadas());
+        if (!perdidas.isEmpty())
+            AnadirError(
+                (perdidas.size() > 1
+                     ? Texto("MessageWaitingWeeksLostMany",
+                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
+                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
+                                            "backup): their players' changes, finances and club figures stay empty, "
+                                            "and their matches take a later week's figures."))
+                     : Texto("MessageWaitingWeeksLost",
+                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
+                                            "(data/Xml/Weeks was removed, or data was put back from an older backup): "
+                                            "its players' changes, finances and club figures stay empty, and its "
+                                            "matches take a later week's figures.")))
+                    .arg(perdidas.join(QStringLiteral(", "))));
+        // A download of an earlier week cut off before its first document
+        // left the copies it made: no line of its own could say what that
+        // week misses, so this download says it.
+        if (const QString saltada = esperan.isEmpty() ? SemanaDescargaSinDocumentos(semanaDescarga_) : QString();
+            !saltada.isEmpty())
+            AnadirError(Texto("MessageWeekSkipped",
+                              QStringLiteral("Week %1 has no documents on the disk (its download stopped before "
+                                             "storing any), so it is skipped: its players' changes, finances and "
+                                             "club figures are not recorded, and its matches take this week's "
+                                             "figures."))
+                            .arg(saltada));
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
         // one before.
@@ -714,6 +938,16 @@ bool TFConexion::ConexionPrueba()
         return false;
     }
     Indicador(10);
+    return true;
+}
+
+bool TFConexion::PonerSemanaPropiaGuardada()
+{
+    // Once in place the week's documents stand there as those of a week left
+    // undone: its folder has done its work.
+    if (!PonerSemanaGuardada(semanaDescarga_))
+        return false;
+    QuitarSemanaGuardada(semanaDescarga_);
     return true;
 }
 
@@ -737,6 +971,13 @@ bool TFConexion::PonerClubDescargado()
 
 void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
 {
+    // A copy that cannot be read counts as missing, and is named.
+    const QStringList danadas = CopiasDanadas();
+    if (!danadas.isEmpty())
+        AnadirError(Texto("MessageCopiesDamaged",
+                          QStringLiteral("The copies %1 of the documents week %2 is compared with are damaged, so "
+                                         "they count as missing: what week %2 would find against them stays empty."))
+                        .arg(danadas.join(QStringLiteral(", ")), semana.semana));
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     // The staff of the week's club document, which its injuries rows
@@ -787,10 +1028,12 @@ bool TFConexion::CompletarSemanasAnteriores()
     const TSemanasEsperando esperando = SemanasEsperando();
     QStringList terminadas;
     for (const QString& semana : std::as_const(semanasAnteriores_)) {
-        // A week kept in a folder of its own comes into place once the weeks
-        // before it are done.
-        bool hecha = semana == esperando.enSitio || PonerSemanaGuardada(semana);
-        hecha = hecha && CompletarSemana(semana);
+        // A week kept in a folder of its own comes into place whole once the
+        // weeks before it are done, also after a download that was cut off
+        // while it put it in place or finished it; its folder goes once the
+        // week is done.
+        const bool guardada = esperando.guardadas.contains(semana);
+        bool hecha = (!guardada || PonerSemanaGuardada(semana)) && CompletarSemana(semana, guardada);
         if (hecha) {
             // The finished week's documents become those the next week is
             // compared with; until they are, the week stays undone.
@@ -800,6 +1043,8 @@ bool TFConexion::CompletarSemanasAnteriores()
                 hecha = false;
             }
         }
+        if (hecha && guardada)
+            QuitarSemanaGuardada(semana);
         if (!hecha) {
             if (detenerDescarga_)
                 return false;
@@ -827,7 +1072,7 @@ bool TFConexion::CompletarSemanasAnteriores()
     }
     // Documents this week stored before, while it waited, come into place;
     // those downloaded now take theirs.
-    if (!PonerSemanaGuardada(semanaDescarga_) || !PonerClubDescargado()) {
+    if (!PonerSemanaPropiaGuardada() || !PonerClubDescargado()) {
         semana_.incompleta = true;
         return false;
     }
@@ -837,33 +1082,33 @@ bool TFConexion::CompletarSemanasAnteriores()
     return !detenerDescarga_;
 }
 
-namespace {
 
-// While an earlier week is finished, the program's now is the moment of
-// that week's download, as its documents give it (its day, season and week
-// too).
-struct TDiaDeLaSemana {
-    explicit TDiaDeLaSemana(const QString& momento)
-        : volver_(), reloj_(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-    {
-        Ajustes().ActualizarHoy();
+QStringList TFConexion::DocumentosDeLosPasos(bool listas) const
+{
+    QStringList documentos{QString(Ruta::Club)};
+    if (CheckBoxDatosGenerales->isChecked())
+        documentos << QString(Ruta::Training) << QString(Ruta::Fans);
+    if (CheckBoxJugadores->isChecked())
+        documentos << RutaEquipo::PlayersXml;
+    if (CheckBoxEconomia->isChecked())
+        documentos << QString(Ruta::Economy);
+    if (CheckBoxEstadio->isChecked())
+        documentos << QString(Ruta::Arena);
+    if (!listas)
+        return documentos;
+    if (CheckBoxPartidos->isChecked() && EsIdNumerico(Ajustes().TeamID))
+        documentos << QString(Ruta::Xml) + Ajustes().TeamID + Ruta::MatchesEquipo;
+    const QString juveniles = Ajustes().JuvenilesTeamID;
+    if (EsIdNumerico(juveniles) && juveniles != QLatin1String("0")) {
+        if (CheckBoxJuvenilesPartidos->isChecked())
+            documentos << QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo;
+        if (CheckBoxJuvenilesJugadores->isChecked())
+            documentos << QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth;
     }
-    ~TDiaDeLaSemana() = default;
-    TDiaDeLaSemana(const TDiaDeLaSemana&) = delete;
-    TDiaDeLaSemana& operator=(const TDiaDeLaSemana&) = delete;
+    return documentos;
+}
 
-private:
-    // The settings' day follows the clock back once it has gone back (the
-    // members go in the reverse order of these lines).
-    struct Volver {
-        ~Volver() { Ajustes().ActualizarHoy(); }
-    } volver_;
-    TRelojEnMomento reloj_;
-};
-
-} // namespace
-
-bool TFConexion::CompletarSemana(const QString& semana)
+bool TFConexion::CompletarSemana(const QString& semana, bool guardada)
 {
     Progreso(Texto("MessageCompletingWeek",
                    QStringLiteral("Completing week %1, which an earlier download left incomplete..."))
@@ -881,25 +1126,25 @@ bool TFConexion::CompletarSemana(const QString& semana)
         return false;
     NovedadesSemana(semana_, semana_.DeLaSemana(RutaEquipo::PlayersXml), false);
     // The documents the week's figures come from that its download never
-    // stored: what they hold stays empty, and the week cannot get them any
-    // more (the game serves today's).
+    // stored, or that are there damaged: what they hold stays empty, and the
+    // week cannot get them any more (the game serves today's). A week kept
+    // in a folder of its own names its match lists too, which its store
+    // keeps as it keeps the others.
     QStringList faltan;
-    const std::pair<QString, bool> documentos[] = {
-        {QString(Ruta::Club), true},
-        {QString(Ruta::Training), CheckBoxDatosGenerales->isChecked()},
-        {QString(Ruta::Fans), CheckBoxDatosGenerales->isChecked()},
-        {RutaEquipo::PlayersXml, CheckBoxJugadores->isChecked()},
-        {QString(Ruta::Economy), CheckBoxEconomia->isChecked()},
-        {QString(Ruta::Arena), CheckBoxEstadio->isChecked()},
-    };
-    for (const auto& [relativo, paso] : documentos)
-        if (paso && !semana_.DeLaSemana(relativo))
-            faltan << relativo;
+    QStringList danados;
+    for (const QString& relativo : DocumentosDeLosPasos(guardada))
+        if (!semana_.DeLaSemana(relativo))
+            (DocumentoDanado(CarpetaPrograma + relativo) ? danados : faltan) << relativo;
     if (!faltan.isEmpty())
         Error(Texto("MessageWeekDocumentsMissing",
                     QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
                                    "the figures they hold stay empty for that week."))
                   .arg(semana, faltan.join(QStringLiteral(", "))));
+    if (!danados.isEmpty())
+        Error(Texto("MessageWeekDocumentsDamaged",
+                    QStringLiteral("Week %1 was completed without its documents %2, which are damaged on the disk: "
+                                   "the figures they hold stay empty for that week."))
+                  .arg(semana, danados.join(QStringLiteral(", "))));
     if (!semana_.partidosNoRecibidos.isEmpty())
         Error(Texto("MessageWeekMatchesMissing",
                     QStringLiteral("Week %1 was completed without its matches %2, whose documents the game did not "
@@ -990,133 +1235,60 @@ QString TSemanaDescarga::Destino(const QString& relativo) const
     return carpeta + relativo.mid(Ruta::Xml.size());
 }
 
-bool TFConexion::DocumentoSemana(const TSemanaDescarga& semana, const QString& peticion, const QString& relativo,
-                                 const QString& descripcion, const TComprobacionDocumento& comprobar)
-{
-    if (!semana.propia)
-        return semana.DeLaSemana(relativo);
-    const QString destino = semana.Destino(relativo);
-    QDir().mkpath(QFileInfo(destino).absolutePath());
-    return DescargarFicheroConexion(peticion, destino, descripcion, comprobar);
-}
+// ---------------------------------------------------------------------------
+// The steps of each kind of week (TTipoSemana). Each list runs in the fixed
+// order of the gauge; a step left out of a list, or whose box is not ticked,
+// only moves the gauge.
 
 void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
 {
-    const auto archivo = [](const QString& relativo) { return CarpetaPrograma + relativo; };
-    const bool generales = CheckBoxDatosGenerales->isChecked();
-    // While an earlier week is finished, only the steps whose work is that
-    // week's run, from its documents: its club documents, players, matches
-    // and youth academy. What stands for today (the club's settings, the
-    // league, the opponents, the national teams, the transfers) is left to
-    // this download's own week.
-    const bool propia = semana.propia;
-    // A week whose work waits stores its documents and converts none.
-    const bool convertir = !semana.soloGuardar;
+    switch (semana.Tipo()) {
+    case TTipoSemana::Propia:
+        PasosSemanaPropia(semana);
+        break;
+    case TTipoSemana::Anterior:
+        PasosSemanaAnterior(semana);
+        break;
+    case TTipoSemana::Guardada:
+        PasosSemanaGuardada(semana);
+        break;
+    }
+}
 
-    // A club document the game did not send leaves the week for the next
-    // download (DocumentoNoRecibido).
+// The download's own week: each of its club's documents downloaded and
+// converted, a document the game did not send leaving the week for the next
+// download (DocumentoNoRecibido), and what stands for today fetched.
+void TFConexion::PasosSemanaPropia(TSemanaDescarga& semana)
+{
+    const bool generales = CheckBoxDatosGenerales->isChecked();
     Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
-        if (!DocumentoSemana(semana, Peticion::Training + IdDescarga(IdEquipo), Ruta::Training, Texto("MessageTraining"))) {
-            if (propia)
-                DocumentoNoRecibido(semana, true);
-        } else if (FEquipo && convertir) {
-            FEquipo->CompletarNiveles();
-            FEquipo->Club2();
-        }
+        if (DescargarDocumentoClub(semana, TDocumentoClub::Entrenamiento))
+            ConvertirEntrenamiento();
     });
-    Paso(30, generales && propia, QStringLiteral("Error. BajarTeamDetails. "), [&] {
-        if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(IdEquipo),
-                                     archivo(Ruta::TeamDetails), Texto("MessageTeamDetails")))
-            BajarDetallesEquipo();
-        else
-            DocumentoNoRecibido(semana, true);
-    });
+    Paso(30, generales, QStringLiteral("Error. BajarTeamDetails. "), [&] { PasoDetallesEquipo(semana); });
     // The fans' weekly rows come from their own document, whatever the
     // economy step finds.
     Paso(32, generales, QString(), [&] {
-        if (!DocumentoSemana(semana, Peticion::Fans + IdDescarga(IdEquipo), Ruta::Fans,
-                             Texto("MessageFans", QStringLiteral("fans...")))) {
-            if (propia)
-                DocumentoNoRecibido(semana, true);
-        } else if (FEquipo && convertir) {
-            FEquipo->DescargaAficionados();
-            FEquipo->ClubAficionados();
-        }
+        if (DescargarDocumentoClub(semana, TDocumentoClub::Aficionados))
+            ConvertirAficionados();
     });
-    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "),
-         [&] { PasoJugadores(semana); });
-    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
-        if (!DocumentoSemana(semana, Peticion::Economy + IdDescarga(IdEquipo), Ruta::Economy, Texto("MessageEconomy"),
-                             MotivoRechazoEconomia)) {
-            if (propia)
-                DocumentoNoRecibido(semana, false);
-            return;
-        }
-        if (!convertir)
-            return;
-        // A form of the Economy tab, never shown, for this one call. A week
-        // it cannot record is logged after the club's step has run.
-        QString fallo;
-        try {
-            const std::unique_ptr<TFEconomia> economia = std::make_unique<TFEconomia>();
-            // Its week waits for the next download while a table it goes
-            // into cannot be read.
-            if (!economia->TablasSemanaLeidas())
-                semana.incompleta = true;
-            economia->NuevaSemanaEconomia();
-        } catch (const Exception& e) {
-            fallo = e.Message();
-        }
-        if (FEquipo)
-            FEquipo->Club();
-        if (!fallo.isEmpty())
-            throw Exception(fallo);
-    });
-    Paso(40, CheckBoxEstadio->isChecked() && propia, QStringLiteral("Error. BajarEstadio. "), [&] {
-        if (!DocumentoSemana(semana, Peticion::ArenaDetails + IdDescarga(IdEstadio), Ruta::Arena, Texto("MessageArena"),
-                             MotivoRechazoEstadio))
+    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] {
+        EmpezarPasoJugadores(semana);
+        if (!DescargarDocumentoJugadores(CarpetaPrograma + RutaEquipo::PlayersXml)) {
             DocumentoNoRecibido(semana, true);
-    });
-    Paso(45, CheckBoxExJugadores->isChecked() && propia, QStringLiteral("Error. BajarExJugadores. "), [&] {
-        DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo), archivo(Ruta::PlayersOldies),
-                                 Texto("MessagePlayersOldies"));
-    });
-    Paso(50, CheckBoxLiga->isChecked() && propia, QStringLiteral("Error. BajarLiga. "), [&] {
-        if (!DescargarFicheroConexion(Peticion::LeagueFixtures + IdDescarga(SerieEquipo(IdEquipo)),
-                                      archivo(Ruta::LeagueFixturesTemp), Texto("MessageLeagueFixtures")))
             return;
-        DescargarLiga();
-        if (FLiga) {
-            const QString detalles = archivo(Ruta::LeagueDetails);
-            const QString calendario = archivo(Ruta::LeagueFixtures);
-            FLiga->CompletarLiga(detalles, calendario);
-            FLiga->CompletarGraficoLiga(detalles, calendario);
-            FLiga->CompletarComboLiga();
-            FLiga->CompletarRivDatosGenerales();
         }
+        ConvertirJugadoresSemana(semana);
     });
-    Paso(60, CheckBoxRivDatosGenerales->isChecked() && propia, QStringLiteral("Error. RivalesDatosGenerales. "),
-         [&] { DescargarRivDatosGenerales(); });
+    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
+        if (DescargarDocumentoClub(semana, TDocumentoClub::Economia))
+            ConvertirEconomia(semana);
+    });
+    Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "),
+         [&] { DescargarDocumentoClub(semana, TDocumentoClub::Estadio); });
+    PasosDeHoyAntesDeLosPartidos();
     Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
-        if (!convertir) {
-            // The week's match list, which tells the matches its download
-            // saw finished when its work is done, and their documents. Its
-            // coming matches are today's, whether it is kept in place or
-            // apart: the Team tab shows them, and their orders come while
-            // the game still serves them.
-            const QString equipo = IdDescarga(Ajustes().TeamID);
-            const QString lista = QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo;
-            if (!DocumentoSemana(semana, Peticion::Matches26 + equipo, lista,
-                                 equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos))
-                return;
-            GuardarPartidosLista(equipo, semana.Destino(lista), semana);
-            if (FEquipo && !detenerDescarga_) {
-                FEquipo->CompletarProximosPartidos();
-                AlineacionPartidoSource();
-            }
-            return;
-        }
-        if (!BajarPartidos(Ajustes().TeamID, false, &semana) || !FEquipo || !propia)
+        if (!BajarPartidos(Ajustes().TeamID, false, &semana) || !FEquipo)
             return;
         FEquipo->PartidoJugadoEstaSemana();
         FEquipo->CompletarProximosPartidos();
@@ -1125,18 +1297,139 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
         FEquipo->CompletarTablasDetallesJugadores();
     });
     Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(semana); });
-    Paso(80, CheckBoxRivJugadores->isChecked() && propia, QStringLiteral("Error. RivalesJugadores. "),
+    PasosDeHoyTrasLosPartidos();
+    PasoGuardarEquipo();
+}
+
+// An earlier week left undone: only the steps whose work is that week's
+// run, from its documents as its download stored them (a document it never
+// stored converts nothing, and is named at the week's end): its club
+// documents, players, matches and youth academy. What stands for today is
+// left to the download's own week, and so is the gauge.
+void TFConexion::PasosSemanaAnterior(TSemanaDescarga& semana)
+{
+    const bool generales = CheckBoxDatosGenerales->isChecked();
+    Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "), [&] {
+        if (semana.DeLaSemana(Ruta::Training))
+            ConvertirEntrenamiento();
+    });
+    Paso(32, generales, QString(), [&] {
+        if (semana.DeLaSemana(Ruta::Fans))
+            ConvertirAficionados();
+    });
+    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] {
+        if (!semana.DeLaSemana(RutaEquipo::PlayersXml))
+            return;
+        EmpezarPasoJugadores(semana);
+        ConvertirJugadoresSemana(semana);
+    });
+    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "), [&] {
+        if (semana.DeLaSemana(Ruta::Economy))
+            ConvertirEconomia(semana);
+    });
+    Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "),
+         [&] { BajarPartidos(Ajustes().TeamID, false, &semana); });
+    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] { PasoJuveniles(semana); });
+    PasoGuardarEquipo();
+}
+
+// The download's own week while its work waits: its club's documents and
+// its played matches' documents are stored (into the week's own folder
+// behind an earlier week, else in their places), none is converted; what
+// stands for today is fetched as in its own week.
+void TFConexion::PasosSemanaGuardada(TSemanaDescarga& semana)
+{
+    const bool generales = CheckBoxDatosGenerales->isChecked();
+    Paso(25, generales, QStringLiteral("Error. BajarEntrenamiento. "),
+         [&] { DescargarDocumentoClub(semana, TDocumentoClub::Entrenamiento); });
+    Paso(30, generales, QStringLiteral("Error. BajarTeamDetails. "), [&] { PasoDetallesEquipo(semana); });
+    Paso(32, generales, QString(), [&] { DescargarDocumentoClub(semana, TDocumentoClub::Aficionados); });
+    // The week's players document is stored whatever the tables hold.
+    Paso(35, CheckBoxJugadores->isChecked(), QStringLiteral("Error. BajarJugadores. "), [&] {
+        RequerirFormularioEquipo();
+        const QString destino = semana.Destino(RutaEquipo::PlayersXml);
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        DescargarDocumentoJugadores(destino);
+    });
+    Paso(38, CheckBoxEconomia->isChecked(), QStringLiteral("Error. BajarEconomia. "),
+         [&] { DescargarDocumentoClub(semana, TDocumentoClub::Economia); });
+    Paso(40, CheckBoxEstadio->isChecked(), QStringLiteral("Error. BajarEstadio. "),
+         [&] { DescargarDocumentoClub(semana, TDocumentoClub::Estadio); });
+    PasosDeHoyAntesDeLosPartidos();
+    // The week's match list, which tells the matches its download saw
+    // finished when its work is done, and their documents. Its coming
+    // matches are today's, whether it is kept in place or apart: the Team
+    // tab shows them, and their orders come while the game still serves
+    // them.
+    Paso(70, CheckBoxPartidos->isChecked(), QStringLiteral("Error. BajarPartidos. "), [&] {
+        if (!GuardarListaPartidos(semana, Ajustes().TeamID, false) || !FEquipo || detenerDescarga_)
+            return;
+        FEquipo->CompletarProximosPartidos();
+        AlineacionPartidoSource();
+    });
+    // Its youth team's list and players only.
+    Paso(75, true, QStringLiteral("Error. BajarJuvenilesPartidos. "), [&] {
+        const QString juveniles = EquipoJuvenilesDelPaso();
+        if (juveniles.isEmpty())
+            return;
+        if (CheckBoxJuvenilesPartidos->isChecked() && GuardarListaPartidos(semana, juveniles, true)
+            && !detenerDescarga_)
+            AlineacionPartidoJuveniles();
+        if (CheckBoxJuvenilesJugadores->isChecked())
+            GuardarDocumentoSemana(semana, Peticion::YouthPlayerList + juveniles,
+                                   QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth,
+                                   TextoConexion("MessagePlayersYouth"), MotivoRechazoJuveniles);
+    });
+    PasosDeHoyTrasLosPartidos();
+    PasoGuardarEquipo();
+}
+
+// What stands for today, fetched in the download's own week whether its
+// work is done or waits: before the club's matches, the former players, the
+// league and the league rivals' details; after them, the opponents', the
+// companion program's, the national teams' and the transfers' steps.
+void TFConexion::PasosDeHoyAntesDeLosPartidos()
+{
+    Paso(45, CheckBoxExJugadores->isChecked(), QStringLiteral("Error. BajarExJugadores. "), [&] {
+        DescargarFicheroConexion(Peticion::PlayersAntiguos + IdDescarga(IdEquipo),
+                                 CarpetaPrograma + Ruta::PlayersOldies, Texto("MessagePlayersOldies"));
+    });
+    Paso(50, CheckBoxLiga->isChecked(), QStringLiteral("Error. BajarLiga. "), [&] {
+        if (!DescargarFicheroConexion(Peticion::LeagueFixtures + IdDescarga(SerieEquipo(IdEquipo)),
+                                      CarpetaPrograma + Ruta::LeagueFixturesTemp, Texto("MessageLeagueFixtures")))
+            return;
+        DescargarLiga();
+        if (FLiga) {
+            const QString detalles = CarpetaPrograma + Ruta::LeagueDetails;
+            const QString calendario = CarpetaPrograma + Ruta::LeagueFixtures;
+            FLiga->CompletarLiga(detalles, calendario);
+            FLiga->CompletarGraficoLiga(detalles, calendario);
+            FLiga->CompletarComboLiga();
+            FLiga->CompletarRivDatosGenerales();
+        }
+    });
+    Paso(60, CheckBoxRivDatosGenerales->isChecked(), QStringLiteral("Error. RivalesDatosGenerales. "),
+         [&] { DescargarRivDatosGenerales(); });
+}
+
+void TFConexion::PasosDeHoyTrasLosPartidos()
+{
+    Paso(80, CheckBoxRivJugadores->isChecked(), QStringLiteral("Error. RivalesJugadores. "),
          [&] { BajarJugadoresRivales(); });
-    Paso(83, CheckBoxRivPartidos->isChecked() && propia, QStringLiteral("Error. RivalesPartidos. "),
+    Paso(83, CheckBoxRivPartidos->isChecked(), QStringLiteral("Error. RivalesPartidos. "),
          [&] { BajarPartidosRivales(); });
-    Paso(85, CheckBoxRivLiga->isChecked() && propia, QStringLiteral("Error. RivalesLiga. "), [&] { BajarLigaRivales(); });
-    Paso(88, CheckBoxTarsimo->isChecked() && propia, QStringLiteral("Error. Tarsimo. "), [&] { TarsimoConexion(); });
-    Paso(90, CheckBoxRivSeleccion->isChecked() && propia, QStringLiteral("Error. SeleccionPartidos. "), [&] {
+    Paso(85, CheckBoxRivLiga->isChecked(), QStringLiteral("Error. RivalesLiga. "), [&] { BajarLigaRivales(); });
+    Paso(88, CheckBoxTarsimo->isChecked(), QStringLiteral("Error. Tarsimo. "), [&] { TarsimoConexion(); });
+    Paso(90, CheckBoxRivSeleccion->isChecked(), QStringLiteral("Error. SeleccionPartidos. "), [&] {
         BajarPartidosSeleccion();
         BajarDatosSeleccion();
     });
-    Paso(95, CheckBoxTransferencias->isChecked() && propia, QStringLiteral("Error. BajarTransferencias. "),
+    Paso(95, CheckBoxTransferencias->isChecked(), QStringLiteral("Error. BajarTransferencias. "),
          [&] { BajarTransferencias(); });
+}
+
+void TFConexion::PasoGuardarEquipo()
+{
     Paso(96, FEquipo != nullptr, QStringLiteral("Error. GuardarDatos. "), [&] {
         // The staff check of the Team tab runs again at its next showing.
         FEquipo->PrimeraVisualizacion = true;
@@ -1144,30 +1437,125 @@ void TFConexion::ConexionDescarga(TSemanaDescarga& semana)
     });
 }
 
-void TFConexion::PasoJugadores(TSemanaDescarga& semana)
+// ---------------------------------------------------------------------------
+// The work of the steps
+
+namespace {
+
+// What the step of one of the club's weekly documents asks for, where the
+// document lives (relative), its progress text and the check its content
+// passes, and whether the club's new matches read figures from it (they wait
+// for it when it does not come).
+struct TDatosDocumentoClub {
+    QString peticion;
+    QString relativo;
+    QString descripcion;
+    TComprobacionDocumento comprobar;
+    bool leenPartidos = true;
+};
+
+TDatosDocumentoClub DatosDocumentoClub(TDocumentoClub documento)
 {
-    // An earlier week whose players document never reached the disk has
-    // nothing to convert: what it holds stays empty for that week.
-    if (!semana.DeLaSemana(RutaEquipo::PlayersXml))
+    switch (documento) {
+    case TDocumentoClub::Entrenamiento:
+        return {Peticion::Training + IdDescarga(IdEquipo), QString(Ruta::Training), Texto("MessageTraining"), {}};
+    case TDocumentoClub::Aficionados:
+        return {Peticion::Fans + IdDescarga(IdEquipo), QString(Ruta::Fans),
+                Texto("MessageFans", QStringLiteral("fans...")), {}};
+    case TDocumentoClub::Economia:
+        return {Peticion::Economy + IdDescarga(IdEquipo), QString(Ruta::Economy), Texto("MessageEconomy"),
+                MotivoRechazoEconomia, false};
+    case TDocumentoClub::Estadio:
+        // The arena's id is the one the club-details step has just set.
+        return {Peticion::ArenaDetails + IdDescarga(IdEstadio), QString(Ruta::Arena), Texto("MessageArena"),
+                MotivoRechazoEstadio};
+    }
+    return {};
+}
+
+} // namespace
+
+bool TFConexion::GuardarDocumentoSemana(const TSemanaDescarga& semana, const QString& peticion,
+                                        const QString& relativo, const QString& descripcion,
+                                        const TComprobacionDocumento& comprobar)
+{
+    const QString destino = semana.Destino(relativo);
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    return DescargarFicheroConexion(peticion, destino, descripcion, comprobar);
+}
+
+bool TFConexion::DescargarDocumentoClub(TSemanaDescarga& semana, TDocumentoClub documento)
+{
+    const TDatosDocumentoClub datos = DatosDocumentoClub(documento);
+    if (GuardarDocumentoSemana(semana, datos.peticion, datos.relativo, datos.descripcion, datos.comprobar))
+        return true;
+    DocumentoNoRecibido(semana, datos.leenPartidos);
+    return false;
+}
+
+void TFConexion::ConvertirEntrenamiento()
+{
+    if (!FEquipo)
         return;
-    semana.jugadoresPendientes = true;
+    FEquipo->CompletarNiveles();
+    FEquipo->Club2();
+}
+
+void TFConexion::ConvertirAficionados()
+{
+    if (!FEquipo)
+        return;
+    FEquipo->DescargaAficionados();
+    FEquipo->ClubAficionados();
+}
+
+void TFConexion::ConvertirEconomia(TSemanaDescarga& semana)
+{
+    // A form of the Economy tab, never shown, for this one call. A week it
+    // cannot record is logged after the club's step has run.
+    QString fallo;
+    try {
+        const std::unique_ptr<TFEconomia> economia = std::make_unique<TFEconomia>();
+        // Its week waits for the next download while a table it goes into
+        // cannot be read.
+        if (!economia->TablasSemanaLeidas())
+            semana.incompleta = true;
+        economia->NuevaSemanaEconomia();
+    } catch (const Exception& e) {
+        fallo = e.Message();
+    }
+    if (FEquipo)
+        FEquipo->Club();
+    if (!fallo.isEmpty())
+        throw Exception(fallo);
+}
+
+void TFConexion::PasoDetallesEquipo(TSemanaDescarga& semana)
+{
+    if (DescargarFicheroConexion(Peticion::TeamDetailsEquipo + IdDescarga(IdEquipo), CarpetaPrograma + Ruta::TeamDetails,
+                                 Texto("MessageTeamDetails")))
+        BajarDetallesEquipo();
+    else
+        DocumentoNoRecibido(semana, true);
+}
+
+void TFConexion::RequerirFormularioEquipo() const
+{
     if (!FEquipo)
         throw Exception(QStringLiteral("The Team tab is not open."));
-    // The week's document is stored whatever the tables hold. An earlier
-    // week's was accepted and made ready when its download stored it: it is
-    // converted as it stands.
-    if (semana.soloGuardar) {
-        semana.jugadoresPendientes = false;
-        const QString destino = semana.Destino(RutaEquipo::PlayersXml);
-        QDir().mkpath(QFileInfo(destino).absolutePath());
-        DescargarDocumentoJugadores(destino);
-        return;
-    }
-    const QString jugadores = CarpetaPrograma + RutaEquipo::PlayersXml;
-    if (semana.propia && !DescargarDocumentoJugadores(jugadores)) {
-        DocumentoNoRecibido(semana, true);
-        return;
-    }
+}
+
+void TFConexion::EmpezarPasoJugadores(TSemanaDescarga& semana)
+{
+    // Until the week's players document is converted, the Team tab's players
+    // table does not hold the week's levels, which a match's output rows
+    // take.
+    semana.jugadoresPendientes = true;
+    RequerirFormularioEquipo();
+}
+
+void TFConexion::ConvertirJugadoresSemana(TSemanaDescarga& semana)
+{
     for (const TIxoStringGrid* tabla : std::initializer_list<const TIxoStringGrid*>{
              &FEquipo->IxoStringGridJugadores, &FEquipo->IxoStringGridCompras->Grid(),
              &FEquipo->IxoStringGridVentas->Grid(), &FEquipo->IxoStringGridLesiones, &FEquipo->IxoStringGridRendimiento})
@@ -1216,36 +1604,40 @@ bool TFConexion::DescargarDocumentoJugadores(const QString& jugadores)
     return false;
 }
 
-void TFConexion::PasoJuveniles(TSemanaDescarga& semana)
+QString TFConexion::EquipoJuvenilesDelPaso()
 {
     ActualizarEquipoJuveniles();
     const QString juveniles = Ajustes().JuvenilesTeamID;
     if (juveniles.isEmpty() || juveniles == QLatin1String("0"))
+        return QString();
+    return IdDescarga(juveniles);
+}
+
+void TFConexion::PasoJuveniles(TSemanaDescarga& semana)
+{
+    const QString juveniles = EquipoJuvenilesDelPaso();
+    if (juveniles.isEmpty())
         return;
-    IdDescarga(juveniles);
-    // A week whose work waits stores its youth team's list and players only.
-    if (semana.soloGuardar) {
-        const QString lista = QString(Ruta::Xml) + juveniles + Ruta::MatchesEquipo;
-        if (CheckBoxJuvenilesPartidos->isChecked()
-            && DocumentoSemana(semana, Peticion::Matches26 + juveniles + Peticion::EsJuvenil, lista,
-                               juveniles + QLatin1Char(' ') + TextoConexion("MessageMatches"), MotivoRechazoPartidos)) {
-            GuardarPartidosLista(juveniles, semana.Destino(lista), semana);
-            if (!detenerDescarga_)
-                AlineacionPartidoJuveniles();
-        }
-        if (CheckBoxJuvenilesJugadores->isChecked())
-            DocumentoSemana(semana, Peticion::YouthPlayerList + juveniles,
-                            QString(Ruta::Xml) + juveniles + Ruta::PlayersYouth, TextoConexion("MessagePlayersYouth"),
-                            MotivoRechazoJuveniles);
-        return;
-    }
     if (CheckBoxJuvenilesPartidos->isChecked()) {
         BajarPartidos(juveniles, true, &semana);
-        if (semana.propia)
+        // The coming match's orders are today's.
+        if (semana.Tipo() == TTipoSemana::Propia)
             AlineacionPartidoJuveniles();
     }
     if (CheckBoxJuvenilesJugadores->isChecked())
         DescargarJugadoresJuveniles(semana);
+}
+
+bool TFConexion::GuardarListaPartidos(TSemanaDescarga& semana, const QString& idEquipo, bool juveniles)
+{
+    const QString equipo = IdDescarga(idEquipo);
+    const QString lista = QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo;
+    if (!GuardarDocumentoSemana(semana, Peticion::Matches26 + equipo + (juveniles ? Peticion::EsJuvenil : QString()),
+                                lista, equipo + QLatin1Char(' ') + TextoConexion("MessageMatches"),
+                                MotivoRechazoPartidos))
+        return false;
+    GuardarPartidosLista(equipo, semana.Destino(lista), semana);
+    return true;
 }
 
 void TFConexion::NovedadesSemana(TSemanaDescarga& semana, bool jugadores, bool juveniles)
@@ -1307,7 +1699,7 @@ void TFConexion::GuardarSemanaPropia()
             QDir().mkpath(QFileInfo(club).absolutePath());
             CopiarArchivo(CarpetaPrograma + kClubSiguiente, club);
             QFile::remove(CarpetaPrograma + kClubSiguiente);
-        } else if (!PonerSemanaGuardada(semana) || !PonerClubDescargado()) {
+        } else if (!PonerSemanaPropiaGuardada() || !PonerClubDescargado()) {
             return;
         }
     } catch (...) {
@@ -1315,6 +1707,8 @@ void TFConexion::GuardarSemanaPropia()
         Error(TextoDetenidaAntesDeLaSemana());
         return;
     }
+    // The week waits from now on, whatever cuts this download off.
+    AnotarSemanasEsperando(SemanasEsperando().Todas());
     ConexionDescarga(semana_);
     if (detenerDescarga_)
         return;

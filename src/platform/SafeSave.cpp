@@ -126,6 +126,11 @@ void InstalarObservadorGuardados(TObservadorGuardados observador)
     ObservadorGuardados() = std::move(observador);
 }
 
+TSeguimientoGuardados SeguimientoGuardadosInstalado()
+{
+    return SeguimientoGuardados();
+}
+
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
     // A copy: the observer may save another file, and be replaced meanwhile.

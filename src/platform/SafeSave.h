@@ -35,6 +35,9 @@ void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
 // An empty function removes it.
 using TSeguimientoGuardados = std::function<void(const QString& ruta, const QByteArray& datos, bool escrito)>;
 void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento);
+// The function installed now (empty when none), so that whoever installs
+// another can hand it every save too.
+TSeguimientoGuardados SeguimientoGuardadosInstalado();
 
 // While installed, every save of GuardarArchivoSeguro shows its file and the
 // bytes it is to hold to `antes` before anything is written, and to

@@ -22,6 +22,7 @@
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
+#include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "youth/UAcademia.h"
 
@@ -296,8 +297,10 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
 // Week 2 left incomplete, then its data folder copied elsewhere without its
 // files' times (every file as new as the copy), then week 3: week 2's work
 // is dated by its own documents, and every file is as after the clean
-// downloads.
-TEST_F(DescargaSemanaSiguienteTest, UnaCarpetaCopiadaSinSusHorasFechaLaSemanaPorSusDocumentos)
+// downloads. A computer's clock a week behind the game's week is told. And a
+// copy of week 1's documents cut in half (the players document) before week
+// 3 completes week 2: it counts as missing, and the errors box names it.
+TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
 {
     Semana1();
     DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
@@ -310,6 +313,44 @@ TEST_F(DescargaSemanaSiguienteTest, UnaCarpetaCopiadaSinSusHorasFechaLaSemanaPor
     }
     Descargar(3);
     ComoTrasLasLimpias({kPartido});
+
+    {
+        // The download's week is dated by the computer's day: a clock a
+        // week behind the game's (at week 2's moment for week 3's download)
+        // is told in the progress log.
+        SCOPED_TRACE("the system's clock a week behind");
+        Semana1();
+        Descargar(2);
+        const auto formularios = NuevaEjecucion(3);
+        FijarReloj(QDateTime::fromString(standIn_->Fecha(QLatin1String(conexion::kMomentosSemanas[1])),
+                                         QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        FConexion->BitBtnConexionClick();
+        const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+        const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+        EXPECT_TRUE(FConexion->MemoConexion->toPlainText().split(QLatin1Char('\n')).contains(
+            QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: this "
+                           "download's history rows take week %1. Set the computer's date and time right, then "
+                           "download again.")
+                .arg(semana2, semana3)))
+            << FConexion->MemoConexion->toPlainText().toStdString();
+    }
+    {
+        SCOPED_TRACE("a copy cut in half");
+        Semana1();
+        DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+        const QString copiaJugadores = QStringLiteral("data/Xml/Previous/players.xml");
+        const QByteArray entera = LeerBytes(carpeta.Archivo(copiaJugadores));
+        ASSERT_FALSE(entera.isEmpty());
+        carpeta.Escribir(copiaJugadores, entera.left(entera.size() / 2));
+        const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+        const QString errores = DescargarIncompleta(3, {});
+        EXPECT_TRUE(errores.split(QLatin1Char('\n'))
+                        .contains(QStringLiteral("The copies %1 of the documents week %2 is compared with are "
+                                                 "damaged, so they count as missing: what week %2 would find against "
+                                                 "them stays empty.")
+                                      .arg(copiaJugadores, semana2)))
+            << errores.toStdString();
+    }
 }
 
 // A history table that could not be saved in week 2 (a link to a folder
@@ -773,6 +814,22 @@ TEST_F(DescargaSemanaSiguienteTest, UnClubSinFechaNoTocaLaSemanaQueEspera)
         EXPECT_TRUE(quedan.value(it.key()) == it.value()) << qPrintable(it.key());
     Descargar(3);
     ComoTrasLasLimpias({kPartido});
+
+    // With no week waiting, only a damaged weekly table holding week 2 back
+    // (the economy table): week 2's club document without its date is of
+    // the calendar's week, and so are the documents stored in place, which
+    // its line names. The table restored, week 3 completes week 2 from them,
+    // its undated club document among them, as the clean downloads do.
+    Semana1();
+    const QString tabla = QStringLiteral("data/Economy.dat");
+    const QByteArray entera = LeerBytes(carpeta.Archivo(tabla));
+    carpeta.Escribir(tabla, "not a table\r\n");
+    const QString sinFecha = DescargarIncompleta(2, Falla(QStringLiteral("club"), QStringLiteral("nodate")));
+    EXPECT_TRUE(sinFecha.contains(QStringLiteral("so the work of week %1 waits: its documents are stored").arg(semana2)))
+        << sinFecha.toStdString();
+    carpeta.Escribir(tabla, entera);
+    Descargar(3);
+    ComoTrasLasLimpias();
 }
 
 // The download of week 3 after an incomplete week 2 stopped, or killed,
@@ -875,7 +932,8 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoSeSalta)
 // Week 2's download killed while each of its first documents was awaited
 // (as a kill between its first saves leaves it), then week 3 with no redo.
 // Where nothing of week 2 reached the disk, week 2 is skipped: every file as
-// clean downloads of weeks 1 and 3 leave it. Where some of its documents
+// clean downloads of weeks 1 and 3 leave it, and week 3's errors box says
+// what week 2 misses (no line could say it in advance). Where some of its documents
 // did, week 3 completes week 2 from them, and its home match 700000104
 // takes no figure of week 3's: every cell of its attendance, morale and
 // output rows is as after the clean downloads of weeks 1 to 3, or empty.
@@ -891,8 +949,14 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaCortadaEnSusPrimerosGuardadosNoToma
         SCOPED_TRACE(caso.documento);
         Semana1();
         Interrumpir(2, QLatin1String(caso.documento), true);
+        // Nothing of week 2 reached the disk, and no line could say so in
+        // advance: week 3's says it.
         if (!caso.guardoAlgo) {
-            Descargar(3);
+            EXPECT_EQ(DescargarIncompleta(3, {}),
+                      QStringLiteral("Week %1 has no documents on the disk (its download stopped before storing any), "
+                                     "so it is skipped: its players' changes, finances and club figures are not "
+                                     "recorded, and its matches take this week's figures.")
+                          .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")))));
             ComoLaLimpia(sinSemana2, Datos());
             continue;
         }
@@ -1043,3 +1107,345 @@ TEST_F(DescargaSemanaSiguienteTest, LaSegundaSemanaDeLaTemporadaTomaSusCifras)
         EXPECT_EQ(BorrarEspacios(partido.value(9)), QStringLiteral("13400"));
     }
 }
+
+namespace {
+
+// The files under `carpeta`, by their paths relative to it, with their bytes.
+Archivos ArchivosBajo(const QString& carpeta)
+{
+    Archivos archivos;
+    QDirIterator it(carpeta, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        archivos.insert(QDir(carpeta).relativeFilePath(ruta), LeerBytes(ruta));
+    }
+    return archivos;
+}
+
+// Weeks 2 and 3 held by a weekly table that cannot be read (the economy
+// table, junk): week 2 waits in place, week 3 in its own folder
+// (data/Xml/Weeks/<week 3>). The table restored, week 4's download
+// finishes week 2, puts week 3 in place and finishes it, then does its own:
+// every file as after clean downloads of weeks 1 to 4, once and twice.
+class SemanaGuardadaPuesta : public DescargaSemanaSiguienteTest {
+protected:
+    // The clean downloads of week 4 after weeks 1 to 3, once (`limpias[4]`)
+    // and twice (`limpias[44]`); then the road to week 4, set aside as
+    // kCamino, with the documents of week 3's folder by their places
+    // (`guardados`).
+    void Camino()
+    {
+        Descargar(4);
+        limpias[4] = Datos();
+        Descargar(4);
+        limpias[44] = Datos();
+        Semana2Esperando();
+        DescargarIncompleta(3, {});
+        RepararTabla();
+        const Archivos enCarpeta = ArchivosBajo(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana3));
+        for (auto it = enCarpeta.cbegin(); it != enCarpeta.cend(); ++it)
+            guardados.insert(QStringLiteral("data/Xml/") + it.key(), it.value());
+        ASSERT_EQ(guardados.size(), 9) << "week 3 kept its club documents, players and match lists";
+        Apartar(kCamino);
+    }
+
+    // Week 1's data folder, the economy table damaged (junk), and week 2's
+    // download, which stores its documents in place; its week and week 3's.
+    void Semana2Esperando()
+    {
+        Semana1();
+        tablaEntera = LeerBytes(carpeta.Archivo(kTabla));
+        carpeta.Escribir(kTabla, "not a table\r\n");
+        DescargarIncompleta(2, {});
+        semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+        semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    }
+    void RepararTabla() { carpeta.Escribir(kTabla, tablaEntera); }
+
+    // Every file of the data folder as the clean downloads leave it
+    // (`limpia`), but for what stands for today and no week's work: the
+    // next opponent's documents that week 3's store fetched for the next
+    // match of the list in place then (week 2's), which no later download of
+    // the road replaces, and the transfer histories fetched again.
+    void ComoLaLimpiaDelCamino(const Archivos& limpia)
+    {
+        Archivos hecha = Datos();
+        for (const char* hoy : {"Xml/nextRivalDetails.xml", "Xml/nextRivalMatches.xml", "Xml/nextRivalPlayers.xml",
+                                "Xml/nextRivalMatch1Lineup.xml", "Xml/nextRivalMatch2Lineup.xml"}) {
+            const QString archivo = QLatin1String(hoy);
+            if (limpia.contains(archivo))
+                hecha[archivo] = limpia.value(archivo);
+            else
+                hecha.remove(archivo);
+        }
+        ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+    }
+
+    // The week 4 download of the run open now, `alGuardar` told each save
+    // it makes (the path relative to the program folder and its bytes) once
+    // it is written, after the download's own follow-up of it.
+    void DescargarSiguiendo(const std::function<void(const QString&, const QByteArray&)>& alGuardar)
+    {
+        bool instalado = false;
+        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+            if (instalado)
+                return;
+            instalado = true;
+            const TSeguimientoGuardados descarga = SeguimientoGuardadosInstalado();
+            InstalarSeguimientoGuardados([&, descarga](const QString& ruta, const QByteArray& datos, bool escrito) {
+                if (descarga)
+                    descarga(ruta, datos, escrito);
+                if (escrito)
+                    alGuardar(QDir(carpeta.Ruta()).relativeFilePath(ruta), datos);
+            });
+        });
+        FConexion->BitBtnConexionClick();
+        InstalarSeguimientoGuardados({});
+    }
+
+    const QString kCamino = QStringLiteral("camino");
+    const QString kTabla = QStringLiteral("data/Economy.dat");
+    QByteArray tablaEntera;
+    QString semana2;
+    QString semana3;
+    Archivos guardados;
+};
+
+// A kill at any point of putting week 3 in place, or while its folder goes:
+// the data folder as it stood right after a save (set aside then, from one
+// download that goes on to its end), then week 4 downloaded once or twice.
+// The points replayed are those that leave the disk in kinds of their own:
+// after the first of the nine saves that put week 3's documents in place
+// (only its club document there), after the fifth (some of its documents
+// there, the others week 2's; the saves between leave mixes of the same
+// kind), after the save that makes week 3's documents the copies (its work
+// done but not yet marked so, its folder whole), and after the ninth with its
+// folder half removed (all its documents in place, what a removal cut off
+// leaves of the folder under its own name: this program renames the folder
+// before it removes it, an earlier version did not). Each time the next
+// download puts the whole week in place again and finishes week 3 once:
+// every file is as after the clean downloads, and no folder of week 3 is left
+// for a later download to put over week 4, which the second download shows.
+// The download that is not cut off ends the same way.
+TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscrituraFallida)
+{
+    Camino();
+    {
+        const auto formularios = NuevaEjecucion(4);
+        int puestos = 0;
+        bool hecha = false;
+        DescargarSiguiendo([&](const QString& relativo, const QByteArray& datos) {
+            if (!hecha && guardados.value(relativo) == datos) {
+                ++puestos;
+                if (puestos == 1 || puestos == 5 || puestos == 9)
+                    Apartar(QStringLiteral("puesto%1").arg(puestos));
+            } else if (!hecha && relativo == QLatin1String("data/Xml/Previous.tmp/copies.txt")
+                       && datos == semana3.toUtf8() + '\n') {
+                Apartar(QStringLiteral("hecha"));
+                hecha = true;
+            }
+        });
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+        EXPECT_EQ(puestos, 9);
+        EXPECT_TRUE(hecha);
+    }
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    ComoLaLimpiaDelCamino(limpias[4]);
+
+    const struct {
+        const char* punto;
+        bool dosVeces;
+    } puntos[] = {{"puesto1", false}, {"puesto5", true}, {"hecha", false}, {"puesto9", true}};
+    for (const auto& p : puntos) {
+        SCOPED_TRACE(p.punto);
+        Reponer(QLatin1String(p.punto));
+        const QString carpetaSemana3 = carpeta.Archivo(QStringLiteral("data/Xml/Weeks/") + semana3);
+        ASSERT_TRUE(QFileInfo::exists(carpetaSemana3));
+        if (QLatin1String(p.punto) == QLatin1String("puesto9")) {
+            // Only its training document is left of the folder.
+            QDirIterator resto(carpetaSemana3, QDir::Files, QDirIterator::Subdirectories);
+            while (resto.hasNext()) {
+                const QString archivo = resto.next();
+                if (!archivo.endsWith(QLatin1String("/training.xml"))) {
+                    ASSERT_TRUE(QFile::remove(archivo));
+                }
+            }
+        }
+        Descargar(4);
+        ComoLaLimpiaDelCamino(limpias[4]);
+        EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))));
+        if (p.dosVeces) {
+            Descargar(4);
+            ComoLaLimpiaDelCamino(limpias[44]);
+        }
+    }
+
+    // One failed write while week 3 is put in place (its economy document: a
+    // folder where the file goes once week 3's club document is in place): week
+    // 3 cannot be finished, which the errors box says with the failed save, and
+    // week 4's documents wait behind it. Week 4 downloaded again puts week 3
+    // whole, finishes it, then does its own: every file as after the clean
+    // downloads.
+    Reponer(kCamino);
+    const QString economia = carpeta.Archivo(QStringLiteral("data/Xml/economy.xml"));
+    const QByteArray previa = LeerBytes(economia);
+    {
+        const auto formularios = NuevaEjecucion(4);
+        bool impedido = false;
+        DescargarSiguiendo([&](const QString& relativo, const QByteArray& datos) {
+            if (!impedido && relativo == QLatin1String("data/Xml/club.xml")
+                && datos == guardados.value(QStringLiteral("data/Xml/club.xml"))) {
+                impedido = true;
+                QFile::remove(economia);
+                EXPECT_TRUE(QDir().mkpath(economia));
+            }
+        });
+        EXPECT_TRUE(impedido);
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_TRUE(errores.contains(QStringLiteral("data/Xml/economy.xml"))) << errores.toStdString();
+        EXPECT_TRUE(errores.contains(QStringLiteral("Week %1, which an earlier download left undone, could not be "
+                                                    "finished")
+                                         .arg(semana3)))
+            << errores.toStdString();
+    }
+    QDir(economia).removeRecursively();
+    carpeta.Escribir(QStringLiteral("data/Xml/economy.xml"), previa);
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    Descargar(4);
+    ComoLaLimpiaDelCamino(limpias[4]);
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))));
+}
+
+// Week 3's download while week 2 waits behind the damaged table, its store
+// cut short: stopped while its arena document is awaited, one of its
+// documents not saved (a folder where its fans document goes, as a full
+// disk leaves it), or its club document not saved (nothing of the week
+// reaches the disk). Its line says what was stored and what was not, and
+// what a download in a later week loses; the table restored, week 4's
+// download says the same of week 3 as it completes it (a kept document cut
+// in half is named as damaged, and so is its copy). Then the kept weeks
+// gone: week 3's folder removed, or data/ put back from week 1's backup
+// while the settings stay: week 4's download names the weeks that waited
+// and are gone, and what stays empty.
+TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
+{
+    Semana2Esperando();
+    const QString kSemana2 = QStringLiteral("semana2");
+    Apartar(kSemana2);
+    const QString salida =
+        QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it to start its history again.");
+    const auto sinGuardar = [&](const QString& documentos) {
+        return QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a later "
+                              "week, week %1 is completed without them, and the figures they hold stay empty for "
+                              "that week.")
+            .arg(semana3, documentos);
+    };
+    const auto completadaSin = [&](const QString& documentos) {
+        return QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: the "
+                              "figures they hold stay empty for that week.")
+            .arg(semana3, documentos);
+    };
+    // Week 4 with the table restored: its errors box.
+    const auto semana4 = [&] {
+        RepararTabla();
+        const auto formularios = NuevaEjecucion(4);
+        FConexion->BitBtnConexionClick();
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        return errores;
+    };
+
+    {
+        SCOPED_TRACE("stopped while its arena document was awaited");
+        const QString resto = QStringLiteral("data/Xml/arena.xml, data/Xml/900101/matches.xml, "
+                                             "data/Xml/900301/matches.xml, data/Xml/900301/playersYouth.xml");
+        {
+            const auto formularios = NuevaEjecucion(3, {{QStringLiteral("arenadetails"), QStringLiteral("stall")}});
+            DescargarYDetener(QStringLiteral("arenadetails"));
+            const QString errores = FConexion->MemoErrores->toPlainText();
+            EXPECT_TRUE(errores.endsWith(QStringLiteral("so the work of weeks %1, %2 waits: their documents are "
+                                                        "stored, and the first download after the tables can be "
+                                                        "read again completes them, oldest first. ")
+                                             .arg(semana2, semana3)
+                                         + salida + QLatin1Char(' ') + sinGuardar(resto)))
+                << errores.toStdString();
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        const QString errores = semana4();
+        EXPECT_TRUE(errores.split(QLatin1Char('\n')).contains(completadaSin(resto))) << errores.toStdString();
+    }
+    {
+        SCOPED_TRACE("its fans document not saved");
+        Reponer(kSemana2);
+        conexion::GuardadoImpedido fans(carpeta, QStringLiteral("data/Xml/Weeks/") + semana3 + QStringLiteral("/fans.xml"),
+                                       QString());
+        const QString errores = DescargarIncompleta(3, {}, &fans);
+        EXPECT_TRUE(errores.endsWith(salida + QLatin1Char(' ') + sinGuardar(QStringLiteral("data/Xml/fans.xml"))))
+            << errores.toStdString();
+    }
+    const QString kSemana3 = QStringLiteral("semana3");
+    Apartar(kSemana3);
+    {
+        // Its arena document cut in half in its folder besides: named as
+        // damaged, and so is the copy it becomes once week 3 is done.
+        SCOPED_TRACE("week 4 after week 3 stored without its fans document, its arena damaged");
+        const QString arena = QStringLiteral("data/Xml/Weeks/") + semana3 + QStringLiteral("/arena.xml");
+        const QByteArray entera = LeerBytes(carpeta.Archivo(arena));
+        ASSERT_FALSE(entera.isEmpty());
+        carpeta.Escribir(arena, entera.left(entera.size() / 2));
+        const QString errores = semana4();
+        const QString cuarta = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-06-01")));
+        EXPECT_EQ(errores.split(QLatin1Char('\n')),
+                  (QStringList{completadaSin(QStringLiteral("data/Xml/fans.xml")),
+                               QStringLiteral("Week %1 was completed without its documents data/Xml/arena.xml, which "
+                                              "are damaged on the disk: the figures they hold stay empty for that "
+                                              "week.")
+                                   .arg(semana3),
+                               QStringLiteral("The copies data/Xml/Previous/arena.xml of the documents week %1 is "
+                                              "compared with are damaged, so they count as missing: what week %1 "
+                                              "would find against them stays empty.")
+                                   .arg(cuarta)}));
+    }
+    {
+        SCOPED_TRACE("week 3's folder removed");
+        Reponer(kSemana3);
+        ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
+        const QString errores = semana4();
+        EXPECT_TRUE(errores.startsWith(
+            QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks "
+                           "was removed, or data was put back from an older backup): its players' changes, finances "
+                           "and club figures stay empty, and its matches take a later week's figures.")
+                .arg(semana3)))
+            << errores.toStdString();
+    }
+    {
+        SCOPED_TRACE("data put back from week 1's backup, the settings kept");
+        Reponer(kSemana3);
+        ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively());
+        ASSERT_TRUE(CopiarArbol(carpeta.Archivo(kSemana1 + QStringLiteral("/data")), carpeta.Archivo(QStringLiteral("data"))));
+        const QString errores = semana4();
+        EXPECT_TRUE(errores.startsWith(QStringLiteral("Weeks %1, %2 waited for their work, but their documents are no "
+                                                      "longer on the disk")
+                                           .arg(semana2, semana3)))
+            << errores.toStdString();
+    }
+    {
+        SCOPED_TRACE("its club document not saved");
+        Reponer(kSemana2);
+        conexion::GuardadoImpedido club(carpeta, QStringLiteral("data/Xml/Weeks/") + semana3 + QStringLiteral("/club.xml"),
+                                       QString());
+        const QString errores = DescargarIncompleta(3, {}, &club);
+        EXPECT_TRUE(errores.contains(QStringLiteral("so the work of week %1 waits: its documents are stored").arg(semana2)))
+            << errores.toStdString();
+        EXPECT_TRUE(errores.endsWith(
+            salida
+            + QStringLiteral(" Nothing of week %1 reached the disk: start Dornavel again and download within that week "
+                             "to keep it. If the next download is in a later week, week %1 is skipped: its players' "
+                             "changes, finances and club figures are not recorded, and its matches take that later "
+                             "week's figures.")
+                  .arg(semana3)))
+            << errores.toStdString();
+    }
+}
+
+} // namespace

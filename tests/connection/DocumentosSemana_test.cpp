@@ -128,7 +128,11 @@ TEST_F(CopiasAnteriores, LasSemanasQueEsperanSeLeenDeSusDocumentos)
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous.old"))));
     ASSERT_TRUE(PonerSemanaGuardada(QStringLiteral("75-07")));
     EXPECT_TRUE(LeerBytes(carpeta.Archivo(fans)).contains("845"));
+    EXPECT_TRUE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/75-07/fans.xml"))))
+        << "the folder stays until the week is done";
+    QuitarSemanaGuardada(QStringLiteral("75-07"));
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/75-07"))));
+    EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/75-07.done"))));
     semanas = SemanasEsperando();
     EXPECT_EQ(semanas.enSitio, QStringLiteral("75-07"));
     EXPECT_EQ(DocumentosEnSitioDeSemana(QStringLiteral("75-07")), QSet<QString>{fans})
@@ -214,6 +218,63 @@ TEST_F(CopiasAnteriores, UnCambioDeCopiasCortadoDejaUnJuegoEntero)
         for (const char* nombre : {"Previous.tmp", "Previous.old", "Previous.next"})
             EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre)))) << nombre;
     }
+}
+
+// A download that crossed the game's week change after its club document
+// (week 75-06) stored its later documents in week 75-07: the week in place
+// is the club document's, and those documents are its own; its moment is
+// the club document's.
+TEST_F(CopiasAnteriores, LaSemanaEnSitioLaDiceSuClub)
+{
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
+    Escribir(QStringLiteral("data/Xml/club.xml"), Documento("club", "2024-03-09", "<Team/>"));
+    Escribir(QStringLiteral("data/Xml/fans.xml"), Documento("fans", "2024-03-16", "<Team/>"));
+    const TSemanasEsperando semanas = SemanasEsperando();
+    EXPECT_EQ(semanas.enSitio, QStringLiteral("75-06"));
+    EXPECT_EQ(semanas.Todas(), QStringList{QStringLiteral("75-06")});
+    EXPECT_EQ(DocumentosEnSitioDeSemana(QStringLiteral("75-06")),
+              (QSet<QString>{QStringLiteral("data/Xml/club.xml"), QStringLiteral("data/Xml/fans.xml")}));
+    EXPECT_EQ(MomentoSemanaEnSitio(QStringLiteral("75-06")), QStringLiteral("2024-03-09 20:15:00"));
+}
+
+// What a kept week's folder counts for: one whose week is done (not later
+// than the copies' week, 75-05) is a leftover, and goes at the next
+// download's start with a folder a removal cut off after its rename; one
+// that holds none of its week's documents keeps no week; a whole one later
+// than the copies waits.
+TEST_F(CopiasAnteriores, UnaCarpetaDeSemanaHechaOVaciaNoEspera)
+{
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
+    Escribir(QStringLiteral("data/Xml/Weeks/75-05/training.xml"), Documento("training", "2024-03-02", "<Team/>"));
+    Escribir(QStringLiteral("data/Xml/Weeks/75-06.done/fans.xml"), Documento("fans", "2024-03-09", "<Team/>"));
+    QDir().mkpath(carpeta.Archivo(QStringLiteral("data/Xml/Weeks/75-07")));
+    Escribir(QStringLiteral("data/Xml/Weeks/75-08/fans.xml"), Documento("fans", "2024-03-23", "<Team/>"));
+    EXPECT_EQ(SemanasEsperando().guardadas, QStringList{QStringLiteral("75-08")});
+    ASSERT_EQ(GuardarCopiasAnteriores(), std::nullopt);
+    EXPECT_EQ(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("75-07"), QStringLiteral("75-08")}));
+}
+
+// A moment's date and time for the program's clock: the game's
+// "YYYY-MM-DD hh:mm:ss", and times written otherwise read as they can be
+// (none: the day's start), so the week keeps its own day; no valid date, no
+// moment.
+TEST(SemanasIncompletas, ElMomentoComoFechaYHora)
+{
+    const struct {
+        const char* momento;
+        const char* fechaHora;
+    } casos[] = {
+        {"2024-03-09 20:15:00", "2024-03-09 20:15:00"}, {"2024-03-09 20:15", "2024-03-09 20:15:00"},
+        {"2024-03-09 8:05:07", "2024-03-09 08:05:07"},  {"2024-03-09T20:15:00", "2024-03-09 20:15:00"},
+        {"2024-03-09", "2024-03-09 00:00:00"},          {"2024-03-09 late evening", "2024-03-09 00:00:00"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(FechaHoraMomento(QLatin1String(caso.momento)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                  QLatin1String(caso.fechaHora))
+            << caso.momento;
+    EXPECT_FALSE(FechaHoraMomento(QStringLiteral("2024-13-09 20:15:00")).isValid());
+    EXPECT_FALSE(FechaHoraMomento(QString()).isValid());
 }
 
 } // namespace
