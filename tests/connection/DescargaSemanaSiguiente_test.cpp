@@ -1163,22 +1163,10 @@ protected:
     void RepararTabla() { carpeta.Escribir(kTabla, tablaEntera); }
 
     // Every file of the data folder as the clean downloads leave it
-    // (`limpia`), but for what stands for today and no week's work: the
-    // next opponent's documents that week 3's store fetched for the next
-    // match of the list in place then (week 2's), which no later download of
-    // the road replaces, and the transfer histories fetched again.
+    // (`limpia`), but for the transfer histories fetched again.
     void ComoLaLimpiaDelCamino(const Archivos& limpia)
     {
-        Archivos hecha = Datos();
-        for (const char* hoy : {"Xml/nextRivalDetails.xml", "Xml/nextRivalMatches.xml", "Xml/nextRivalPlayers.xml",
-                                "Xml/nextRivalMatch1Lineup.xml", "Xml/nextRivalMatch2Lineup.xml"}) {
-            const QString archivo = QLatin1String(hoy);
-            if (limpia.contains(archivo))
-                hecha[archivo] = limpia.value(archivo);
-            else
-                hecha.remove(archivo);
-        }
-        ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+        ComoLaLimpia(limpia, Datos(), conexion::kTraspasosDeLaCompra);
     }
 
     // The week 4 download of the run open now, `alGuardar` told each save
