@@ -448,11 +448,11 @@ protected:
     static inline bool preparando_ = false;
 };
 
-// The fixture that lays out a test run's clean chains of a program that
-// includes this header (CadenasLimpias.Preparar: the chains its cases
-// start from, in the folder DNV_CADENAS_LIMPIAS names) and removes them
-// (CadenasLimpias.Limpiar). ctest runs the two around the program's cases
-// (tests/CMakeLists.txt), and lists neither among them.
+// The test that lays out a test run's clean chains of a program that
+// includes this header: the chains its cases start from, in the folder
+// DNV_CADENAS_LIMPIAS names. ctest runs it before the program's cases, as
+// the fixture they require, and lists it not among them; the fixture's
+// cleanup removes the folder (tests/CMakeLists.txt).
 class CadenasLimpias : public PruebaSemanas {
 protected:
     static QString Raiz() { return qEnvironmentVariable("DNV_CADENAS_LIMPIAS"); }
@@ -478,13 +478,6 @@ protected:
         huella.close();
         ASSERT_TRUE(QDir().rename(nueva, cadenas));
     }
-
-    void Limpiar()
-    {
-        const QString cadenas = CarpetaDelPrograma(Raiz());
-        QDir(cadenas + QStringLiteral(".nueva")).removeRecursively();
-        EXPECT_TRUE(QDir(cadenas).removeRecursively());
-    }
 };
 
 TEST_F(CadenasLimpias, Preparar)
@@ -492,12 +485,6 @@ TEST_F(CadenasLimpias, Preparar)
     if (Raiz().isEmpty())
         GTEST_SKIP() << "DNV_CADENAS_LIMPIAS names where a test run's clean chains go";
     Preparar();
-}
-
-TEST_F(CadenasLimpias, Limpiar)
-{
-    if (!Raiz().isEmpty())
-        Limpiar();
 }
 
 } // namespace conexion
