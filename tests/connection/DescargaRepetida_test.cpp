@@ -213,11 +213,8 @@ protected:
 // week 1) in its file.
 TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
 {
-    Instalar();
-    Descargar(1);
-    const Archivos primera = Datos();
-    Descargar(2);
-    const Archivos limpia = Datos();
+    const Archivos primera = DatosLimpios({1});
+    const Archivos limpia = DatosLimpios({1, 2});
     // The week logged changes, a sale and a purchase with two transfers,
     // and an opponent's squad of week 1 is kept to compare with.
     for (const char* archivo : {"ChangesForm.dat", "ChangesSkill.dat", "Sales.dat", "Purchases.dat",
@@ -248,8 +245,7 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        Instalar();
-        Descargar(1);
+        ReponerLimpia({1});
         caso.segunda();
         Descargar(2);
         ComoLaLimpia(limpia, Datos());
@@ -264,16 +260,12 @@ TEST_F(DescargaRepetidaTest, LaMismaSemanaOtraVezDejaLoQueUnaDescargaLimpia)
 // which the week's work is found against, waits for the tables of that work.
 TEST_F(DescargaRepetidaTest, UnaTablaQueNoSePudoEscribirSeCompletaEnLaSiguiente)
 {
-    Instalar();
-    Descargar(1);
-    Descargar(2);
-    const Archivos limpia = Datos();
+    const Archivos limpia = DatosLimpios({1, 2});
     for (const char* tabla : {"Sales.dat", "Purchases.dat", "PurchasesTransfers.dat", "ChangesForm.dat",
                               "ChangesSkill.dat", "ChangesExperience.dat", "Output.dat", "Injuries.dat",
                               "Players.dat"}) {
         SCOPED_TRACE(tabla);
-        Instalar();
-        Descargar(1);
+        ReponerLimpia({1});
         // A folder in its file's place once the program has read it.
         conexion::GuardadoImpedido impedido(carpeta, QStringLiteral("data/") + QLatin1String(tabla), QString());
         DescargarIncompleta(2, {}, &impedido);
@@ -316,13 +308,9 @@ TEST_F(DescargaRepetidaTest, UnaEdicionTrasUnaDescargaQueRetuvoLosJugadoresSeGua
     const QString fijada = QStringLiteral("** Reserve  -");
     const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
     const QString traspasos = carpeta.Archivo(QStringLiteral("data/PurchasesTransfers.dat"));
-    Instalar();
-    Descargar(1);
-    Descargar(2);
-    const Archivos limpia = Datos();
+    const Archivos limpia = DatosLimpios({1, 2});
 
-    Instalar();
-    Descargar(1);
+    ReponerLimpia({1});
     const QByteArray semana1 = LeerBytes(jugadores);
     const QByteArray traspasosSemana1 = LeerBytes(traspasos);
     {
@@ -413,8 +401,7 @@ TEST_F(DescargaRepetidaTest, UnaEdicionPendienteSobreviveALaDescargaYLlegaAlArch
     const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
     for (const bool detener : {true, false}) {
         SCOPED_TRACE(detener ? "stopped" : "incomplete");
-        Instalar();
-        Descargar(1);
+        ReponerLimpia({1});
         {
             const auto programa = NuevaEjecucionConVentana(
                 2, detener ? Fallos{{QStringLiteral("arenadetails"), QStringLiteral("stall")}} : Fallos{});
@@ -509,8 +496,7 @@ TEST_F(DescargaRepetidaTest, UnEntrenamientoEntreDosDescargasDeLaSemanaSeRegistr
     const auto experiencia = [&] { return Registro(carpeta.Archivo(QStringLiteral("data/ChangesExperience.dat")), 5, 5); };
     const auto noticias = [] { return FConexion->PaginaNovedadesVisible(FConexion->TabSheetJugadores); };
 
-    Instalar();
-    Descargar(1);
+    ReponerLimpia({1});
     QStringList marcasPrimera;
     Descargar(2, {}, [&] {
         marcasPrimera = Marcas();
@@ -563,9 +549,7 @@ TEST_F(DescargaRepetidaTest, UnEntrenamientoEntreDosDescargasDeLaSemanaSeRegistr
     // and done again: the same files as the download done once.
     for (const bool matar : {false, true}) {
         SCOPED_TRACE(matar ? "killed at the national players" : "stopped at the national players");
-        Instalar();
-        Descargar(1);
-        Descargar(2);
+        ReponerLimpia({1, 2});
         Interrumpir(2, QStringLiteral("nationalplayers"), matar, kEntrenado);
         Descargar(2, kEntrenado);
         ComoLaLimpia(entrenada, Datos());
@@ -589,11 +573,9 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
                 return true;
         return false;
     };
-    Instalar();
-    Descargar(1);
-    Descargar(2);
+    ReponerLimpia({1, 2});
     ASSERT_FALSE(seguido(QStringLiteral("900157")));
-    Descargar(3);
+    ReponerLimpia({1, 2, 3});
     const Archivos limpia = Datos();
     ASSERT_TRUE(seguido(QStringLiteral("900157"))) << "the promoted club";
     ASSERT_TRUE(limpia.contains(QStringLiteral("Xml/900157/teamDetails.xml")));
@@ -608,8 +590,7 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     // histories, if fetched again, with week 3's fetch moment).
     {
         SCOPED_TRACE("week 2 incomplete, then week 3");
-        Instalar();
-        Descargar(1);
+        ReponerLimpia({1});
         conexion::GuardadoImpedido ventas(carpeta, QStringLiteral("data/Sales.dat"), QString());
         DescargarIncompleta(2, {}, &ventas);
         Descargar(3);
@@ -618,9 +599,7 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
 
     for (const bool matar : {false, true}) {
         SCOPED_TRACE(matar ? "killed" : "stopped");
-        Instalar();
-        Descargar(1);
-        Descargar(2);
+        ReponerLimpia({1, 2});
         Interrumpir(3, QStringLiteral("leaguedetails"), matar);
         Descargar(3);
         ComoLaLimpia(limpia, Datos());
@@ -666,12 +645,7 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
 //     damaged one kept beside).
 TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSiguiente)
 {
-    std::map<int, Archivos> limpias;
-    Instalar();
-    Descargar(1);
-    limpias[1] = Datos();
-    Descargar(2);
-    limpias[2] = Datos();
+    std::map<int, Archivos> limpias{{1, DatosLimpios({1})}, {2, DatosLimpios({1, 2})}};
 
     struct Caso {
         const char* archivo;
@@ -692,9 +666,10 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.archivo) + (caso.bloqueo == Bloqueo::Ilegible ? " unreadable" : ""));
         const QString relativo = QLatin1String(caso.archivo);
-        Instalar();
         if (caso.semana == 2)
-            Descargar(1);
+            ReponerLimpia({1});
+        else
+            Instalar();
         const bool ilegible = caso.bloqueo == Bloqueo::Ilegible;
         conexion::GuardadoImpedido impedido(carpeta, relativo, QLatin1String(caso.linea), caso.bloqueo);
         {
@@ -745,10 +720,7 @@ TEST_F(DescargaRepetidaTest, UnDocumentoQueNoSePudoGuardarDejaLaSemanaParaLaSigu
 // every file as one clean download of the week does.
 TEST_F(DescargaRepetidaTest, UnPartidoQueElJuegoNoEnvioDejaLaSemanaParaLaSiguiente)
 {
-    Instalar();
-    Descargar(1);
-    Descargar(2);
-    const Archivos limpia = Datos();
+    const Archivos limpia = DatosLimpios({1, 2});
 
     const Fallos casos[] = {
         {{QStringLiteral("matchdetails.700000104"), QStringLiteral("unavailable")}},
@@ -757,8 +729,7 @@ TEST_F(DescargaRepetidaTest, UnPartidoQueElJuegoNoEnvioDejaLaSemanaParaLaSiguien
     };
     for (const Fallos& fallos : casos) {
         SCOPED_TRACE(fallos.first().first.toStdString() + ":" + fallos.first().second.toStdString());
-        Instalar();
-        Descargar(1);
+        ReponerLimpia({1});
         {
             const auto formularios = NuevaEjecucion(2, fallos);
             FConexion->BitBtnConexionClick();

@@ -118,24 +118,18 @@ std::vector<TFilasDelPartido> FilasDelPartido(const QString& partido, const QStr
 
 class DescargaSemanaSiguienteTest : public conexion::PruebaSemanas {
 protected:
-    // Week 1 downloaded once and set aside, and the clean downloads of
-    // weeks 2 and 3 after it (`limpias`).
+    // The data folder as the clean downloads of weeks 1 to 3 leave it; the
+    // files of the clean downloads by week in `limpias`.
     void SetUp() override
     {
         PruebaSemanas::SetUp();
         if (IsSkipped())
             return;
-        Instalar();
-        Descargar(1);
-        Apartar(kSemana1);
-        Descargar(2);
-        limpias[2] = Datos();
-        Descargar(3);
-        limpias[3] = Datos();
+        ReponerLimpia({1, 2, 3});
     }
 
     // The data folder as week 1's download left it.
-    void Semana1() { Reponer(kSemana1); }
+    void Semana1() { ReponerLimpia({1}); }
 
     // Every file of the data folder as the clean downloads of weeks 1 to 3
     // leave it (`hecha`: the data folder), but for their fetch moment the
@@ -150,16 +144,8 @@ protected:
     QByteArray Limpio(int semana, const char* relativo) { return limpias[semana].value(QLatin1String(relativo)); }
 
     // The data folder as clean downloads of weeks 1 and 3 leave it, week 2
-    // skipped (made once, from week 1's folder).
-    const Archivos& SinSemana2()
-    {
-        if (!limpias.count(13)) {
-            Semana1();
-            Descargar(3);
-            limpias[13] = Datos();
-        }
-        return limpias[13];
-    }
+    // skipped.
+    const Archivos& SinSemana2() { return limpias[13]; }
 
     // Each table of data/ in turn not saved by week 2's download, then week 3.
     void UnaTablaNoPierdeSuSemana(std::initializer_list<const char*> tablas)
@@ -176,8 +162,7 @@ protected:
         }
     }
 
-    const QString kSemana1 = QStringLiteral("semana1");
-    std::map<int, Archivos> limpias;
+    Limpias limpias{*this};
 };
 
 // Week 2 left incomplete because its home league match was not stored
@@ -1408,6 +1393,9 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
     }
     {
         SCOPED_TRACE("data put back from week 1's backup, the settings kept");
+        const QString kSemana1 = QStringLiteral("semana1");
+        ReponerLimpia({1});
+        Apartar(kSemana1);
         Reponer(kSemana3);
         ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively());
         ASSERT_TRUE(CopiarArbol(carpeta.Archivo(kSemana1 + QStringLiteral("/data")), carpeta.Archivo(QStringLiteral("data"))));

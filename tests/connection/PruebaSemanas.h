@@ -5,6 +5,7 @@
 // leaves with the one clean downloads of the same weeks leave.
 
 #include "ApoyoConexion.h"
+#include "CadenasLimpias.h"
 #include "PruebaDescarga.h"
 #include "support/CopiaArbol.h"
 #include "support/FormulariosDescarga.h"
@@ -22,15 +23,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace conexion {
 
-using Archivos = QMap<QString, QByteArray>;
 using Fallos = QList<QPair<QString, QString>>;
 
 // The moment the stand-in's documents of each week are fetched, as its
@@ -163,9 +168,16 @@ protected:
     // documents: a row dated by another week than its own shows.
     std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const Fallos& fallos = {})
     {
+        RelojEnSemana(semana);
+        return PruebaDescarga::NuevaEjecucion(semana, fallos);
+    }
+
+    // The program's clock at the moment the stand-in dates that week's
+    // documents.
+    void RelojEnSemana(int semana)
+    {
         const QString momento = standIn_->Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 4) - 1]));
         FijarReloj(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        return PruebaDescarga::NuevaEjecucion(semana, fallos);
     }
 
     // A download of that week; `fallos` steer the stand-in and `despues`
@@ -277,6 +289,208 @@ protected:
 
     // Every file under data/, snapshots by their order.
     Archivos Datos() const { return ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data"))); }
+
+    // The clean chains (CadenasLimpias.h): what clean downloads of
+    // `semanas`, one after another from a new installation, leave. Each is
+    // laid out once: a test run's by a CTest fixture (CadenasLimpias.Preparar,
+    // in the folder DNV_CADENAS_LIMPIAS names), and those it does not hold,
+    // or all of them when the program runs by hand, by the first case of the
+    // process that asks for one, in a temporary folder of the process.
+    // A chain is that of the shipped English texts and this fixture's
+    // settings: a suite with other texts or settings downloads its own weeks.
+
+    // The data folder and the settings as the clean downloads of `semanas`
+    // leave them (what stood there goes), the program's clock at the last
+    // week's moment, as that download left it.
+    void ReponerLimpia(const Semanas& semanas)
+    {
+        const AlmacenCadenas* almacen = AlmacenCon(semanas);
+        ASSERT_TRUE(almacen) << "the clean chain " << AlmacenCadenas::Nombre(semanas).toStdString() << " is laid out";
+        ASSERT_TRUE(almacen->Reponer(semanas, carpeta.Ruta(), SustitucionesDelProceso()));
+        carpeta.Reabrir();
+        RelojEnSemana(semanas.back());
+    }
+
+    // Every file of the data folder as the clean downloads of `semanas`
+    // leave it (Datos).
+    Archivos DatosLimpios(const Semanas& semanas)
+    {
+        const AlmacenCadenas* almacen = AlmacenCon(semanas);
+        if (!almacen) {
+            ADD_FAILURE() << "the clean chain " << AlmacenCadenas::Nombre(semanas).toStdString() << " is not laid out";
+            return {};
+        }
+        const QString clave = almacen->Carpeta() + QLatin1Char('/') + AlmacenCadenas::Nombre(semanas);
+        auto leidos = leidos_.find(clave);
+        if (leidos == leidos_.end())
+            leidos = leidos_.emplace(clave, almacen->Leer(semanas)).first;
+        return leidos->second;
+    }
+
+    // The clean downloads' files by week, each chain read when first asked
+    // for (and laid out then if it was not yet): [n] after weeks 1 to n
+    // (1 to 4), [13] after weeks 1 and 3, week 2 skipped.
+    class Limpias {
+    public:
+        explicit Limpias(PruebaSemanas& prueba) : prueba_(prueba) {}
+        Archivos& operator[](int semana)
+        {
+            auto leida = leidas_.find(semana);
+            if (leida == leidas_.end())
+                leida = leidas_.emplace(semana, prueba_.DatosLimpios(CadenaDe(semana))).first;
+            return leida->second;
+        }
+
+    private:
+        static Semanas CadenaDe(int semana)
+        {
+            if (semana == 13)
+                return {1, 3};
+            Semanas semanas;
+            for (int s = 1; s <= semana; ++s)
+                semanas << s;
+            return semanas;
+        }
+        PruebaSemanas& prueba_;
+        std::map<int, Archivos> leidas_;
+    };
+
+    // Lays out the chain `semanas` in `destino` (the chains it passes on its
+    // way too), downloading on from the longest start of it already laid
+    // out, or from a new installation; the data folder and the settings
+    // then stand again as before.
+    void HacerCadena(const Semanas& semanas, const AlmacenCadenas& destino)
+    {
+        QTemporaryDir aparte;
+        ASSERT_TRUE(aparte.isValid());
+        ASSERT_TRUE(ApartarDatos(carpeta.Ruta(), aparte.path()));
+        qsizetype hechas = semanas.size() - 1;
+        while (hechas > 0 && !destino.Tiene(semanas.first(hechas)) && !AlmacenCon(semanas.first(hechas), false))
+            --hechas;
+        if (hechas > 0) {
+            const Semanas inicio = semanas.first(hechas);
+            const AlmacenCadenas& desde = destino.Tiene(inicio) ? destino : *AlmacenCon(inicio, false);
+            ASSERT_TRUE(desde.Reponer(inicio, carpeta.Ruta(), SustitucionesDelProceso()));
+        } else {
+            Instalar();
+            standIn_->Configurar(carpeta, kConsumerSecret, kAjustesSemanas);
+        }
+        for (qsizetype hasta = hechas + 1; hasta <= semanas.size(); ++hasta) {
+            Descargar(semanas[hasta - 1]);
+            const Semanas cadena = semanas.first(hasta);
+            if (!destino.Tiene(cadena)) {
+                EXPECT_EQ(destino.Guardar(cadena, carpeta.Ruta(), Datos(), SustitucionesDelProceso()), QStringList())
+                    << "the chain " << AlmacenCadenas::Nombre(cadena).toStdString() << " stored";
+            }
+        }
+        ASSERT_TRUE(ReponerDatos(carpeta.Ruta(), aparte.path()));
+        carpeta.Reabrir();
+    }
+
+    // The folder of this program's chains in a test run's folder `raiz`.
+    static QString CarpetaDelPrograma(const QString& raiz)
+    {
+        return raiz + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    }
+
+    // This process's fingerprint of what lays out a chain.
+    QByteArray Huella() { return HuellaCadenas(standIn_->Control(QStringLiteral("/_standin/chpp/calendar"))); }
+
+private:
+    // The texts of this process that a chain's settings hold: the
+    // stand-in's address and certificate authority, and the program
+    // folder's path.
+    Sustituciones SustitucionesDelProceso() const
+    {
+        return {{standIn_->Direccion().toUtf8(), QByteArrayLiteral("<stand-in>")},
+                {standIn_->CA().toUtf8(), QByteArrayLiteral("<stand-in-ca>")},
+                {carpeta.Ruta().toUtf8(), QByteArrayLiteral("<program-folder>/")}};
+    }
+
+    // Where the chain `semanas` is laid out: the test run's folder, else
+    // this process's (laid out there now, when `hacer`); none otherwise.
+    const AlmacenCadenas* AlmacenCon(const Semanas& semanas, bool hacer = true)
+    {
+        if (const AlmacenCadenas* compartido = DeLaPrueba(); compartido && compartido->Tiene(semanas))
+            return compartido;
+        if (!propio_) {
+            propio_ = std::make_unique<QTemporaryDir>();
+            if (!propio_->isValid())
+                return nullptr;
+        }
+        static const AlmacenCadenas propio(propio_->path());
+        if (!propio.Tiene(semanas) && hacer)
+            HacerCadena(semanas, propio);
+        return propio.Tiene(semanas) ? &propio : nullptr;
+    }
+
+    // The test run's chains of this program, when DNV_CADENAS_LIMPIAS names
+    // their folder and they were laid out with this process's fingerprint.
+    const AlmacenCadenas* DeLaPrueba()
+    {
+        static const std::optional<AlmacenCadenas> deLaPrueba = [this]() -> std::optional<AlmacenCadenas> {
+            const QString raiz = qEnvironmentVariable("DNV_CADENAS_LIMPIAS");
+            if (raiz.isEmpty())
+                return std::nullopt;
+            AlmacenCadenas almacen(CarpetaDelPrograma(raiz));
+            const QString huella = almacen.Carpeta() + QStringLiteral("/huella");
+            if (LeerBytes(huella) == Huella())
+                return almacen;
+            if (!preparando_)
+                std::cerr << "The clean chains in " << almacen.Carpeta().toStdString()
+                          << (QFile::exists(huella) ? " were laid out by another build or in another week"
+                                                    : " are not laid out (did their fixture fail?)")
+                          << ": this process lays out its own.\n";
+            return std::nullopt;
+        }();
+        return deLaPrueba ? &*deLaPrueba : nullptr;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> propio_;
+    static inline std::map<QString, Archivos> leidos_;
+
+protected:
+    // The process lays out a test run's chains (CadenasLimpias.Preparar).
+    static inline bool preparando_ = false;
 };
+
+// The test that lays out a test run's clean chains of a program that
+// includes this header: the chains its cases start from, in the folder
+// DNV_CADENAS_LIMPIAS names. ctest runs it before the program's cases, as
+// the fixture they require, and lists it not among them; the fixture's
+// cleanup removes the folder (tests/CMakeLists.txt).
+class CadenasLimpias : public PruebaSemanas {
+protected:
+    static QString Raiz() { return qEnvironmentVariable("DNV_CADENAS_LIMPIAS"); }
+
+    void Preparar()
+    {
+        preparando_ = true;
+        // The stand-in's week as the chains are laid out: should it turn
+        // meanwhile, no case of the new week takes them.
+        const QByteArray huellaInicial = Huella();
+        const QString cadenas = CarpetaDelPrograma(Raiz());
+        const QString nueva = cadenas + QStringLiteral(".nueva");
+        QDir(cadenas).removeRecursively();
+        QDir(nueva).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(nueva));
+        const AlmacenCadenas almacen(nueva);
+        for (const Semanas& semanas : {Semanas{1, 2, 3, 4}, Semanas{1, 3}}) {
+            HacerCadena(semanas, almacen);
+            ASSERT_FALSE(HasFailure()) << AlmacenCadenas::Nombre(semanas).toStdString();
+        }
+        QFile huella(nueva + QStringLiteral("/huella"));
+        ASSERT_TRUE(huella.open(QIODevice::WriteOnly) && huella.write(huellaInicial) == huellaInicial.size());
+        huella.close();
+        ASSERT_TRUE(QDir().rename(nueva, cadenas));
+    }
+};
+
+TEST_F(CadenasLimpias, Preparar)
+{
+    if (Raiz().isEmpty())
+        GTEST_SKIP() << "DNV_CADENAS_LIMPIAS names where a test run's clean chains go";
+    Preparar();
+}
 
 } // namespace conexion
