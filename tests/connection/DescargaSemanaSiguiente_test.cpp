@@ -1115,15 +1115,14 @@ Archivos ArchivosBajo(const QString& carpeta)
 class SemanaGuardadaPuesta : public DescargaSemanaSiguienteTest {
 protected:
     // The clean downloads of week 4 after weeks 1 to 3, once (`limpias[4]`)
-    // and twice (`limpias[44]`); then the road to week 4, set aside as
+    // and twice (`dosVeces`); then the road to week 4, set aside as
     // kCamino, with the documents of week 3's folder by their places
     // (`guardados`).
     void Camino()
     {
+        ReponerLimpia({1, 2, 3, 4});
         Descargar(4);
-        limpias[4] = Datos();
-        Descargar(4);
-        limpias[44] = Datos();
+        dosVeces = Datos();
         Semana2Esperando();
         DescargarIncompleta(3, {});
         RepararTabla();
@@ -1182,6 +1181,7 @@ protected:
     QString semana2;
     QString semana3;
     Archivos guardados;
+    Archivos dosVeces;
 };
 
 // A kill at any point of putting week 3 in place, or while its folder goes:
@@ -1249,7 +1249,7 @@ TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscri
         EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))));
         if (p.dosVeces) {
             Descargar(4);
-            ComoLaLimpiaDelCamino(limpias[44]);
+            ComoLaLimpiaDelCamino(dosVeces);
         }
     }
 
