@@ -887,8 +887,8 @@ bool TFConexion::ConexionPrueba()
                                                            && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
             Progreso(Texto("MessageClockBehindGame",
                            QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
-                                          "this download's history rows take week %1. Set the computer's date and "
-                                          "time right, then download again."))
+                                          "this download's history rows take week %1, where they stay. Set the "
+                                          "computer's date and time right before the next download."))
                          .arg(calendario, semanaDescarga_));
         // With no week waiting, a club document without its date is of the
         // calendar's week, which its documents are stored by when their work

@@ -314,8 +314,8 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
         const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
         EXPECT_TRUE(FConexion->MemoConexion->toPlainText().split(QLatin1Char('\n')).contains(
             QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: this "
-                           "download's history rows take week %1. Set the computer's date and time right, then "
-                           "download again.")
+                           "download's history rows take week %1, where they stay. Set the computer's date and "
+                           "time right before the next download.")
                 .arg(semana2, semana3)))
             << FConexion->MemoConexion->toPlainText().toStdString();
     }
