@@ -809,8 +809,8 @@ private:
     // reached them, and the Matches tab's opponents refreshed.
     void DejarDescarga();
     bool CompletarSemanasAnteriores();
-    // The weeks that wait, as the program ini records them after each store
-    // and each download; written only when they change.
+    // The weeks that wait, as data/ records them after each store and each
+    // download; written only when they change.
     QStringList SemanasAnotadas() const;
     void AnotarSemanasEsperando(const QStringList& semanas);
     // The week of this download of which nothing reached the disk (a week

@@ -59,10 +59,6 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
-// The program ini's record of the weeks that wait, so that a download can
-// tell weeks whose documents went from the disk.
-const QString kSeccionConexion = QStringLiteral("Conexion");
-const QString kClaveSemanasEsperando = QStringLiteral("SemanasEsperando");
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -616,22 +612,15 @@ void TFConexion::DescargarSemanas()
 
 QStringList TFConexion::SemanasAnotadas() const
 {
-    if (!IniPrograma)
-        return QStringList();
-    return IniPrograma->ReadString(kSeccionConexion, kClaveSemanasEsperando, QString())
-        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // Noted in data/, so that a download can tell weeks whose documents
+    // went from the disk.
+    return SemanasEsperandoAnotadas();
 }
 
 void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
 {
-    if (!IniPrograma || semanas == SemanasAnotadas())
-        return;
-    if (semanas.isEmpty())
-        IniPrograma->DeleteKey(kSeccionConexion, kClaveSemanasEsperando);
-    else
-        IniPrograma->WriteString(kSeccionConexion, kClaveSemanasEsperando, semanas.join(QLatin1Char(',')));
     try {
-        IniPrograma->UpdateFile();
+        AnotarSemanasEsperandoEnDatos(semanas);
     } catch (const Exception&) {
         // The failed save is told by its own line.
     }

@@ -295,6 +295,9 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
             cargaFallida_ = true;
             throw ETableNotWhole(causa);
         }
+        // Read whole: its rows are noted, so the table cut later is not
+        // taken for a new one.
+        AnotarTablaSemanaLeida(*semanal, datos);
         return;
     }
     // Every table file holds its four header lines and at least one whole

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -236,75 +238,190 @@ bool DatosConFilas(const TTablaSemana& tabla, const QByteArray& datos)
     return false;
 }
 
-// What the program knows of the weekly tables' rows: the file names (in
-// data/) of those it read or saved with rows, in the program ini.
+// What the program knows of its weeks, kept in data/ beside the tables
+// (Ruta::NotasSemanas) under the keys the program's settings held them by
+// in the versions before: the file names (in data/) of the weekly tables
+// read or saved with rows, and the weeks that wait as the last download
+// left them.
 const QString kSeccionNotas = QStringLiteral("TablasSemana");
 const QString kConFilas = QStringLiteral("ConFilas");
+const QString kSeccionConexion = QStringLiteral("Conexion");
+const QString kSemanasEsperando = QStringLiteral("SemanasEsperando");
+
+// The weekly tables every downloaded week writes rows into, whatever the
+// user ticked: the club's staff, team spirit, self-confidence and fans,
+// the players and their weekly training. A folder with any weekly history
+// holds rows in each of them.
+const QLatin1StringView kTablasDeCadaSemana[] = {
+    QLatin1StringView("data/ClubStaff.dat"),        QLatin1StringView("data/ClubMorale.dat"),
+    QLatin1StringView("data/ClubSelfConfidence.dat"), QLatin1StringView("data/ClubSupporters.dat"),
+    QLatin1StringView("data/ClubSupportersPopularity.dat"), QLatin1StringView("data/Players.dat"),
+    QLatin1StringView("data/TrainingWeek.dat")};
+
+// While a program folder's settings are open, its tables' loads and saves
+// keep the notes, and the checks read them.
+bool notasSeguidas = false;
+
+QString ArchivoNotas()
+{
+    return CarpetaPrograma + Ruta::NotasSemanas;
+}
 
 QString NombreEnDatos(const TTablaSemana& tabla)
 {
     return QString(tabla.archivo).mid(Ruta::Data.size());
 }
 
-QStringList Notas(const IniFile& ini)
+QStringList Lista(const IniFile& ini, const QString& seccion, const QString& clave)
 {
-    return ini.ReadString(kSeccionNotas, kConFilas, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return ini.ReadString(seccion, clave, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-// Notes (or forgets) the rows of a table in an ini, the names in the order
-// of TablasSemana; false when the ini knew that already.
+QStringList Notas(const IniFile& ini)
+{
+    return Lista(ini, kSeccionNotas, kConFilas);
+}
+
+// The tables noted with rows, in the order of TablasSemana; none: the key
+// goes.
+void EscribirNotas(IniFile& ini, const QStringList& nombres)
+{
+    QStringList ordenadas;
+    for (const TTablaSemana& tabla : TablasSemana())
+        if (nombres.contains(NombreEnDatos(tabla)))
+            ordenadas << NombreEnDatos(tabla);
+    if (ordenadas.isEmpty())
+        ini.DeleteKey(kSeccionNotas, kConFilas);
+    else
+        ini.WriteString(kSeccionNotas, kConFilas, ordenadas.join(QLatin1Char(',')));
+}
+
+// Notes (or forgets) the rows of a table; false when the notes knew that
+// already.
 bool CambiarNota(IniFile& ini, const TTablaSemana& tabla, bool conFilas)
 {
-    const QStringList notas = Notas(ini);
+    QStringList notas = Notas(ini);
     if (notas.contains(NombreEnDatos(tabla)) == conFilas)
         return false;
-    QStringList nuevas;
-    for (const TTablaSemana& otra : TablasSemana())
-        if (otra.archivo == tabla.archivo ? conFilas : notas.contains(NombreEnDatos(otra)))
-            nuevas << NombreEnDatos(otra);
-    ini.WriteString(kSeccionNotas, kConFilas, nuevas.join(QLatin1Char(',')));
+    if (conFilas)
+        notas << NombreEnDatos(tabla);
+    else
+        notas.removeAll(NombreEnDatos(tabla));
+    EscribirNotas(ini, notas);
     return true;
 }
 
-bool IniDelPrograma()
+// Notes (or forgets) a table's rows in the notes' file at once, with a
+// safe save. A note forgotten is written before the table without rows is
+// saved, so that it is never taken for cut short; a table saved with rows
+// is noted after its save, so a note lost with a run cut off in between
+// only leaves the table less guarded.
+void CambiarNotaEnArchivo(const TTablaSemana& tabla, bool conFilas)
 {
-    return IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(CarpetaPrograma + Ruta::IniPrograma);
-}
-
-// A table seen with rows is noted in the program ini in memory, and reaches
-// its file with the ini's next save: a note lost with a run cut off only
-// leaves a table less guarded. A note forgotten is written at once, before
-// the table without rows is saved, so that it is never taken for cut short.
-void AnotarFilas(const TTablaSemana& tabla, bool conFilas)
-{
-    if (!IniDelPrograma())
+    if (CarpetaPrograma.isEmpty())
         return;
     try {
-        if (CambiarNota(*IniPrograma, tabla, conFilas) && !conFilas)
-            IniPrograma->UpdateFile();
+        IniFile notas(ArchivoNotas());
+        if (CambiarNota(notas, tabla, conFilas))
+            notas.UpdateFile();
     } catch (const Exception&) {
-        // A settings file that cannot be written is told by the store.
+        // A file that cannot be written is told by the store, as every
+        // failed save.
     }
 }
 
-// The start's copy of a missing table forgets its rows in the program ini's
-// file, which the start reads after its copies (and in the ini in memory,
-// when one is open).
-void OlvidarFilasEnArchivo(const TTablaSemana& tabla)
+// A folder from before this version kept no notes in data/: the settings
+// held them (the tables known with rows, the weeks that wait), or, older
+// still, nothing did. They are taken once, when the folder holds no notes
+// file, and go from the settings. Every table holding rows is noted. A
+// table without rows is noted only where it may have been cut: when the
+// settings name it, in a folder where some weekly table holds rows; or,
+// with settings that name no table at all, in a folder with a downloaded
+// club document and rows in a table every week writes, when a downloaded
+// week always writes rows into it too. A new folder (its tables pristine)
+// notes none, whatever settings were copied into it.
+void TomarNotasAnteriores()
 {
-    const QString ruta = CarpetaPrograma + Ruta::IniPrograma;
+    if (CarpetaPrograma.isEmpty() || QFileInfo::exists(ArchivoNotas()))
+        return;
+    const QString rutaAjustes = CarpetaPrograma + Ruta::IniPrograma;
+    const bool abiertos =
+        IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(rutaAjustes);
+    std::optional<IniFile> enDisco;
+    if (!abiertos)
+        enDisco.emplace(rutaAjustes);
+    IniFile& ajustes = abiertos ? *IniPrograma : *enDisco;
+    const bool conNotas = ajustes.ValueExists(kSeccionNotas, kConFilas);
+    const bool conSemanas = ajustes.ValueExists(kSeccionConexion, kSemanasEsperando);
+    const QStringList anotadas = Notas(ajustes);
+    const QStringList esperan = Lista(ajustes, kSeccionConexion, kSemanasEsperando);
+
+    QStringList notas;
+    QList<const TTablaSemana*> sinFilas;
+    for (const TTablaSemana& tabla : TablasSemana()) {
+        const QString archivo = CarpetaPrograma + tabla.archivo;
+        if (!QFileInfo::exists(archivo))
+            continue;
+        try {
+            if (DatosConFilas(tabla, LeerArchivo(archivo)))
+                notas << NombreEnDatos(tabla);
+            else
+                sinFilas << &tabla;
+        } catch (const Exception&) {
+            // Not readable: its load tells why.
+        }
+    }
+    const auto deCadaSemana = [](const QString& archivo) {
+        return std::find(std::begin(kTablasDeCadaSemana), std::end(kTablasDeCadaSemana), archivo)
+               != std::end(kTablasDeCadaSemana);
+    };
+    // Without the settings' notes, weekly history is a downloaded club
+    // document beside rows in a table every week writes.
+    const bool historia =
+        conNotas ? !notas.isEmpty()
+                 : QFileInfo::exists(CarpetaPrograma + Ruta::Club)
+                       && std::any_of(notas.cbegin(), notas.cend(), [&](const QString& nombre) {
+                              return deCadaSemana(QString(Ruta::Data) + nombre);
+                          });
+    if (historia)
+        for (const TTablaSemana* tabla : std::as_const(sinFilas))
+            if (conNotas ? anotadas.contains(NombreEnDatos(*tabla)) : deCadaSemana(QString(tabla->archivo)))
+                notas << NombreEnDatos(*tabla);
+
     try {
-        if (QFileInfo::exists(ruta)) {
-            IniFile ini(ruta);
-            if (CambiarNota(ini, tabla, false))
-                ini.UpdateFile();
+        if (!notas.isEmpty() || !esperan.isEmpty()) {
+            IniFile nuevas(ArchivoNotas());
+            EscribirNotas(nuevas, notas);
+            if (!esperan.isEmpty())
+                nuevas.WriteString(kSeccionConexion, kSemanasEsperando, esperan.join(QLatin1Char(',')));
+            nuevas.UpdateFile();
+        }
+        // Gone from the settings once they stand in data/.
+        if (conNotas || conSemanas) {
+            ajustes.DeleteKey(kSeccionNotas, kConFilas);
+            if (ajustes.ReadSection(kSeccionNotas).isEmpty())
+                ajustes.EraseSection(kSeccionNotas);
+            ajustes.DeleteKey(kSeccionConexion, kSemanasEsperando);
+            ajustes.UpdateFile();
         }
     } catch (const Exception&) {
-        // Not written: the pristine copy is then named as cut short, and
-        // deleting it again is the way out once the folder can be written.
+        // Not written: the settings keep them, and the next start takes
+        // them again.
     }
-    if (IniDelPrograma())
-        CambiarNota(*IniPrograma, tabla, false);
+}
+
+// The notes' file stands before the first table with rows is saved, so
+// that a folder without it is one from before, which TomarNotasAnteriores
+// takes notes for, never one whose first saves were cut off.
+void CrearArchivoNotas()
+{
+    if (CarpetaPrograma.isEmpty() || QFileInfo::exists(ArchivoNotas()))
+        return;
+    try {
+        GuardarArchivoSeguro(ArchivoNotas(), QByteArray());
+    } catch (const Exception&) {
+        // Told by the store, as every failed save.
+    }
 }
 
 // A table's layout in the older versions: its first columns, whose kinds
@@ -318,8 +435,22 @@ TTablaSemana DisposicionAnterior(const TTablaSemana& tabla)
     return anterior;
 }
 
+// Contents without rows of a table the program knows of rows in.
+bool FilasPerdidas(const TTablaSemana& tabla, const QByteArray& datos)
+{
+    return !DatosConFilas(tabla, datos) && TablaSemanaConFilas(tabla);
+}
+
+// Its way out: a copy without rows brings nothing back.
+QString SalidaFilasPerdidas(const QString& archivo)
+{
+    return Texto("MessageTableRowsLostWayOut", "restore %1 from a backup in which it holds rows, or, if no backup "
+                                               "holds any, delete it to start its history again")
+        .arg(RutaEnPrograma(archivo));
+}
+
 // Why the contents are not a whole copy of the table in this version's
-// layout.
+// layout. A check: it changes nothing.
 QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos, const TIxoStringGrid& leida)
 {
     QString causa = CausaEnBytes(tabla, datos);
@@ -354,12 +485,9 @@ QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos,
         }
     // Whole in its shape: a table without rows is new only while the
     // program knows of none in it.
-    const bool conFilas = DatosConFilas(tabla, datos);
-    if (!conFilas && TablaSemanaConFilas(tabla))
-        return Texto("MessageTableRowsLost", "It holds no rows, though it held rows when Dornavel last read or saved "
-                                             "it: the file was cut short.");
-    if (conFilas)
-        AnotarFilas(tabla, true);
+    if (FilasPerdidas(tabla, datos))
+        return Texto("MessageTableRowsLost", "It holds no rows, though Dornavel knew of rows in it: it was cut short, "
+                                             "or put back from a copy that held none.");
     return QString();
 }
 
@@ -446,6 +574,8 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras()
             causa = CausaConDisposicionAnterior(tabla, datos, enSuDisposicion);
             if (causa != enSuDisposicion)
                 salida = SalidaDisposicionAnterior(QString(tabla.archivo));
+            else if (FilasPerdidas(tabla, datos))
+                salida = SalidaFilasPerdidas(QString(tabla.archivo));
         } catch (const Exception& e) {
             // Not readable at all (no permission, not a file).
             causa = TFTablas::FallosArchivoEnIdioma(e.Message());
@@ -476,8 +606,11 @@ QString SalidaTablaEnDisco(const QString& archivo)
     const TTablaSemana* tabla = TablaSemana(archivo);
     if (tabla) {
         try {
-            if (EnDisposicionAnterior(*tabla, LeerArchivo(CarpetaPrograma + tabla->archivo)))
+            const QByteArray datos = LeerArchivo(CarpetaPrograma + tabla->archivo);
+            if (EnDisposicionAnterior(*tabla, datos))
                 return SalidaDisposicionAnterior(QString(tabla->archivo));
+            if (FilasPerdidas(*tabla, datos))
+                return SalidaFilasPerdidas(QString(tabla->archivo));
         } catch (const Exception&) {
             // Not readable: the way out of any damaged table.
         }
@@ -487,25 +620,62 @@ QString SalidaTablaEnDisco(const QString& archivo)
 
 bool TablaSemanaConFilas(const TTablaSemana& tabla)
 {
-    return IniDelPrograma() && Notas(*IniPrograma).contains(NombreEnDatos(tabla));
+    if (!notasSeguidas || !QFileInfo::exists(ArchivoNotas()))
+        return false;
+    return Notas(IniFile(ArchivoNotas())).contains(NombreEnDatos(tabla));
+}
+
+void AnotarTablaSemanaLeida(const TTablaSemana& tabla, const QByteArray& datos)
+{
+    if (notasSeguidas && DatosConFilas(tabla, datos) && !TablaSemanaConFilas(tabla))
+        CambiarNotaEnArchivo(tabla, true);
 }
 
 void SeguirGuardadosTablasSemana(bool seguir)
 {
+    notasSeguidas = false;
     if (!seguir) {
         InstalarObservadorGuardados({});
         return;
     }
+    TomarNotasAnteriores();
+    notasSeguidas = true;
     // Forgotten before a table without rows is written; noted once a table
-    // with rows is.
-    const auto seguirTabla = [](const QString& ruta, const QByteArray& datos, bool guardada) {
+    // with rows is, in a folder whose notes' file stands before.
+    const auto antes = [](const QString& ruta, const QByteArray& datos) {
         const TTablaSemana* tabla = TablaSemana(ruta);
-        if (tabla && DatosConFilas(*tabla, datos) == guardada)
-            AnotarFilas(*tabla, guardada);
+        if (!tabla)
+            return;
+        if (DatosConFilas(*tabla, datos))
+            CrearArchivoNotas();
+        else
+            CambiarNotaEnArchivo(*tabla, false);
     };
-    InstalarObservadorGuardados(
-        {[seguirTabla](const QString& ruta, const QByteArray& datos) { seguirTabla(ruta, datos, false); },
-         [seguirTabla](const QString& ruta, const QByteArray& datos) { seguirTabla(ruta, datos, true); }});
+    const auto despues = [](const QString& ruta, const QByteArray& datos) {
+        const TTablaSemana* tabla = TablaSemana(ruta);
+        if (tabla && DatosConFilas(*tabla, datos))
+            CambiarNotaEnArchivo(*tabla, true);
+    };
+    InstalarObservadorGuardados({antes, despues});
+}
+
+QStringList SemanasEsperandoAnotadas()
+{
+    if (CarpetaPrograma.isEmpty() || !QFileInfo::exists(ArchivoNotas()))
+        return QStringList();
+    return Lista(IniFile(ArchivoNotas()), kSeccionConexion, kSemanasEsperando);
+}
+
+void AnotarSemanasEsperandoEnDatos(const QStringList& semanas)
+{
+    if (CarpetaPrograma.isEmpty() || semanas == SemanasEsperandoAnotadas())
+        return;
+    IniFile notas(ArchivoNotas());
+    if (semanas.isEmpty())
+        notas.DeleteKey(kSeccionConexion, kSemanasEsperando);
+    else
+        notas.WriteString(kSeccionConexion, kSemanasEsperando, semanas.join(QLatin1Char(',')));
+    notas.UpdateFile();
 }
 
 bool InstalarArchivoDatos(const QString& nombre)
@@ -513,8 +683,10 @@ bool InstalarArchivoDatos(const QString& nombre)
     const QString destino = CarpetaPrograma + Ruta::Data + nombre;
     if (QFileInfo::exists(destino))
         return false;
-    if (const TTablaSemana* tabla = TablaSemana(QString(Ruta::Data) + nombre))
-        OlvidarFilasEnArchivo(*tabla);
+    if (const TTablaSemana* tabla = TablaSemana(QString(Ruta::Data) + nombre)) {
+        TomarNotasAnteriores();
+        CambiarNotaEnArchivo(*tabla, false);
+    }
     const QString origen = CarpetaPrograma + Ruta::InstalarData + nombre;
     // A copy that fails is not reported: the form that owns the table
     // copes with its absence.

@@ -22,14 +22,21 @@
 // the table format's own empty table, the four header lines alone.
 //
 // A table that holds no rows is read as new only while the program knows of
-// no rows in it: the program notes each weekly table it reads whole with
-// rows, or saves with rows, and forgets the note when it saves the table
-// without rows or the start-up puts the pristine copy of a missing table in
-// its place (its history starts again). A table cut right after its empty
-// first row, or after its header, that held rows, is then not taken for a
-// new one. The notes live in the program ini ([TablasSemana] ConFilas),
-// written with the ini's own saves; a note forgotten is written at once,
-// before the table without rows is.
+// no rows in it: the program notes each weekly table its load reads whole
+// with rows, or it saves with rows, and forgets the note when it saves the
+// table without rows or the start-up puts the pristine copy of a missing
+// table in its place (its history starts again). A table cut right after
+// its empty first row, or after its header, that held rows, is then not
+// taken for a new one. The checks only read the notes.
+//
+// The notes live in data/ beside the tables (Ruta::NotasSemanas, with the
+// weeks that wait), written at once with safe saves: a backup, a restore
+// or a move of data/ carries notes that agree with its tables, and a
+// settings file copied into another folder brings none. A folder from
+// before, whose settings held them, has them taken once at its next start
+// (and they go from the settings); with none anywhere, a table without
+// rows beside weekly history is taken for cut short when every downloaded
+// week writes rows into it.
 //
 // A table of an older version's layout (fewer columns a row, whole in that
 // layout) is not read either; its cause names the layout, and the start-up
@@ -38,6 +45,7 @@
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -126,15 +134,23 @@ QString SalidaTablaEnDisco(const QString& archivo);
 
 // Follows every safe save of the program (InstalarObservadorGuardados), so
 // that each save of a weekly table keeps what the program knows of its rows;
-// false stops it. The settings of a program folder, once opened, follow.
+// false stops it. The settings of a program folder, once opened, follow
+// (taking the notes a folder from before kept elsewhere, once).
 void SeguirGuardadosTablasSemana(bool seguir);
 // Whether the program knows of rows in that weekly table (read or saved
 // with rows, since the last save without rows or the pristine copy).
 bool TablaSemanaConFilas(const TTablaSemana& tabla);
+// The load of a weekly table read whole notes the rows its contents hold.
+void AnotarTablaSemanaLeida(const TTablaSemana& tabla, const QByteArray& datos);
+// The weeks that wait as the last download noted them, beside the tables.
+QStringList SemanasEsperandoAnotadas();
+// Notes them there (none: the note goes) at once; raises EInOutError when
+// the file cannot be written.
+void AnotarSemanasEsperandoEnDatos(const QStringList& semanas);
 // The start-up's copy of a missing data file (a name of the list of data
 // files): its pristine copy from _install/data, when there is one. A weekly
 // table starts its history again: what the program knew of its rows is
-// forgotten (at once, in the program ini on disk and in memory). True when
+// forgotten (at once). True when
 // the file was copied.
 bool InstalarArchivoDatos(const QString& nombre);
 // Converts each weekly table whose file is whole in the older versions'

@@ -30,6 +30,10 @@ inline constexpr QLatin1StringView IniPrograma{"Dornavel.ini"};
 inline constexpr QLatin1StringView IniNuevo{"Dornavel.inn"};
 inline constexpr QLatin1StringView Defaults{"data/Defaults.dat"};
 inline constexpr QLatin1StringView VersionDatos{"data/version.txt"};
+// What the program knows of its weeks and weekly tables (the tables known
+// with rows, the weeks that wait), kept beside the tables it describes so
+// that a backup, a restore or a move of data/ carries it with them.
+inline constexpr QLatin1StringView NotasSemanas{"data/WeeklyNotes.ini"};
 
 // Tables and files shared by several parts of the program
 inline constexpr QLatin1StringView ProxyConfig{"data/ProxyConfig.dat"};

@@ -520,8 +520,8 @@ protected:
             const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
             ASSERT_EQ(noEnteras.size(), 1);
             EXPECT_EQ(noEnteras[0].archivo, relativo);
-            EXPECT_EQ(noEnteras[0].causa, QStringLiteral("It holds no rows, though it held rows when Dornavel last read "
-                                                         "or saved it: the file was cut short."));
+            EXPECT_EQ(noEnteras[0].causa, QStringLiteral("It holds no rows, though Dornavel knew of rows in it: it was "
+                                                         "cut short, or put back from a copy that held none."));
             carpeta.Escribir(relativo, entera);
         }
 

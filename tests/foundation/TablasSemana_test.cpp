@@ -124,16 +124,16 @@ QByteArray Partidos()
                     {"", "", "", "", "", "", "", "", "", ""}});
 }
 
-// The players table as versions before 3.14 wrote it, 49 columns a row:
-// its titles, one player (id in column 46, birth date in 48) and the empty
-// row.
-QByteArray JugadoresDe49Columnas()
+// The players table of `columnas` a row: as versions before 3.14 wrote
+// it, 49, or as this one does, 51 (the two last columns empty): its titles,
+// one player (id in column 46, birth date in 48) and the empty row.
+QByteArray Jugadores(int columnas)
 {
-    QStringList titulos(49);
+    QStringList titulos(columnas);
     titulos[0] = "No.";
     titulos[1] = "Name";
     titulos[46] = "PlayerID";
-    QStringList jugador(49);
+    QStringList jugador(columnas);
     jugador[0] = "01";
     jugador[1] = "Álvaro Portero";
     jugador[4] = "27";
@@ -145,7 +145,7 @@ QByteArray JugadoresDe49Columnas()
     jugador[46] = "500000001";
     jugador[47] = "0";
     jugador[48] = "1997-01-10";
-    return Archivo({titulos, jugador, QStringList(49)});
+    return Archivo({titulos, jugador, QStringList(columnas)});
 }
 
 // The first `n` lines of a file (each with its line end).
@@ -378,10 +378,10 @@ TEST_F(TablasSemanaTest, SusCuatroLineasDeCabeceraSonUnaTablaVacia)
 
 // The training tables and the fans' matches keep their row 0 empty, so cut
 // right after it (or after the header) they look like new tables. Read with
-// rows once, saved through the program ini's own save and read in a new run,
-// such a cut is not taken for a new table: not read, not saved over, and
-// named with its cause. A table the program saves without rows, or one the
-// start puts back as its pristine copy after it was deleted, is new again.
+// rows once and read in a new run, such a cut is not taken for a new table:
+// not read, not saved over, and named with its cause and both ways out. A
+// table the program saves without rows, or one the start puts back as its
+// pristine copy after it was deleted, is new again.
 TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
 {
     const Base bases[] = {{"tracked players", QStringLiteral("data/Training.dat"), 18, Entrenados()},
@@ -389,13 +389,11 @@ TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
                           {"level-ups", QStringLiteral("data/TrainingLevelUp.dat"), 8, Subidas()},
                           {"fans' matches", QStringLiteral("data/FansMatches.dat"), 13, PartidosAficionados()}};
     const QString perdidas =
-        QStringLiteral("It holds no rows, though it held rows when Dornavel last read or saved it: the file was cut "
-                       "short.");
+        QStringLiteral("It holds no rows, though Dornavel knew of rows in it: it was cut short, or put back from a "
+                       "copy that held none.");
     for (const Base& base : bases) {
         SCOPED_TRACE(base.nombre);
         ASSERT_TRUE(Leida(base, base.datos));
-        // What the program knows reaches its ini with the ini's next save.
-        IniPrograma->UpdateFile();
         carpeta.Reabrir();
         for (const QByteArray& cortada : {Lineas(base.datos, 4 + base.columnas), kCabecera}) {
             EXPECT_FALSE(Leida(base, cortada));
@@ -403,7 +401,11 @@ TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
             ASSERT_EQ(noEnteras.size(), 1);
             EXPECT_EQ(noEnteras[0].archivo, base.archivo);
             EXPECT_EQ(noEnteras[0].causa, perdidas);
-            EXPECT_EQ(noEnteras[0].salida, SalidaTablaNoEntera(base.archivo));
+            const QString salida = QStringLiteral("restore %1 from a backup in which it holds rows, or, if no backup "
+                                                  "holds any, delete it to start its history again")
+                                       .arg(base.archivo);
+            EXPECT_EQ(noEnteras[0].salida, salida);
+            EXPECT_EQ(SalidaTablaEnDisco(base.archivo), salida);
         }
 
         // Saved without rows by the program: new and empty.
@@ -420,7 +422,6 @@ TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
 
         // Read with rows again, then deleted and put back by the start.
         ASSERT_TRUE(Leida(base, base.datos));
-        IniPrograma->UpdateFile();
         carpeta.Reabrir();
         const QString nombre = base.archivo.mid(5);
         carpeta.Escribir(QStringLiteral("_install/data/") + nombre, Lineas(base.datos, 4 + base.columnas));
@@ -433,6 +434,207 @@ TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
     }
 }
 
+// Tables that may stay empty week after week (a club that sold, bought and
+// changed nothing), each as a download leaves it with one row.
+std::vector<Base> TablasQuePuedenQuedarVacias()
+{
+    QStringList venta(23);
+    venta[0] = "2026-12-05";
+    venta[1] = "Gael Cantera";
+    venta[22] = "500000007";
+    return {{"sales", QStringLiteral("data/Sales.dat"), 23, Archivo({QStringList(23), venta, QStringList(23)})},
+            {"form changes", QStringLiteral("data/ChangesForm.dat"), 5,
+             Archivo({QStringList(5), {"84-05", "Gael Cantera", "5", "+1", "6"}, QStringList(5)})},
+            {"skill changes", QStringLiteral("data/ChangesSkill.dat"), 7,
+             Archivo({QStringList(7), {"84-05", "Gael Cantera", "5", "+1", "6", "500000007", ""}, QStringList(7)})},
+            {"level-ups", QStringLiteral("data/TrainingLevelUp.dat"), 8, Subidas()}};
+}
+
+// The tables a downloaded week always writes rows into, but the training
+// minutes, as a folder with some weeks' history holds them beside the last
+// week's club document.
+void EscribirHistoria(const CarpetaProgramaTemporal& carpeta)
+{
+    carpeta.Escribir(QStringLiteral("data/Xml/club.xml"), "<HattrickData><FetchedDate>2026-12-05 10:00:00</FetchedDate>"
+                                                          "</HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), Jugadores(51));
+    carpeta.Escribir(QStringLiteral("data/ClubStaff.dat"),
+                     Archivo({{"Week", "Date", "", "", "", "", "", "", ""},
+                              {"84-05", "2026-12-05", "1", "0", "0", "0", "0", "0", "0"},
+                              QStringList(9)}));
+    for (const char* tabla : {"ClubMorale.dat", "ClubSelfConfidence.dat", "ClubSupporters.dat",
+                              "ClubSupportersPopularity.dat"})
+        carpeta.Escribir(QStringLiteral("data/") + QLatin1String(tabla), Espiritu({"Week", "Date", "", ""}));
+}
+
+QString CausaFilasPerdidas()
+{
+    return QStringLiteral("It holds no rows, though Dornavel knew of rows in it: it was cut short, or put back from a "
+                          "copy that held none.");
+}
+
+// The settings of a folder that downloaded for a while, from a version that
+// kept its notes there (every weekly table with rows, a week waiting),
+// copied into a new program folder: its tables are pristine, none is taken
+// for cut short, each is read; the settings' notes are gone from them.
+TEST_F(TablasSemanaTest, UnosAjustesUsadosEnUnaCarpetaNuevaNoCortanNingunaTabla)
+{
+    QStringList todas;
+    for (const TTablaSemana& tabla : TablasSemana())
+        todas << QString(tabla.archivo).mid(5);
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"),
+                     "[Opciones]\r\nTeamID=900101\r\n\r\n[Conexion]\r\nSemanasEsperando=84-05\r\n\r\n[TablasSemana]\r\n"
+                     "ConFilas="
+                         + todas.join(QLatin1Char(',')).toUtf8() + "\r\n\r\n");
+    carpeta.Reabrir();
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    for (const TTablaSemana& tabla : TablasSemana()) {
+        SCOPED_TRACE(tabla.archivo.data());
+        TIxoStringGrid grid(tabla.columnas, 1, 0, 0);
+        grid.Encryption = false;
+        EXPECT_TRUE(TFTablas::CargarTabla(grid, QString(tabla.archivo)));
+    }
+    const IniFile ajustes(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+    EXPECT_FALSE(ajustes.ValueExists(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas")));
+    EXPECT_FALSE(ajustes.ValueExists(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando")));
+    EXPECT_EQ(ajustes.ReadString(QStringLiteral("Opciones"), QStringLiteral("TeamID"), QString()),
+              QStringLiteral("900101"));
+}
+
+// data/ backed up while the sales, the form and skill changes and the
+// level-ups were still empty (the team spirit held rows), then each of them
+// saved with rows, then data/ put back from the backup with the settings
+// kept: the four are new again and read, as they were then, while the team
+// spirit cut short is still named (the backup's notes came with it).
+TEST_F(TablasSemanaTest, DatosPuestosDesdeUnaCopiaAnteriorTraenSusNotas)
+{
+    const Base espiritu{"team spirit", QStringLiteral("data/ClubMorale.dat"), 4, Espiritu({"Week", "Date", "", ""})};
+    ASSERT_TRUE(Leida(espiritu, espiritu.datos));
+    const QString copia = carpeta.Archivo(QStringLiteral("backup/data"));
+    ASSERT_TRUE(CopiarCarpeta(carpeta.Archivo(QStringLiteral("data")), copia));
+
+    for (const Base& base : TablasQuePuedenQuedarVacias()) {
+        SCOPED_TRACE(base.nombre);
+        TIxoStringGrid grid(base.columnas, 1, 0, 0);
+        grid.Encryption = false;
+        carpeta.Escribir(base.archivo, base.datos);
+        ASSERT_TRUE(TFTablas::CargarTabla(grid, base.archivo));
+        ASSERT_TRUE(TFTablas::SalvarTabla(grid, base.archivo));
+    }
+    carpeta.Reabrir();
+
+    ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively());
+    ASSERT_TRUE(CopiarCarpeta(copia, carpeta.Archivo(QStringLiteral("data"))));
+    carpeta.Reabrir();
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    for (const Base& base : TablasQuePuedenQuedarVacias()) {
+        SCOPED_TRACE(base.nombre);
+        TIxoStringGrid grid(base.columnas, 1, 0, 0);
+        grid.Encryption = false;
+        EXPECT_TRUE(TFTablas::CargarTabla(grid, base.archivo));
+    }
+    EXPECT_FALSE(Leida(espiritu, kCabecera));
+    const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+    ASSERT_EQ(noEnteras.size(), 1);
+    EXPECT_EQ(noEnteras[0].archivo, espiritu.archivo);
+    EXPECT_EQ(noEnteras[0].causa, CausaFilasPerdidas());
+}
+
+// Settings that hold no note of the weekly tables' rows, and the training
+// minutes cut after their empty first row: in a folder from before, which
+// kept no notes anywhere, beside tables with rows, the cut table (every
+// downloaded week writes rows into it) is not taken for a new one, while
+// the sales, which may stay empty, are; in a folder of this version, with
+// new settings, its notes in data/ still know the table's rows.
+TEST_F(TablasSemanaTest, SinNotasEnLosAjustesUnaTablaCortadaNoPasaPorNueva)
+{
+    const Base minutos{"training minutes", QStringLiteral("data/TrainingWeek.dat"), 6, Minutos()};
+    const QByteArray cortada = Lineas(minutos.datos, 4 + minutos.columnas);
+    const auto nombrada = [&] {
+        const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+        ASSERT_EQ(noEnteras.size(), 1);
+        EXPECT_EQ(noEnteras[0].archivo, minutos.archivo);
+        EXPECT_EQ(noEnteras[0].causa, CausaFilasPerdidas());
+        EXPECT_FALSE(Leida(minutos, cortada));
+    };
+    {
+        SCOPED_TRACE("a folder from before");
+        EscribirHistoria(carpeta);
+        carpeta.Escribir(minutos.archivo, cortada);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Opciones]\r\nTeamID=900101\r\n\r\n");
+        carpeta.Reabrir();
+        nombrada();
+    }
+    {
+        SCOPED_TRACE("new settings");
+        QFile::remove(carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini")));
+        carpeta.CopiarDatosPristinos();
+        carpeta.Reabrir();
+        ASSERT_TRUE(Leida(minutos, minutos.datos));
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
+        carpeta.Reabrir();
+        carpeta.Escribir(minutos.archivo, cortada);
+        nombrada();
+    }
+}
+
+// The settings of a folder from before, which held the notes: taken into
+// data/ once and gone from the settings. A table they name is noted (the
+// level-ups, empty now beside history: named with both ways out), one they
+// do not name is not (the training minutes, empty too), whatever a later
+// start finds in the settings.
+TEST_F(TablasSemanaTest, LasNotasDeUnaCarpetaAnteriorPasanUnaVezADatos)
+{
+    carpeta.Escribir(QStringLiteral("data/ClubMorale.dat"), Espiritu({"Week", "Date", "", ""}));
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[Conexion]\r\nCheckBoxEconomia=1\r\nSemanasEsperando=84-05,84-06\r\n"
+                                                     "\r\n[TablasSemana]\r\nConFilas=ClubMorale.dat,TrainingLevelUp.dat"
+                                                     "\r\n\r\n");
+    carpeta.Reabrir();
+    const QList<TTablaNoEntera> noEnteras = TablasSemanaNoEnteras();
+    ASSERT_EQ(noEnteras.size(), 1);
+    EXPECT_EQ(noEnteras[0].archivo, QStringLiteral("data/TrainingLevelUp.dat"));
+    EXPECT_EQ(noEnteras[0].salida, QStringLiteral("restore data/TrainingLevelUp.dat from a backup in which it holds "
+                                                  "rows, or, if no backup holds any, delete it to start its history "
+                                                  "again"));
+    EXPECT_EQ(IniFile(carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini")))
+                  .ReadString(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando"), QString()),
+              QStringLiteral("84-05,84-06"));
+    EXPECT_EQ(LeerArchivo(carpeta.Archivo(QStringLiteral("Dornavel.ini"))),
+              QByteArray("[Conexion]\r\nCheckBoxEconomia=1\r\n\r\n"));
+
+    // The level-ups deleted and put back by the start; the settings
+    // written again as an older version would have left them.
+    ASSERT_TRUE(QFile::remove(carpeta.Archivo(QStringLiteral("data/TrainingLevelUp.dat"))));
+    carpeta.Escribir(QStringLiteral("_install/data/TrainingLevelUp.dat"),
+                     LeerArchivo(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/TrainingLevelUp.dat")));
+    carpeta.Escribir(QStringLiteral("Dornavel.ini"), "[TablasSemana]\r\nConFilas=TrainingLevelUp.dat\r\n\r\n");
+    CerrarConfiguracion();
+    ASSERT_TRUE(InstalarArchivoDatos(QStringLiteral("TrainingLevelUp.dat")));
+    carpeta.Reabrir();
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+}
+
+// Asking whether tables are whole changes nothing: a table with rows that
+// no load read is not noted by the check, nor by the download's list; the
+// load notes it, in data/.
+TEST_F(TablasSemanaTest, PreguntarSiUnaTablaEstaEnteraNoCambiaNada)
+{
+    const Base espiritu{"team spirit", QStringLiteral("data/ClubMorale.dat"), 4, Espiritu({"Week", "Date", "", ""})};
+    carpeta.Escribir(espiritu.archivo, espiritu.datos);
+    const QString ajustes = IniPrograma->Texto();
+    const QString notas = carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini"));
+    EXPECT_TRUE(CausaTablaNoEntera(*TablaSemana(espiritu.archivo), espiritu.datos).isEmpty());
+    EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
+    EXPECT_EQ(IniPrograma->Texto(), ajustes);
+    EXPECT_FALSE(QFile::exists(notas));
+
+    TIxoStringGrid grid(espiritu.columnas, 1, 0, 0);
+    grid.Encryption = false;
+    ASSERT_TRUE(TFTablas::CargarTabla(grid, espiritu.archivo));
+    EXPECT_EQ(LeerArchivo(notas), QByteArray("[TablasSemana]\r\nConFilas=ClubMorale.dat\r\n\r\n"));
+    EXPECT_EQ(IniPrograma->Texto(), ajustes);
+}
+
 // A players table of an older version's layout (49 columns a row, before
 // the loyalty and the mother club's bonus) copied into the folder: not
 // read, and its cause names the layout where it would have said "cut short
@@ -443,7 +645,7 @@ TEST_F(TablasSemanaTest, UnaTablaConFilasCortadaTrasSuFilaVaciaNoPasaPorNueva)
 TEST_F(TablasSemanaTest, UnaTablaDeUnaVersionAnteriorDiceSuDisposicionYElArranqueLaConvierte)
 {
     const QString jugadores = QStringLiteral("data/Players.dat");
-    const QByteArray antigua = JugadoresDe49Columnas();
+    const QByteArray antigua = Jugadores(49);
     const Base base{"players", jugadores, 51, antigua};
     struct Idioma {
         const char* nombre;
