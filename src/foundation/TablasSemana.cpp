@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace {
 
@@ -282,6 +281,20 @@ QStringList Notas(const IniFile& ini)
     return Lista(ini, kSeccionNotas, kConFilas);
 }
 
+// Writes a note; an empty one goes, with its section when that holds no
+// other, so that the file's bytes tell what it notes and nothing of its
+// history.
+void EscribirLista(IniFile& ini, const QString& seccion, const QString& clave, const QStringList& valores)
+{
+    if (!valores.isEmpty()) {
+        ini.WriteString(seccion, clave, valores.join(QLatin1Char(',')));
+        return;
+    }
+    ini.DeleteKey(seccion, clave);
+    if (ini.ReadSection(seccion).isEmpty())
+        ini.EraseSection(seccion);
+}
+
 // The tables noted with rows, in the order of TablasSemana; none: the key
 // goes.
 void EscribirNotas(IniFile& ini, const QStringList& nombres)
@@ -290,10 +303,7 @@ void EscribirNotas(IniFile& ini, const QStringList& nombres)
     for (const TTablaSemana& tabla : TablasSemana())
         if (nombres.contains(NombreEnDatos(tabla)))
             ordenadas << NombreEnDatos(tabla);
-    if (ordenadas.isEmpty())
-        ini.DeleteKey(kSeccionNotas, kConFilas);
-    else
-        ini.WriteString(kSeccionNotas, kConFilas, ordenadas.join(QLatin1Char(',')));
+    EscribirLista(ini, kSeccionNotas, kConFilas, ordenadas);
 }
 
 // Notes (or forgets) the rows of a table; false when the notes knew that
@@ -344,13 +354,10 @@ void TomarNotasAnteriores()
 {
     if (CarpetaPrograma.isEmpty() || QFileInfo::exists(ArchivoNotas()))
         return;
+    // The settings as their file holds them (the start reads it after its
+    // copies of missing tables, which come here first).
     const QString rutaAjustes = CarpetaPrograma + Ruta::IniPrograma;
-    const bool abiertos =
-        IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(rutaAjustes);
-    std::optional<IniFile> enDisco;
-    if (!abiertos)
-        enDisco.emplace(rutaAjustes);
-    IniFile& ajustes = abiertos ? *IniPrograma : *enDisco;
+    IniFile ajustes(rutaAjustes);
     const bool conNotas = ajustes.ValueExists(kSeccionNotas, kConFilas);
     const bool conSemanas = ajustes.ValueExists(kSeccionConexion, kSemanasEsperando);
     const QStringList anotadas = Notas(ajustes);
@@ -392,17 +399,20 @@ void TomarNotasAnteriores()
         if (!notas.isEmpty() || !esperan.isEmpty()) {
             IniFile nuevas(ArchivoNotas());
             EscribirNotas(nuevas, notas);
-            if (!esperan.isEmpty())
-                nuevas.WriteString(kSeccionConexion, kSemanasEsperando, esperan.join(QLatin1Char(',')));
+            EscribirLista(nuevas, kSeccionConexion, kSemanasEsperando, esperan);
             nuevas.UpdateFile();
         }
-        // Gone from the settings once they stand in data/.
+        // Gone from the settings once they stand in data/: from their file,
+        // and from the settings in memory when they are this folder's.
         if (conNotas || conSemanas) {
-            ajustes.DeleteKey(kSeccionNotas, kConFilas);
-            if (ajustes.ReadSection(kSeccionNotas).isEmpty())
-                ajustes.EraseSection(kSeccionNotas);
-            ajustes.DeleteKey(kSeccionConexion, kSemanasEsperando);
+            const auto quitar = [](IniFile& ini) {
+                EscribirLista(ini, kSeccionNotas, kConFilas, {});
+                ini.DeleteKey(kSeccionConexion, kSemanasEsperando);
+            };
+            quitar(ajustes);
             ajustes.UpdateFile();
+            if (IniPrograma && QDir::cleanPath(IniPrograma->FileName()) == QDir::cleanPath(rutaAjustes))
+                quitar(*IniPrograma);
         }
     } catch (const Exception&) {
         // Not written: the settings keep them, and the next start takes
@@ -671,10 +681,7 @@ void AnotarSemanasEsperandoEnDatos(const QStringList& semanas)
     if (CarpetaPrograma.isEmpty() || semanas == SemanasEsperandoAnotadas())
         return;
     IniFile notas(ArchivoNotas());
-    if (semanas.isEmpty())
-        notas.DeleteKey(kSeccionConexion, kSemanasEsperando);
-    else
-        notas.WriteString(kSeccionConexion, kSemanasEsperando, semanas.join(QLatin1Char(',')));
+    EscribirLista(notas, kSeccionConexion, kSemanasEsperando, semanas);
     notas.UpdateFile();
 }
 

@@ -867,11 +867,13 @@ void SeguirGuardado(const QString& ruta, const QByteArray& datos, bool escrito)
     registro.sinReparar.remove(archivo);
 }
 
-// The program's settings: no download's work is in them.
+// The program's settings: no download's work is in them. Nor is any in the
+// notes of the weeks beside the tables: a note that could not be written
+// leaves no week to redo.
 bool EsArchivoDeAjustes(const QString& ruta)
 {
     const QString relativo = RutaEnPrograma(ruta);
-    return relativo == Ruta::IniPrograma || relativo == Ruta::ProxyConfig;
+    return relativo == Ruta::IniPrograma || relativo == Ruta::ProxyConfig || relativo == Ruta::NotasSemanas;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/UGlobal.h"
 #include "platform/FileNames.h"
+#include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/Proceso.h"
 #include "foundation/IxoStringGrid.h"
@@ -430,7 +431,8 @@ TEST_F(VentanaPrincipal, CopiaLosFicherosQueFaltanSinTocarLosDelUsuarioYCreaLasC
 
 // The start, before any form reads a table: a weekly table the user deleted
 // comes back as its pristine copy and starts its history again (the program
-// forgets the rows it knew in it), and a players table of an older version's
+// forgets the rows it knew in it; the settings' notes of an older version
+// move to data/ first), and a players table of an older version's
 // layout, 49 columns a row, copied into the folder takes this version's 51.
 // The Team tab reads it with its player, and no weekly table is named as
 // unreadable.
@@ -454,8 +456,12 @@ TEST_F(VentanaPrincipal, AlArrancarUnaTablaBorradaEmpiezaSuHistoriaYUnaAntiguaTo
     Arrancar();
     EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(TablasSemanaNoEnteras().size(), 0);
-    EXPECT_EQ(IniPrograma->ReadString(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas"), QString()),
+    EXPECT_EQ(IniFile(carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini")))
+                  .ReadString(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas"), QString()),
               QStringLiteral("Players.dat"));
+    EXPECT_FALSE(IniPrograma->ValueExists(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas")));
+    EXPECT_FALSE(IniFile(carpeta.Archivo(QStringLiteral("Dornavel.ini")))
+                     .ValueExists(QStringLiteral("TablasSemana"), QStringLiteral("ConFilas")));
     const TIxoStringGrid& jugadores = FEquipo->IxoStringGridJugadores;
     EXPECT_TRUE(FEquipo->TablaCargada(jugadores));
     EXPECT_EQ(jugadores.ColCount(), 51);
