@@ -451,6 +451,14 @@ bool FilasPerdidas(const TTablaSemana& tabla, const QByteArray& datos)
     return !DatosConFilas(tabla, datos) && TablaSemanaConFilas(tabla);
 }
 
+// The cause of contents whole in their shape but without the rows the
+// program knows of.
+QString CausaFilasPerdidas()
+{
+    return Texto("MessageTableRowsLost", "It holds no rows, though Dornavel knew of rows in it: it was cut short, or "
+                                         "put back from a copy that held none.");
+}
+
 // Its way out: a copy without rows brings nothing back.
 QString SalidaFilasPerdidas(const QString& archivo)
 {
@@ -495,10 +503,7 @@ QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos,
         }
     // Whole in its shape: a table without rows is new only while the
     // program knows of none in it.
-    if (FilasPerdidas(tabla, datos))
-        return Texto("MessageTableRowsLost", "It holds no rows, though Dornavel knew of rows in it: it was cut short, "
-                                             "or put back from a copy that held none.");
-    return QString();
+    return FilasPerdidas(tabla, datos) ? CausaFilasPerdidas() : QString();
 }
 
 QString CausaEnSuDisposicion(const TTablaSemana& tabla, const QByteArray& datos)
@@ -584,7 +589,7 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras()
             causa = CausaConDisposicionAnterior(tabla, datos, enSuDisposicion);
             if (causa != enSuDisposicion)
                 salida = SalidaDisposicionAnterior(QString(tabla.archivo));
-            else if (FilasPerdidas(tabla, datos))
+            else if (causa == CausaFilasPerdidas())
                 salida = SalidaFilasPerdidas(QString(tabla.archivo));
         } catch (const Exception& e) {
             // Not readable at all (no permission, not a file).
@@ -619,7 +624,7 @@ QString SalidaTablaEnDisco(const QString& archivo)
             const QByteArray datos = LeerArchivo(CarpetaPrograma + tabla->archivo);
             if (EnDisposicionAnterior(*tabla, datos))
                 return SalidaDisposicionAnterior(QString(tabla->archivo));
-            if (FilasPerdidas(*tabla, datos))
+            if (CausaEnSuDisposicion(*tabla, datos) == CausaFilasPerdidas())
                 return SalidaFilasPerdidas(QString(tabla->archivo));
         } catch (const Exception&) {
             // Not readable: the way out of any damaged table.

@@ -1297,9 +1297,10 @@ TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscri
 // what a download in a later week loses; the table restored, week 4's
 // download says the same of week 3 as it completes it (a kept document cut
 // in half is named as damaged, and so is its copy). Then the kept weeks
-// gone: week 3's folder removed, or data/ put back from week 1's backup
-// while the settings stay: week 4's download names the weeks that waited
-// and are gone, and what stays empty.
+// gone: week 3's folder removed: week 4's download names the week that
+// waited and is gone, and what stays empty. data/ put back from week 1's
+// backup while the settings stay brings week 1's notes with it: no week
+// waited there, and week 4's download says none did.
 TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
 {
     Semana2Esperando();
@@ -1400,10 +1401,7 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively());
         ASSERT_TRUE(CopiarArbol(carpeta.Archivo(kSemana1 + QStringLiteral("/data")), carpeta.Archivo(QStringLiteral("data"))));
         const QString errores = semana4();
-        EXPECT_TRUE(errores.startsWith(QStringLiteral("Weeks %1, %2 waited for their work, but their documents are no "
-                                                      "longer on the disk")
-                                           .arg(semana2, semana3)))
-            << errores.toStdString();
+        EXPECT_FALSE(errores.contains(QStringLiteral("waited for"))) << errores.toStdString();
     }
     {
         SCOPED_TRACE("its club document not saved");
