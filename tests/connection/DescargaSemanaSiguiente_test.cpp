@@ -22,6 +22,7 @@
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
+#include "platform/IniFile.h"
 #include "platform/SafeSave.h"
 #include "platform/XmlDocument.h"
 #include "youth/UAcademia.h"
@@ -1304,6 +1305,13 @@ TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscri
 TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
 {
     Semana2Esperando();
+    // The week that waits is noted beside the tables; the settings hold none
+    // of it.
+    EXPECT_EQ(IniFile(carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini")))
+                  .ReadString(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando"), QString()),
+              semana2);
+    EXPECT_FALSE(IniFile(carpeta.Archivo(QStringLiteral("Dornavel.ini")))
+                     .ValueExists(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando")));
     const QString kSemana2 = QStringLiteral("semana2");
     Apartar(kSemana2);
     const QString salida =

@@ -26,10 +26,10 @@ public:
     // Copies the pristine tables of the source tree (data/*.dat) into data/.
     void CopiarDatosPristinos() const;
     // The data folder as a new installation's start lays it out, in a folder
-    // whose settings may know of rows in its weekly tables: the pristine
-    // tables copied into _install/data, those of data/ removed, and each put
-    // in place by the start's copy (InstalarArchivoDatos), which forgets what
-    // the program knew of their rows. The settings must be this folder's.
+    // whose notes may know of rows in its weekly tables: the pristine tables
+    // copied into _install/data, those of data/ removed, and each put in
+    // place by the start's copy (InstalarArchivoDatos), which forgets what
+    // the program knew of their rows.
     void InstalarDatosPristinos() const;
     // Copies a shipped language file (dist/language) into language/ and
     // reopens the settings, so texts are read as a user reads them.
