@@ -337,7 +337,7 @@ bool TFEconomia::TablasSemanaLeidas() const
            && tablas_.Cargada(IxoStringGridEconomiaGastos->Grid());
 }
 
-void TFEconomia::NuevaSemanaEconomia()
+void TFEconomia::NuevaSemanaEconomia(const QString& semanaDescarga)
 {
     if (!ultimaLeida_ || !cajaLeida_)
         throw Exception(TextoIdioma(QStringLiteral("Connection"), QStringLiteral("CauseEconomyNoLastWeek"),
@@ -360,9 +360,11 @@ void TFEconomia::NuevaSemanaEconomia()
                                                      : causa + QLatin1Char(' ') + tablas;
         throw Exception(causa);
     }
-    // The finished week is the one before the document's: each downloaded
-    // week adds its own row, whatever the day of the download.
-    const QString semana = SemanaAnterior(semanaDocumento_.isEmpty()
+    // The finished week is the one before the download's (else the
+    // document's): each downloaded week adds its own row, whatever the day
+    // of the download.
+    const QString semana = SemanaAnterior(!semanaDescarga.isEmpty() ? semanaDescarga
+                                          : semanaDocumento_.isEmpty()
                                               ? Ajustes().Temporada + QLatin1Char('-') + Ajustes().Semana
                                               : semanaDocumento_);
     if (!AnadirSemanaEconomia(IxoStringGridSemanasEconomia, IxoStringGridEconomiaIngresos->Grid(),

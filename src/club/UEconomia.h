@@ -97,8 +97,12 @@ public:
     void CompletarDatosEconomia();
     // Appends the last finished week of the economy document when it is
     // new, and saves. Raises Exception when the document was not read or
-    // lacks a figure of that week: no row is written then.
-    void NuevaSemanaEconomia();
+    // lacks a figure of that week: no row is written then. The row is the
+    // week before `semanaDescarga`, the game week of the download the
+    // document came with (its club document's), when given: a document the
+    // game made after the week's turn holds the figures that download's
+    // week closed.
+    void NuevaSemanaEconomia(const QString& semanaDescarga = QString());
     // Whether the tables a new week goes into were read from their files.
     bool TablasSemanaLeidas() const;
     void CompletarTablaEconomiaBalance();

@@ -275,20 +275,40 @@ QString SemanaDocumento(const QString& archivo)
     return SemanaDeMomento(MomentoDocumento(archivo));
 }
 
-QDateTime FechaHoraMomento(const QString& momento)
+namespace {
+
+// The time of day a moment writes after its date, as it can be read; none
+// when it writes none that reads as a time.
+std::optional<QTime> HoraMomento(const QString& momento)
 {
-    const QDate dia = QDate::fromString(momento.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!dia.isValid())
-        return QDateTime();
     QString hora = momento.mid(10).trimmed();
     if (hora.startsWith(QLatin1Char('T')))
         hora.remove(0, 1);
     for (const char* formato : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm", "HH:mm:ss.zzz"}) {
         const QTime t = QTime::fromString(hora, QLatin1String(formato));
         if (t.isValid())
-            return QDateTime(dia, t);
+            return t;
     }
-    return QDateTime(dia, QTime(0, 0));
+    return std::nullopt;
+}
+
+} // namespace
+
+QDateTime FechaHoraMomento(const QString& momento)
+{
+    const QDate dia = QDate::fromString(momento.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!dia.isValid())
+        return QDateTime();
+    return QDateTime(dia, HoraMomento(momento).value_or(QTime(0, 0)));
+}
+
+bool HastaElMomento(const QString& fecha, const QString& momento)
+{
+    const QDateTime cuando = FechaHoraMomento(fecha);
+    const QDate dia = QDate::fromString(momento.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!cuando.isValid() || !dia.isValid())
+        return false;
+    return cuando <= QDateTime(dia, HoraMomento(momento).value_or(QTime(23, 59, 59, 999)));
 }
 
 bool DocumentoDanado(const QString& archivo)
@@ -389,6 +409,23 @@ QString SemanaDescargaSinDocumentos(const QString& hasta)
     return semana;
 }
 
+void AnotarSemanaDescarga(const QString& semana)
+{
+    const QString archivo = CarpetaCopiasAnteriores() + kArchivoCopias;
+    if (!EsSemana(semana) || !QFileInfo(archivo).isFile())
+        return;
+    QStringList lineas = QString::fromUtf8(BytesArchivo(archivo)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lineas.removeIf([](const QString& linea) { return linea.startsWith(kLineaDescarga); });
+    lineas << kLineaDescarga + semana;
+    try {
+        GuardarArchivoSeguro(archivo, (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    } catch (const Exception&) {
+        // The calendar's week stays: this download does not read it, and a
+        // later one only while no week waits, which this one's club
+        // document in place already makes one.
+    }
+}
+
 bool DocumentoGuardadoDeSemana(const QString& relativo, const QString& semana)
 {
     const QString carpeta = CarpetaSemanaGuardada(semana);
@@ -404,8 +441,10 @@ QString DocumentoAnteriorSemana(const QString& relativo)
     return CarpetaPrograma + relativo;
 }
 
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga)
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga, bool* hechas)
 {
+    if (hechas)
+        *hechas = false;
     const QString copias = CarpetaCopiasAnteriores();
     const QString temporal = CarpetaTemporal();
     // An earlier version took a week's own documents aside at the start of
@@ -436,6 +475,8 @@ std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga)
     if (!QFileInfo(copias).isDir()) {
         if (std::optional<QString> fallo = CambiarCopias(semanaDescarga))
             return fallo;
+        if (hechas)
+            *hechas = true;
     }
     QuitarSemanasGuardadasHechas();
     return std::nullopt;

@@ -45,6 +45,11 @@ QString SemanaDocumento(const QString& archivo);
 // be, else the day's start, so the week keeps its own day; invalid without
 // a valid date.
 QDateTime FechaHoraMomento(const QString& momento);
+// Whether the moment `fecha` (a match's date) is not later than a
+// download's `momento`, each read as FechaHoraMomento reads it; a download's
+// moment without a time that reads counts to its day's end, so what was
+// played that day counts as seen by it. False when either gives no date.
+bool HastaElMomento(const QString& fecha, const QString& momento);
 // Whether a document is there but cannot be read (cut short, or no XML).
 bool DocumentoDanado(const QString& archivo);
 
@@ -98,8 +103,13 @@ bool DocumentoGuardadoDeSemana(const QString& relativo, const QString& semana);
 // program folder; empty when a full disk's line or its folder's line tells
 // it): none are kept then, and the download must stop before its first
 // document. Copies made now name `semanaDescarga`, the week of the download
-// that makes them (SemanaDescargaSinDocumentos).
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga = QString());
+// that makes them (SemanaDescargaSinDocumentos); `hechas`, when given, tells
+// whether they were made now.
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga = QString(), bool* hechas = nullptr);
+// The copies made at this download's start name `semana`, the game week its
+// club document tells, in place of the calendar's. A failed save leaves the
+// calendar's week.
+void AnotarSemanaDescarga(const QString& semana);
 
 // The weeks left undone, as the disk tells them.
 struct TSemanasEsperando {

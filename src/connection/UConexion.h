@@ -140,8 +140,11 @@ struct TSemanaDescarga {
     // A step whose document it never stored adds nothing, and a figure a
     // match would take from one stays empty.
     QSet<QString> documentos;
-    // An earlier week: the moment of its download, which bounds the club's
-    // matches it hands on (those its download saw finished).
+    // The moment of the week's download, as its club document gives it (an
+    // earlier week: as its documents in place give it); empty when no
+    // document dates it. An earlier week's is the program's now while its
+    // work runs, and bounds the club's matches it hands on (those its
+    // download saw finished).
     QString momento;
     // The moment of the download of the last week whose work is done (the
     // copies' club document): a club's match it saw finished belongs to
@@ -163,10 +166,11 @@ struct TSemanaDescarga {
     // hold the week's levels, which a match's output rows take.
     bool jugadoresPendientes = false;
 
-    static TSemanaDescarga Propia(const QString& semana)
+    static TSemanaDescarga Propia(const QString& semana, const QString& momento)
     {
         TSemanaDescarga s;
         s.semana = semana;
+        s.momento = momento;
         return s;
     }
     // The download's own week when its work must wait (a week before it, or
@@ -176,10 +180,11 @@ struct TSemanaDescarga {
     // into the weekly tables.
     bool soloGuardar = false;
     QString carpeta;
-    static TSemanaDescarga Guardada(const QString& semana, const QString& carpeta)
+    static TSemanaDescarga Guardada(const QString& semana, const QString& carpeta, const QString& momento)
     {
         TSemanaDescarga s;
         s.semana = semana;
+        s.momento = momento;
         s.soloGuardar = true;
         s.carpeta = carpeta;
         return s;
@@ -204,10 +209,7 @@ struct TSemanaDescarga {
     bool DeLaSemana(const QString& relativo) const { return propia || documentos.contains(relativo); }
     // Whether a match played at `fecha` belongs to a week whose work was done
     // before this one.
-    bool DeSemanaTerminada(const QString& fecha) const
-    {
-        return !momentoAnterior.isEmpty() && !fecha.isEmpty() && fecha <= momentoAnterior;
-    }
+    bool DeSemanaTerminada(const QString& fecha) const;
 };
 
 class TFConexion : public QWidget {
@@ -792,6 +794,16 @@ private:
     QString semanaDescarga_;
     QStringList semanasAnteriores_;
     QString archivoClub_;
+    // The moment of the download's club document (empty when it gives
+    // none), and whether this download made the copies at its start.
+    QString momentoDescarga_;
+    bool copiasDeEstaDescarga_ = false;
+    // The download's week and the weeks before it that it finishes first,
+    // from its club document, for whichever kind its week turns out to be:
+    // done now, stored to wait, or behind earlier weeks. `esperan`: the weeks
+    // that wait. False when it cannot tell its week while weeks wait (told;
+    // the download stops).
+    bool DecidirSemanaDescarga(const QStringList& esperan);
     // Why the download's own week waits (its documents stored, its work
     // not done): the week that could not be finished first, and the weekly
     // tables that cannot be read; empty when it does not.

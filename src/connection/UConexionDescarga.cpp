@@ -489,6 +489,8 @@ void TFConexion::BitBtnConexionClick()
     detenerDescarga_ = false;
     semana_ = TSemanaDescarga();
     semanaDescarga_.clear();
+    momentoDescarga_.clear();
+    copiasDeEstaDescarga_ = false;
     semanasAnteriores_.clear();
     semanaSinTerminar_.clear();
     tablasNoLeidas_.clear();
@@ -528,7 +530,7 @@ void TFConexion::BitBtnConexionClick()
     // The download's day.
     Ajustes().ActualizarHoy();
     TFinDescarga fin;
-    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario());
+    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario(), &copiasDeEstaDescarga_);
     ConexionInicio();
     if (fin.copiasNoGuardadas) {
         // Told once the errors box is cleared.
@@ -828,6 +830,7 @@ bool TFConexion::ConexionPrueba()
     DatosClubAnteriores = TDatosClubAnteriores();
     semanasAnteriores_.clear();
     semanaDescarga_.clear();
+    momentoDescarga_.clear();
     try {
         // While a week waits, the club document in place is that week's:
         // this download's waits aside until it is told which week it is of.
@@ -853,40 +856,12 @@ bool TFConexion::ConexionPrueba()
             Progreso(Texto("MessageLogout", QStringLiteral("Logout. END OF CONNECTION.")));
             return false;
         }
-        // The club document tells the game week. The weeks that wait from
-        // before it are finished first; one that is this week (or, with a
-        // clock gone wrong, later) is this download's own, done again.
-        semanaDescarga_ = SemanaDocumento(archivoClub_);
-        if (semanaDescarga_.isEmpty() && !esperan.isEmpty()) {
-            // Without its week this download cannot tell whether its
-            // documents may take the place of those that wait.
+        // The club document tells the game week.
+        if (!DecidirSemanaDescarga(esperan)) {
             QFile::remove(CarpetaPrograma + kClubSiguiente);
-            Error(Texto("MessageDownloadNoWeek",
-                        QStringLiteral("The game's club document gives no date, so this download cannot tell its "
-                                       "week, and week %1 waits for its work: the download stopped before its "
-                                       "documents, and nothing was changed. Start Dornavel again to download."))
-                      .arg(esperan.join(QStringLiteral(", "))));
             Indicador(10);
             return false;
         }
-        // The week's history rows are dated by the computer's day: a clock
-        // behind the game's week would give them an earlier week's, whose
-        // rows they would join for good.
-        if (const QString calendario = SemanaCalendario(); !semanaDescarga_.isEmpty() && !calendario.isEmpty()
-                                                           && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
-            Progreso(Texto("MessageClockBehindGame",
-                           QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
-                                          "this download's history rows take week %1, where they stay. Set the "
-                                          "computer's date and time right before the next download."))
-                         .arg(calendario, semanaDescarga_));
-        // With no week waiting, a club document without its date is of the
-        // calendar's week, which its documents are stored by when their work
-        // must wait.
-        if (semanaDescarga_.isEmpty())
-            semanaDescarga_ = SemanaCalendario();
-        for (const QString& semana : esperan)
-            if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
-                semanasAnteriores_.append(semana);
         // Weeks an earlier download left waiting whose documents are gone
         // (their folder removed, or data/ put back from an older backup)
         // cannot be finished: said once, with what stays empty.
@@ -908,7 +883,9 @@ bool TFConexion::ConexionPrueba()
         // A download of an earlier week cut off before its first document
         // left the copies it made: no line of its own could say what that
         // week misses, so this download says it.
-        if (const QString saltada = esperan.isEmpty() ? SemanaDescargaSinDocumentos(semanaDescarga_) : QString();
+        if (const QString saltada = esperan.isEmpty() && !copiasDeEstaDescarga_
+                                        ? SemanaDescargaSinDocumentos(semanaDescarga_)
+                                        : QString();
             !saltada.isEmpty())
             AnadirError(Texto("MessageWeekSkipped",
                               QStringLiteral("Week %1 has no documents on the disk (its download stopped before "
@@ -927,6 +904,48 @@ bool TFConexion::ConexionPrueba()
         return false;
     }
     Indicador(10);
+    return true;
+}
+
+bool TFConexion::DecidirSemanaDescarga(const QStringList& esperan)
+{
+    // The club document tells the game week and its moment. The weeks that
+    // wait from before it are finished first; one that is this week (or,
+    // with a clock gone wrong, later) is this download's own, done again.
+    momentoDescarga_ = MomentoDocumento(archivoClub_);
+    semanaDescarga_ = SemanaDeMomento(momentoDescarga_);
+    if (semanaDescarga_.isEmpty() && !esperan.isEmpty()) {
+        // Without its week this download cannot tell whether its
+        // documents may take the place of those that wait.
+        Error(Texto("MessageDownloadNoWeek",
+                    QStringLiteral("The game's club document gives no date, so this download cannot tell its "
+                                   "week, and week %1 waits for its work: the download stopped before its "
+                                   "documents, and nothing was changed. Start Dornavel again to download."))
+                  .arg(esperan.join(QStringLiteral(", "))));
+        return false;
+    }
+    // The week's history rows are dated by the computer's day: a clock
+    // behind the game's week would give them an earlier week's, whose rows
+    // they would join for good.
+    if (const QString calendario = SemanaCalendario(); !semanaDescarga_.isEmpty() && !calendario.isEmpty()
+                                                       && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
+        Progreso(Texto("MessageClockBehindGame",
+                       QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
+                                      "this download's history rows take week %1, where they stay. Set the "
+                                      "computer's date and time right before the next download."))
+                     .arg(calendario, semanaDescarga_));
+    // The copies this download made at its start named the calendar's week;
+    // they name the game's once it is known.
+    if (copiasDeEstaDescarga_ && !semanaDescarga_.isEmpty())
+        AnotarSemanaDescarga(semanaDescarga_);
+    // With no week waiting, a club document without its date is of the
+    // calendar's week, which its documents are stored by when their work
+    // must wait.
+    if (semanaDescarga_.isEmpty())
+        semanaDescarga_ = SemanaCalendario();
+    for (const QString& semana : esperan)
+        if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
+            semanasAnteriores_.append(semana);
     return true;
 }
 
@@ -1065,7 +1084,7 @@ bool TFConexion::CompletarSemanasAnteriores()
         semana_.incompleta = true;
         return false;
     }
-    semana_ = TSemanaDescarga::Propia(semanaDescarga_);
+    semana_ = TSemanaDescarga::Propia(semanaDescarga_, momentoDescarga_);
     semana_.momentoAnterior = MomentoDocumento(DocumentoAnteriorSemana(Ruta::Club));
     EmpezarSemana(semana_);
     return !detenerDescarga_;
@@ -1215,6 +1234,11 @@ void TFConexion::Paso(int indicador, bool ejecutar, const QString& prefijo, cons
         }
     }
     Indicador(indicador);
+}
+
+bool TSemanaDescarga::DeSemanaTerminada(const QString& fecha) const
+{
+    return HastaElMomento(fecha, momentoAnterior);
 }
 
 QString TSemanaDescarga::Destino(const QString& relativo) const
@@ -1509,7 +1533,7 @@ void TFConexion::ConvertirEconomia(TSemanaDescarga& semana)
         // cannot be read.
         if (!economia->TablasSemanaLeidas())
             semana.incompleta = true;
-        economia->NuevaSemanaEconomia();
+        economia->NuevaSemanaEconomia(semana.semana);
     } catch (const Exception& e) {
         fallo = e.Message();
     }
@@ -1681,7 +1705,7 @@ void TFConexion::GuardarSemanaPropia()
     const QString semana = semanaDescarga_;
     Progreso(Texto("MessageStoringWeek", QStringLiteral("Storing week %1's documents, whose work waits..."))
                  .arg(semana));
-    semana_ = TSemanaDescarga::Guardada(semana, apartada ? CarpetaSemanaGuardada(semana) : QString());
+    semana_ = TSemanaDescarga::Guardada(semana, apartada ? CarpetaSemanaGuardada(semana) : QString(), momentoDescarga_);
     try {
         if (apartada) {
             const QString club = semana_.Destino(QString(Ruta::Club));

@@ -157,7 +157,8 @@ QList<XmlNode> TraspasosHasta(const XmlNode& traspasos, const QString& limite)
         const XmlNode traspaso = traspasos.Child(i);
         if (traspaso.NodeName() != QLatin1String("Transfer"))
             continue;
-        if (!limite.isEmpty() && Hijo(traspaso, "Deadline").trimmed() > limite)
+        if (const QString plazo = Hijo(traspaso, "Deadline").trimmed();
+            !limite.isEmpty() && FechaHoraMomento(plazo).isValid() && !HastaElMomento(plazo, limite))
             continue;
         vistos.append(traspaso);
     }
@@ -725,13 +726,14 @@ void TFConexion::CopiarFicheroPlayers(bool nuevasCifras)
         // of the last download keeps that download's as the newest.
         if (nuevasCifras && QFile::exists(jugadores)) {
             QDir().mkpath(carpeta);
-            // Named by the minute the game made the document (the minute it
-            // was stored when it gives none), whenever its week's work is
+            // Named by the minute the game made the document (its day's
+            // start when it writes a date with no time that reads; the
+            // minute it was stored when it gives no date), whenever its week's work is
             // done and whatever times a copy of the folder gave its files; a
             // snapshot of other figures already named so (two downloads in
             // one minute) keeps its name, and this one takes the next free
             // minute.
-            QDateTime guardado = QDateTime::fromString(MomentoDocumento(jugadores), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            QDateTime guardado = FechaHoraMomento(MomentoDocumento(jugadores));
             if (!guardado.isValid())
                 guardado = QFileInfo(jugadores).lastModified();
             const QByteArray figuras = LeerArchivo(jugadores);

@@ -481,7 +481,7 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
         const QString fecha = Hijo(partido, {"MatchDate"}).trimmed();
         bool deLaSemana = false;
         if (!semana->momento.isEmpty()) {
-            deLaSemana = EsFechaValida(fecha.left(10)) && fecha <= semana->momento;
+            deLaSemana = EsFechaValida(fecha.left(10)) && HastaElMomento(fecha, semana->momento);
         } else {
             try {
                 deLaSemana = CompararTemporadaSemana(TemporadaSemanaHattrick(Ajustes().Pais, fecha), semana->semana) <= 0;

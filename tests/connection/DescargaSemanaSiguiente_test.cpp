@@ -339,6 +339,39 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
     }
 }
 
+// Week 3's economy document made just after the turn to week 4 (a download
+// that ran across the week's turn), its figures still week 3's: its row is
+// dated by the download's week, as the clean download's, and week 4 then
+// adds its own.
+TEST_F(DescargaSemanaSiguienteTest, LaEconomiaTrasElCambioDeSemanaTomaLaSemanaDeLaDescarga)
+{
+    ReponerLimpia({1, 2});
+    Descargar(3, Falla(QStringLiteral("economy"), QStringLiteral("turned")));
+    ComoTrasLasLimpias({QStringLiteral("Xml/economy.xml")});
+    Descargar(4);
+    ComoLaLimpia(limpias[4], Datos());
+}
+
+// Week 3 downloaded whole with the computer's clock a week behind the
+// game's: the copies it makes at its start name the game's week once its
+// club document tells it, so neither this download nor the next takes week
+// 3's start for a download cut off in the week between, and no errors line
+// calls that week skipped.
+TEST_F(DescargaSemanaSiguienteTest, UnRelojAtrasadoNoSaltaNingunaSemana)
+{
+    ReponerLimpia({1, 2});
+    {
+        const auto formularios = NuevaEjecucion(3);
+        FijarReloj(QDateTime::fromString(standIn_->Fecha(QLatin1String(conexion::kMomentosSemanas[2])),
+                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                       .addDays(-7));
+        FConexion->BitBtnConexionClick();
+        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    }
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+    Descargar(4);
+}
+
 // A history table that could not be saved in week 2 (a link to a folder
 // that is not there in its file's place, once the program has read it, for
 // the whole download) while every document of the week

@@ -8,6 +8,7 @@
 #include "support/ProgramFolder.h"
 
 #include "connection/DocumentosSemana.h"
+#include "connection/UConexion.h"
 #include "foundation/Ajustes.h"
 
 #include <QDir>
@@ -275,6 +276,32 @@ TEST(SemanasIncompletas, ElMomentoComoFechaYHora)
             << caso.momento;
     EXPECT_FALSE(FechaHoraMomento(QStringLiteral("2024-13-09 20:15:00")).isValid());
     EXPECT_FALSE(FechaHoraMomento(QString()).isValid());
+}
+
+// Whether a club's match belongs to the week done before, by that week's
+// download moment: its time as the game writes it, a time written otherwise
+// read as it can be, and a date with no time that reads bounds the whole
+// day, so a match played that day takes no later week's figures. No date on
+// either side: not that week's.
+TEST(SemanasIncompletas, UnPartidoEsDeLaSemanaHechaHastaSuMomento)
+{
+    const struct {
+        const char* momento;
+        const char* partido;
+        bool hecha;
+    } casos[] = {
+        {"2024-03-09 20:15:00", "2024-03-09 14:00:00", true},  {"2024-03-09 20:15:00", "2024-03-09 20:15:00", true},
+        {"2024-03-09 20:15:00", "2024-03-09 21:00:00", false}, {"2024-03-09", "2024-03-09 14:00:00", true},
+        {"2024-03-09", "2024-03-10 00:00:00", false},          {"2024-03-09 9:15:00", "2024-03-09 14:00:00", false},
+        {"2024-03-09 9:15:00", "2024-03-09 08:00:00", true},   {"2024-03-09 20:15", "2024-03-09 20:15:00", true},
+        {"", "2024-03-09 14:00:00", false},                    {"2024-03-09 20:15:00", "", false},
+    };
+    for (const auto& caso : casos) {
+        TSemanaDescarga semana;
+        semana.momentoAnterior = QLatin1String(caso.momento);
+        EXPECT_EQ(semana.DeSemanaTerminada(QLatin1String(caso.partido)), caso.hecha)
+            << caso.momento << " / " << caso.partido;
+    }
 }
 
 } // namespace

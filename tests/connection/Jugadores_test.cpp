@@ -214,6 +214,38 @@ TEST(AyudasDescarga, TextoDeInstantaneaYVuelta)
     EXPECT_EQ(TFEquipo::ArchivoInstantanea(QStringLiteral("2024-03-04")), QString());
 }
 
+// The players snapshot takes its name from the minute the game made the
+// document, however the document writes the time (a date with no time that
+// reads: the day's start), never from the file's time.
+TEST_F(JugadoresTest, LaInstantaneaSeNombraPorElMomentoDelDocumento)
+{
+    const struct {
+        const char* momento;
+        const char* nombre;
+    } casos[] = {
+        {"2024-03-09 20:15:00", "players_202403092015.xml"},
+        {"2024-03-09 20:15", "players_202403092015.xml"},
+        {"2024-03-09 8:05:00", "players_202403090805.xml"},
+        {"2024-03-09", "players_202403090000.xml"},
+    };
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Xml/players.xml"));
+    const QString fotos = carpeta.Archivo(QStringLiteral("data/Xml/Players"));
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.momento);
+        QDir(fotos).removeRecursively();
+        carpeta.Escribir(QStringLiteral("data/Xml/players.xml"),
+                         DocumentoJugadores(QString()).replace("2024-03-02 10:15:00", caso.momento));
+        {
+            QFile f(jugadores);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2030, 1, 5), QTime(7, 40)), QFileDevice::FileModificationTime));
+        }
+        FConexion->CopiarFicheroPlayers(true);
+        EXPECT_EQ(QDir(fotos).entryList({QStringLiteral("players_*")}, QDir::Files).join(QLatin1Char(' ')),
+                  QLatin1String(caso.nombre));
+    }
+}
+
 TEST_F(JugadoresTest, NormalizacionDeDocumentos)
 {
     const auto ruta = [this](const char* nombre) { return carpeta.Archivo(QStringLiteral("data/Xml/") + QLatin1String(nombre)); };

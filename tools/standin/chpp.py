@@ -137,6 +137,12 @@ Control (tests), each parameter optional; answers "ok":
                                                    higher
                                         nodate     the document without
                                                    its FetchedDate
+                                        turned     the document made
+                                                   just after the turn to
+                                                   the next game week:
+                                                   its FetchedDate that
+                                                   week's first minute,
+                                                   its figures the same
                                         fail= alone clears the list
     GET /_standin/chpp?drop=W[:N]       the next N (1 unless given) well-signed
                                         resource requests lose their
@@ -188,6 +194,7 @@ Control (tests), each parameter optional; answers "ok":
 
 import base64
 import copy
+import datetime
 import hashlib
 import hmac
 import json
@@ -237,6 +244,8 @@ FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "s
 FILE_ANSWERS += ("trained",)
 # A document that does not say when the game made it.
 FILE_ANSWERS += ("nodate",)
+# A document the game made once the next game week had begun.
+FILE_ANSWERS += ("turned",)
 # A match without orders, answered as the game does (no failure).
 FILE_ANSWERS += ("noorders",)
 TRAINED_PLAYER = b"500000004"
@@ -312,6 +321,20 @@ def without_players(body):
     if start < 0 or end < 0:
         return body
     return body[:start] + b"<PlayerList />" + body[end + len(b"</PlayerList>"):]
+
+
+def turned(body):
+    """A served document as the game makes it a minute after the turn to the
+    game week after its FetchedDate's (weeks start on the weekday of the
+    country's first season day); a document without the date unchanged."""
+    m = re.search(rb"<FetchedDate>([0-9]{4}-[0-9]{2}-[0-9]{2})", body)
+    if not m:
+        return body
+    day = datetime.date.fromisoformat(m.group(1).decode("ascii"))
+    start = fechas.SEASON_STARTS[fechas.COUNTRY]
+    turn = day - datetime.timedelta(days=(day - start).days % 7) + datetime.timedelta(days=7)
+    return re.sub(rb"<FetchedDate>[^<]*</FetchedDate>",
+                  b"<FetchedDate>" + turn.isoformat().encode("ascii") + b" 00:01:00</FetchedDate>", body, count=1)
 
 
 def trained(body):
@@ -626,6 +649,8 @@ class ChppService:
                                    rb"<\1>900000000000000000</\1>", document.body)
         if answer == "trained" and document.status == 200:
             document.body = trained(document.body)
+        if answer == "turned" and document.status == 200:
+            document.body = turned(document.body)
         if answer == "nodate" and document.status == 200:
             document.body = re.sub(rb"\s*<FetchedDate>[^<]*</FetchedDate>", b"", document.body, count=1)
         if answer == "truncated" and document.status == 200:
