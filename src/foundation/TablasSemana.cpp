@@ -546,7 +546,7 @@ void ColocarFilaPorFecha(TIxoStringGrid& grid, int fila, int columnaFecha, bool 
     const QString fecha = grid.Cells(columnaFecha, fila);
     if (fecha.isEmpty())
         return;
-    for (int r = fila; r > std::max(grid.FixedRows(), 1); --r) {
+    for (int r = fila; r > grid.FixedRows(); --r) {
         const QString arriba = grid.Cells(columnaFecha, r - 1);
         if (ascendente ? arriba <= fecha : arriba >= fecha)
             return;

@@ -150,5 +150,5 @@ QStringList ActualizarTablasSemanaAntiguas();
 // counted once the weeks since were), moved up past them to where the rows
 // of its date stand, right after every row of its date. A row above in the
 // table's order already stops it, so a table in another order keeps its
-// rows where they are; the first row, which holds the titles, stays first.
+// rows where they are; the fixed rows stay above.
 void ColocarFilaPorFecha(TIxoStringGrid& grid, int fila, int columnaFecha, bool ascendente);
