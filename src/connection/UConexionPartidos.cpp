@@ -761,8 +761,8 @@ void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QStr
                 const XmlNode raiz = documento.DocumentElement();
                 const XmlNode partido = raiz.Child(QStringLiteral("Match"));
                 const QString fecha = Hijo(partido, {"MatchDate"}).trimmed();
-                // Only a match of a week done before is owed; the line of
-                // its refusal tells what stays without it.
+                // Only a match of a week done before is handed on here: a
+                // later one waits for its own week's work.
                 if (!semana.DeSemanaTerminada(fecha))
                     continue;
                 local = IdDescarga(Hijo(partido, {"HomeTeam", "HomeTeamID"}));
@@ -782,8 +782,8 @@ void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QStr
                 nodo.AddChild(QStringLiteral("AwayTeam")).AddChild(QStringLiteral("AwayTeamID")).SetText(visitante);
                 poner("HomeGoals", Hijo(partido, {"HomeTeam", "HomeGoals"}));
                 poner("AwayGoals", Hijo(partido, {"AwayTeam", "AwayGoals"}));
-                // Its refusal is told here, once, not as a match the list
-                // still holds.
+                // A refusal of its line-ups is told below, once, not as that
+                // of a match the list still holds.
                 const bool nombrado = partidosNombrados_.contains(id);
                 partidosNombrados_.insert(id);
                 BajarPartido(idEquipo, nodo, enCurso, &semana);
