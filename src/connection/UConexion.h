@@ -782,6 +782,16 @@ private:
     // did not send again: no week of this download waits for it; one line
     // names it under its week, unless a line of this download named it.
     void PartidoDebidoNoRecibido(const QString& partido, const QString& fecha);
+    // The club's matches owed by weeks done before that the team's list
+    // stored at `lista` does not hold (a later season's list names them no
+    // longer): each asked for by its id and handed on as a match of the
+    // list would be. One the game refuses then is refused for good
+    // (PartidoDebidoRechazado).
+    void PartidosDebidosFueraDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                     TSemanaDescarga& semana);
+    // An owed match given up: its record dropped and one line that says
+    // what stays without it.
+    void PartidoDebidoRechazado(const QString& partido, const QString& semana);
     QSet<QString> partidosNombrados_;
     // The teams whose match list the last matches step asked for and did
     // not store (not sent, refused, or not saved): the list on disk is an

@@ -452,6 +452,8 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaD
         // A failed or refused request processes the list of the previous
         // download.
         PartidosDeLista(equipo, carpeta + Ruta::MatchesEquipo, enCurso, propio ? semana : nullptr);
+        if (propio && equipo == IdClubOpciones() && !semana->soloGuardar)
+            PartidosDebidosFueraDeLista(equipo, carpeta + Ruta::MatchesEquipo, enCurso, *semana);
         return true;
     } catch (...) {
         Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + enCurso + QLatin1Char(' ')
@@ -650,7 +652,8 @@ bool TFConexion::BajarPartido(const QString& idEquipo, const XmlNode& partido, Q
             if (const std::optional<TPartidoDebido> debido = PartidoDebido(id)) {
                 tipoDebido = debido->tipo;
                 if (!debido->finSemanal.isEmpty() && !debido->finSeguidos.isEmpty())
-                    lugarDebido = TLugarEntrenamiento{debido->finSemanal, debido->finSeguidos};
+                    lugarDebido = TLugarEntrenamiento{debido->finSemanal, debido->finSeguidos,
+                                                      SemanaDeMomento(semana->momentoAnterior)};
             }
         if (Hijo(partido, {"SourceSystem"}).compare(QLatin1String("htointegrated"), Qt::CaseInsensitive) != 0
             && (deLaSemana(Ruta::Training) || !tipoDebido.isEmpty())) {
@@ -714,6 +717,116 @@ void TFConexion::PartidosDeLista(const QString& idEquipo, const QString& lista, 
             // One match's failure leaves it for the next download.
         }
     }
+}
+
+void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                             TSemanaDescarga& semana)
+{
+    QSet<QString> enLista;
+    {
+        XmlDocument documento;
+        documento.LoadFromFile(lista);
+        const XmlNode partidos =
+            documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+        for (int i = 0; i < partidos.ChildCount(); ++i)
+            enLista.insert(Hijo(partidos.Child(i), {"MatchID"}));
+    }
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
+    for (const TPartidoDebido& debido : LeerDebidos()) {
+        if (detenerDescarga_)
+            return;
+        if (enLista.contains(debido.partido) || !EsIdNumerico(debido.partido))
+            continue;
+        enCurso = debido.partido;
+        const QString id = debido.partido;
+        // The details name the match's sides, date and kind, as the list
+        // would: a match the game no longer lists is asked for by its id.
+        const QString detalles = carpeta + Ruta::CarpetaDetalles + id + QStringLiteral(".xml");
+        bool recibido = QFile::exists(detalles);
+        if (!recibido) {
+            recibido = DescargarFicheroConexion(Peticion::MatchDetails23 + id + Peticion::EventosPartido, detalles,
+                                                id + QStringLiteral("  ") + TextoConexion("MessageMatchDetails"),
+                                                MotivoRechazoDetallesPartido);
+            if (recibido && !DocumentoCompleto(detalles, false)) {
+                QFile::remove(detalles);
+                recibido = false;
+            }
+        }
+        QString local;
+        QString visitante;
+        if (recibido) {
+            try {
+                XmlDocument documento;
+                documento.LoadFromFile(detalles);
+                const XmlNode raiz = documento.DocumentElement();
+                const XmlNode partido = raiz.Child(QStringLiteral("Match"));
+                const QString fecha = Hijo(partido, {"MatchDate"}).trimmed();
+                // Only a match of a week done before is handed on here: a
+                // later one waits for its own week's work.
+                if (!semana.DeSemanaTerminada(fecha))
+                    continue;
+                local = IdDescarga(Hijo(partido, {"HomeTeam", "HomeTeamID"}));
+                visitante = IdDescarga(Hijo(partido, {"AwayTeam", "AwayTeamID"}));
+                XmlDocument enLaLista;
+                enLaLista.LoadFromText(QStringLiteral("<Match/>"));
+                XmlNode nodo = enLaLista.DocumentElement();
+                const auto poner = [&](const char* nombre, const QString& texto) {
+                    nodo.AddChild(QLatin1String(nombre)).SetText(texto);
+                };
+                poner("MatchID", id);
+                poner("Status", QStringLiteral("FINISHED"));
+                poner("MatchDate", fecha);
+                poner("MatchType", Hijo(partido, {"MatchType"}));
+                poner("SourceSystem", Hijo(raiz, {"SourceSystem"}));
+                nodo.AddChild(QStringLiteral("HomeTeam")).AddChild(QStringLiteral("HomeTeamID")).SetText(local);
+                nodo.AddChild(QStringLiteral("AwayTeam")).AddChild(QStringLiteral("AwayTeamID")).SetText(visitante);
+                poner("HomeGoals", Hijo(partido, {"HomeTeam", "HomeGoals"}));
+                poner("AwayGoals", Hijo(partido, {"AwayTeam", "AwayGoals"}));
+                // A refusal of its line-ups is told below, once, not as that
+                // of a match the list still holds.
+                const bool nombrado = partidosNombrados_.contains(id);
+                partidosNombrados_.insert(id);
+                BajarPartido(idEquipo, nodo, enCurso, &semana);
+                if (!nombrado)
+                    partidosNombrados_.remove(id);
+            } catch (const EConvertError& e) {
+                Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + id + QLatin1Char(' ')
+                      + e.Message());
+            } catch (...) {
+            }
+        }
+        if (detenerDescarga_)
+            return;
+        // Whole now (handed on; its record goes once the list is saved), or
+        // refused by a game that no longer lists it: refused for good. A
+        // stored document that could not be read gives up nothing.
+        const QString alineaciones = carpeta + Ruta::CarpetaAlineaciones + id + QLatin1Char('_');
+        const bool rechazado = !recibido
+                               || (!local.isEmpty() && !visitante.isEmpty()
+                                   && !(QFile::exists(alineaciones + local + QStringLiteral(".xml"))
+                                        && QFile::exists(alineaciones + visitante + QStringLiteral(".xml"))));
+        if (rechazado)
+            PartidoDebidoRechazado(debido.partido, debido.semana);
+    }
+}
+
+void TFConexion::PartidoDebidoRechazado(const QString& partido, const QString& semana)
+{
+    QList<TPartidoDebido> debidos = LeerDebidos();
+    debidos.removeIf([&](const TPartidoDebido& d) { return d.partido == partido; });
+    try {
+        GuardarDebidos(debidos);
+    } catch (...) {
+        // Still owed: a later download asks for it again, and tells it then.
+        return;
+    }
+    partidosNombrados_.insert(partido);
+    Error(TextoConexion("MessageOwedMatchRefused",
+                        QStringLiteral("The game no longer lists match %1, which week %2 was completed without, and "
+                                       "refused its documents again: it is given up. It stays out of the Matches "
+                                       "tab, and week %2 keeps no attendance, morale, output or training minutes "
+                                       "of it."))
+              .arg(partido, semana));
 }
 
 void TFConexion::GuardarPartidosLista(const QString& idEquipo, const QString& lista, TSemanaDescarga& semana)
@@ -795,8 +908,7 @@ void TFConexion::PartidoDebidoNoRecibido(const QString& partido, const QString& 
     }
     Error(TextoConexion("MessageOwedMatchMissing",
                         QStringLiteral("The game did not send again the documents of match %1, which week %2 was "
-                                       "completed without: a later download asks for them while the game lists the "
-                                       "match."))
+                                       "completed without: a later download asks for them again."))
               .arg(partido, semana));
 }
 

@@ -724,3 +724,16 @@ QStringList ActualizarTablasSemanaAntiguas()
     }
     return convertidas;
 }
+
+void ColocarFilaPorFecha(TIxoStringGrid& grid, int fila, int columnaFecha, bool ascendente)
+{
+    const QString fecha = grid.Cells(columnaFecha, fila);
+    if (fecha.isEmpty())
+        return;
+    for (int r = fila; r > grid.FixedRows(); --r) {
+        const QString arriba = grid.Cells(columnaFecha, r - 1);
+        if (ascendente ? arriba <= fecha : arriba >= fecha)
+            return;
+        grid.ExchangeRows(r, r - 1);
+    }
+}

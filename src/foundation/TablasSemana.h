@@ -159,3 +159,12 @@ bool InstalarArchivoDatos(const QString& nombre);
 // relative to the program folder; one that could not be converted stays as
 // it is, and the store reports it.
 QStringList ActualizarTablasSemanaAntiguas();
+
+// Where a row added goes in a weekly table of dated rows kept in date
+// order (`ascendente`: oldest first; a row with no date counts as the
+// oldest): the row `fila`, added after rows it comes before (a match
+// counted once the weeks since were), moved up past them to where the rows
+// of its date stand, right after every row of its date. A row above in the
+// table's order already stops it, so a table in another order keeps its
+// rows where they are; the fixed rows stay above.
+void ColocarFilaPorFecha(TIxoStringGrid& grid, int fila, int columnaFecha, bool ascendente);

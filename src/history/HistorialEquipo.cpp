@@ -1,5 +1,6 @@
 #include "history/HistorialEquipo.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "platform/XmlDocument.h"
 #include "squad/OrdenJugadores.h"
@@ -385,6 +386,8 @@ int AnadirRendimiento(TIxoStringGrid& rendimiento, const TIxoStringGrid& jugador
                 rendimiento.SetCells(8 + c, r,
                                      BorrarEspacios(jugadores.Cells(ColJugadores::Forma + c, *encontrado).left(2)));
         NuevaFilaAlFinal(rendimiento);
+        // Oldest first: a match counted late goes among its date's rows.
+        ColocarFilaPorFecha(rendimiento, r, 2, true);
         guardados.insert(id + QLatin1Char('|') + fecha);
         ++anadidas;
     }

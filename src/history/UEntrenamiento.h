@@ -90,6 +90,12 @@ inline const QString ClubXml = QStringLiteral("data/Xml/club.xml");
 struct TLugarEntrenamiento {
     QString semanal;
     QString seguido;
+    // For a match counted in a later download than its week's: the last
+    // week whose work was done before that download, which the weekly list
+    // of a player the match starts to track reaches, as it would have had
+    // the match been counted in its week (empty: the week the rows are
+    // filled in up to).
+    QString hasta = {};
     bool operator==(const TLugarEntrenamiento&) const = default;
 };
 // Where the tables end: as the grids hold them, or as their files in the
@@ -210,8 +216,10 @@ public:
                                    const QString& semana);
     void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
     void LlenarEntrenamientoSemana();
+    // Up to `hasta` when given, else to the week the rows are filled in up
+    // to.
     void CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,
-                                                      const QString& ultimaSemana);
+                                                      const QString& ultimaSemana, const QString& hasta = QString());
     // The weekly minutes as they stand in memory (data/TrainingWeek.dat).
     const TIxoStringGrid& MinutosSemanales() { return Semanal(); }
 
@@ -266,8 +274,8 @@ private:
     };
     TTramosPartido TramosPartido(const QString& idPartido, const QString& tipo) const;
     // Appends the zero-minute weeks of a player under a code after his
-    // newest week under it, up to the current week.
-    void LlenarSemanasDesde(const QString& idJugador, const QString& codigo);
+    // newest week under it, up to `hasta`.
+    void LlenarSemanasDesde(const QString& idJugador, const QString& codigo, const QString& hasta);
 
     void CrearControles();
     void ConectarPintores();

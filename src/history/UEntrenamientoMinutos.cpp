@@ -301,13 +301,16 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
             anadido = true;
         }
         // A match counted late, in a training the chooser does not show:
-        // the weekly list of a player it starts to track reaches the
-        // current week from the match's, as it would have had the match
-        // been counted in its week.
-        if (!tipo.isEmpty())
+        // the weekly list of a player it starts to track reaches, from the
+        // match's week, the last week done before this download (the
+        // current week when not told), as it would have had the match been
+        // counted in its week.
+        if (!tipo.isEmpty()) {
+            const QString hasta = lugar ? lugar->hasta : QString();
             for (int r = seguidos - 1; r < Entrenados().RowCount() - 1; ++r)
                 LlenarSemanasDesde(Entrenados().Cells(ColEntrenamiento::PlayerID, r),
-                                   Entrenados().Cells(ColEntrenamiento::Codigo, r));
+                                   Entrenados().Cells(ColEntrenamiento::Codigo, r), hasta);
+        }
         if (!tipo.isEmpty() && lugar && anadido)
             ColocarFilasTardias(Semanal(), Entrenados(), CalculoEntrenamiento::CodigoDeTipo(partido.tipo),
                                 partido.semana, *lugar, semanales - 1, seguidos - 1);
@@ -430,7 +433,7 @@ void TFEntrenamiento::LlenarEntrenamientoSemana()
     GuardarDatos();
 }
 
-void TFEntrenamiento::LlenarSemanasDesde(const QString& idJugador, const QString& codigo)
+void TFEntrenamiento::LlenarSemanasDesde(const QString& idJugador, const QString& codigo, const QString& hasta)
 {
     if (idJugador.isEmpty() || codigo.isEmpty())
         return;
@@ -441,16 +444,18 @@ void TFEntrenamiento::LlenarSemanasDesde(const QString& idJugador, const QString
             && (ultima.isEmpty() || CompararTemporadaSemana(t.Cells(ColSemanal::Semana, r), ultima) > 0))
             ultima = t.Cells(ColSemanal::Semana, r);
     if (!ultima.isEmpty())
-        CompletarTemporadaSemanaEntrenamientoSemanal(idJugador, codigo, ultima);
+        CompletarTemporadaSemanaEntrenamientoSemanal(idJugador, codigo, ultima, hasta);
 }
 
 void TFEntrenamiento::CompletarTemporadaSemanaEntrenamientoSemanal(const QString& idJugador, const QString& codigo,
-                                                                   const QString& ultimaSemana)
+                                                                   const QString& ultimaSemana, const QString& hasta)
 {
     TIxoStringGrid& t = Semanal();
     const QString no = TextoIdioma(QStringLiteral("General"), QStringLiteral("NO"), QStringLiteral("NO"));
     const QString cero = QStringLiteral(" 0");
-    for (const QString& semana : CalculoEntrenamiento::SemanasPendientes(ultimaSemana, SemanaHastaRellenar())) {
+    const QString tope = SemanaHastaRellenar();
+    const QString fin = hasta.isEmpty() || CompararTemporadaSemana(hasta, tope) > 0 ? tope : hasta;
+    for (const QString& semana : CalculoEntrenamiento::SemanasPendientes(ultimaSemana, fin)) {
         const int fila = t.RowCount() - 1;
         t.SetCells(ColSemanal::PlayerID, fila, idJugador);
         t.SetCells(ColSemanal::Codigo, fila, codigo);

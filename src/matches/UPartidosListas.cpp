@@ -4,6 +4,7 @@
 
 #include "UPartidos.h"
 
+#include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "gui/GridView.h"
 #include "platform/FileNames.h"
@@ -39,15 +40,6 @@ bool PartidoListado(const TIxoStringGrid& tabla, const QString& equipo, const QS
         if (tabla.Cells(ColPartidos::Equipo, fila) == equipo && tabla.Cells(ColPartidos::Partido, fila) == partido)
             return true;
     return false;
-}
-
-// Moves a table's row up to its place among the rows above it, which are
-// sorted newest first: after every row of its date or a later one.
-void ColocarPorFecha(TIxoStringGrid& tabla, int fila, int columnaFecha)
-{
-    const QString fecha = tabla.Cells(columnaFecha, fila);
-    for (int r = fila; r > tabla.FixedRows() && tabla.Cells(columnaFecha, r - 1) < fecha; --r)
-        tabla.ExchangeRows(r, r - 1);
 }
 
 // Writes the cells into the spare last row and opens a new spare row.
@@ -112,7 +104,7 @@ bool TFPartidos::CompletarListaPartidos(const QString& idEquipo, const QString& 
                                   *nombreLocal + QStringLiteral(" - ") + *nombreVisitante, resultado, *tipo,
                                   NombreTipoPartido(*tipo), *estadio});
         // The list stays newest first without sorting it all again.
-        ColocarPorFecha(tabla, tabla.RowCount() - 2, ColPartidos::Fecha);
+        ColocarFilaPorFecha(tabla, tabla.RowCount() - 2, ColPartidos::Fecha, false);
         GuardarDatos();
         return true;
     } catch (...) {
@@ -145,7 +137,7 @@ bool TFPartidos::CompletarPartidosOtrosDatos(const QString& idEquipo, const QStr
         if (!fecha || !id || !local || !visitante)
             return false;
         EscribirFilaFinal(tabla, {fecha->left(10), *id, *local, *visitante, MoralEquipo, ConfianzaEquipo});
-        ColocarPorFecha(tabla, tabla.RowCount() - 2, ColOtrosDatos::Fecha);
+        ColocarFilaPorFecha(tabla, tabla.RowCount() - 2, ColOtrosDatos::Fecha, false);
         if (guardadoAplazado_ > 0)
             guardadoPendiente_ = true;
         else if (TablaCargada(tabla))

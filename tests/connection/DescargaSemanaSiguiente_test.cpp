@@ -163,6 +163,84 @@ protected:
         }
     }
 
+    // The data folder once week 2's home league match (`kPartido`), which
+    // the game did not send before the clean chain's last week `semana`,
+    // was counted late, with week 2's figures: its training minutes count
+    // once, with week 2's training (goalkeeping: Álvaro Portero 60 minutes
+    // in goal, Bruno Zaguero 30, who becomes a trained keeper from week 2,
+    // his weeks since with no minutes), and the training tables are as
+    // after the clean downloads byte for byte; the figures of week 2's other
+    // documents, which have moved on, stay empty: the attendance row has no
+    // fan club, capacity, occupancy or fans' mood, and the morale row none
+    // of the figures of before it. Every other file is as after the clean
+    // downloads.
+    void ComoTrasLasLimpiasConElPartidoTardio(int semana)
+    {
+        const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+        Archivos final = Datos();
+        const auto filas = [](const QByteArray& tabla, int columnas, int columna, const QString& valor) {
+            return FilasDe(tabla, columnas, columna, valor);
+        };
+        // The rows of a table of the data folder, in its order.
+        const auto todas = [](const QByteArray& bytes, int columnas) {
+            const std::unique_ptr<TIxoStringGrid> tabla = TablaDe(bytes, columnas);
+            QList<QStringList> lista;
+            for (int r = 0; r < tabla->RowCount(); ++r) {
+                QStringList celdas;
+                for (int c = 0; c < tabla->ColCount(); ++c)
+                    celdas << tabla->Cells(c, r);
+                lista << celdas;
+            }
+            return lista;
+        };
+        // The training minutes of week 2 under goalkeeping (code 9): the
+        // match's alone, full minutes (Álvaro's row, there since week 1, has no
+        // partial minutes; Bruno's, new, leaves them empty).
+        QStringList minutos;
+        for (const QStringList& fila : filas(final.value(QStringLiteral("TrainingWeek.dat")), 6, 2, semana2))
+            if (fila.value(1) == QLatin1String("9"))
+                minutos << fila.value(0) + QLatin1Char(' ') + fila.value(3).trimmed() + QLatin1Char('|') + fila.value(4).trimmed();
+        minutos.sort();
+        EXPECT_EQ(minutos, (QStringList{QStringLiteral("500000001 60|0"), QStringLiteral("500000002 30|")}));
+        // Bruno is a trained keeper from week 2.
+        QStringList bruno;
+        for (const QStringList& fila : filas(final.value(QStringLiteral("Training.dat")), 18, 17, QStringLiteral("500000002")))
+            if (fila.value(0) == QLatin1String("9"))
+                bruno << fila.value(9);
+        EXPECT_EQ(bruno, QStringList{semana2});
+        // The attendance row of the match, by its date.
+        XmlDocument documento;
+        documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+        const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+        const QList<QStringList> limpia = filas(Limpio(semana, "Arena1.dat"), 21, 1, fecha);
+        const QList<QStringList> contada = filas(final.value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
+        ASSERT_EQ(limpia.size(), 1);
+        ASSERT_EQ(contada.size(), 1);
+        EXPECT_EQ(limpia.first().value(7).trimmed(), QStringLiteral("830")) << "week 2's fan club after the clean downloads";
+        for (const int col : {7, 9, 11})
+            EXPECT_EQ(contada.first().value(col), QString()) << col;
+        const QList<QStringList> moral = filas(final.value(QStringLiteral("MatchesOtherData.dat")), 10, 1, kPartido);
+        ASSERT_EQ(moral.size(), 1);
+        EXPECT_EQ(moral.first().value(4), QString()) << "no morale of before it";
+        EXPECT_EQ(moral.first().value(5), QString()) << "no self-confidence of before it";
+        // The rows of those tables and of the output table that are not the
+        // match's are as after the clean downloads, and the match's stand
+        // where its week's rows stand there, in the same order; so is every
+        // other file.
+        for (const TFilasDelPartido& p : FilasDelPartido(kPartido, fecha)) {
+            const auto otras = [&](const QByteArray& bytes) {
+                QList<QStringList> resto = todas(bytes, p.columnas);
+                for (QStringList& fila : resto)
+                    if (fila.value(p.columna) == p.valor)
+                        fila = QStringList{p.valor, fila.value(0)};
+                return resto;
+            };
+            EXPECT_EQ(otras(final.value(QLatin1String(p.tabla))), otras(Limpio(semana, p.tabla))) << p.tabla;
+            final[QLatin1String(p.tabla)] = Limpio(semana, p.tabla);
+        }
+        ComoLaLimpia(limpias[semana], final, QStringList{kPartido} + conexion::kTraspasosDeLaCompra);
+    }
+
     Limpias limpias{*this};
 };
 
@@ -693,17 +771,10 @@ TEST_F(DescargaSemanaSiguienteTest, DosSemanasIncompletasSeCompletanEnOrden)
 // as after the clean downloads: the match is week 2's, so its refusal holds
 // no week of week 3's downloads back. A second download of week 3 that
 // meets the refusal again names the match under week 2 and is complete
-// too. Once the game sends the match, its training minutes count once, with
-// week 2's training (goalkeeping: Álvaro Portero 60 minutes in goal, Bruno
-// Zaguero 30, who becomes a trained keeper from week 2, his weeks since
-// with no minutes), and the training tables are as after the clean
-// downloads byte for byte, the rows it adds where week 2's work put them
-// there (the Training tab's lists and the tables' export show that order);
-// the figures of week 2's
-// other documents, which have moved on, stay empty: the attendance row has
-// no fan club, capacity, occupancy or fans' mood, and the morale row none
-// of the figures of before it. Every other file is as after the clean
-// downloads.
+// too. Once the game sends the match, it is counted with week 2's figures
+// (ComoTrasLasLimpiasConElPartidoTardio), the rows it adds to the training
+// tables where week 2's work put them there (the Training tab's lists and
+// the tables' export show that order).
 TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLaSemanaSiguiente)
 {
     const Fallos detalles = Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable"));
@@ -728,75 +799,60 @@ TEST_F(DescargaSemanaSiguienteTest, UnPartidoQueElJuegoRechazaOtraVezNoRetieneLa
     errores = DescargarIncompleta(3, detalles);
     EXPECT_TRUE(errores.split(QLatin1Char('\n'))
                     .contains(QStringLiteral("The game did not send again the documents of match %1, which week %2 "
-                                             "was completed without: a later download asks for them while the game "
-                                             "lists the match.")
+                                             "was completed without: a later download asks for them again.")
                                   .arg(kPartido, semana2)))
         << errores.toStdString();
     EXPECT_FALSE(errores.contains(QStringLiteral("incomplete"))) << errores.toStdString();
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Previous")))) << "no week waits";
 
     Descargar(3);
-    Archivos final = Datos();
-    const auto filas = [](const QByteArray& tabla, int columnas, int columna, const QString& valor) {
-        return FilasDe(tabla, columnas, columna, valor);
-    };
-    // The rows of a table of the data folder, in any order (a match counted
-    // late adds its attendance, morale and output rows after those of the
-    // weeks since).
-    const auto todas = [](const QByteArray& bytes, int columnas) {
-        const std::unique_ptr<TIxoStringGrid> tabla = TablaDe(bytes, columnas);
-        QList<QStringList> lista;
-        for (int r = 0; r < tabla->RowCount(); ++r) {
-            QStringList celdas;
-            for (int c = 0; c < tabla->ColCount(); ++c)
-                celdas << tabla->Cells(c, r);
-            lista << celdas;
-        }
-        std::sort(lista.begin(), lista.end());
-        return lista;
-    };
-    // The training minutes of week 2 under goalkeeping (code 9): the
-    // match's alone, full minutes (Álvaro's row, there since week 1, has no
-    // partial minutes; Bruno's, new, leaves them empty).
-    QStringList minutos;
-    for (const QStringList& fila : filas(final.value(QStringLiteral("TrainingWeek.dat")), 6, 2, semana2))
-        if (fila.value(1) == QLatin1String("9"))
-            minutos << fila.value(0) + QLatin1Char(' ') + fila.value(3).trimmed() + QLatin1Char('|') + fila.value(4).trimmed();
-    minutos.sort();
-    EXPECT_EQ(minutos, (QStringList{QStringLiteral("500000001 60|0"), QStringLiteral("500000002 30|")}));
-    // Bruno is a trained keeper from week 2.
-    QStringList bruno;
-    for (const QStringList& fila : filas(final.value(QStringLiteral("Training.dat")), 18, 17, QStringLiteral("500000002")))
-        if (fila.value(0) == QLatin1String("9"))
-            bruno << fila.value(9);
-    EXPECT_EQ(bruno, QStringList{semana2});
-    // The attendance row of the match, by its date.
-    XmlDocument documento;
-    documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
-    const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
-    const QList<QStringList> limpia = filas(Limpio(3, "Arena1.dat"), 21, 1, fecha);
-    const QList<QStringList> contada = filas(final.value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
-    ASSERT_EQ(limpia.size(), 1);
-    ASSERT_EQ(contada.size(), 1);
-    EXPECT_EQ(limpia.first().value(7).trimmed(), QStringLiteral("830")) << "week 2's fan club after the clean downloads";
-    for (const int col : {7, 9, 11})
-        EXPECT_EQ(contada.first().value(col), QString()) << col;
-    const QList<QStringList> moral = filas(final.value(QStringLiteral("MatchesOtherData.dat")), 10, 1, kPartido);
-    ASSERT_EQ(moral.size(), 1);
-    EXPECT_EQ(moral.first().value(4), QString()) << "no morale of before it";
-    EXPECT_EQ(moral.first().value(5), QString()) << "no self-confidence of before it";
-    // The rows of those tables and of the output table that are not the
-    // match's are as after the clean downloads, and so is every other file.
-    for (const TFilasDelPartido& p : FilasDelPartido(kPartido, fecha)) {
-        const auto otras = [&](const QByteArray& bytes) {
-            QList<QStringList> resto = todas(bytes, p.columnas);
-            resto.removeIf([&](const QStringList& fila) { return fila.value(p.columna) == p.valor; });
-            return resto;
-        };
-        EXPECT_EQ(otras(final.value(QLatin1String(p.tabla))), otras(Limpio(3, p.tabla))) << p.tabla;
-        final[QLatin1String(p.tabla)] = Limpio(3, p.tabla);
+    ComoTrasLasLimpiasConElPartidoTardio(3);
+}
+
+// The same match refused in week 2 and again in week 3, the first week of
+// the next season, whose list still names it; week 4's list no longer
+// does. Week 4 asks for it by its id all the same: the game sends it, the
+// download is complete, the match is no longer owed, and it is counted
+// with week 2's figures as when the list names it. When the game refuses
+// it again in week 4, the match is given up: one line says what stays
+// without it, the record of it goes, and the next download of week 4 asks
+// for it no more.
+TEST_F(DescargaSemanaSiguienteTest, UnPartidoDebidoSeCuentaEnLaTemporadaSiguiente)
+{
+    const Fallos detalles = Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable"));
+    const QString debidos = carpeta.Archivo(QStringLiteral("data/Xml/matchesOwed.txt"));
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    Semana1();
+    DescargarIncompleta(2, detalles);
+    DescargarIncompleta(3, detalles);
+    ASSERT_TRUE(QFileInfo::exists(debidos)) << "week 2 owes the match";
+    Apartar(QStringLiteral("debido"));
+    {
+        SCOPED_TRACE("sent in week 4");
+        Descargar(4);
+        EXPECT_FALSE(QFileInfo::exists(debidos));
+        ComoTrasLasLimpiasConElPartidoTardio(4);
     }
-    ComoTrasLasLimpias({kPartido}, final);
+    {
+        SCOPED_TRACE("refused in week 4");
+        Reponer(QStringLiteral("debido"));
+        QDir(carpeta.Archivo(QStringLiteral("debido"))).removeRecursively();
+        const QString errores = DescargarIncompleta(4, detalles);
+        EXPECT_EQ(errores.count(kPartido + QStringLiteral(", which week ")), 1) << errores.toStdString();
+        EXPECT_TRUE(errores.split(QLatin1Char('\n'))
+                        .contains(QStringLiteral("The game no longer lists match %1, which week %2 was completed "
+                                                 "without, and refused its documents again: it is given up. It stays "
+                                                 "out of the Matches tab, and week %2 keeps no attendance, morale, "
+                                                 "output or training minutes of it.")
+                                      .arg(kPartido, semana2)))
+            << errores.toStdString();
+        EXPECT_FALSE(errores.contains(QStringLiteral("incomplete"))) << errores.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(debidos));
+        Descargar(4);
+        EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido
+                                                       + QStringLiteral(".xml"))))
+            << "not asked for again";
+    }
 }
 
 // A club document that does not say when the game made it, while week 2

@@ -781,3 +781,53 @@ TEST_F(TablasSemanaTest, LaListaDeLaDescargaYSusTextosEnAmbosIdiomas)
 }
 
 } // namespace
+
+// A row added last goes where the rows of its date stand: among a table
+// oldest first or newest first, after every row of its date; a row already
+// in its place, a table in another order and the titles row stay as they
+// are. Each case: the dates of the rows below the fixed titles row, the
+// last one the row added, and the dates as they end.
+TEST(ColocarFilaPorFecha, UnaFilaTardiaVaDondeEstanLasDeSuFecha)
+{
+    struct Caso {
+        const char* nombre;
+        bool ascendente;
+        QStringList fechas;
+        QStringList quedan;
+    };
+    const QString a = QStringLiteral("2024-03-02");
+    const QString b = QStringLiteral("2024-03-09");
+    const QString c = QStringLiteral("2024-05-25");
+    const QString d = QStringLiteral("2024-06-01");
+    const std::vector<Caso> casos = {
+        {"oldest first, late", true, {a, b, c, d, b}, {a, b, b, c, d}},
+        {"oldest first, in its place", true, {a, b, c, d}, {a, b, c, d}},
+        {"oldest first, before every row", true, {b, c, a}, {a, b, c}},
+        {"newest first, late", false, {d, c, b, a, c}, {d, c, c, b, a}},
+        {"newest first, the newest", false, {c, b, a, d}, {d, c, b, a}},
+        {"newest first, a row without date counts as the oldest", false, {c, QString(), b}, {c, b, QString()}},
+        {"another order keeps its rows", true, {d, a, c, b, c}, {d, a, c, b, c}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TIxoStringGrid tabla(2, int(caso.fechas.size()) + 2, 0, 1);
+        tabla.SetCells(0, 0, QStringLiteral("Date"));
+        for (int r = 0; r < caso.fechas.size(); ++r) {
+            tabla.SetCells(0, r + 1, caso.fechas[r]);
+            tabla.SetCells(1, r + 1, QString::number(r));
+        }
+        const int anadida = int(caso.fechas.size());
+        ColocarFilaPorFecha(tabla, anadida, 0, caso.ascendente);
+        QStringList quedan;
+        for (int r = 1; r <= caso.fechas.size(); ++r)
+            quedan << tabla.Cells(0, r);
+        EXPECT_EQ(quedan, caso.quedan);
+        EXPECT_EQ(tabla.Cells(0, 0), QStringLiteral("Date"));
+        // The row added keeps its cells together.
+        for (int r = 1; r <= caso.fechas.size(); ++r) {
+            if (tabla.Cells(1, r) == QString::number(anadida - 1)) {
+                EXPECT_EQ(tabla.Cells(0, r), caso.fechas.last());
+            }
+        }
+    }
+}
