@@ -80,7 +80,8 @@ int FilasSemanalesDe(const TIxoStringGrid& semanal, const QString& idJugador, co
 // The tracked rows (player id, code) that no weekly row of their code
 // backs: every way a row begins to be tracked writes its first week too,
 // and the weekly table is saved after the tracked one, so such a row is
-// one whose weeks a cut save lost (or the user removed).
+// one whose weeks a cut save lost (or a weekly table put in place without
+// them).
 QSet<QString> SeguidosSinSemanas(const TIxoStringGrid& seguidos, const TIxoStringGrid& semanal)
 {
     QSet<QString> conSemanas;
