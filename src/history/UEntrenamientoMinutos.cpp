@@ -67,6 +67,35 @@ QString ClaveSeguido(const TIxoStringGrid& t, int r)
 
 const QString kSinFilas = QStringLiteral("-");
 
+// How many weekly rows a player has under a training code.
+int FilasSemanalesDe(const TIxoStringGrid& semanal, const QString& idJugador, const QString& codigo)
+{
+    int filas = 0;
+    for (int r = 1; r < semanal.RowCount(); ++r)
+        if (semanal.Cells(ColSemanal::PlayerID, r) == idJugador && semanal.Cells(ColSemanal::Codigo, r) == codigo)
+            ++filas;
+    return filas;
+}
+
+// The tracked rows (player id, code) that no weekly row of their code
+// backs: every way a row begins to be tracked writes its first week too,
+// and the weekly table is saved after the tracked one, so such a row is
+// one whose weeks a cut save lost (or a weekly table put in place without
+// them).
+QSet<QString> SeguidosSinSemanas(const TIxoStringGrid& seguidos, const TIxoStringGrid& semanal)
+{
+    QSet<QString> conSemanas;
+    for (int r = 1; r < semanal.RowCount(); ++r)
+        if (!semanal.Cells(ColSemanal::PlayerID, r).isEmpty())
+            conSemanas.insert(semanal.Cells(ColSemanal::PlayerID, r) + QLatin1Char(' ')
+                              + semanal.Cells(ColSemanal::Codigo, r));
+    QSet<QString> sin;
+    for (int r = 1; r < seguidos.RowCount(); ++r)
+        if (!seguidos.Cells(ColEntrenamiento::Codigo, r).isEmpty() && !conSemanas.contains(ClaveSeguido(seguidos, r)))
+            sin.insert(ClaveSeguido(seguidos, r));
+    return sin;
+}
+
 // The key of a table's last row that names a player; "-" for none.
 QString FinTabla(const TIxoStringGrid& t, int columnaJugador, QString (*clave)(const TIxoStringGrid&, int))
 {
@@ -109,12 +138,15 @@ void Reordenar(TIxoStringGrid& t, const std::vector<int>& orden)
 // begin (right after his first row after that place), or right after the
 // match's rows when he has none. Other rows (weeks a fill added for other
 // players) stay last. A place no row names any longer leaves that table as
-// it is.
+// it is. `empezados` are the tracked rows already there that the match
+// began all the same (their weeks had been lost): their weeks since go as
+// those of a player it began to track.
 void ColocarFilasTardias(TIxoStringGrid& semanal, TIxoStringGrid& seguidos, const QString& codigo,
-                         const QString& semana, const TLugarEntrenamiento& lugar, int semanalDesde, int seguidoDesde)
+                         const QString& semana, const TLugarEntrenamiento& lugar, int semanalDesde, int seguidoDesde,
+                         const QSet<QString>& empezados)
 {
     const int finSeguidos = seguidos.RowCount() - 1;
-    QSet<QString> nuevos;
+    QSet<QString> nuevos = empezados;
     for (int r = seguidoDesde; r < finSeguidos; ++r)
         nuevos.insert(ClaveSeguido(seguidos, r));
     const int trasSeguido = FilaDeLugar(seguidos, lugar.seguido, ClaveSeguido);
@@ -294,12 +326,17 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
         bool anadido = false;
         const int seguidos = Entrenados().RowCount();
         const int semanales = Semanal().RowCount();
+        const QSet<QString> sinSemanas = SeguidosSinSemanas(Entrenados(), Semanal());
         for (const TTramo& tramo : partido.tramos) {
             if (filasFijas.contains(partido.Fila(tramo.jugador)))
                 continue;
             SumarMinutosEntrenamiento(partido.tipo, tramo.completo, tramo.jugador, tramo.minutos, partido.semana);
             anadido = true;
         }
+        // The tracked rows without weeks that the match's minutes reached
+        // begin with it, as the rows it added do.
+        QSet<QString> empezados = sinSemanas;
+        empezados.subtract(SeguidosSinSemanas(Entrenados(), Semanal()));
         // A match counted late, in a training the chooser does not show:
         // the weekly list of a player it starts to track reaches, from the
         // match's week, the last week done before this download (the
@@ -307,13 +344,14 @@ void TFEntrenamiento::EntrenamientoSemana(const QString& idPartido, const QSet<Q
         // counted in its week.
         if (!tipo.isEmpty()) {
             const QString hasta = lugar ? lugar->hasta : QString();
-            for (int r = seguidos - 1; r < Entrenados().RowCount() - 1; ++r)
-                LlenarSemanasDesde(Entrenados().Cells(ColEntrenamiento::PlayerID, r),
-                                   Entrenados().Cells(ColEntrenamiento::Codigo, r), hasta);
+            for (int r = 1; r < Entrenados().RowCount() - 1; ++r)
+                if (r >= seguidos - 1 || empezados.contains(ClaveSeguido(Entrenados(), r)))
+                    LlenarSemanasDesde(Entrenados().Cells(ColEntrenamiento::PlayerID, r),
+                                       Entrenados().Cells(ColEntrenamiento::Codigo, r), hasta);
         }
         if (!tipo.isEmpty() && lugar && anadido)
             ColocarFilasTardias(Semanal(), Entrenados(), CalculoEntrenamiento::CodigoDeTipo(partido.tipo),
-                                partido.semana, *lugar, semanales - 1, seguidos - 1);
+                                partido.semana, *lugar, semanales - 1, seguidos - 1, empezados);
         gEnLote = false;
         if (anadido) {
             GuardarDatos();
@@ -371,6 +409,11 @@ void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool comple
                           && e.Cells(ColEntrenamiento::Codigo, r) == codigo;
             if (!seguido)
                 NuevoJugadorEntrenamiento(idJugador, codigo, semana);
+            else if (FilasSemanalesDe(t, idJugador, codigo) == 1)
+                // Tracked, but this is his first week under the code (a
+                // save cut between the two tables lost his weeks): his
+                // weeks are filled as a new player's are.
+                LlenarEntrenamientoSemana();
         }
         if (!gEnLote) {
             GuardarDatos();

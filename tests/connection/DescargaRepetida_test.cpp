@@ -624,6 +624,44 @@ TEST_F(DescargaRepetidaTest, UnaNuevaTemporadaInterrumpidaSeCompletaEnLaSiguient
     EXPECT_FALSE(seguido(QStringLiteral("900157")));
 }
 
+// The new season's first download killed right after each save of the
+// tracked players' training table (data/Training.dat), before the weekly
+// minutes it goes with (data/TrainingWeek.dat) are saved, then the same
+// week again: the redo writes every weekly row the week's documents call
+// for (the weeks since week 2 that no download saw, with zero minutes, and
+// the new season's matches), and the data folder is that of one clean
+// download of the week.
+TEST_F(DescargaRepetidaTest, UnaMuerteEntreLasDosTablasDeEntrenamientoSeCompletaAlRepetir)
+{
+    const Archivos limpia = DatosLimpios({1, 2, 3});
+    const QString muerte = QStringLiteral("muerte");
+    // The saves of the tracked players' table a clean download of the week
+    // makes; each case below cuts after one of them.
+    int guardados = 0;
+    for (int corte = 1; corte == 1 || corte <= guardados; ++corte) {
+        SCOPED_TRACE("killed after save " + std::to_string(corte) + " of Training.dat");
+        ReponerLimpia({1, 2});
+        int vistos = 0;
+        {
+            const auto formularios = NuevaEjecucion(3);
+            DescargarSiguiendo([&](const QString& relativo, const QByteArray&) {
+                if (relativo == QLatin1String("data/Training.dat") && ++vistos == corte)
+                    Apartar(muerte);
+            });
+        }
+        if (corte == 1)
+            guardados = vistos;
+        ASSERT_GE(vistos, corte);
+        Reponer(muerte);
+        QDir(carpeta.Archivo(muerte)).removeRecursively();
+        ASSERT_NE(Datos().value(QStringLiteral("TrainingWeek.dat")), limpia.value(QStringLiteral("TrainingWeek.dat")))
+            << "the kill came before the weeks were saved";
+        Descargar(3);
+        ComoLaLimpia(limpia, Datos());
+    }
+    EXPECT_GT(guardados, 0);
+}
+
 // The week downloaded while one file cannot be saved, then the same week
 // again: the failed download leaves the week incomplete (the documents of
 // the week before are kept for the redo) and the redo leaves every file of

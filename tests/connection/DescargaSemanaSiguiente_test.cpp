@@ -22,8 +22,11 @@
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
+<<<<<<< HEAD
 #include "platform/IniFile.h"
 #include "platform/SafeSave.h"
+=======
+>>>>>>> f
 #include "platform/XmlDocument.h"
 #include "youth/UAcademia.h"
 
@@ -1241,28 +1244,6 @@ protected:
     void ComoLaLimpiaDelCamino(const Archivos& limpia)
     {
         ComoLaLimpia(limpia, Datos(), conexion::kTraspasosDeLaCompra);
-    }
-
-    // The week 4 download of the run open now, `alGuardar` told each save
-    // it makes (the path relative to the program folder and its bytes) once
-    // it is written, after the download's own follow-up of it.
-    void DescargarSiguiendo(const std::function<void(const QString&, const QByteArray&)>& alGuardar)
-    {
-        bool instalado = false;
-        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
-            if (instalado)
-                return;
-            instalado = true;
-            const TSeguimientoGuardados descarga = SeguimientoGuardadosInstalado();
-            InstalarSeguimientoGuardados([&, descarga](const QString& ruta, const QByteArray& datos, bool escrito) {
-                if (descarga)
-                    descarga(ruta, datos, escrito);
-                if (escrito)
-                    alGuardar(QDir(carpeta.Ruta()).relativeFilePath(ruta), datos);
-            });
-        });
-        FConexion->BitBtnConexionClick();
-        InstalarSeguimientoGuardados({});
     }
 
     const QString kCamino = QStringLiteral("camino");

@@ -12,6 +12,7 @@
 
 #include "connection/UConexion.h"
 #include "platform/Clock.h"
+#include "platform/SafeSave.h"
 #include "squad/UEquipo.h"
 
 #include <QDir>
@@ -271,6 +272,28 @@ protected:
         FConexion->BitBtnConexionClick();
         EXPECT_TRUE(detenido) << "the download waited on " << documento.toStdString();
         EXPECT_EQ(standIn_->PeticionesDe(documento), 1) << "stopped at the hanging request";
+    }
+
+    // The download of the run open now, `alGuardar` told each save
+    // it makes (the path relative to the program folder and its bytes) once
+    // it is written, after the download's own follow-up of it.
+    void DescargarSiguiendo(const std::function<void(const QString&, const QByteArray&)>& alGuardar)
+    {
+        bool instalado = false;
+        QObject::connect(FConexion->MemoConexion, &QPlainTextEdit::textChanged, FConexion, [&] {
+            if (instalado)
+                return;
+            instalado = true;
+            const TSeguimientoGuardados descarga = SeguimientoGuardadosInstalado();
+            InstalarSeguimientoGuardados([&, descarga](const QString& ruta, const QByteArray& datos, bool escrito) {
+                if (descarga)
+                    descarga(ruta, datos, escrito);
+                if (escrito)
+                    alGuardar(QDir(carpeta.Ruta()).relativeFilePath(ruta), datos);
+            });
+        });
+        FConexion->BitBtnConexionClick();
+        InstalarSeguimientoGuardados({});
     }
 
     // The data folder and the settings set aside under `nombre`, as they

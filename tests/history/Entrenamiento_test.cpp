@@ -28,6 +28,8 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray Leer(const QString& ruta)
@@ -139,6 +141,45 @@ protected:
         grid.Encryption = false;
         TFTablas::CargarTabla(grid, carpeta.Archivo(ruta));
         return grid;
+    }
+
+    // Ann's row of the tracked players, in scoring since `desde`.
+    static QStringList AnnSeguida(const QString& desde)
+    {
+        QStringList seguida(18);
+        seguida[0] = QStringLiteral("4");
+        seguida[1] = QStringLiteral("Scoring");
+        seguida[2] = QStringLiteral("Ann Forward");
+        seguida[9] = desde;
+        seguida[17] = QStringLiteral("1001");
+        return seguida;
+    }
+
+    // A table file holding `filas` below its header.
+    void EscribirTabla(const QString& ruta, int columnas, const QList<QStringList>& filas)
+    {
+        TIxoStringGrid t(columnas, int(filas.size()) + 2, 0, 1);
+        t.Encryption = false;
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < filas[r].size(); ++c)
+                t.SetCells(c, r + 1, filas[r][c]);
+        carpeta.Escribir(ruta, t.ContenidoArchivo());
+    }
+
+    // Each row of a table that names a player, as the cells of
+    // `columnasClave` joined by blanks.
+    QStringList Claves(const QString& ruta, int columnas, std::initializer_list<int> columnasClave)
+    {
+        const TIxoStringGrid t = Tabla(ruta, columnas);
+        QStringList lista;
+        for (int r = 1; r < t.RowCount(); ++r) {
+            QStringList clave;
+            for (const int c : columnasClave)
+                clave << t.Cells(c, r);
+            if (!t.Cells(columnasClave.begin()[0], r).isEmpty())
+                lista << clave.join(QLatin1Char(' '));
+        }
+        return lista;
     }
 
     // The rows of a table whose first column is the player.
@@ -257,14 +298,6 @@ TEST_F(EntrenamientoTest, AMatchCountedLatePutsItsRowsWhereItsWeekEnded)
 {
     const QString semana1 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-10-27"));
     const QString semana2 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-11-03"));
-    const auto escribir = [&](const QString& ruta, int columnas, const QList<QStringList>& filas) {
-        TIxoStringGrid t(columnas, int(filas.size()) + 2, 0, 1);
-        t.Encryption = false;
-        for (int r = 0; r < filas.size(); ++r)
-            for (int c = 0; c < filas[r].size(); ++c)
-                t.SetCells(c, r + 1, filas[r][c]);
-        carpeta.Escribir(ruta, t.ContenidoArchivo());
-    };
     const auto fila = [](const QString& id, const QString& semanaFila, const char* minutos) {
         return QStringList{id, QStringLiteral("4"), semanaFila, QLatin1String(minutos), QStringLiteral(" 0"),
                            QStringLiteral("NO")};
@@ -272,44 +305,68 @@ TEST_F(EntrenamientoTest, AMatchCountedLatePutsItsRowsWhereItsWeekEnded)
     const QString ann = QStringLiteral("1001");
     const QString ben = QStringLiteral("1002");
     const QList<QStringList> antes{fila(ann, semana1, "90"), fila(ann, semana2, " 0"), fila(ann, semana, " 0")};
-    QStringList seguida(18);
-    seguida[0] = QStringLiteral("4");
-    seguida[1] = QStringLiteral("Scoring");
-    seguida[2] = QStringLiteral("Ann Forward");
-    seguida[9] = semana1;
-    seguida[17] = ann;
+    const QStringList seguida = AnnSeguida(semana1);
     EscribirAlineacion(QStringLiteral("5021"),
                        Alineacion(QStringLiteral("2026-10-27"), {{ann, QStringLiteral("111")}, {ben, QStringLiteral("112")}}));
     EscribirDetalles(QStringLiteral("5021"), false);
     const auto contar = [&](const TLugarEntrenamiento& lugar) {
-        escribir(QStringLiteral("data/TrainingWeek.dat"), 6, antes);
-        escribir(QStringLiteral("data/Training.dat"), 18, {seguida});
+        EscribirTabla(QStringLiteral("data/TrainingWeek.dat"), 6, antes);
+        EscribirTabla(QStringLiteral("data/Training.dat"), 18, {seguida});
         TFEntrenamiento f;
         f.EntrenamientoSemana(QStringLiteral("5021"), {}, QStringLiteral("4"), lugar);
-    };
-    const auto claves = [&](const QString& ruta, int columnas, std::initializer_list<int> columnasClave) {
-        const TIxoStringGrid t = Tabla(ruta, columnas);
-        QStringList lista;
-        for (int r = 1; r < t.RowCount(); ++r) {
-            QStringList clave;
-            for (const int c : columnasClave)
-                clave << t.Cells(c, r);
-            if (!t.Cells(columnasClave.begin()[0], r).isEmpty())
-                lista << clave.join(QLatin1Char(' '));
-        }
-        return lista;
     };
     const QString semanal = QStringLiteral("data/TrainingWeek.dat");
     const QString seguidos = QStringLiteral("data/Training.dat");
     contar({ann + QStringLiteral(" 4 ") + semana1, ann + QStringLiteral(" 4")});
-    EXPECT_EQ(claves(semanal, 6, {0, 2, 3}),
+    EXPECT_EQ(Claves(semanal, 6, {0, 2, 3}),
               (QStringList{ann + ' ' + semana1 + " 90", ben + ' ' + semana1 + " 90", ben + ' ' + semana2 + "  0",
                            ben + ' ' + semana + "  0", ann + ' ' + semana2 + "  0", ann + ' ' + semana + "  0"}));
-    EXPECT_EQ(claves(seguidos, 18, {17, 0}), (QStringList{ann + " 4", ben + " 4"}));
+    EXPECT_EQ(Claves(seguidos, 18, {17, 0}), (QStringList{ann + " 4", ben + " 4"}));
     contar({ben + QStringLiteral(" 4 ") + semana1, ben + QStringLiteral(" 4")});
-    EXPECT_EQ(claves(semanal, 6, {0, 2, 3}),
+    EXPECT_EQ(Claves(semanal, 6, {0, 2, 3}),
               (QStringList{ann + ' ' + semana1 + " 90", ann + ' ' + semana2 + "  0", ann + ' ' + semana + "  0",
                            ben + ' ' + semana1 + " 90", ben + ' ' + semana2 + "  0", ben + ' ' + semana + "  0"}));
+}
+
+// A tracked player whose weeks a save cut between the two tables lost (his
+// row in data/Training.dat, none in data/TrainingWeek.dat): his next
+// minutes begin his weeks as a new player's would, filled up to the current
+// week, whether the match is counted in its week or late in its place, and
+// he stays tracked once.
+TEST_F(EntrenamientoTest, ATrackedPlayerWithoutWeeksHasThemFilledByHisNextMatch)
+{
+    const QString semana1 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-10-27"));
+    const QString semana2 = TemporadaSemanaHattrick(PaisOpciones(), QStringLiteral("2026-11-03"));
+    const QString ann = QStringLiteral("1001");
+    const QStringList seguida = AnnSeguida(semana1);
+    // A week of the keeper's, who is not tracked, stays where it is.
+    const QString ben = QStringLiteral("1002");
+    const QStringList semanaBen{ben, QStringLiteral("9"), semana1, QStringLiteral("90"), QStringLiteral(" 0"),
+                                QStringLiteral("NO")};
+    EscribirAlineacion(QStringLiteral("5031"), Alineacion(QStringLiteral("2026-10-27"), {{ann, QStringLiteral("111")}}));
+    EscribirDetalles(QStringLiteral("5031"), false);
+    struct Caso {
+        const char* como;
+        QString tipo;
+        std::optional<TLugarEntrenamiento> lugar;
+    };
+    const Caso casos[] = {
+        {"counted in its week", QString(), std::nullopt},
+        {"counted late", QStringLiteral("4"), TLugarEntrenamiento{ben + QStringLiteral(" 9 ") + semana1, QStringLiteral("-")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        EscribirTabla(QStringLiteral("data/TrainingWeek.dat"), 6, {semanaBen});
+        EscribirTabla(QStringLiteral("data/Training.dat"), 18, {seguida});
+        {
+            TFEntrenamiento f;
+            f.EntrenamientoSemana(QStringLiteral("5031"), {}, caso.tipo, caso.lugar);
+        }
+        EXPECT_EQ(Claves(QStringLiteral("data/TrainingWeek.dat"), 6, {0, 2, 3}),
+                  (QStringList{ben + ' ' + semana1 + " 90", ann + ' ' + semana1 + " 90", ann + ' ' + semana2 + "  0",
+                               ann + ' ' + semana + "  0"}));
+        EXPECT_EQ(Claves(QStringLiteral("data/Training.dat"), 18, {17, 0}), QStringList{ann + " 4"});
+    }
 }
 
 TEST_F(EntrenamientoTest, LevelUpMarksTheWeekAndIsRecordedOnce)
