@@ -240,6 +240,30 @@ TEST_F(PartidoTest, LevelsPanelAndWeather)
     EXPECT_EQ(FEquipo->TiempoMostrado[2], 2);
 }
 
+// While weeks wait, the training document in place is the oldest waiting
+// week's, kept for its work; a later download's own week is kept apart with
+// its own. The levels panel shows today's, the newest week's: calm (5), not
+// the waiting week's satisfied (7).
+TEST_F(PartidoTest, LevelsPanelShowsTheNewestWeeksMoraleWhileWeeksWait)
+{
+    Jugadores({{"Ana", "11"}});
+    const auto entrenamiento = [](const char* momento, const char* moral) {
+        return QByteArray("<HattrickData><FetchedDate>") + momento + "</FetchedDate><Team><Morale>" + moral
+               + "</Morale><SelfConfidence>4</SelfConfidence></Team></HattrickData>";
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/training.xml"), entrenamiento("2026-03-09 20:01:05", "7"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-02/training.xml"), entrenamiento("2026-03-16 09:12:40", "5"));
+    Abrir();
+    EXPECT_EQ(FEquipo->LabelEspiritu->text(),
+              TextoIdioma(QStringLiteral("General"), QStringLiteral("Morale5")) + QStringLiteral(" (5)"));
+    // Once the kept week is done and in place, a folder left behind under its
+    // name is no newer than the document in place.
+    carpeta.Escribir(QStringLiteral("data/Xml/training.xml"), entrenamiento("2026-03-23 08:00:00", "6"));
+    FEquipo->CompletarNiveles();
+    EXPECT_EQ(FEquipo->LabelEspiritu->text(),
+              TextoIdioma(QStringLiteral("General"), QStringLiteral("Morale6")) + QStringLiteral(" (6)"));
+}
+
 const char kPartidos[] = R"(<HattrickData><Team><MatchList>
 <Match><MatchID>700000001</MatchID><MatchDate>2031-01-04 15:00:00</MatchDate><MatchType>1</MatchType>
 <Status>UPCOMING</Status><HomeTeam><HomeTeamID>900101</HomeTeamID><HomeTeamName>Demo FC</HomeTeamName></HomeTeam>
