@@ -30,6 +30,9 @@ inline constexpr QLatin1StringView IniPrograma{"Dornavel.ini"};
 inline constexpr QLatin1StringView IniNuevo{"Dornavel.inn"};
 inline constexpr QLatin1StringView Defaults{"data/Defaults.dat"};
 inline constexpr QLatin1StringView VersionDatos{"data/version.txt"};
+// What the close could not save (one line each), written by the close and
+// told and removed by the next start.
+inline constexpr QLatin1StringView CambiosNoGuardados{"unsavedChanges.txt"};
 
 // Tables and files shared by several parts of the program
 inline constexpr QLatin1StringView ProxyConfig{"data/ProxyConfig.dat"};
