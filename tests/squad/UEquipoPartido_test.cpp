@@ -361,6 +361,40 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     EXPECT_EQ(FEquipo->EditLineUp->text(), QString());
 }
 
+// A players table cut short cannot be read: the Team tab lists none of the
+// rows before the cut (they are not the squad), and the next match, whose
+// orders name players by id, says its line-up cannot be shown rather than
+// that no orders were given.
+TEST_F(PartidoTest, WhileThePlayersTableCannotBeReadNoPlayersOrLineUpAreShownAsTheSquad)
+{
+    Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    QFile archivo(jugadores);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray entera = archivo.readAll();
+    archivo.close();
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), entera.left(entera.size() * 3 / 4));
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
+                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
+                     "<MatchType>1</MatchType><Lineup><Positions>"
+                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
+                     "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
+                     "</Positions></Lineup></MatchData></HattrickData>");
+    Abrir();
+    FEquipo->FormShow();
+    ASSERT_TRUE(TFTablas::TablaNoLeida(FEquipo->IxoStringGridJugadores, QStringLiteral("data/Players.dat")));
+    ASSERT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana Uno")) << "a row before the cut";
+    const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    for (int fila = 1; fila < visible.RowCount(); ++fila)
+        EXPECT_EQ(visible.Cells(1, fila), QString()) << fila;
+    FEquipo->IxoStringGridProximoPartido->SetRow(1);
+    FEquipo->IxoStringGridProximoPartidoClick();
+    EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
+              QStringLiteral("The line-up cannot be shown while data/Players.dat cannot be read."));
+}
+
 TEST_F(PartidoTest, AnAccentedCapitalOnANextMatchCardShowsWhole)
 {
     // "Á" rises above the font's ascent: the white name box leaves room for
