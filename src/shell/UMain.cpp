@@ -666,10 +666,10 @@ QStringList TomarCambiosNoGuardados()
 
 void ReintentarGuardadosPendientes()
 {
-    // Not while a download or an update runs (their forms write the
-    // tables), nor once the window has closed.
-    if (!FMain || FMain->Cerrado() || !FMain->TabControl1 || !FMain->TabControl1->isEnabled()
-        || (FConexion && FConexion->DescargaActiva()))
+    // Only an edit of the user's; not while a download or an update runs
+    // (their forms write the tables), nor once the window has closed.
+    if (!FEquipo || !FEquipo->EdicionesSinGuardar() || !FMain || FMain->Cerrado() || !FMain->TabControl1
+        || !FMain->TabControl1->isEnabled() || (FConexion && FConexion->DescargaActiva()))
         return;
     GuardarEdicionesPendientes();
 }

@@ -178,8 +178,8 @@ QString TextoCierreSinGuardar(const QStringList& sinGuardar);
 void AnotarCambiosNoGuardados(const QStringList& sinGuardar);
 QStringList TomarCambiosNoGuardados();
 // Tries again the saves of the user's edits that wait (as
-// GuardarEdicionesPendientes), unless a download or an update runs or the
-// window has closed. A timer of the main window calls it every
+// GuardarEdicionesPendientes), when some edit of the user's waits, unless a
+// download or an update runs or the window has closed. A timer of the main window calls it every
 // kIntervaloReintentoGuardados milliseconds.
 void ReintentarGuardadosPendientes();
 inline constexpr int kIntervaloReintentoGuardados = 20000;
