@@ -326,6 +326,14 @@ TEST_F(PartidoTest, OrdersOfAnotherMatchAreIgnoredAndTheNextMatchLoadsIntoTheBui
     EXPECT_TRUE(FEquipo->TextoRanura(17).endsWith(QLatin1String("  Cai Tres")));
 }
 
+// The next match's orders naming two players by id alone.
+const char kOrdenesPorId[] =
+    "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
+    "<MatchType>1</MatchType><Lineup><Positions>"
+    "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
+    "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
+    "</Positions></Lineup></MatchData></HattrickData>";
+
 TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
 {
     // Orders whose entries carry the player's id without his names: the Next
@@ -333,12 +341,7 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     // next-match entry when it loads them into the builder.
     Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}});
     carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
-    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
-                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
-                     "<MatchType>1</MatchType><Lineup><Positions>"
-                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
-                     "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
-                     "</Positions></Lineup></MatchData></HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), kOrdenesPorId);
     Abrir();
     FEquipo->IxoStringGridProximoPartido->SetRow(1);
     FEquipo->IxoStringGridProximoPartidoClick();
@@ -375,12 +378,7 @@ TEST_F(PartidoTest, WhileThePlayersTableCannotBeReadNoPlayersOrLineUpAreShownAsT
     archivo.close();
     carpeta.Escribir(QStringLiteral("data/Players.dat"), entera.left(entera.size() * 3 / 4));
     carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
-    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
-                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
-                     "<MatchType>1</MatchType><Lineup><Positions>"
-                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
-                     "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
-                     "</Positions></Lineup></MatchData></HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), kOrdenesPorId);
     Abrir();
     FEquipo->FormShow();
     ASSERT_TRUE(TFTablas::TablaNoLeida(FEquipo->IxoStringGridJugadores, QStringLiteral("data/Players.dat")));
