@@ -285,8 +285,9 @@ QString TextoSemanaNoGuardada(const QString& semana, bool tras = false)
 
 // The line of the weekly tables that cannot be read, which hold back the
 // weeks that wait: each table with why, the way out, and what waits
-// meanwhile.
-QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringList& semanas)
+// meanwhile. With `sinGuardar` some of the download's own documents were not
+// stored (the line after it names them): what is kept is what was stored.
+QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringList& semanas, bool sinGuardar)
 {
     QStringList nombres;
     QStringList salidas;
@@ -300,14 +301,24 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
             .arg(nombres.join(QStringLiteral("; ")), salidas.join(QStringLiteral("; ")));
     const QString texto =
         semanas.size() > 1
-            ? Texto("MessageWeeksWaitForTablesMany",
-                    QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: their documents "
-                                   "are stored, and the first download after the tables can be read again completes "
-                                   "them, oldest first. To go on: %3."))
-            : Texto("MessageWeeksWaitForTables",
-                    QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents "
-                                   "are stored, and the first download after the tables can be read again completes "
-                                   "it. To go on: %3."));
+            ? (sinGuardar ? Texto("MessageWeeksWaitForTablesManyPart",
+                                  QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: "
+                                                 "the documents they stored are kept, and the first download after "
+                                                 "the tables can be read again completes them, oldest first. To go "
+                                                 "on: %3."))
+                          : Texto("MessageWeeksWaitForTablesMany",
+                                  QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: "
+                                                 "their documents are stored, and the first download after the "
+                                                 "tables can be read again completes them, oldest first. To go on: "
+                                                 "%3.")))
+            : (sinGuardar ? Texto("MessageWeeksWaitForTablesPart",
+                                  QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: "
+                                                 "the documents it stored are kept, and the first download after "
+                                                 "the tables can be read again completes it. To go on: %3."))
+                          : Texto("MessageWeeksWaitForTables",
+                                  QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: "
+                                                 "its documents are stored, and the first download after the tables "
+                                                 "can be read again completes it. To go on: %3.")));
     return texto.arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
 }
 
@@ -392,10 +403,15 @@ QString TextoDocumentosSinGuardar(const TFinDescarga& fin)
 {
     if (fin.documentosSinGuardar.isEmpty())
         return QString();
-    return Texto("MessageWeekDocumentsNotStored",
-                 QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a later "
-                                "week, week %1 is completed without them, and the figures they hold stay empty for "
-                                "that week."))
+    return (fin.documentosSinGuardar.size() > 1
+                ? Texto("MessageWeekDocumentsNotStored",
+                        QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a "
+                                       "later week, week %1 is completed without them, and the figures they hold stay "
+                                       "empty for that week."))
+                : Texto("MessageWeekDocumentNotStored",
+                        QStringLiteral("Of week %1, the document %2 was not stored: if the next download is in a "
+                                       "later week, week %1 is completed without it, and the figures it holds stay "
+                                       "empty for that week.")))
         .arg(fin.semanaPropia, fin.documentosSinGuardar.join(QStringLiteral(", ")));
 }
 
@@ -450,7 +466,8 @@ TLineasFinales LineasFinales(const TFinDescarga& fin)
         return textoGuardado.isEmpty() ? texto : texto + QLatin1Char(' ') + textoGuardado;
     };
     if (!fin.tablasNoLeidas.isEmpty())
-        lineas.error = conGuardado(TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan));
+        lineas.error = conGuardado(
+            TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan, !fin.documentosSinGuardar.isEmpty()));
     else if (!fin.semanaSinTerminar.isEmpty() && fin.semanaSinDocumentos.isEmpty())
         lineas.error = conGuardado(
             Texto("MessageDownloadEarlierWeekWaits",
@@ -982,9 +999,15 @@ void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
     // A copy that cannot be read counts as missing, and is named.
     const QStringList danadas = CopiasDanadas();
     if (!danadas.isEmpty())
-        AnadirError(Texto("MessageCopiesDamaged",
-                          QStringLiteral("The copies %1 of the documents week %2 is compared with are damaged, so "
-                                         "they count as missing: what week %2 would find against them stays empty."))
+        AnadirError((danadas.size() > 1
+                         ? Texto("MessageCopiesDamaged",
+                                 QStringLiteral("The copies %1 of the documents week %2 is compared with are damaged, "
+                                                "so they count as missing: what week %2 would find against them "
+                                                "stays empty."))
+                         : Texto("MessageCopyDamaged",
+                                 QStringLiteral("The copy %1 of a document week %2 is compared with is damaged, so "
+                                                "it counts as missing: what week %2 would find against it stays "
+                                                "empty.")))
                         .arg(danadas.join(QStringLiteral(", ")), semana.semana));
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
@@ -1144,14 +1167,22 @@ bool TFConexion::CompletarSemana(const QString& semana, bool guardada)
         if (!semana_.DeLaSemana(relativo))
             (DocumentoDanado(CarpetaPrograma + relativo) ? danados : faltan) << relativo;
     if (!faltan.isEmpty())
-        Error(Texto("MessageWeekDocumentsMissing",
-                    QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
-                                   "the figures they hold stay empty for that week."))
+        Error((faltan.size() > 1
+                   ? Texto("MessageWeekDocumentsMissing",
+                           QStringLiteral("Week %1 was completed without its documents %2, which never reached the "
+                                          "disk: the figures they hold stay empty for that week."))
+                   : Texto("MessageWeekDocumentMissing",
+                           QStringLiteral("Week %1 was completed without its document %2, which never reached the "
+                                          "disk: the figures it holds stay empty for that week.")))
                   .arg(semana, faltan.join(QStringLiteral(", "))));
     if (!danados.isEmpty())
-        Error(Texto("MessageWeekDocumentsDamaged",
-                    QStringLiteral("Week %1 was completed without its documents %2, which are damaged on the disk: "
-                                   "the figures they hold stay empty for that week."))
+        Error((danados.size() > 1
+                   ? Texto("MessageWeekDocumentsDamaged",
+                           QStringLiteral("Week %1 was completed without its documents %2, which are damaged on the "
+                                          "disk: the figures they hold stay empty for that week."))
+                   : Texto("MessageWeekDocumentDamaged",
+                           QStringLiteral("Week %1 was completed without its document %2, which is damaged on the "
+                                          "disk: the figures it holds stay empty for that week.")))
                   .arg(semana, danados.join(QStringLiteral(", "))));
     if (!semana_.partidosNoRecibidos.isEmpty())
         Error(Texto("MessageWeekMatchesMissing",

@@ -181,27 +181,25 @@ void TFConexion::DescargarLiga()
             const QString destinoCalendario = carpeta + nombre + QStringLiteral("Fixtures.xml");
             if (nombre.isEmpty() || !RutaDentroDeCarpeta(destino, carpeta)
                 || !RutaDentroDeCarpeta(destinoCalendario, carpeta)) {
-                Error(QStringLiteral("Error. BajarLiga. ")
-                      + TextoConexion("CauseSeasonNoArchiveName",
-                                      QStringLiteral("The season '%1' of the series '%2' gives no archive name."))
-                            .arg(anterior, serie));
+                Error(TextoConexion("CauseSeasonNoArchiveName",
+                                    QStringLiteral("The season '%1' of the series '%2' gives no archive name."))
+                          .arg(anterior, serie));
             } else if (!DocumentoDeClase(Archivo(Ruta::LeagueDetails), {"leaguedetails"})
                        || !DocumentoDeClase(Archivo(Ruta::LeagueFixtures), {"leaguefixtures"})) {
                 // A season archive holds the series' own two documents only.
-                Error(QStringLiteral("Error. BajarLiga. ")
-                      + TextoConexion("CauseSeasonNotLeagueDocuments",
-                                      QStringLiteral("The stored league documents are not a league's details and "
-                                                     "fixtures: the season %1 is not archived."))
-                            .arg(anterior));
+                Error(TextoConexion("CauseSeasonNotLeagueDocuments",
+                                    QStringLiteral("The stored league documents are not a league's details and "
+                                                   "fixtures: the season %1 is not archived."))
+                          .arg(anterior));
             } else if (!QFile::exists(destino)) {
                 QDir().mkpath(carpeta);
                 try {
                     ArchivarTemporadaSerie(Archivo(Ruta::LeagueDetails), Archivo(Ruta::LeagueFixtures), destino,
                                            destinoCalendario);
                 } catch (...) {
-                    Error(QStringLiteral("Error. BajarLiga. ")
-                          + TextoConexion("CauseSeasonNotArchived", QStringLiteral("The season '%1' could not be archived: %2"))
-                                .arg(nombre, MensajeExcepcionActual()));
+                    Error(TextoConexion("CauseSeasonNotArchived",
+                                        QStringLiteral("The season '%1' could not be archived: %2"))
+                              .arg(nombre, MensajeExcepcionActual()));
                     // The stored season's documents stay as they are, so the
                     // next download still sees the change and archives it.
                     return;
@@ -332,7 +330,7 @@ void TFConexion::TerminarTemporadaSerie(const QString& detalles, const QString& 
     }
     if (!CalendarioTerminado(partidos)) {
         if (!detenerDescarga_)
-            Error(QStringLiteral("Error. BajarLiga. ") + TextoArchivoIncompleto(partidos, detalles, calendario));
+            Error(TextoArchivoIncompleto(partidos, detalles, calendario));
         return;
     }
     try {

@@ -288,7 +288,11 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
             control->setEnabled(!hayFallo);
 }
 
-QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString& completa)
+namespace {
+
+// Which weeks wait, and for what: the weekly tables that cannot be read,
+// each with its way out, or the next download. Empty while none waits.
+QString TextoEspera(const TSemanasPendientes& esperando)
 {
     if (esperando.semanas.isEmpty())
         return QString();
@@ -297,42 +301,59 @@ QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString
     };
     const bool varias = esperando.semanas.size() > 1;
     const QString semanas = esperando.semanas.join(QStringLiteral(", "));
-    QString espera;
     if (!esperando.tablas.isEmpty()) {
         // No download finishes them while a table cannot be read: the files
         // are named, each with its way out.
         QStringList salidas;
         for (const QString& tabla : esperando.tablas)
             salidas << SalidaTablaEnDisco(tabla);
-        espera = (varias ? texto("MessageTabWeeksWaitTables",
-                                 "The work of weeks %1 waits until %2 can be read (to go on: %3).")
-                         : texto("MessageTabWeekWaitsTables",
-                                 "The work of week %1 waits until %2 can be read (to go on: %3)."))
-                     .arg(semanas, esperando.tablas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
-    } else {
-        espera = (varias ? texto("MessageTabWeeksWaitDownload",
-                                 "The work of weeks %1 waits for the next download, which finishes it oldest week "
-                                 "first.")
-                         : texto("MessageTabWeekWaitsDownload",
-                                 "The work of week %1 waits for the next download, which finishes it."))
-                     .arg(semanas);
+        return (varias ? texto("MessageTabWeeksWaitTables",
+                               "The work of weeks %1 waits until %2 can be read (to go on: %3).")
+                       : texto("MessageTabWeekWaitsTables",
+                               "The work of week %1 waits until %2 can be read (to go on: %3)."))
+            .arg(semanas, esperando.tablas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
     }
+    return (varias ? texto("MessageTabWeeksWaitDownload",
+                           "The work of weeks %1 waits for the next download, which finishes it oldest week first.")
+                   : texto("MessageTabWeekWaitsDownload",
+                           "The work of week %1 waits for the next download, which finishes it."))
+        .arg(semanas);
+}
+
+QString TextoNingunaSemanaCompleta()
+{
+    return TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTabWeeksNoneComplete"),
+                       QStringLiteral("This tab holds no complete week yet."));
+}
+
+} // namespace
+
+QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString& completa)
+{
+    const QString espera = TextoEspera(esperando);
+    if (espera.isEmpty())
+        return QString();
     const QString mostrada =
-        completa.isEmpty()
-            ? texto("MessageTabWeeksNoneComplete", "This tab holds no complete week yet.")
-            : texto("MessageTabWeeksComplete", "This tab's figures are complete up to week %1.").arg(completa);
+        completa.isEmpty() ? TextoNingunaSemanaCompleta()
+                           : TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTabWeeksComplete"),
+                                         QStringLiteral("This tab's figures are complete up to week %1."))
+                                 .arg(completa);
     return espera + QLatin1Char(' ') + mostrada;
 }
 
-QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> completa)
+QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> procedencia)
 {
     auto* aviso = AvisoPagina(padre);
     aviso->setObjectName(QStringLiteral("AvisoSemanasEsperando"));
-    const auto mostrar = [aviso, completa = std::move(completa)] {
+    const auto mostrar = [aviso, procedencia = std::move(procedencia)] {
         const TSemanasPendientes& esperando = Ajustes().Esperando;
-        const QString texto = esperando.semanas.isEmpty()
-                                  ? QString()
-                                  : TextoSemanasEsperando(esperando, completa ? completa() : esperando.terminada);
+        QString texto;
+        if (!procedencia) {
+            texto = TextoSemanasEsperando(esperando, esperando.terminada);
+        } else if (const QString espera = TextoEspera(esperando); !espera.isEmpty()) {
+            const QString suya = procedencia();
+            texto = espera + QLatin1Char(' ') + (suya.isEmpty() ? TextoNingunaSemanaCompleta() : suya);
+        }
         aviso->setText(texto);
         aviso->setVisible(!texto.isEmpty());
     };

@@ -69,12 +69,15 @@ void MostrarAvisoTablasNoLeidas(QLabel* aviso, const QStringList& rutas, const Q
 
 // The line of a tab that shows weekly figures while the work of weeks waits
 // (Ajustes().Esperando): which weeks, what they wait for (the weekly tables
-// that cannot be read, each with its way out, or the next download), and up
-// to which week the tab's figures are complete: the week `completa` gives
-// (for a tab whose figures come from a document of their own), else the
-// last week done. A label in the style of the notices, hidden while no week
-// waits, that follows TAjustes::Cambiado.
-QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> completa = {});
+// that cannot be read, each with its way out, or the next download), and
+// where the tab's figures stand: complete up to the last week done, or, for
+// a tab whose figures come from documents of their own, the sentence
+// `procedencia` gives (which documents, of which week; empty when it has
+// none, which the line then says). A label in the style of the notices,
+// hidden while no week waits, that follows TAjustes::Cambiado.
+QLabel* AvisoSemanasEsperando(QWidget* padre, std::function<QString()> procedencia = {});
+// The line with the tab's figures complete up to the week `completa`
+// (empty: no complete week yet); empty while no week waits.
 QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString& completa);
 
 // A notice on a page for what a page change or a selection found: page

@@ -64,14 +64,21 @@ void TFLiga::CrearControles()
     auto* caja = new QVBoxLayout(this);
     caja->setContentsMargins(0, 0, 0, 0);
     // The series comes from the league's own documents, of the week the
-    // download that fetched them was made in.
+    // download that fetched them was made in: no waiting week's work changes
+    // it, so the line says so rather than a week it is complete up to.
     caja->addWidget(AvisoSemanasEsperando(this, [] {
+        QString semana;
         try {
             const QString fecha = LeerDetallesSerie(CarpetaPrograma + Ruta::LeagueDetails).FetchedDate.left(10);
-            return fecha.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, fecha);
+            semana = fecha.isEmpty() ? QString() : TemporadaSemanaHattrick(Ajustes().Pais, fecha);
         } catch (const std::exception&) {
-            return QString();
         }
+        if (semana.isEmpty())
+            return QString();
+        return TextoIdioma(QStringLiteral("League"), QStringLiteral("MessageLeagueFiguresOfWeek"),
+                           QStringLiteral("This tab shows the series as the game's league documents of week %1 "
+                                          "give it; the work that waits does not change it."))
+            .arg(semana);
     }));
     PageControlEquipo = new QTabWidget(this);
     caja->addWidget(PageControlEquipo);

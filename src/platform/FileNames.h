@@ -34,6 +34,9 @@ inline constexpr QLatin1StringView VersionDatos{"data/version.txt"};
 // with rows, the weeks that wait), kept beside the tables it describes so
 // that a backup, a restore or a move of data/ carries it with them.
 inline constexpr QLatin1StringView NotasSemanas{"data/WeeklyNotes.ini"};
+// What the close could not save (one line each), written by the close and
+// told and removed by the next start.
+inline constexpr QLatin1StringView CambiosNoGuardados{"unsavedChanges.txt"};
 
 // Tables and files shared by several parts of the program
 inline constexpr QLatin1StringView ProxyConfig{"data/ProxyConfig.dat"};

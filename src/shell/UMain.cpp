@@ -611,7 +611,67 @@ QStringList TFMain::GuardarAlCerrar()
             sinGuardar << TFTablas::TextoGuardadoFallido(QString(Ruta::IniPrograma), e.Message());
         }
     }
+    AnotarCambiosNoGuardados(sinGuardar);
     return sinGuardar;
+}
+
+namespace {
+
+QString NotaCambiosNoGuardados()
+{
+    return CarpetaPrograma + Ruta::CambiosNoGuardados;
+}
+
+} // namespace
+
+void AnotarCambiosNoGuardados(const QStringList& sinGuardar)
+{
+    // What this close could not save is told by the next start too, also
+    // when no one read this close's message (the display had gone, the
+    // system ended the program). Where the disk is still full the note may
+    // not be written either: the close's message is then all there is. A
+    // later close of the same run that saved everything takes it back.
+    if (sinGuardar.isEmpty()) {
+        QFile::remove(NotaCambiosNoGuardados());
+        return;
+    }
+    try {
+        GuardarArchivoSeguro(NotaCambiosNoGuardados(), sinGuardar.join(QLatin1Char('\n')).toUtf8() + '\n');
+    } catch (...) {
+    }
+}
+
+QStringList TomarCambiosNoGuardados()
+{
+    const QString nota = NotaCambiosNoGuardados();
+    if (!QFileInfo(nota).isFile())
+        return {};
+    QStringList lineas;
+    try {
+        lineas = QString::fromUtf8(LeerArchivo(nota)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    } catch (...) {
+        return {};
+    }
+    QFile::remove(nota);
+    for (QString& linea : lineas)
+        linea = linea.trimmed();
+    lineas.removeAll(QString());
+    if (lineas.isEmpty())
+        return {};
+    lineas.prepend(TextoIdioma(QStringLiteral("Main"), QStringLiteral("MessageLastSessionUnsaved"),
+                               QStringLiteral("The last time Dornavel closed, these changes could not be saved and "
+                                              "were lost:")));
+    return lineas;
+}
+
+void ReintentarGuardadosPendientes()
+{
+    // Only an edit of the user's; not while a download or an update runs
+    // (their forms write the tables), nor once the window has closed.
+    if (!FEquipo || !FEquipo->EdicionesSinGuardar() || !FMain || FMain->Cerrado() || !FMain->TabControl1
+        || !FMain->TabControl1->isEnabled() || (FConexion && FConexion->DescargaActiva()))
+        return;
+    GuardarEdicionesPendientes();
 }
 
 QString TextoCierreSinGuardar(const QStringList& sinGuardar)
@@ -753,9 +813,18 @@ void CrearFormulariosInicio(const QString& carpetaPrograma)
     // With a club configured the main window's caption names it.
     if (!IdEquipo.isEmpty() && IdEquipo != QLatin1String("0"))
         FMain->setWindowTitle(FMain->windowTitle() + QStringLiteral("  -  ") + Ajustes().Team);
-    const QStringList lineas = mensajes->lineas;
+    // What the last session's close could not save.
+    const QStringList lineas = mensajes->lineas + TomarCambiosNoGuardados();
     mensajes.reset();
     FMain->MostrarAvisoArranque(lineas);
+    // An edit of the user's that waits for room on the disk is saved soon
+    // after room is made, not only at the next change or the close: a
+    // display that goes away ends the program without its close.
+    auto* reintento = new QTimer(FMain);
+    reintento->setObjectName(QStringLiteral("ReintentoGuardados"));
+    reintento->setInterval(kIntervaloReintentoGuardados);
+    QObject::connect(reintento, &QTimer::timeout, FMain, [] { ReintentarGuardadosPendientes(); });
+    reintento->start();
 }
 
 namespace {

@@ -171,6 +171,18 @@ QStringList GuardarEdicionesPendientes();
 // The message that tells what a close could not save (the lines of
 // GuardarAlCerrar), in the program's language.
 QString TextoCierreSinGuardar(const QStringList& sinGuardar);
+// The note beside the ini of what a close could not save (GuardarAlCerrar
+// writes it; an empty list removes it), and the next start's reading of
+// it: its lines under a heading in the program's language, for the
+// start-up notice, the note removed; empty when there is none.
+void AnotarCambiosNoGuardados(const QStringList& sinGuardar);
+QStringList TomarCambiosNoGuardados();
+// Tries again the saves of the user's edits that wait (as
+// GuardarEdicionesPendientes), when some edit of the user's waits, unless a
+// download or an update runs or the window has closed. A timer of the main window calls it every
+// kIntervaloReintentoGuardados milliseconds.
+void ReintentarGuardadosPendientes();
+inline constexpr int kIntervaloReintentoGuardados = 20000;
 
 // The end the system asks for, by a signal (platform/SenalesFin.h: a
 // shutdown, the desktop session's end, Ctrl+C) or the session manager: the

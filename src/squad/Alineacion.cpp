@@ -2,6 +2,7 @@
 
 #include "foundation/IxoStringGrid.h"
 #include "platform/FileNames.h"
+#include "platform/XmlDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,10 +14,30 @@ QString RutaPartido::Partidos(const QString& carpetaPrograma, const QString& equ
     return EsIdNumerico(equipo) ? carpetaPrograma + Ruta::Xml + equipo + QStringLiteral("/matches.xml") : QString();
 }
 
-QString RutaPartido::PartidosDeHoy(const QString& carpetaPrograma, const QString& equipo)
+namespace {
+
+// When the game made a document (its FetchedDate, "yyyy-MM-dd HH:mm:ss",
+// which sorts as text); empty when it is not there or unreadable.
+QString MomentoDocumentoJuego(const QString& archivo)
 {
-    const QString enSitio = Partidos(carpetaPrograma, equipo);
-    if (enSitio.isEmpty())
+    if (!QFileInfo(archivo).isFile())
+        return QString();
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(archivo);
+        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
+        return EsFechaValida(momento.left(10)) ? momento : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+QString DocumentoDeHoy(const QString& carpetaPrograma, const QString& relativo)
+{
+    const QString enSitio = carpetaPrograma + relativo;
+    if (!relativo.startsWith(Ruta::Xml))
         return enSitio;
     const QString guardadas = carpetaPrograma + Ruta::XmlSemanas;
     QStringList semanas;
@@ -28,12 +49,24 @@ QString RutaPartido::PartidosDeHoy(const QString& carpetaPrograma, const QString
     }
     std::sort(semanas.begin(), semanas.end(),
               [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) > 0; });
+    // A kept week whose removal failed after its documents were put in
+    // place stays under its week's name: only a document the game made after
+    // the one in place is newer.
+    const QString momentoEnSitio = MomentoDocumentoJuego(enSitio);
     for (const QString& semana : semanas) {
-        const QString lista = guardadas + semana + QLatin1Char('/') + equipo + Ruta::MatchesEquipo;
-        if (QFileInfo(lista).isFile())
-            return lista;
+        const QString guardado = guardadas + semana + QLatin1Char('/') + relativo.mid(Ruta::Xml.size());
+        if (QFileInfo(guardado).isFile()
+            && (momentoEnSitio.isEmpty() || MomentoDocumentoJuego(guardado) > momentoEnSitio))
+            return guardado;
     }
     return enSitio;
+}
+
+QString RutaPartido::PartidosDeHoy(const QString& carpetaPrograma, const QString& equipo)
+{
+    if (!EsIdNumerico(equipo))
+        return QString();
+    return DocumentoDeHoy(carpetaPrograma, QString(Ruta::Xml) + equipo + Ruta::MatchesEquipo);
 }
 
 QString RutaPartido::AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,

@@ -16,6 +16,14 @@
 
 class TIxoStringGrid;
 
+// Today's copy of a document of data/Xml ("data/Xml/training.xml"): the one
+// of the newest week stored. While weeks wait, the document in place is the
+// oldest waiting week's, kept for that week's work, and a later download's
+// own week may be kept apart in data/Xml/Weeks/<week>/ (laid out as
+// data/Xml); the newest such copy the game made after the one in place is
+// today's, else the one in place. Another path is taken as it is.
+QString DocumentoDeHoy(const QString& carpetaPrograma, const QString& relativo);
+
 // Files of the next match and the line-up builder, relative to the program
 // folder (the orders of upcoming match n are PrefijoMatchOrders + n + ".xml").
 namespace RutaPartido {
@@ -29,11 +37,7 @@ inline const QString MatchRegion = QStringLiteral("data/Xml/matchRegion.xml");
 // team inside the club's folder; the ids must be digits (empty otherwise).
 QString Partidos(const QString& carpetaPrograma, const QString& equipo);
 // Today's matches document of a team (its coming matches, the next
-// opponent): the one of the newest week stored. While weeks wait, the list
-// in place is the oldest waiting week's, kept for that week's work, and a
-// later download's own week may be kept apart in data/Xml/Weeks/<week>/
-// with its list; the newest such list is today's, else the one in place.
-// Empty for an id that is not digits.
+// opponent), as DocumentoDeHoy finds it. Empty for an id that is not digits.
 QString PartidosDeHoy(const QString& carpetaPrograma, const QString& equipo);
 QString AlineacionPartido(const QString& carpetaPrograma, const QString& equipo, const QString& partido,
                           const QString& equipoAlineado);

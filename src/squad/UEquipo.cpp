@@ -1090,14 +1090,15 @@ void TFEquipo::MostrarAvisoGuardados()
     QStringList lineas;
     if (!ediciones_.Vacia()) {
         const std::vector<const TIxoStringGrid*> editadas = ediciones_.Tablas();
-        // Every end of the program saves them (the window's close, a
-        // shutdown, the session's end), but none can where the disk stays
-        // full: the notice promises no more than that.
+        // The next change, the main window's retry and every end of the
+        // program save them, but none can where the disk stays full: the
+        // notice promises no more than that. One line at the default size,
+        // so that the line of the table (its name and the cause) shows
+        // whole in the notice's room.
         lineas << TextoIdioma(kTeam, QStringLiteral("MessageChangesNotSaved"),
-                              QStringLiteral("Your changes on this tab are not on disk yet: Dornavel saves them at "
-                                             "your next change and when it closes, also at a shutdown or the end of "
-                                             "your session. Changes that still cannot be saved then are lost, so make "
-                                             "room on the disk (or make the folder writable) before Dornavel ends."))
+                              QStringLiteral("Your changes on this tab are not on disk yet: Dornavel saves them as "
+                                             "soon as it can write them and when it closes; those it cannot save are "
+                                             "lost."))
                << LineasPendientes(&editadas);
     }
     lineas << noRehechas_;

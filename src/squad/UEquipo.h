@@ -395,6 +395,10 @@ public:
     // the tables still not on disk, as the user reads them; empty when
     // every edit is saved.
     QStringList GuardarPendientes();
+    // Whether an edit of the user's waits to be saved (the main window tries
+    // GuardarPendientes again meanwhile; a table only a download left unsaved
+    // waits for the next save as before).
+    bool EdicionesSinGuardar() const { return !ediciones_.Vacia(); }
     // Keeps the players table's file as it stands until the tables are read
     // again from their files (RecargarTablas): work the download found
     // against it was saved outside this form (a purchase, a sale's rows of

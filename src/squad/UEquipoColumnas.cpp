@@ -5,6 +5,8 @@
 #include "UEquipo.h"
 
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
+#include "platform/FileNames.h"
 #include "foundation/UPaises.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
@@ -86,6 +88,10 @@ void TFEquipo::CompletarJugaVisible()
             for (int col = 0; col < visible.ColCount(); ++col)
                 visible.SetCells(col, fila, QString());
         visible.SetRowCount(2);
+        // A players table that could not be read shows no rows: those
+        // before a cut are not the squad (the tab's notice names the file).
+        if (TFTablas::TablaNoLeida(IxoStringGridJugadores, QString(Ruta::Players)))
+            return;
         const TIxoStringGrid& tabla = IxoStringGridJugadores;
         for (int fila = 1; fila <= tabla.RowCount() - 2; ++fila) {
             for (int col = 0; col <= 25; ++col)

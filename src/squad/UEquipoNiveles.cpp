@@ -33,7 +33,8 @@ void TFEquipo::CompletarNiveles()
     // rest as it was.
     try {
         XmlDocument entrenamiento;
-        entrenamiento.LoadFromFile(CarpetaPrograma + Ruta::Training);
+        // While weeks wait, the one of the newest week stored: today's.
+        entrenamiento.LoadFromFile(DocumentoDeHoy(CarpetaPrograma, QString(Ruta::Training)));
         const XmlNode equipo = entrenamiento.DocumentElement().Child(QStringLiteral("Team"));
         const QString moral = equipo.Child(QStringLiteral("Morale")).Text();
         const QString confianza = equipo.Child(QStringLiteral("SelfConfidence")).Text();

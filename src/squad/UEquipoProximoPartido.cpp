@@ -7,6 +7,8 @@
 #include "Alineacion.h"
 #include "OrdenesPartido.h"
 #include "foundation/UGlobal.h"
+#include "foundation/UTablas.h"
+#include "platform/FileNames.h"
 #include "gui/Controles.h"
 #include "gui/GridView.h"
 #include "platform/XmlDocument.h"
@@ -275,6 +277,13 @@ void TFEquipo::VaciarOrdenesGuardadas()
 
 void TFEquipo::MostrarProximaAlineacion()
 {
+    // While the players table cannot be read the orders' players are not
+    // known: those of the rows before a cut are not the line-up.
+    const bool jugadoresNoLeidos = TFTablas::TablaNoLeida(IxoStringGridJugadores, QString(Ruta::Players));
+    if (jugadoresNoLeidos)
+        for (QLabel* panel : PanelesPartido)
+            if (panel)
+                panel->clear();
     QStringList textosCampo;
     for (int fila = 0; fila < Alineacion::FilasCampo; ++fila) {
         const bool lleno = !PanelesPartido[size_t(fila)]->text().isEmpty();
@@ -303,6 +312,10 @@ void TFEquipo::MostrarProximaAlineacion()
     else if (!avisoOrdenes_.isEmpty())
         // Not "not given yet": they may have been, and did not come.
         LabelSinOrdenes->setText(avisoOrdenes_);
+    else if (jugadoresNoLeidos)
+        LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageLineupPlayersUnread"),
+                                             QStringLiteral("The line-up cannot be shown while %1 cannot be read."))
+                                     .arg(QString(Ruta::Players)));
     else
         LabelSinOrdenes->setText(TextoIdioma(QStringLiteral("Team"), QStringLiteral("MessageNoOrdersStored"),
                                              QStringLiteral("No line-up is stored for this match: its orders have "

@@ -329,8 +329,8 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
         const auto formularios = NuevaEjecucion(3);
         FConexion->BitBtnConexionClick();
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(),
-                  QStringLiteral("Week %1 was completed without its documents data/Xml/economy.xml, which never "
-                                 "reached the disk: the figures they hold stay empty for that week.")
+                  QStringLiteral("Week %1 was completed without its document data/Xml/economy.xml, which never "
+                                 "reached the disk: the figures it holds stay empty for that week.")
                       .arg(semana2));
     }
     const Archivos hecha = Datos();
@@ -412,9 +412,9 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
         const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
         const QString errores = DescargarIncompleta(3, {});
         EXPECT_TRUE(errores.split(QLatin1Char('\n'))
-                        .contains(QStringLiteral("The copies %1 of the documents week %2 is compared with are "
-                                                 "damaged, so they count as missing: what week %2 would find against "
-                                                 "them stays empty.")
+                        .contains(QStringLiteral("The copy %1 of a document week %2 is compared with is damaged, "
+                                                 "so it counts as missing: what week %2 would find against it stays "
+                                                 "empty.")
                                       .arg(copiaJugadores, semana2)))
             << errores.toStdString();
     }
@@ -520,9 +520,9 @@ TEST_F(DescargaSemanaSiguienteTest, UnaTemporadaCuyaSerieNoSeGuardoSeArchivaEnte
         semana2Sin(caso.documento);
         const QString errores = DescargarIncompleta(
             3, Falla(QStringLiteral("leaguefixtures.%1").arg(temporada), QStringLiteral("unavailable")));
-        const QString linea = QStringLiteral("Error. BajarLiga. The archive of season %1 of the series IV.12 stops at "
-                                             "%2: the game did not send the whole season. The next download asks for "
-                                             "it again.")
+        // The user's line, headed by no routine's name.
+        const QString linea = QStringLiteral("The archive of season %1 of the series IV.12 stops at %2: the game did "
+                                             "not send the whole season. The next download asks for it again.")
                                   .arg(temporada)
                                   .arg(QLatin1String(caso.ronda));
         EXPECT_EQ(errores.count(QStringLiteral("stops at round")), 1) << errores.toStdString();
@@ -1386,15 +1386,23 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
     Apartar(kSemana2);
     const QString salida =
         QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it to start its history again.");
+    // Several documents, or one, each told as such.
     const auto sinGuardar = [&](const QString& documentos) {
-        return QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a later "
-                              "week, week %1 is completed without them, and the figures they hold stay empty for "
-                              "that week.")
+        return (documentos.contains(QLatin1Char(','))
+                    ? QStringLiteral("Of week %1, the documents %2 were not stored: if the next download is in a "
+                                     "later week, week %1 is completed without them, and the figures they hold stay "
+                                     "empty for that week.")
+                    : QStringLiteral("Of week %1, the document %2 was not stored: if the next download is in a later "
+                                     "week, week %1 is completed without it, and the figures it holds stay empty for "
+                                     "that week."))
             .arg(semana3, documentos);
     };
     const auto completadaSin = [&](const QString& documentos) {
-        return QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: the "
-                              "figures they hold stay empty for that week.")
+        return (documentos.contains(QLatin1Char(','))
+                    ? QStringLiteral("Week %1 was completed without its documents %2, which never reached the disk: "
+                                     "the figures they hold stay empty for that week.")
+                    : QStringLiteral("Week %1 was completed without its document %2, which never reached the disk: "
+                                     "the figures it holds stay empty for that week."))
             .arg(semana3, documentos);
     };
     // Week 4 with the table restored: its errors box.
@@ -1415,9 +1423,10 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
             const auto formularios = NuevaEjecucion(3, {{QStringLiteral("arenadetails"), QStringLiteral("stall")}});
             DescargarYDetener(QStringLiteral("arenadetails"));
             const QString errores = FConexion->MemoErrores->toPlainText();
-            EXPECT_TRUE(errores.endsWith(QStringLiteral("so the work of weeks %1, %2 waits: their documents are "
-                                                        "stored, and the first download after the tables can be "
-                                                        "read again completes them, oldest first. ")
+            // What is kept is what was stored: the line after names the rest.
+            EXPECT_TRUE(errores.endsWith(QStringLiteral("so the work of weeks %1, %2 waits: the documents they "
+                                                        "stored are kept, and the first download after the tables "
+                                                        "can be read again completes them, oldest first. ")
                                              .arg(semana2, semana3)
                                          + salida + QLatin1Char(' ') + sinGuardar(resto)))
                 << errores.toStdString();
@@ -1449,13 +1458,13 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         const QString cuarta = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-06-01")));
         EXPECT_EQ(errores.split(QLatin1Char('\n')),
                   (QStringList{completadaSin(QStringLiteral("data/Xml/fans.xml")),
-                               QStringLiteral("Week %1 was completed without its documents data/Xml/arena.xml, which "
-                                              "are damaged on the disk: the figures they hold stay empty for that "
+                               QStringLiteral("Week %1 was completed without its document data/Xml/arena.xml, which "
+                                              "is damaged on the disk: the figures it holds stay empty for that "
                                               "week.")
                                    .arg(semana3),
-                               QStringLiteral("The copies data/Xml/Previous/arena.xml of the documents week %1 is "
-                                              "compared with are damaged, so they count as missing: what week %1 "
-                                              "would find against them stays empty.")
+                               QStringLiteral("The copy data/Xml/Previous/arena.xml of a document week %1 is "
+                                              "compared with is damaged, so it counts as missing: what week %1 "
+                                              "would find against it stays empty.")
                                    .arg(cuarta)}));
     }
     {

@@ -227,7 +227,10 @@ TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana
     Ajustes().FijarEsperando(TSemanasPendientes());
     QWidget pestana;
     QLabel* linea = AvisoSemanasEsperando(&pestana);
-    QLabel* serie = AvisoSemanasEsperando(&pestana, [] { return QStringLiteral("85-01"); });
+    // A tab whose figures come from documents of their own says where from.
+    QLabel* serie =
+        AvisoSemanasEsperando(&pestana, [] { return QStringLiteral("Its figures are the documents' of week 85-01."); });
+    QLabel* sinDocumentos = AvisoSemanasEsperando(&pestana, [] { return QString(); });
     EXPECT_TRUE(linea->isHidden());
     EXPECT_TRUE(serie->isHidden());
     Ajustes().FijarEsperando(porDescarga);
@@ -235,7 +238,9 @@ TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana
     EXPECT_EQ(linea->text(), QStringLiteral("The work of week 84-06 waits for the next download, which finishes it. "
                                             "This tab's figures are complete up to week 84-05."));
     EXPECT_EQ(serie->text(), QStringLiteral("The work of week 84-06 waits for the next download, which finishes it. "
-                                            "This tab's figures are complete up to week 85-01."));
+                                            "Its figures are the documents' of week 85-01."));
+    EXPECT_EQ(sinDocumentos->text(), QStringLiteral("The work of week 84-06 waits for the next download, which "
+                                                    "finishes it. This tab holds no complete week yet."));
     Ajustes().FijarEsperando(porTabla);
     EXPECT_TRUE(linea->text().startsWith(QStringLiteral("The work of weeks 84-06, 85-01 waits until "
                                                         "data/ClubMorale.dat can be read")))
@@ -243,6 +248,7 @@ TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana
     Ajustes().FijarEsperando(TSemanasPendientes());
     EXPECT_TRUE(linea->isHidden());
     EXPECT_TRUE(serie->isHidden());
+    EXPECT_TRUE(sinDocumentos->isHidden());
     EXPECT_TRUE(mensajes.textos.isEmpty());
 }
 

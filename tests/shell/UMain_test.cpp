@@ -50,6 +50,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -239,8 +240,8 @@ TEST_F(VentanaPrincipal, UnaTablaIlegibleLaDiceSuPestanaSinCuadro)
 // in place and week 85-01's kept in a folder of their own) behind a weekly
 // table that cannot be read, every tab that shows weekly figures says so in
 // one line, in the program's language: which weeks, the table with its way
-// out, and the week its figures are complete up to (the Serie tab's: its
-// league document's week). The line is read whole at the default size. The
+// out, and the week its figures are complete up to (the Serie tab, whose
+// figures are its league documents', says so and their week). The line is read whole at the default size. The
 // tab of the damaged table names its way out too. While a download runs the
 // lines are gone (it works on those weeks); when it ends they say what
 // still waits, and once no week waits they are gone for good.
@@ -251,12 +252,15 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
         const char* archivo;
         const char* espera;
         const char* completa; // at "%1"
+        const char* serie;    // the Serie tab's, at "%1"
         const char* aviso;    // the Team tab's notice of the damaged table
     } idiomas[] = {
         {"English", "English.lng",
          "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
          "data/ClubMorale.dat from a backup, or delete it to start its history again). ",
          "This tab's figures are complete up to week %1.",
+         "This tab shows the series as the game's league documents of week %1 give it; the work that waits does not "
+         "change it.",
          "This table could not be read: data/ClubMorale.dat. It is left as it is on disk, and what on this tab would "
          "change it is turned off. To go on: restore data/ClubMorale.dat from a backup, or delete it to start its "
          "history again; then start Dornavel again."},
@@ -264,6 +268,8 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
          "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
          "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). ",
          "Las cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana %1.",
+         "Esta pesta\xc3\xb1" "a muestra la serie tal como la dan los documentos de liga del juego de la semana %1; "
+         "el trabajo que espera no la cambia.",
          "No se pudo leer esta tabla: data/ClubMorale.dat. Se deja tal como est\xc3\xa1 en el disco, y lo que en esta "
          "pesta\xc3\xb1" "a la cambiar\xc3\xad" "a queda desactivado. Para seguir: restaure data/ClubMorale.dat desde "
          "una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; despu\xc3\xa9s vuelva a iniciar "
@@ -314,8 +320,9 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
             const QLabel* suya = linea(pestana);
             ASSERT_NE(suya, nullptr);
             EXPECT_TRUE(suya->isVisibleTo(FMain));
-            EXPECT_EQ(suya->text(), QString::fromUtf8(idioma.espera)
-                                        + QString::fromUtf8(idioma.completa).arg(QLatin1String(semana)));
+            const char* completa = pestana == TPestana::Serie ? idioma.serie : idioma.completa;
+            EXPECT_EQ(suya->text(),
+                      QString::fromUtf8(idioma.espera) + QString::fromUtf8(completa).arg(QLatin1String(semana)));
             EXPECT_GE(suya->height(), suya->heightForWidth(suya->width())) << "read whole";
         }
         Elegir(TPestana::Equipo);
@@ -652,6 +659,75 @@ TEST_F(VentanaPrincipal, UnaEdicionDelEquipoSinGuardarLlegaAlArchivoAlCerrar)
             << FEquipo->IxoStringGridJugadores.Cells(7, 1).toStdString();
         DestruirFormulariosInicio();
     }
+}
+
+// A role fixed on the Team tab while the players table cannot be written
+// waits for room: once room is made, the main window's retry saves it
+// without any other change or close (a display that goes away would end the
+// program without its close). An edit still unsaved at the close is told by
+// the close and, whoever read that, by the next start, once.
+TEST_F(VentanaPrincipal, UnaEdicionQueEsperaSitioSeGuardaAlHaberloYLaPerdidaLaDiceElSiguienteArranque)
+{
+    carpeta.CopiarDatosPristinos();
+    carpeta.UsarIdiomaDistribuido(QStringLiteral("English.lng"));
+    EscribirIni("[Opciones]\r\nTeamID=123456\r\nLanguage=English\r\nLanguageOld=English\r\n");
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    TablaDeAna(jugadores);
+    const QByteArray antes = Leer(QStringLiteral("data/Players.dat"));
+    const QString rol = TextoIdioma(QStringLiteral("Transfers"), QStringLiteral("Role8"));
+    const QByteArray marca = ("** " + rol + "  -").toUtf8();
+    const auto editarSinSitio = [&] {
+        Arrancar();
+        FMain->show();
+        Elegir(TPestana::Equipo);
+        ASSERT_TRUE(QFile::remove(jugadores));
+        ASSERT_TRUE(QDir().mkpath(jugadores + QStringLiteral("/dentro")));
+        ASSERT_EQ(ElegirPosicion(1, rol), QStringLiteral("** ") + rol + QStringLiteral("  -"));
+        ASSERT_FALSE(AvisoGuardadosEquipo().isEmpty());
+    };
+    const auto hacerSitio = [&] {
+        ASSERT_TRUE(QDir(jugadores).removeRecursively());
+        carpeta.Escribir(QStringLiteral("data/Players.dat"), antes);
+    };
+
+    // The retry: a timer of the main window, and nothing while a download
+    // runs.
+    editarSinSitio();
+    const auto* reintento = FMain->findChild<QTimer*>(QStringLiteral("ReintentoGuardados"));
+    ASSERT_NE(reintento, nullptr);
+    EXPECT_TRUE(reintento->isActive());
+    ReintentarGuardadosPendientes();
+    EXPECT_FALSE(AvisoGuardadosEquipo().isEmpty());
+    hacerSitio();
+    FMain->TabControl1->setEnabled(false);
+    ReintentarGuardadosPendientes();
+    EXPECT_FALSE(Leer(QStringLiteral("data/Players.dat")).contains(marca));
+    FMain->TabControl1->setEnabled(true);
+    ReintentarGuardadosPendientes();
+    EXPECT_TRUE(Leer(QStringLiteral("data/Players.dat")).contains(marca));
+    EXPECT_TRUE(AvisoGuardadosEquipo().isEmpty()) << AvisoGuardadosEquipo().toStdString();
+    DestruirFormulariosInicio();
+
+    // Lost at the close: the next start says so, once.
+    TablaDeAna(jugadores);
+    editarSinSitio();
+    mensajes.textos.clear();
+    FMain->close();
+    ASSERT_EQ(mensajes.textos.size(), 1);
+    EXPECT_TRUE(mensajes.textos.front().contains(QStringLiteral("data/Players.dat")));
+    DestruirFormulariosInicio();
+    hacerSitio();
+    Arrancar();
+    const QString aviso = FMain->LabelAvisoArranque->text();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("The last time Dornavel closed, these changes could not be saved and "
+                                              "were lost:")))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("data/Players.dat"))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(carpeta.Ruta())) << "no absolute path";
+    FMain->close();
+    DestruirFormulariosInicio();
+    Arrancar();
+    EXPECT_FALSE(FMain->LabelAvisoArranque->text().contains(QStringLiteral("were lost")));
 }
 
 TEST_F(VentanaPrincipal, EnUnaPantallaPequenaElAreaClienteTieneBarrasDeDesplazamiento)

@@ -322,4 +322,22 @@ TEST_F(AlineacionTest, TodaysMatchListIsTheNewestWeeksStored)
     EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("../900101")), QString());
 }
 
+// A kept week whose folder could not be removed once its documents were put
+// in place still stands under its week's name: the list in place, made later
+// by the game, is today's; a kept week made after it still is.
+TEST_F(AlineacionTest, TodaysMatchListIsNotALeftoverWeekOlderThanTheListInPlace)
+{
+    const auto lista = [](const char* momento) {
+        return QByteArray("<HattrickData><FetchedDate>") + momento + "</FetchedDate><Team/></HattrickData>";
+    };
+    const QString enSitio = carpeta.Ruta() + QStringLiteral("data/Xml/900101/matches.xml");
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), lista("2026-03-16 09:12:40"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-01/900101/matches.xml"), lista("2026-03-09 20:01:05"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-02/900101/matches.xml"), lista("2026-03-16 09:12:40"));
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900101")), enSitio);
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-03/900101/matches.xml"), lista("2026-03-23 08:00:00"));
+    EXPECT_EQ(RutaPartido::PartidosDeHoy(carpeta.Ruta(), QStringLiteral("900101")),
+              carpeta.Ruta() + QStringLiteral("data/Xml/Weeks/85-03/900101/matches.xml"));
+}
+
 } // namespace

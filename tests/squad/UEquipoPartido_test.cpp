@@ -240,6 +240,30 @@ TEST_F(PartidoTest, LevelsPanelAndWeather)
     EXPECT_EQ(FEquipo->TiempoMostrado[2], 2);
 }
 
+// While weeks wait, the training document in place is the oldest waiting
+// week's, kept for its work; a later download's own week is kept apart with
+// its own. The levels panel shows today's, the newest week's: calm (5), not
+// the waiting week's satisfied (7).
+TEST_F(PartidoTest, LevelsPanelShowsTheNewestWeeksMoraleWhileWeeksWait)
+{
+    Jugadores({{"Ana", "11"}});
+    const auto entrenamiento = [](const char* momento, const char* moral) {
+        return QByteArray("<HattrickData><FetchedDate>") + momento + "</FetchedDate><Team><Morale>" + moral
+               + "</Morale><SelfConfidence>4</SelfConfidence></Team></HattrickData>";
+    };
+    carpeta.Escribir(QStringLiteral("data/Xml/training.xml"), entrenamiento("2026-03-09 20:01:05", "7"));
+    carpeta.Escribir(QStringLiteral("data/Xml/Weeks/85-02/training.xml"), entrenamiento("2026-03-16 09:12:40", "5"));
+    Abrir();
+    EXPECT_EQ(FEquipo->LabelEspiritu->text(),
+              TextoIdioma(QStringLiteral("General"), QStringLiteral("Morale5")) + QStringLiteral(" (5)"));
+    // Once the kept week is done and in place, a folder left behind under its
+    // name is no newer than the document in place.
+    carpeta.Escribir(QStringLiteral("data/Xml/training.xml"), entrenamiento("2026-03-23 08:00:00", "6"));
+    FEquipo->CompletarNiveles();
+    EXPECT_EQ(FEquipo->LabelEspiritu->text(),
+              TextoIdioma(QStringLiteral("General"), QStringLiteral("Morale6")) + QStringLiteral(" (6)"));
+}
+
 const char kPartidos[] = R"(<HattrickData><Team><MatchList>
 <Match><MatchID>700000001</MatchID><MatchDate>2031-01-04 15:00:00</MatchDate><MatchType>1</MatchType>
 <Status>UPCOMING</Status><HomeTeam><HomeTeamID>900101</HomeTeamID><HomeTeamName>Demo FC</HomeTeamName></HomeTeam>
@@ -302,6 +326,14 @@ TEST_F(PartidoTest, OrdersOfAnotherMatchAreIgnoredAndTheNextMatchLoadsIntoTheBui
     EXPECT_TRUE(FEquipo->TextoRanura(17).endsWith(QLatin1String("  Cai Tres")));
 }
 
+// The next match's orders naming two players by id alone.
+const char kOrdenesPorId[] =
+    "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
+    "<MatchType>1</MatchType><Lineup><Positions>"
+    "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
+    "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
+    "</Positions></Lineup></MatchData></HattrickData>";
+
 TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
 {
     // Orders whose entries carry the player's id without his names: the Next
@@ -309,12 +341,7 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     // next-match entry when it loads them into the builder.
     Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}});
     carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
-    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"),
-                     "<HattrickData><FileName>matchorders.xml</FileName><MatchData><MatchID>700000001</MatchID>"
-                     "<MatchType>1</MatchType><Lineup><Positions>"
-                     "<Player><PlayerID>11</PlayerID><RoleID>100</RoleID><Behaviour>0</Behaviour></Player>"
-                     "<Player><PlayerID>12</PlayerID><RoleID>103</RoleID><Behaviour>1</Behaviour></Player>"
-                     "</Positions></Lineup></MatchData></HattrickData>");
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), kOrdenesPorId);
     Abrir();
     FEquipo->IxoStringGridProximoPartido->SetRow(1);
     FEquipo->IxoStringGridProximoPartidoClick();
@@ -335,6 +362,35 @@ TEST_F(PartidoTest, TheNextMatchEntryLoadsOrdersThatNameThePlayersByIdAlone)
     EXPECT_TRUE(FEquipo->TextoRanura(3).endsWith(QLatin1String("  Bo Dos"))) << FEquipo->TextoRanura(3).toStdString();
     EXPECT_EQ(FEquipo->EntradaComportamiento(3), 1); // offensive
     EXPECT_EQ(FEquipo->EditLineUp->text(), QString());
+}
+
+// A players table cut short cannot be read: the Team tab lists none of the
+// rows before the cut (they are not the squad), and the next match, whose
+// orders name players by id, says its line-up cannot be shown rather than
+// that no orders were given.
+TEST_F(PartidoTest, WhileThePlayersTableCannotBeReadNoPlayersOrLineUpAreShownAsTheSquad)
+{
+    Jugadores({{"Ana Uno", "11"}, {"Bo Dos", "12"}, {"Cai Tres", "13"}});
+    const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+    QFile archivo(jugadores);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray entera = archivo.readAll();
+    archivo.close();
+    carpeta.Escribir(QStringLiteral("data/Players.dat"), entera.left(entera.size() * 3 / 4));
+    carpeta.Escribir(QStringLiteral("data/Xml/900101/matches.xml"), kPartidos);
+    carpeta.Escribir(QStringLiteral("data/Xml/matchOrders1.xml"), kOrdenesPorId);
+    Abrir();
+    FEquipo->FormShow();
+    ASSERT_TRUE(TFTablas::TablaNoLeida(FEquipo->IxoStringGridJugadores, QStringLiteral("data/Players.dat")));
+    ASSERT_EQ(FEquipo->IxoStringGridJugadores.Cells(1, 1), QStringLiteral("Ana Uno")) << "a row before the cut";
+    const TIxoStringGrid& visible = FEquipo->IxoStringGridJugaVisible->Grid();
+    for (int fila = 1; fila < visible.RowCount(); ++fila)
+        EXPECT_EQ(visible.Cells(1, fila), QString()) << fila;
+    FEquipo->IxoStringGridProximoPartido->SetRow(1);
+    FEquipo->IxoStringGridProximoPartidoClick();
+    EXPECT_EQ(FEquipo->PanelesPartido[0]->text(), QString());
+    EXPECT_EQ(FEquipo->LabelSinOrdenes->text(),
+              QStringLiteral("The line-up cannot be shown while data/Players.dat cannot be read."));
 }
 
 TEST_F(PartidoTest, AnAccentedCapitalOnANextMatchCardShowsWhole)

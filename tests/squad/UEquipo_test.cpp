@@ -308,15 +308,12 @@ TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
         const char* aviso;
     } casos[] = {
         {"English", "English.lng",
-         "Your changes on this tab are not on disk yet: Dornavel saves them at your next change and when it closes, "
-         "also at a shutdown or the end of your session. Changes that still cannot be saved then are lost, so make "
-         "room on the disk (or make the folder writable) before Dornavel ends.\n"
+         "Your changes on this tab are not on disk yet: Dornavel saves them as soon as it can write them and when "
+         "it closes; those it cannot save are lost.\n"
          "Error. Saving table data/Players.dat. The file could not be written; the previous file is kept."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
-         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en su "
-         "pr\xc3\xb3ximo cambio y al cerrarse, tambi\xc3\xa9n al apagar el equipo o al terminar su sesi\xc3\xb3n. Los "
-         "cambios que entonces sigan sin poder guardarse se pierden, as\xc3\xad que haga sitio en el disco (o permita "
-         "escribir en la carpeta) antes de que Dornavel termine.\n"
+         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en cuanto "
+         "pueda escribirlos y al cerrarse; los que no pueda guardar se pierden.\n"
          "Error. No se pudo guardar la tabla data/Players.dat. No se pudo escribir el fichero; se conserva el fichero "
          "anterior."},
     };
@@ -352,6 +349,48 @@ TEST_F(EquipoTest, UnGuardadoFallidoLoDiceLaPestanaEnElIdiomaDelPrograma)
         EXPECT_EQ(Leer(jugadores), FEquipo->IxoStringGridJugadores.ContenidoArchivo());
         EXPECT_TRUE(Leer(jugadores).contains(rol.toUtf8()));
         EXPECT_TRUE(mensajes.textos.isEmpty()) << mensajes.textos.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// At the default size the notice of one table not on disk is read whole in
+// its room of two lines, in English and Spanish: the last line names the
+// table and the cause.
+TEST_F(EquipoTest, ElAvisoDeUnaTablaSinGuardarSeLeeEnteroAlTamanoPorDefecto)
+{
+    for (const char* idioma : {"English", "Espa\xc3\xb1ol"}) {
+        SCOPED_TRACE(idioma);
+        carpeta.Escribir(QStringLiteral("Dornavel.ini"), QByteArray("[Opciones]\r\nTeamID=900101\r\nLanguage=")
+                                                             + idioma + "\r\nLanguageOld=" + idioma + "\r\n");
+        carpeta.UsarIdiomaDistribuido(idioma[1] == 'n' ? QStringLiteral("English.lng") : QStringLiteral("Espanol.lng"));
+        DosJugadores();
+        Abrir();
+        QTabWidget pestanas;
+        pestanas.addTab(FEquipo, QStringLiteral("Team"));
+        pestanas.resize(1020, 718);
+        pestanas.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pestanas));
+        const QString jugadores = carpeta.Archivo(QStringLiteral("data/Players.dat"));
+        const QByteArray antes = Leer(jugadores);
+        ASSERT_TRUE(QFile::remove(jugadores));
+        ASSERT_TRUE(QDir().mkpath(jugadores + QStringLiteral("/dentro")));
+        FijarRol(2);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const auto* lugar = FEquipo->findChild<QScrollArea*>(QStringLiteral("LugarAvisoGuardados"));
+        const auto* aviso = FEquipo->findChild<QLabel*>(QStringLiteral("AvisoGuardados"));
+        ASSERT_NE(lugar, nullptr);
+        ASSERT_NE(aviso, nullptr);
+        ASSERT_TRUE(aviso->text().contains(QStringLiteral("data/Players.dat"))) << aviso->text().toStdString();
+        EXPECT_LE(aviso->heightForWidth(lugar->viewport()->width()), lugar->viewport()->height())
+            << aviso->text().toStdString() << "\n"
+            << QFontMetrics(aviso->font()).horizontalAdvance(aviso->text().section(QLatin1Char('\n'), 0, 0))
+            << " pixels of text in " << lugar->viewport()->width();
+        EXPECT_FALSE(lugar->verticalScrollBar()->isVisible());
+        ASSERT_TRUE(QDir(jugadores).removeRecursively());
+        carpeta.Escribir(QStringLiteral("data/Players.dat"), antes);
+        pestanas.removeTab(0);
+        FEquipo->setParent(nullptr);
+        Cerrar();
     }
 }
 
@@ -408,17 +447,14 @@ TEST_F(EquipoTest, ElAvisoNombraSoloLasTablasQueCambioElUsuario)
         const char* discoLleno;
     } casos[] = {
         {"English", "English.lng",
-         "Your changes on this tab are not on disk yet: Dornavel saves them at your next change and when it closes, "
-         "also at a shutdown or the end of your session. Changes that still cannot be saved then are lost, so make "
-         "room on the disk (or make the folder writable) before Dornavel ends.\n"
+         "Your changes on this tab are not on disk yet: Dornavel saves them as soon as it can write them and when "
+         "it closes; those it cannot save are lost.\n"
          "Error. Saving table data/Players.dat. It waits for data/ChangesSkill.dat, which could not be written; the "
          "previous file is kept.",
          "Error. Saving table data/Players.dat. The disk is full; the previous file is kept."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
-         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en su "
-         "pr\xc3\xb3ximo cambio y al cerrarse, tambi\xc3\xa9n al apagar el equipo o al terminar su sesi\xc3\xb3n. Los "
-         "cambios que entonces sigan sin poder guardarse se pierden, as\xc3\xad que haga sitio en el disco (o permita "
-         "escribir en la carpeta) antes de que Dornavel termine.\n"
+         "Sus cambios en esta pesta\xc3\xb1" "a a\xc3\xban no est\xc3\xa1n en el disco: Dornavel los guarda en cuanto "
+         "pueda escribirlos y al cerrarse; los que no pueda guardar se pierden.\n"
          "Error. No se pudo guardar la tabla data/Players.dat. Espera a data/ChangesSkill.dat, que no se pudo "
          "escribir; se conserva el fichero anterior.",
          "Error. No se pudo guardar la tabla data/Players.dat. El disco est\xc3\xa1 lleno; se conserva el fichero "
