@@ -22,11 +22,8 @@
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
 #include "league/ClasificacionLiga.h"
-<<<<<<< HEAD
 #include "platform/IniFile.h"
 #include "platform/SafeSave.h"
-=======
->>>>>>> f
 #include "platform/XmlDocument.h"
 #include "youth/UAcademia.h"
 
