@@ -521,6 +521,8 @@ TEST_F(TablasSemanaTest, DatosPuestosDesdeUnaCopiaAnteriorTraenSusNotas)
         ASSERT_TRUE(TFTablas::CargarTabla(grid, base.archivo));
         ASSERT_TRUE(TFTablas::SalvarTabla(grid, base.archivo));
     }
+    // The run ends: its close saves the settings.
+    IniPrograma->UpdateFile();
     carpeta.Reabrir();
 
     ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data"))).removeRecursively());
