@@ -300,18 +300,18 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
     }
     if (semanas.isEmpty())
         return Texto("MessageTablesUnreadNothingWaits",
-                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2."))
+                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2; then start Dornavel again."))
             .arg(nombres.join(QStringLiteral("; ")), salidas.join(QStringLiteral("; ")));
     const QString texto =
         semanas.size() > 1
             ? Texto("MessageWeeksWaitForTablesMany",
                     QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: their documents "
                                    "are stored, and the first download after the tables can be read again completes "
-                                   "them, oldest first. To go on: %3."))
+                                   "them, oldest first. To go on: %3; then start Dornavel again."))
             : Texto("MessageWeeksWaitForTables",
                     QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: its documents "
                                    "are stored, and the first download after the tables can be read again completes "
-                                   "it. To go on: %3."));
+                                   "it. To go on: %3; then start Dornavel again."));
     return texto.arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
 }
 

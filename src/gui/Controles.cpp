@@ -305,9 +305,11 @@ QString TextoSemanasEsperando(const TSemanasPendientes& esperando, const QString
         for (const QString& tabla : esperando.tablas)
             salidas << SalidaTablaEnDisco(tabla);
         espera = (varias ? texto("MessageTabWeeksWaitTables",
-                                 "The work of weeks %1 waits until %2 can be read (to go on: %3).")
+                                 "The work of weeks %1 waits until %2 can be read (to go on: %3; then start "
+                                 "Dornavel again).")
                          : texto("MessageTabWeekWaitsTables",
-                                 "The work of week %1 waits until %2 can be read (to go on: %3)."))
+                                 "The work of week %1 waits until %2 can be read (to go on: %3; then start "
+                                 "Dornavel again)."))
                      .arg(semanas, esperando.tablas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
     } else {
         espera = (varias ? texto("MessageTabWeeksWaitDownload",

@@ -254,14 +254,15 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
     } idiomas[] = {
         {"English", "English.lng",
          "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
-         "data/ClubMorale.dat from a backup, or delete it to start its history again). ",
+         "data/ClubMorale.dat from a backup, or delete it to start its history again; then start Dornavel again). ",
          "This tab's figures are complete up to week %1.",
          "This table could not be read: data/ClubMorale.dat. It is left as it is on disk, and what on this tab would "
          "change it is turned off. To go on: restore data/ClubMorale.dat from a backup, or delete it to start its "
          "history again; then start Dornavel again."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
-         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). ",
+         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; "
+         "despu\xc3\xa9s vuelva a iniciar Dornavel). ",
          "Las cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana %1.",
          "No se pudo leer esta tabla: data/ClubMorale.dat. Se deja tal como est\xc3\xa1 en el disco, y lo que en esta "
          "pesta\xc3\xb1" "a la cambiar\xc3\xad" "a queda desactivado. Para seguir: restaure data/ClubMorale.dat desde "
