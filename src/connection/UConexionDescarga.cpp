@@ -297,7 +297,7 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
     }
     if (semanas.isEmpty())
         return Texto("MessageTablesUnreadNothingWaits",
-                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2."))
+                     QStringLiteral("Weekly tables cannot be read (%1). To go on: %2; then start Dornavel again."))
             .arg(nombres.join(QStringLiteral("; ")), salidas.join(QStringLiteral("; ")));
     const QString texto =
         semanas.size() > 1
@@ -305,20 +305,20 @@ QString TextoTablasNoLeidas(const QList<TTablaNoEntera>& tablas, const QStringLi
                                   QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: "
                                                  "the documents they stored are kept, and the first download after "
                                                  "the tables can be read again completes them, oldest first. To go "
-                                                 "on: %3."))
+                                                 "on: %3; then start Dornavel again."))
                           : Texto("MessageWeeksWaitForTablesMany",
                                   QStringLiteral("Weekly tables cannot be read (%1), so the work of weeks %2 waits: "
                                                  "their documents are stored, and the first download after the "
                                                  "tables can be read again completes them, oldest first. To go on: "
-                                                 "%3.")))
+                                                 "%3; then start Dornavel again.")))
             : (sinGuardar ? Texto("MessageWeeksWaitForTablesPart",
                                   QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: "
                                                  "the documents it stored are kept, and the first download after "
-                                                 "the tables can be read again completes it. To go on: %3."))
+                                                 "the tables can be read again completes it. To go on: %3; then start Dornavel again."))
                           : Texto("MessageWeeksWaitForTables",
                                   QStringLiteral("Weekly tables cannot be read (%1), so the work of week %2 waits: "
                                                  "its documents are stored, and the first download after the tables "
-                                                 "can be read again completes it. To go on: %3.")));
+                                                 "can be read again completes it. To go on: %3; then start Dornavel again.")));
     return texto.arg(nombres.join(QStringLiteral("; ")), semanas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
 }
 

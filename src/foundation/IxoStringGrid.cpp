@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 EInvalidFile::EInvalidFile()
     : Exception(TextoIdioma(QStringLiteral("General"), QStringLiteral("MessageTableInvalidFile"),
@@ -28,6 +29,13 @@ ETooSmallGrid::ETooSmallGrid()
 namespace {
 
 const QString kVacio;
+
+// The weekly tables live grids hold without having read them whole.
+std::map<const TTablaRetenida*, QString>& Retenidas()
+{
+    static std::map<const TTablaRetenida*, QString> retenidas;
+    return retenidas;
+}
 
 constexpr const char* kCabecera[4] = {"TIxoStringGrid", "1", "0", "0"};
 
@@ -199,6 +207,24 @@ void TIxoStringGrid::SetRowCount(int valor)
     Fin();
 }
 
+void TTablaRetenida::Fijar(const QString& ruta)
+{
+    ruta_ = ruta;
+    if (ruta.isEmpty())
+        Retenidas().erase(this);
+    else
+        Retenidas()[this] = ruta;
+}
+
+QStringList TTablaRetenida::Todas()
+{
+    QStringList todas;
+    for (const auto& [retenida, ruta] : Retenidas())
+        if (!todas.contains(ruta))
+            todas << ruta;
+    return todas;
+}
+
 void TIxoStringGrid::SetFixedCols(int valor)
 {
     fixedCols_ = std::clamp(valor, 0, colCount_ - 1);
@@ -265,7 +291,11 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
     // The file the grid was to hold, also when it cannot be read: its
     // refused saves and the lines about it name that file.
     Filename = ruta;
+    // A weekly table held without being read whole stays held while its
+    // file cannot be read at all (deleted since: the start gives it its
+    // pristine copy).
     const QByteArray datos = LeerArchivo(ruta);
+    retenida_.Fijar(QString());
     const qsizetype lineas = ContarLineas(datos);
     const TTablaSemana* semanal = Encryption ? nullptr : TablaSemana(ruta);
     if (semanal && semanal->columnas == colCount_) {
@@ -293,6 +323,7 @@ void TIxoStringGrid::CargarDimensionado(const QString& ruta)
         if (!causa.isEmpty()) {
             cargado_ = false;
             cargaFallida_ = true;
+            retenida_.Fijar(ruta);
             throw ETableNotWhole(causa);
         }
         // Read whole: its rows are noted, so the table cut later is not
@@ -381,7 +412,7 @@ QByteArray TIxoStringGrid::ContenidoArchivo() const
 
 void TIxoStringGrid::SaveToFile() const
 {
-    if (cargaFallida_ && QFileInfo::exists(Filename))
+    if (cargaFallida_ && (QFileInfo::exists(Filename) || retenida_.Alguna()))
         throw ETableNotRead(Filename);
     GuardarArchivoSeguro(Filename, ContenidoArchivo());
 }

@@ -15,6 +15,7 @@
 #include "platform/Errors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -68,6 +69,29 @@ bool IsBlankText(const QString& texto);
 bool ValorNumericoCelda(QStringView texto, double& valor);
 
 class TIxoStringGrid;
+
+// A weekly table file (TablasSemana.h) a grid tried to read and found not
+// whole, known to the whole program while that grid lives and holds what it
+// could read of it: a copy of the grid holds it too.
+class TTablaRetenida {
+public:
+    TTablaRetenida() = default;
+    TTablaRetenida(const TTablaRetenida& otra) { Fijar(otra.ruta_); }
+    TTablaRetenida& operator=(const TTablaRetenida& otra)
+    {
+        Fijar(otra.ruta_);
+        return *this;
+    }
+    ~TTablaRetenida() { Fijar(QString()); }
+    // The file held, or none (an empty path).
+    void Fijar(const QString& ruta);
+    bool Alguna() const { return !ruta_.isEmpty(); }
+    // The files every live grid holds so, each once, as the grids named them.
+    static QStringList Todas();
+
+private:
+    QString ruta_;
+};
 
 // What a view needs to hear to stay in step with the store.
 class ObservadorGrid {
@@ -130,8 +154,11 @@ public:
     void LoadFromFile();
     // Writes the whole grid to Filename through a temporary file renamed
     // over the old one. Raises EInOutError, and ETableNotRead when the
-    // grid's last load failed (CargaFallida) and Filename exists: a table
-    // whose file failed to load never replaces that file.
+    // grid's last load failed (CargaFallida) and Filename exists, or the
+    // load found a weekly table not whole, whose file is then never written
+    // from the grid, also once it is gone (the start gives a deleted one its
+    // pristine copy): a table whose file failed to load never replaces that
+    // file.
     void SaveToFile() const;
     // Whether the grid holds a whole table read from a file: set by a load
     // that read every line (LoadFromFile, CargarDimensionado,
@@ -141,10 +168,13 @@ public:
     // table in a grid whose load failed marks it with MarcarCargado.
     bool Cargado() const { return cargado_; }
     bool CargaFallida() const { return cargaFallida_; }
+    // Whether the last sized load found a weekly table not whole (TTablaRetenida).
+    bool RetieneTabla() const { return retenida_.Alguna(); }
     void MarcarCargado()
     {
         cargado_ = true;
         cargaFallida_ = false;
+        retenida_.Fijar(QString());
     }
     // Sorts the data rows by one column; raises EWrongCol. A column whose
     // cells are all numbers (ValorNumericoCelda), blank or a lone "-" sorts
@@ -238,6 +268,8 @@ private:
     int row_ = 0;
     bool cargado_ = false;
     bool cargaFallida_ = false;
+    // The weekly table a sized load found not whole, while the grid holds it.
+    TTablaRetenida retenida_;
     ObservadorGrid* observador_ = nullptr;
     quint64 cambios_ = 0;
 };

@@ -547,6 +547,26 @@ QString SalidaDisposicionAnterior(const QString& archivo)
         .arg(RutaEnPrograma(archivo));
 }
 
+// Whether a live grid holds the table without having read it whole: a tab
+// or the download works on what it could read of the file as it was.
+bool Retenida(const TTablaSemana& tabla)
+{
+    const QStringList retenidas = TTablaRetenida::Todas();
+    return std::any_of(retenidas.cbegin(), retenidas.cend(),
+                       [&](const QString& ruta) { return TablaSemana(ruta) == &tabla; });
+}
+
+// A table held so whose file was deleted or restored since: what is held
+// is no longer its table, and only the next start reads the file anew (a
+// deleted one given its pristine copy).
+TTablaNoEntera RetenidaCambiada(const TTablaSemana& tabla)
+{
+    return {QString(tabla.archivo), tabla.pasos,
+            Texto("MessageTableChangedWhileOpen", "It was restored or deleted after Dornavel found it damaged, and "
+                                                  "Dornavel still holds what it could read of it."),
+            Texto("MessageTableChangedWayOut", "leave %1 as it now stands").arg(QString(tabla.archivo))};
+}
+
 } // namespace
 
 const std::vector<TTablaSemana>& TablasSemana()
@@ -579,8 +599,11 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras()
     QList<TTablaNoEntera> noEnteras;
     for (const TTablaSemana& tabla : TablasSemana()) {
         const QString archivo = CarpetaPrograma + tabla.archivo;
-        if (!QFileInfo::exists(archivo))
+        if (!QFileInfo::exists(archivo)) {
+            if (Retenida(tabla))
+                noEnteras.append(RetenidaCambiada(tabla));
             continue;
+        }
         QString causa;
         QString salida = SalidaTablaNoEntera(QString(tabla.archivo));
         try {
@@ -597,6 +620,8 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras()
         }
         if (!causa.isEmpty())
             noEnteras.append({QString(tabla.archivo), tabla.pasos, causa, salida});
+        else if (Retenida(tabla))
+            noEnteras.append(RetenidaCambiada(tabla));
     }
     return noEnteras;
 }
@@ -620,8 +645,13 @@ QString SalidaTablaEnDisco(const QString& archivo)
 {
     const TTablaSemana* tabla = TablaSemana(archivo);
     if (tabla) {
+        const QString ruta = CarpetaPrograma + tabla->archivo;
+        if (Retenida(*tabla) && !QFileInfo::exists(ruta))
+            return RetenidaCambiada(*tabla).salida;
         try {
-            const QByteArray datos = LeerArchivo(CarpetaPrograma + tabla->archivo);
+            const QByteArray datos = LeerArchivo(ruta);
+            if (Retenida(*tabla) && CausaEnSuDisposicion(*tabla, datos).isEmpty())
+                return RetenidaCambiada(*tabla).salida;
             if (EnDisposicionAnterior(*tabla, datos))
                 return SalidaDisposicionAnterior(QString(tabla->archivo));
             if (CausaEnSuDisposicion(*tabla, datos) == CausaFilasPerdidas())

@@ -116,7 +116,11 @@ struct TTablaNoEntera {
 // The weekly tables whose files, read from disk now (not the grids in
 // memory), are there but not whole, in the order of TablasSemana; a file
 // that is not there is left out (the next start puts the pristine copy in
-// its place). The second form keeps those a step writes.
+// its place). So is, all the same, a table a live grid found not whole
+// (TTablaRetenida) whose file was deleted or restored since: what that grid
+// holds is no longer the file's table, and no week is finished over it until
+// the next start reads the file anew. The second form keeps those a step
+// writes.
 QList<TTablaNoEntera> TablasSemanaNoEnteras();
 QList<TTablaNoEntera> TablasSemanaNoEnteras(TPasoSemana paso);
 
@@ -128,8 +132,9 @@ QList<TTablaNoEntera> TablasSemanaNoEnteras(TPasoSemana paso);
 // TTablaNoEntera::salida carries.
 QString SalidaTablaNoEntera(const QString& archivo);
 // The way out for the file as it stands on disk now: that of an older
-// version's layout when it is a whole table of that layout, else the one
-// above.
+// version's layout when it is a whole table of that layout; for a table a
+// live grid found not whole, deleted or restored since, to leave it as it
+// stands (the next start reads it anew); else the one above.
 QString SalidaTablaEnDisco(const QString& archivo);
 
 // Follows every safe save of the program (InstalarObservadorGuardados), so

@@ -1054,5 +1054,5 @@ bool TFTablas::NombraGuardadoFallido(const QString& texto)
 
 bool TFTablas::TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo)
 {
-    return grid.CargaFallida() && QFileInfo::exists(CarpetaPrograma + relativo);
+    return grid.CargaFallida() && (grid.RetieneTabla() || QFileInfo::exists(CarpetaPrograma + relativo));
 }

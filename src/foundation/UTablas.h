@@ -147,7 +147,8 @@ public:
     // Forgets what was reported and gathers again (a new run; tests).
     static void ReiniciarFallosTablas();
     // Whether a table's file (a path relative to the program folder) is there
-    // but could not be read into the grid: its tab's lasting notice names it.
+    // but could not be read into the grid, or is a weekly table the grid found
+    // not whole, deleted since: its tab's lasting notice names it.
     static bool TablaNoLeida(const TIxoStringGrid& grid, const QString& relativo);
     // While a destination is installed (a download's errors box), each table
     // failure goes to it as one line, the file named relative to the program

@@ -308,9 +308,11 @@ QString TextoEspera(const TSemanasPendientes& esperando)
         for (const QString& tabla : esperando.tablas)
             salidas << SalidaTablaEnDisco(tabla);
         return (varias ? texto("MessageTabWeeksWaitTables",
-                               "The work of weeks %1 waits until %2 can be read (to go on: %3).")
+                               "The work of weeks %1 waits until %2 can be read (to go on: %3; then start "
+                               "Dornavel again).")
                        : texto("MessageTabWeekWaitsTables",
-                               "The work of week %1 waits until %2 can be read (to go on: %3)."))
+                               "The work of week %1 waits until %2 can be read (to go on: %3; then start "
+                               "Dornavel again)."))
             .arg(semanas, esperando.tablas.join(QStringLiteral(", ")), salidas.join(QStringLiteral("; ")));
     }
     return (varias ? texto("MessageTabWeeksWaitDownload",

@@ -351,11 +351,18 @@ int AnadirRendimiento(TIxoStringGrid& rendimiento, const TIxoStringGrid& jugador
         + QStringLiteral(" - ")
         + raiz.Child(QStringLiteral("AwayTeam")).Child(QStringLiteral("AwayTeamName")).Text().left(10);
     const XmlNode lineup = raiz.Child(QStringLiteral("Team")).Child(QStringLiteral("Lineup"));
-    // The player-and-date pairs already stored, read once.
+    // The player-and-date pairs already stored, read once. A match whose
+    // rows the table holds was added whole before (one save adds them all):
+    // the rows of it missing now are those of players who left since, which
+    // a match handed on again (its list lost) does not bring back.
     QSet<QString> guardados;
-    for (int fila = 0; fila < rendimiento.RowCount(); ++fila)
-        if (!rendimiento.Cells(0, fila).isEmpty())
-            guardados.insert(rendimiento.Cells(0, fila) + QLatin1Char('|') + rendimiento.Cells(2, fila));
+    for (int fila = 0; fila < rendimiento.RowCount(); ++fila) {
+        if (rendimiento.Cells(0, fila).isEmpty())
+            continue;
+        if (rendimiento.Cells(2, fila) == fecha && rendimiento.Cells(4, fila) == equipos)
+            return 0;
+        guardados.insert(rendimiento.Cells(0, fila) + QLatin1Char('|') + rendimiento.Cells(2, fila));
+    }
     QHash<QString, int> filaJugador;
     for (int fila = jugadores.RowCount() - 1; fila >= 1; --fila)
         filaJugador.insert(jugadores.Cells(ColJugadores::PlayerID, fila), fila);

@@ -86,8 +86,9 @@ void SeriesFusionadas(const TIxoStringGrid& primera, const TIxoStringGrid& segun
 // Output table (18 columns, no header, blank last row).
 
 // Adds one row per rated player of a match's line-up document not yet in
-// the table for that date, with his levels from the players table. Returns
-// the rows added.
+// the table for that date, with his levels from the players table; nothing
+// for a match the table holds rows of already (a player's rows removed when
+// he left do not come back). Returns the rows added.
 int AnadirRendimiento(TIxoStringGrid& rendimiento, const TIxoStringGrid& jugadores, const XmlDocument& alineacion);
 // Removes, in one pass, the rows of the given players; returns how many.
 int BorrarRendimiento(TIxoStringGrid& rendimiento, const QSet<QString>& ids);

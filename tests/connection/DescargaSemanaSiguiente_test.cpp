@@ -21,6 +21,7 @@
 #include "shell/SemanasPendientes.h"
 #include "foundation/TablasSemana.h"
 #include "foundation/UGlobal.h"
+#include "gui/Controles.h"
 #include "league/ClasificacionLiga.h"
 #include "platform/IniFile.h"
 #include "platform/SafeSave.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -556,7 +558,9 @@ protected:
             carpeta.Escribir(relativo, danada);
             const QString errores = DescargarIncompleta(2, {});
             EXPECT_TRUE(errores.split(QLatin1Char('\n')).last().contains(
-                QStringLiteral("To go on: restore %1 from a backup, or delete it to start its history again.").arg(relativo)))
+                QStringLiteral("To go on: restore %1 from a backup, or delete it to start its history again; then start "
+                               "Dornavel again.")
+                    .arg(relativo)))
                 << errores.toStdString();
             EXPECT_EQ(errores.count(relativo), 2) << "one line names it, with its way out: " << errores.toStdString();
             EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == danada) << "nothing written over it";
@@ -643,11 +647,7 @@ protected:
         carpeta.Escribir(relativo, entera.left(entera.size() / 2));
         EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
         ASSERT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
-        // The next start, before it reads the settings.
-        carpeta.Escribir(QStringLiteral("_install/data/Players.dat"),
-                         LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/Players.dat")));
-        CerrarConfiguracion();
-        ASSERT_TRUE(InstalarArchivoDatos(QStringLiteral("Players.dat")));
+        CopiaPristinaAlIniciar("Players.dat");
         Descargar(3);
         ASSERT_EQ(FilasDe(Limpio(3, "Sales.dat"), 23, ColTraspasos::PlayerID, QStringLiteral("500000007")).size(), 1);
         // The players table's rows, and the Details page's groups that follow
@@ -671,6 +671,123 @@ protected:
         limpia.remove(QStringLiteral("Players.dat"));
         ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
     }
+
+    // The way out taken while Dornavel is open: week 2 waits behind the
+    // damaged table, the program is started in week 3 (its tabs read the
+    // table damaged), and the user restores the table from a backup or
+    // deletes it, then downloads without starting Dornavel again. What the
+    // tabs hold of the table is no longer its file, so no week is finished
+    // over it: weeks 2 and 3 wait, the last line names the table and says to
+    // leave it and start Dornavel again, the bands of a deleted table name
+    // the same way out, and nothing is written over the file (restored, or
+    // still not there).
+    // Started again (a deleted table given its pristine copy by the start),
+    // week 3 completes both weeks: every file is as after the clean
+    // downloads, but for a deleted table, which holds the rows of weeks 2 and
+    // 3 alone (its key column's values those the clean downloads of weeks 2
+    // and 3 added).
+    void SalidaConDornavelAbierto(const char* tabla, int columnas, int clave, bool borrar)
+    {
+        Semana1();
+        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+        const QByteArray entera = LeerBytes(carpeta.Archivo(relativo));
+        carpeta.Escribir(relativo, "not a table\r\n");
+        EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
+        const QString semana2 = SemanaDe(QStringLiteral("2024-03-09"));
+        const QString semana3 = SemanaDe(QStringLiteral("2024-05-25"));
+        const QString linea =
+            QStringLiteral("Weekly tables cannot be read (%1: It was restored or deleted after Dornavel found it "
+                           "damaged, and Dornavel still holds what it could read of it.), so the work of weeks %2, %3 "
+                           "waits: their documents are stored, and the first download after the tables can be read "
+                           "again completes them, oldest first. To go on: leave %1 as it now stands; then start "
+                           "Dornavel again.")
+                .arg(relativo, semana2, semana3);
+        const QString banda = QStringLiteral("The work of weeks %1, %2 waits until %3 can be read (to go on: leave %3 "
+                                             "as it now stands; then start Dornavel again).")
+                                  .arg(semana2, semana3, relativo);
+        const auto salida = [&] {
+            if (borrar)
+                EXPECT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
+            else
+                carpeta.Escribir(relativo, entera);
+        };
+        // The bands once the download ends: a restored table, read whole
+        // again as its tab is reloaded, holds nothing back; a deleted one
+        // does until the next start.
+        const auto bandas = [&] {
+            EXPECT_EQ(SemanasPendientesEnDisco().tablas, borrar ? QStringList{relativo} : QStringList());
+            if (borrar) {
+                EXPECT_TRUE(TextoSemanasEsperando(SemanasPendientesEnDisco(), QString()).startsWith(banda))
+                    << TextoSemanasEsperando(SemanasPendientesEnDisco(), QString()).toStdString();
+            }
+        };
+        const QString errores = DescargarIncompleta(3, {}, nullptr, bandas, salida);
+        EXPECT_EQ(errores.split(QLatin1Char('\n')).last(), linea) << errores.toStdString();
+        EXPECT_EQ(errores.count(relativo), 2) << "one line names it: " << errores.toStdString();
+        if (borrar)
+            EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(relativo))) << "nothing written in its place";
+        else
+            EXPECT_TRUE(LeerBytes(carpeta.Archivo(relativo)) == entera) << "nothing written over it";
+        if (!borrar) {
+            Descargar(3);
+            ComoTrasLasLimpias({});
+            return;
+        }
+        CopiaPristinaAlIniciar(tabla);
+        Descargar(3);
+        const auto claves = [&](const QByteArray& bytes) {
+            const auto leida = TablaDe(bytes, columnas);
+            const bool titulos = TablaSemana(relativo)->titulos;
+            QStringList valores;
+            for (int r = titulos ? 1 : 0; r < leida->RowCount(); ++r)
+                if (!leida->Cells(clave, r).isEmpty())
+                    valores << leida->Cells(clave, r);
+            valores.sort();
+            return valores;
+        };
+        QStringList nuevas = claves(Limpio(3, tabla));
+        for (const QString& vieja : claves(Limpio(1, tabla)))
+            nuevas.removeOne(vieja);
+        ASSERT_FALSE(nuevas.isEmpty()) << "weeks 2 and 3 add rows";
+        Archivos hecha = Datos();
+        EXPECT_EQ(claves(hecha.value(QLatin1String(tabla))), nuevas);
+        Archivos limpia = limpias[3];
+        hecha.remove(QLatin1String(tabla));
+        limpia.remove(QLatin1String(tabla));
+        ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+    }
+
+    // The other way out with Dornavel closed: week 2 waits behind the
+    // damaged table, which is then deleted, and the next start puts its
+    // pristine copy in place. Week 3 completes week 2 and does its own, and
+    // the table's history alone starts again: every other file is as after
+    // the clean downloads.
+    void BorradaConDornavelCerrado(const char* tabla)
+    {
+        Semana1();
+        const QString relativo = QStringLiteral("data/") + QLatin1String(tabla);
+        carpeta.Escribir(relativo, "not a table\r\n");
+        EXPECT_TRUE(DescargarIncompleta(2, {}).contains(relativo));
+        ASSERT_TRUE(QFile::remove(carpeta.Archivo(relativo)));
+        CopiaPristinaAlIniciar(tabla);
+        Descargar(3);
+        Archivos hecha = Datos();
+        Archivos limpia = limpias[3];
+        hecha.remove(QLatin1String(tabla));
+        limpia.remove(QLatin1String(tabla));
+        ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+    }
+
+    // The next start, before it reads the settings, gives a deleted table
+    // of data/ its pristine copy.
+    void CopiaPristinaAlIniciar(const char* tabla)
+    {
+        const QString nombre = QLatin1String(tabla);
+        carpeta.Escribir(QStringLiteral("_install/data/") + nombre,
+                         LeerBytes(QStringLiteral(DORNAVEL_SOURCE_DIR "/data/") + nombre));
+        CerrarConfiguracion();
+        ASSERT_TRUE(InstalarArchivoDatos(nombre));
+    }
 };
 
 TEST_F(TablaSemanalDanada, ConBasuraHaceEsperarSuSemana)
@@ -683,6 +800,31 @@ TEST_F(TablaSemanalDanada, CortadaHaceEsperarSuSemana)
 {
     HaceEsperarSuSemana(true);
     BorrarlaSoloCuestaSuHistoria();
+}
+
+// The way out taken with Dornavel open, for a table of the Team tab and one
+// of the Matches tab: the team spirit's table and the matches' other data
+// deleted, the players table restored.
+TEST_F(TablaSemanalDanada, BorradaConDornavelAbiertoEsperaAlReinicio)
+{
+    for (const auto& [tabla, columnas, clave] :
+         {std::tuple{"ClubMorale.dat", 4, 0}, std::tuple{"MatchesOtherData.dat", 10, 1}}) {
+        SCOPED_TRACE(tabla);
+        SalidaConDornavelAbierto(tabla, columnas, clave, true);
+    }
+}
+
+TEST_F(TablaSemanalDanada, RestauradaConDornavelAbiertoEsperaAlReinicio)
+{
+    SalidaConDornavelAbierto("Players.dat", 51, 0, false);
+}
+
+// The match list deleted with Dornavel closed: the matches it listed are
+// handed on again, and the player sold in week 2 (Gael Cantera, 500000007),
+// whose output rows left with him, gets none of them back.
+TEST_F(TablaSemanalDanada, LaListaDePartidosBorradaSoloCuestaSuHistoria)
+{
+    BorradaConDornavelCerrado("MyMatches.dat");
 }
 
 // A weekly table that cannot be read over three game weeks: the economy
@@ -1382,7 +1524,8 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
     const QString kSemana2 = QStringLiteral("semana2");
     Apartar(kSemana2);
     const QString salida =
-        QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it to start its history again.");
+        QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it to start its history again; "
+                       "then start Dornavel again.");
     // Several documents, or one, each told as such.
     const auto sinGuardar = [&](const QString& documentos) {
         return (documentos.contains(QLatin1Char(','))

@@ -1006,7 +1006,7 @@ TEST_F(DescargaTest, UnaTablaIlegibleEsUnaLineaDeErroresSinCuadro)
     const QStringList errores = Lineas(FConexion->MemoErrores);
     EXPECT_EQ(errores.filter(QStringLiteral("data/Economy.dat")).size(), 1) << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(errores.last().contains(QStringLiteral("To go on: restore data/Economy.dat from a backup, or delete it "
-                                                      "to start its history again.")))
+                                                      "to start its history again; then start Dornavel again.")))
         << errores.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(FConexion->MemoErrores->toPlainText().contains(CarpetaPrograma)) << "no absolute path";
     EXPECT_EQ(Lineas(FConexion->MemoConexion).last(), QStringLiteral("Logout. END OF CONNECTION."));

@@ -458,7 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "con las cuatro l\u00edneas de cabecera de una tabla.), as\u00ed que el trabajo de la semana "
                        "%1 espera: sus documentos est\u00e1n guardados, y la primera descarga despu\u00e9s de que "
                        "las tablas se puedan leer de nuevo lo completar\u00e1. Para seguir: restaure data/Players.dat "
-                       "desde una copia de seguridad, o b\u00f3rrelo para empezar de nuevo su historial."},
+                       "desde una copia de seguridad, o b\u00f3rrelo para empezar de nuevo su historial; despu\u00e9s vuelva "
+                       "a iniciar Dornavel."},
         CasoIdioma{"English.lng", "English",
                        "The disk that holds data/ is full: %1 files could not be saved and keep what they had. Make "
                        "room, then start Dornavel again to download: it downloads once per run.",
@@ -468,7 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Weekly tables cannot be read (data/Players.dat: It is not a table file: it does not begin "
                        "with the four header lines of one.), so the work of week %1 waits: its documents are stored, "
                        "and the first download after the tables can be read again completes it. To go on: restore "
-                       "data/Players.dat from a backup, or delete it to start its history again."}),
+                       "data/Players.dat from a backup, or delete it to start its history again; then start Dornavel again."}),
     [](const testing::TestParamInfo<CasoIdioma>& caso) {
         return std::string(caso.param.idioma[0] == 'E' && caso.param.idioma[1] == 'n' ? "English" : "Espanol");
     });

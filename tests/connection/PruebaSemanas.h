@@ -196,17 +196,20 @@ protected:
     }
 
     // A download of that week left incomplete: `fallos` steer the stand-in
-    // and `impedido`, when given, cannot be saved; `despues` looks at the
-    // program before it ends. Its errors box, which says something was not
-    // stored.
+    // and `impedido`, when given, cannot be saved; `antes` runs once the
+    // program has started, before the download (what a user does meanwhile),
+    // and `despues` looks at the program before it ends. Its errors box,
+    // which says something was not stored.
     QString DescargarIncompleta(int semana, const Fallos& fallos, GuardadoImpedido* impedido = nullptr,
-                                const std::function<void()>& despues = {})
+                                const std::function<void()>& despues = {}, const std::function<void()>& antes = {})
     {
         QString errores;
         {
             const auto formularios = NuevaEjecucion(semana, fallos);
             if (impedido)
                 impedido->Vigilar();
+            if (antes)
+                antes();
             mensajes.textos.clear();
             FConexion->BitBtnConexionClick();
             errores = FConexion->MemoErrores->toPlainText();

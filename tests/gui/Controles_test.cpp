@@ -190,12 +190,13 @@ TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana
     } casos[] = {
         {"English", "English.lng", &porTabla,
          "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
-         "data/ClubMorale.dat from a backup, or delete it to start its history again). This tab's figures are "
-         "complete up to week 84-05."},
+         "data/ClubMorale.dat from a backup, or delete it to start its history again; then start Dornavel again). "
+         "This tab's figures are complete up to week 84-05."},
         {"English", "English.lng", &porDosTablas,
          "The work of week 84-06 waits until data/Economy.dat, data/Players.dat can be read (to go on: restore "
          "data/Economy.dat from a backup, or delete it to start its history again; restore data/Players.dat from a "
-         "backup, or delete it to start its history again). This tab's figures are complete up to week 84-05."},
+         "backup, or delete it to start its history again; then start Dornavel again). This tab's figures are "
+         "complete up to week 84-05."},
         {"English", "English.lng", &porDescarga,
          "The work of week 84-06 waits for the next download, which finishes it. This tab's figures are complete "
          "up to week 84-05."},
@@ -204,8 +205,9 @@ TEST_F(ConMensajes, LaLineaDeLasSemanasQueEsperanDiceCualesPorQueYHastaQueSemana
          "holds no complete week yet."},
         {"Espa\xc3\xb1ol", "Espanol.lng", &porTabla,
          "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
-         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). Las "
-         "cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana 84-05."},
+         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; "
+         "despu\xc3\xa9s vuelva a iniciar Dornavel). Las cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas "
+         "hasta la semana 84-05."},
         {"Espa\xc3\xb1ol", "Espanol.lng", &porDescarga,
          "El trabajo de la semana 84-06 espera a la pr\xc3\xb3xima descarga, que lo terminar\xc3\xa1. Las cifras de "
          "esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana 84-05."},

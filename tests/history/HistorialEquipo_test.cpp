@@ -187,6 +187,10 @@ TEST(Rendimiento, FilasDeUnPartidoSinRepetir)
     EXPECT_EQ(BorrarRendimiento(rendimiento, {QStringLiteral("11")}), 1);
     EXPECT_EQ(Columna(rendimiento, 0), QStringList{""}); // rows 1 on: the blank row only
     EXPECT_EQ(rendimiento.Cells(0, 0), QStringLiteral("14"));
+    // The match handed on again after that (its list lost): the player who
+    // left gets no row back.
+    EXPECT_EQ(AnadirRendimiento(rendimiento, jugadores, documento), 0);
+    EXPECT_EQ(rendimiento.RowCount(), 2);
 }
 
 // ---------------------------------------------------------------------------

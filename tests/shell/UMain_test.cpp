@@ -257,7 +257,7 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
     } idiomas[] = {
         {"English", "English.lng",
          "The work of weeks 84-06, 85-01 waits until data/ClubMorale.dat can be read (to go on: restore "
-         "data/ClubMorale.dat from a backup, or delete it to start its history again). ",
+         "data/ClubMorale.dat from a backup, or delete it to start its history again; then start Dornavel again). ",
          "This tab's figures are complete up to week %1.",
          "This tab shows the series as the game's league documents of week %1 give it; the work that waits does not "
          "change it.",
@@ -266,7 +266,8 @@ TEST_F(VentanaPrincipal, CadaPestanaConCifrasSemanalesDiceLasSemanasQueEsperan)
          "history again; then start Dornavel again."},
         {"Espa\xc3\xb1ol", "Espanol.lng",
          "El trabajo de las semanas 84-06, 85-01 espera hasta poder leer data/ClubMorale.dat (para seguir: restaure "
-         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial). ",
+         "data/ClubMorale.dat desde una copia de seguridad, o b\xc3\xb3rrelo para empezar de nuevo su historial; "
+         "despu\xc3\xa9s vuelva a iniciar Dornavel). ",
          "Las cifras de esta pesta\xc3\xb1" "a est\xc3\xa1n completas hasta la semana %1.",
          "Esta pesta\xc3\xb1" "a muestra la serie tal como la dan los documentos de liga del juego de la semana %1; "
          "el trabajo que espera no la cambia.",
