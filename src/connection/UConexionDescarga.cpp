@@ -59,10 +59,35 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
-// The program ini's record of the weeks that wait, so that a download can
-// tell weeks whose documents went from the disk.
+// The program ini's records of weeks: those that wait, so that a download
+// can tell weeks whose documents went from the disk; and those whose
+// downloads started and were cut off before they stored or told anything.
 const QString kSeccionConexion = QStringLiteral("Conexion");
 const QString kClaveSemanasEsperando = QStringLiteral("SemanasEsperando");
+const QString kClaveSemanasEmpezadas = QStringLiteral("SemanasEmpezadas");
+
+// A record of weeks (comma-separated), read; written only when it changes.
+QStringList SemanasDeNota(const QString& clave)
+{
+    if (!IniPrograma)
+        return QStringList();
+    return IniPrograma->ReadString(kSeccionConexion, clave, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void AnotarSemanas(const QString& clave, const QStringList& semanas)
+{
+    if (!IniPrograma || semanas == SemanasDeNota(clave))
+        return;
+    if (semanas.isEmpty())
+        IniPrograma->DeleteKey(kSeccionConexion, clave);
+    else
+        IniPrograma->WriteString(kSeccionConexion, clave, semanas.join(QLatin1Char(',')));
+    try {
+        IniPrograma->UpdateFile();
+    } catch (const Exception&) {
+        // The failed save is told by its own line.
+    }
+}
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -275,9 +300,10 @@ QString TextoSemanaNoGuardada(const QString& semana, bool tras = false)
 {
     const QString saltada =
         Texto("MessageWeekSkippedLater",
-              QStringLiteral("If the next download is in a later week, week %1 is skipped: its players' changes, "
-                             "finances and club figures are not recorded, and its matches take that later week's "
-                             "figures."))
+              QStringLiteral("If the next download is in a later week, week %1 is skipped: its finances are not "
+                             "recorded, that later week's players' changes and club figures count from the last week "
+                             "stored, and its matches, as far as the game still lists them, take that later week's "
+                             "figures but the fans' mood and team spirit of the last week stored."))
             .arg(semana);
     if (tras)
         return saltada;
@@ -531,8 +557,17 @@ void TFConexion::BitBtnConexionClick()
     archivoClub_.clear();
     // The download's day.
     Ajustes().ActualizarHoy();
+    // This download's week is noted before its first save, so a kill
+    // anywhere on its way leaves it for the next download to name; the
+    // weeks noted before that have been done or stored since go.
+    {
+        QStringList empezadas = SemanasEmpezadasSinDocumentos(SemanasEmpezadas());
+        if (const QString propia = SemanaCalendario(); !propia.isEmpty() && !empezadas.contains(propia))
+            empezadas << propia;
+        AnotarSemanasEmpezadas(empezadas);
+    }
     TFinDescarga fin;
-    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario());
+    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario(), SemanasAnotadas());
     ConexionInicio();
     if (fin.copiasNoGuardadas) {
         // Told once the errors box is cleared.
@@ -569,6 +604,13 @@ void TFConexion::BitBtnConexionClick()
         fin.ajustesNoGuardados = !TFTablas::AjustesNoGuardados().isEmpty();
     }
     BitBtnDetenerDescarga->hide();
+    // The end lines say what a later week loses of this one: no later
+    // download names it again.
+    if (!fin.semanaSinDocumentos.isEmpty()) {
+        QStringList empezadas = SemanasEmpezadas();
+        empezadas.removeAll(fin.semanaSinDocumentos);
+        AnotarSemanasEmpezadas(empezadas);
+    }
     const TLineasFinales lineas = LineasFinales(fin);
     if (!lineas.progreso.isEmpty())
         Progreso(lineas.progreso);
@@ -616,25 +658,22 @@ void TFConexion::DescargarSemanas()
 
 QStringList TFConexion::SemanasAnotadas() const
 {
-    if (!IniPrograma)
-        return QStringList();
-    return IniPrograma->ReadString(kSeccionConexion, kClaveSemanasEsperando, QString())
-        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return SemanasDeNota(kClaveSemanasEsperando);
 }
 
 void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
 {
-    if (!IniPrograma || semanas == SemanasAnotadas())
-        return;
-    if (semanas.isEmpty())
-        IniPrograma->DeleteKey(kSeccionConexion, kClaveSemanasEsperando);
-    else
-        IniPrograma->WriteString(kSeccionConexion, kClaveSemanasEsperando, semanas.join(QLatin1Char(',')));
-    try {
-        IniPrograma->UpdateFile();
-    } catch (const Exception&) {
-        // The failed save is told by its own line.
-    }
+    AnotarSemanas(kClaveSemanasEsperando, semanas);
+}
+
+QStringList TFConexion::SemanasEmpezadas() const
+{
+    return SemanasDeNota(kClaveSemanasEmpezadas);
+}
+
+void TFConexion::AnotarSemanasEmpezadas(const QStringList& semanas)
+{
+    AnotarSemanas(kClaveSemanasEmpezadas, semanas);
 }
 
 void TFConexion::DejarDescarga()
@@ -906,27 +945,55 @@ bool TFConexion::ConexionPrueba()
             AnadirError(
                 (perdidas.size() > 1
                      ? Texto("MessageWaitingWeeksLostMany",
-                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
-                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
-                                            "backup): their players' changes, finances and club figures stay empty, "
-                                            "and their matches take a later week's figures."))
+                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on "
+                                            "the disk (data/Xml/Weeks was removed, or data was put back from an "
+                                            "older backup): their finances are not recorded, nor their matches "
+                                            "unless the game still lists them, and the next week done counts its "
+                                            "players' changes and club figures from the last week done before them, "
+                                            "whose fans' mood and team spirit its matches take."))
                      : Texto("MessageWaitingWeeksLost",
-                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
-                                            "(data/Xml/Weeks was removed, or data was put back from an older backup): "
-                                            "its players' changes, finances and club figures stay empty, and its "
-                                            "matches take a later week's figures.")))
+                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the "
+                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
+                                            "backup): its finances are not recorded, nor its matches unless the game "
+                                            "still lists them, and the next week done counts its players' changes "
+                                            "and club figures from the last week done before it, whose fans' mood "
+                                            "and team spirit its matches take.")))
                     .arg(perdidas.join(QStringLiteral(", "))));
-        // A download of an earlier week cut off before its first document
-        // left the copies it made: no line of its own could say what that
-        // week misses, so this download says it.
+        // Downloads of earlier weeks cut off before they stored a document
+        // of their week (as their own record or the copies one made tells
+        // them): no line of their own could say what those weeks miss, so
+        // this download says it, once.
+        QStringList saltadas;
+        for (const QString& semana : SemanasEmpezadasSinDocumentos(SemanasEmpezadas()))
+            if (CompararTemporadaSemana(semana, semanaDescarga_) < 0 && !perdidas.contains(semana))
+                saltadas << semana;
         if (const QString saltada = esperan.isEmpty() ? SemanaDescargaSinDocumentos(semanaDescarga_) : QString();
-            !saltada.isEmpty())
-            AnadirError(Texto("MessageWeekSkipped",
-                              QStringLiteral("Week %1 has no documents on the disk (its download stopped before "
-                                             "storing any), so it is skipped: its players' changes, finances and "
-                                             "club figures are not recorded, and its matches take this week's "
-                                             "figures."))
-                            .arg(saltada));
+            !saltada.isEmpty() && !saltadas.contains(saltada))
+            saltadas << saltada;
+        std::sort(saltadas.begin(), saltadas.end(),
+                  [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+        if (!saltadas.isEmpty()) {
+            AnadirError((saltadas.size() > 1
+                             ? Texto("MessageWeeksSkippedMany",
+                                     QStringLiteral("Weeks %1 have no documents on the disk (their downloads stopped "
+                                                    "before storing any), so they are skipped: their finances are "
+                                                    "not recorded, this week's players' changes and club figures "
+                                                    "count from the last week stored, and their matches, as far as "
+                                                    "the game still lists them, take this week's figures but the "
+                                                    "fans' mood and team spirit of the last week stored."))
+                             : Texto("MessageWeekSkipped",
+                                     QStringLiteral("Week %1 has no documents on the disk (its download stopped "
+                                                    "before storing any), so it is skipped: its finances are not "
+                                                    "recorded, this week's players' changes and club figures count "
+                                                    "from the last week stored, and its matches, as far as the game "
+                                                    "still lists them, take this week's figures but the fans' mood "
+                                                    "and team spirit of the last week stored.")))
+                            .arg(saltadas.join(QStringLiteral(", "))));
+            QStringList empezadas = SemanasEmpezadas();
+            for (const QString& semana : std::as_const(saltadas))
+                empezadas.removeAll(semana);
+            AnotarSemanasEmpezadas(empezadas);
+        }
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
         // one before.
@@ -978,6 +1045,13 @@ void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
                           QStringLiteral("The copies %1 of the documents week %2 is compared with are damaged, so "
                                          "they count as missing: what week %2 would find against them stays empty."))
                         .arg(danadas.join(QStringLiteral(", ")), semana.semana));
+    // So does each of the copies removed while the week waited.
+    if (CopiasQuitadas())
+        AnadirError(Texto("MessageCopiesRemoved",
+                          QStringLiteral("The copies of the documents week %1 is compared with (data/Xml/Previous) "
+                                         "were removed while it waited, so they count as missing: what week %1 would "
+                                         "find against them stays empty."))
+                        .arg(semana.semana));
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     // The staff of the week's club document, which its injuries rows
