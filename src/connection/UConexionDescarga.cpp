@@ -59,35 +59,14 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
-// The program ini's records of weeks: those that wait, so that a download
-// can tell weeks whose documents went from the disk; and those whose
-// downloads started and were cut off before they stored or told anything.
+// The program ini's record of the weeks that wait, so that a download can
+// tell weeks whose documents went from the disk.
 const QString kSeccionConexion = QStringLiteral("Conexion");
 const QString kClaveSemanasEsperando = QStringLiteral("SemanasEsperando");
-const QString kClaveSemanasEmpezadas = QStringLiteral("SemanasEmpezadas");
-
-// A record of weeks (comma-separated), read; written only when it changes.
-QStringList SemanasDeNota(const QString& clave)
-{
-    if (!IniPrograma)
-        return QStringList();
-    return IniPrograma->ReadString(kSeccionConexion, clave, QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
-void AnotarSemanas(const QString& clave, const QStringList& semanas)
-{
-    if (!IniPrograma || semanas == SemanasDeNota(clave))
-        return;
-    if (semanas.isEmpty())
-        IniPrograma->DeleteKey(kSeccionConexion, clave);
-    else
-        IniPrograma->WriteString(kSeccionConexion, clave, semanas.join(QLatin1Char(',')));
-    try {
-        IniPrograma->UpdateFile();
-    } catch (const Exception&) {
-        // The failed save is told by its own line.
-    }
-}
+// The record of the weeks whose downloads started and were not settled, kept
+// beside the documents (comma-separated); none while it is empty, so
+// emptying it saves nothing.
+const QLatin1StringView kSemanasEmpezadas{"data/Xml/weeksStarted.txt"};
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -558,10 +537,12 @@ void TFConexion::BitBtnConexionClick()
     // The download's day.
     Ajustes().ActualizarHoy();
     // This download's week is noted before its first save, so a kill
-    // anywhere on its way leaves it for the next download to name; the
-    // weeks noted before that have been done or stored since go.
+    // anywhere on its way leaves it for the next download to name. The weeks
+    // that downloads cut off so left noted, and that have no documents
+    // since, are this one's to name.
+    semanasPorNombrar_ = SemanasEmpezadasSinDocumentos(SemanasEmpezadas());
     {
-        QStringList empezadas = SemanasEmpezadasSinDocumentos(SemanasEmpezadas());
+        QStringList empezadas = semanasPorNombrar_;
         if (const QString propia = SemanaCalendario(); !propia.isEmpty() && !empezadas.contains(propia))
             empezadas << propia;
         AnotarSemanasEmpezadas(empezadas);
@@ -604,13 +585,11 @@ void TFConexion::BitBtnConexionClick()
         fin.ajustesNoGuardados = !TFTablas::AjustesNoGuardados().isEmpty();
     }
     BitBtnDetenerDescarga->hide();
-    // The end lines say what a later week loses of this one: no later
-    // download names it again.
-    if (!fin.semanaSinDocumentos.isEmpty()) {
-        QStringList empezadas = SemanasEmpezadas();
-        empezadas.removeAll(fin.semanaSinDocumentos);
-        AnotarSemanasEmpezadas(empezadas);
-    }
+    // A download that was not cut off settles its week: its documents were
+    // stored, or its end lines say what a later week loses of it. Only the
+    // weeks it could not come to name stay noted (emptied, the record saves
+    // nothing).
+    AnotarSemanasEmpezadas(SemanasEmpezadasSinDocumentos(semanasPorNombrar_));
     const TLineasFinales lineas = LineasFinales(fin);
     if (!lineas.progreso.isEmpty())
         Progreso(lineas.progreso);
@@ -640,9 +619,13 @@ void TFConexion::DescargarSemanas()
         }
     }
     // The week done in place, with no later week kept waiting: nothing is
-    // left to finish.
-    if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty())
+    // left to finish. That no week waits is noted before the copies go, so
+    // no kill in between leaves the week in place noted as waiting without
+    // its copies (which would have it finished again against none).
+    if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty()) {
+        AnotarSemanasEsperando(QStringList());
         OlvidarCopiasAnteriores();
+    }
     // Nothing of this week reached the disk, and no week waits: the copies
     // are the documents in place, and a later download must not take them
     // for a download cut off unseen (this one tells what a later week
@@ -658,22 +641,54 @@ void TFConexion::DescargarSemanas()
 
 QStringList TFConexion::SemanasAnotadas() const
 {
-    return SemanasDeNota(kClaveSemanasEsperando);
+    if (!IniPrograma)
+        return QStringList();
+    return IniPrograma->ReadString(kSeccionConexion, kClaveSemanasEsperando, QString())
+        .split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
 {
-    AnotarSemanas(kClaveSemanasEsperando, semanas);
+    if (!IniPrograma || semanas == SemanasAnotadas())
+        return;
+    if (semanas.isEmpty())
+        IniPrograma->DeleteKey(kSeccionConexion, kClaveSemanasEsperando);
+    else
+        IniPrograma->WriteString(kSeccionConexion, kClaveSemanasEsperando, semanas.join(QLatin1Char(',')));
+    try {
+        IniPrograma->UpdateFile();
+    } catch (const Exception&) {
+        // The failed save is told by its own line.
+    }
 }
 
 QStringList TFConexion::SemanasEmpezadas() const
 {
-    return SemanasDeNota(kClaveSemanasEmpezadas);
+    const QString archivo = CarpetaPrograma + kSemanasEmpezadas;
+    try {
+        if (QFileInfo(archivo).isFile())
+            return QString::fromUtf8(LeerArchivo(archivo)).trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    } catch (...) {
+        // An unreadable record names no week.
+    }
+    return QStringList();
 }
 
 void TFConexion::AnotarSemanasEmpezadas(const QStringList& semanas)
 {
-    AnotarSemanas(kClaveSemanasEmpezadas, semanas);
+    const QString archivo = CarpetaPrograma + kSemanasEmpezadas;
+    if (semanas == SemanasEmpezadas() && (!semanas.isEmpty() || !QFileInfo::exists(archivo)))
+        return;
+    if (semanas.isEmpty()) {
+        QFile::remove(archivo);
+        return;
+    }
+    try {
+        QDir().mkpath(QFileInfo(archivo).absolutePath());
+        GuardarArchivoSeguro(archivo, semanas.join(QLatin1Char(',')).toUtf8() + '\n');
+    } catch (...) {
+        // The failed save is told by its own line.
+    }
 }
 
 void TFConexion::DejarDescarga()
@@ -964,9 +979,11 @@ bool TFConexion::ConexionPrueba()
         // them): no line of their own could say what those weeks miss, so
         // this download says it, once.
         QStringList saltadas;
-        for (const QString& semana : SemanasEmpezadasSinDocumentos(SemanasEmpezadas()))
+        for (const QString& semana : SemanasEmpezadasSinDocumentos(semanasPorNombrar_))
             if (CompararTemporadaSemana(semana, semanaDescarga_) < 0 && !perdidas.contains(semana))
                 saltadas << semana;
+        for (const QString& semana : perdidas)
+            semanasPorNombrar_.removeAll(semana);
         if (const QString saltada = esperan.isEmpty() ? SemanaDescargaSinDocumentos(semanaDescarga_) : QString();
             !saltada.isEmpty() && !saltadas.contains(saltada))
             saltadas << saltada;
@@ -989,10 +1006,8 @@ bool TFConexion::ConexionPrueba()
                                                     "still lists them, take this week's figures but the fans' mood "
                                                     "and team spirit of the last week stored.")))
                             .arg(saltadas.join(QStringLiteral(", "))));
-            QStringList empezadas = SemanasEmpezadas();
             for (const QString& semana : std::as_const(saltadas))
-                empezadas.removeAll(semana);
-            AnotarSemanasEmpezadas(empezadas);
+                semanasPorNombrar_.removeAll(semana);
         }
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
