@@ -29,6 +29,9 @@ namespace {
 // undone.
 const QLatin1StringView kArchivoCopias{"copies.txt"};
 const QLatin1StringView kLineaDescarga{"download "};
+// The mark's line of copies that stand for ones removed while the week in
+// place waited: they hold no document, so each counts as missing.
+const QLatin1StringView kLineaQuitadas{"removed"};
 const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
 // The record an earlier version kept there: written last as well, so it
 // marks copies written whole too. Its "nocopies" line said that no copies
@@ -88,6 +91,12 @@ QByteArray BytesArchivo(const QString& ruta)
     } catch (...) {
     }
     return QByteArray();
+}
+
+// The lines of the copies' mark.
+QStringList LineasMarcaCopias()
+{
+    return QString::fromUtf8(BytesArchivo(CarpetaCopiasAnteriores() + kArchivoCopias)).split(QLatin1Char('\n'));
 }
 
 // Copies written whole: their mark, or an earlier version's record.
@@ -182,13 +191,13 @@ int CodigoDeFallo(const QString& carpeta, qint64 tamano)
     return disco.isValid() && disco.bytesAvailable() < std::max<qint64>(tamano, 1) ? ENOSPC : 0;
 }
 
-std::optional<TCopiaFallida> CopiarDocumentos(const QString& carpeta)
+std::optional<TCopiaFallida> CopiarDocumentos(const QString& carpeta, const QStringList& documentos)
 {
     QDir(carpeta).removeRecursively();
     if (!QDir().mkpath(carpeta))
         return TCopiaFallida{carpeta, QStringLiteral("The folder cannot be created."),
                              CodigoDeFallo(CarpetaPrograma + Ruta::Xml, 1)};
-    for (const QString& relativo : DocumentosComparados()) {
+    for (const QString& relativo : documentos) {
         if (!QFileInfo(CarpetaPrograma + relativo).isFile())
             continue;
         const QString destino = Copia(relativo, carpeta);
@@ -214,14 +223,17 @@ QString TextoCopiaFallida(const TCopiaFallida& fallo)
 // kill while copying leaves no half set. Returns nothing when they are in
 // place, else the failed save's line (TextoCopiaFallida); the copies
 // before stay then. Whether the disk was full is read before the half-made
-// copies go.
-std::optional<QString> CambiarCopias(const QString& semanaDescarga)
+// copies go. With `quitadas`, the copies stand for ones removed while the
+// week in place waited: none is written, and their mark says so.
+std::optional<QString> CambiarCopias(const QString& semanaDescarga, bool quitadas = false)
 {
     const QString temporal = CarpetaTemporal();
-    std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal);
+    std::optional<TCopiaFallida> fallo = CopiarDocumentos(temporal, quitadas ? QStringList() : DocumentosComparados());
     if (!fallo) {
         try {
             QByteArray marca = SemanaMasReciente(temporal, DocumentosComparados()).toUtf8() + '\n';
+            if (quitadas)
+                marca += QString(kLineaQuitadas).toUtf8() + '\n';
             if (!semanaDescarga.isEmpty())
                 marca += QString(kLineaDescarga + semanaDescarga).toUtf8() + '\n';
             GuardarArchivoSeguro(temporal + kArchivoCopias, marca);
@@ -378,6 +390,14 @@ QStringList CopiasDanadas()
     return danadas;
 }
 
+bool CopiasQuitadas()
+{
+    if (!QFileInfo(CarpetaCopiasAnteriores()).isDir())
+        return false;
+    const QStringList lineas = LineasMarcaCopias();
+    return std::any_of(lineas.cbegin(), lineas.cend(), [](const QString& l) { return l.trimmed() == kLineaQuitadas; });
+}
+
 QStringList SemanasPerdidas(const QStringList& anotadas)
 {
     QStringList perdidas;
@@ -394,12 +414,22 @@ QStringList SemanasPerdidas(const QStringList& anotadas)
     return perdidas;
 }
 
+QStringList SemanasEmpezadasSinDocumentos(const QStringList& empezadas)
+{
+    QStringList sin;
+    const QString hecha = UltimaSemanaHecha();
+    const QStringList esperan = SemanasEsperando().Todas();
+    for (const QString& semana : empezadas)
+        if (EsSemana(semana) && (hecha.isEmpty() || CompararTemporadaSemana(semana, hecha) > 0)
+            && !esperan.contains(semana) && DocumentosEnSitioDeSemana(semana).isEmpty() && !sin.contains(semana))
+            sin << semana;
+    return sin;
+}
+
 QString SemanaDescargaSinDocumentos(const QString& hasta)
 {
     QString semana;
-    const QStringList lineas =
-        QString::fromUtf8(BytesArchivo(CarpetaCopiasAnteriores() + kArchivoCopias)).split(QLatin1Char('\n'));
-    for (const QString& linea : lineas)
+    for (const QString& linea : LineasMarcaCopias())
         if (linea.startsWith(kLineaDescarga))
             semana = linea.mid(kLineaDescarga.size()).trimmed();
     const QString hecha = UltimaSemanaHecha();
@@ -441,7 +471,7 @@ QString DocumentoAnteriorSemana(const QString& relativo)
     return CarpetaPrograma + relativo;
 }
 
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga, bool* hechas)
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga, const QStringList& anotadas, bool* hechas)
 {
     if (hechas)
         *hechas = false;
@@ -473,7 +503,13 @@ std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga, bo
             QDir(copias).removeRecursively();
     }
     if (!QFileInfo(copias).isDir()) {
-        if (std::optional<QString> fallo = CambiarCopias(semanaDescarga))
+        // The copies removed while the week in place waited (the weeks noted
+        // as waiting name it): the documents in place are that week's, not
+        // those of a week done, so they are no copies; it is finished
+        // against none.
+        const QString enSitio = SemanaDocumentosEnSitio();
+        const bool quitadas = !enSitio.isEmpty() && anotadas.contains(enSitio);
+        if (std::optional<QString> fallo = CambiarCopias(semanaDescarga, quitadas))
             return fallo;
         if (hechas)
             *hechas = true;

@@ -76,6 +76,10 @@ QString DocumentoAnteriorSemana(const QString& relativo);
 // folder): each counts as missing, so what a week finds against it stays
 // empty.
 QStringList CopiasDanadas();
+// Whether the copies stand for ones removed while the week in place waited
+// (GuardarCopiasAnteriores): they hold no document, so each counts as
+// missing.
+bool CopiasQuitadas();
 
 // The last week whose work is done: the copies' week while they are kept,
 // else the week of the documents in place; empty when none tells it.
@@ -86,6 +90,10 @@ QString UltimaSemanaHecha();
 // backup). None while no week's documents are on the disk at all (a new
 // data folder).
 QStringList SemanasPerdidas(const QStringList& anotadas);
+// Of the weeks whose downloads started (`empezadas`), those that are neither
+// done nor waiting, and have no document on the disk: their downloads were
+// cut off before they stored any.
+QStringList SemanasEmpezadasSinDocumentos(const QStringList& empezadas);
 // While no week waits: the game week of a download that made the copies at
 // its start and was cut off before any document of its week reached the
 // disk (the copies name that week, later than the last week done and earlier
@@ -104,8 +112,13 @@ bool DocumentoGuardadoDeSemana(const QString& relativo, const QString& semana);
 // it): none are kept then, and the download must stop before its first
 // document. Copies made now name `semanaDescarga`, the week of the download
 // that makes them (SemanaDescargaSinDocumentos); `hechas`, when given, tells
-// whether they were made now.
-std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga = QString(), bool* hechas = nullptr);
+// whether they were made now. Without copies while the documents in place
+// are of a week `anotadas` (the weeks a download noted as waiting) names, the
+// copies were removed while that week waited: the copies made then hold none
+// (CopiasQuitadas), so the week is finished against none rather than taken
+// for done.
+std::optional<QString> GuardarCopiasAnteriores(const QString& semanaDescarga = QString(),
+                                               const QStringList& anotadas = QStringList(), bool* hechas = nullptr);
 // The copies made at this download's start name `semana`, the game week its
 // club document tells, in place of the calendar's. A failed save leaves the
 // calendar's week.

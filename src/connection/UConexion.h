@@ -835,6 +835,16 @@ private:
     // download; written only when they change.
     QStringList SemanasAnotadas() const;
     void AnotarSemanasEsperando(const QStringList& semanas);
+    // The weeks whose downloads started and have not been settled, as a
+    // record beside the documents keeps them: each download notes its week
+    // (by the calendar) before its first save, so one cut off anywhere
+    // leaves it for the next to name; a download that is not cut off
+    // empties it, but for weeks it could not come to name.
+    QStringList SemanasEmpezadas() const;
+    void AnotarSemanasEmpezadas(const QStringList& semanas);
+    // The weeks of earlier downloads cut off before they stored or told
+    // anything that this download has not named yet.
+    QStringList semanasPorNombrar_;
     // The week of this download of which nothing reached the disk (a week
     // it cannot finish, as if skipped); empty when its documents were
     // stored or its work done.

@@ -59,6 +59,10 @@ TDatosClubAnteriores DatosClubAnteriores;
 namespace {
 
 const QString kConnection = QStringLiteral("Connection");
+// The record of the weeks whose downloads started and were not settled, kept
+// beside the documents (comma-separated); none while it is empty, so
+// emptying it saves nothing.
+const QLatin1StringView kSemanasEmpezadas{"data/Xml/weeksStarted.txt"};
 
 QString Texto(const char* clave, const QString& porDefecto = QString())
 {
@@ -271,9 +275,10 @@ QString TextoSemanaNoGuardada(const QString& semana, bool tras = false)
 {
     const QString saltada =
         Texto("MessageWeekSkippedLater",
-              QStringLiteral("If the next download is in a later week, week %1 is skipped: its players' changes, "
-                             "finances and club figures are not recorded, and its matches take that later week's "
-                             "figures."))
+              QStringLiteral("If the next download is in a later week, week %1 is skipped: its finances are not "
+                             "recorded, that later week's players' changes and club figures count from the last week "
+                             "stored, and its matches, as far as the game still lists them, take that later week's "
+                             "figures but the fans' mood and team spirit of the last week stored."))
             .arg(semana);
     if (tras)
         return saltada;
@@ -546,8 +551,19 @@ void TFConexion::BitBtnConexionClick()
     archivoClub_.clear();
     // The download's day.
     Ajustes().ActualizarHoy();
+    // This download's week is noted before its first save, so a kill
+    // anywhere on its way leaves it for the next download to name. The weeks
+    // that downloads cut off so left noted, and that have no documents
+    // since, are this one's to name.
+    semanasPorNombrar_ = SemanasEmpezadasSinDocumentos(SemanasEmpezadas());
+    {
+        QStringList empezadas = semanasPorNombrar_;
+        if (const QString propia = SemanaCalendario(); !propia.isEmpty() && !empezadas.contains(propia))
+            empezadas << propia;
+        AnotarSemanasEmpezadas(empezadas);
+    }
     TFinDescarga fin;
-    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario(), &copiasDeEstaDescarga_);
+    fin.copiasNoGuardadas = GuardarCopiasAnteriores(SemanaCalendario(), SemanasAnotadas(), &copiasDeEstaDescarga_);
     ConexionInicio();
     if (fin.copiasNoGuardadas) {
         // Told once the errors box is cleared.
@@ -584,6 +600,11 @@ void TFConexion::BitBtnConexionClick()
         fin.ajustesNoGuardados = !TFTablas::AjustesNoGuardados().isEmpty();
     }
     BitBtnDetenerDescarga->hide();
+    // A download that was not cut off settles its week: its documents were
+    // stored, or its end lines say what a later week loses of it. Only the
+    // weeks it could not come to name stay noted (emptied, the record saves
+    // nothing).
+    AnotarSemanasEmpezadas(SemanasEmpezadasSinDocumentos(semanasPorNombrar_));
     const TLineasFinales lineas = LineasFinales(fin);
     if (!lineas.progreso.isEmpty())
         Progreso(lineas.progreso);
@@ -613,9 +634,13 @@ void TFConexion::DescargarSemanas()
         }
     }
     // The week done in place, with no later week kept waiting: nothing is
-    // left to finish.
-    if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty())
+    // left to finish. That no week waits is noted before the copies go, so
+    // no kill in between leaves the week in place noted as waiting without
+    // its copies (which would have it finished again against none).
+    if (completa && !semana_.incompleta && SemanasEsperando().guardadas.isEmpty()) {
+        AnotarSemanasEsperando(QStringList());
         OlvidarCopiasAnteriores();
+    }
     // Nothing of this week reached the disk, and no week waits: the copies
     // are the documents in place, and a later download must not take them
     // for a download cut off unseen (this one tells what a later week
@@ -641,6 +666,35 @@ void TFConexion::AnotarSemanasEsperando(const QStringList& semanas)
     try {
         AnotarSemanasEsperandoEnDatos(semanas);
     } catch (const Exception&) {
+        // The failed save is told by its own line.
+    }
+}
+
+QStringList TFConexion::SemanasEmpezadas() const
+{
+    const QString archivo = CarpetaPrograma + kSemanasEmpezadas;
+    try {
+        if (QFileInfo(archivo).isFile())
+            return QString::fromUtf8(LeerArchivo(archivo)).trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    } catch (...) {
+        // An unreadable record names no week.
+    }
+    return QStringList();
+}
+
+void TFConexion::AnotarSemanasEmpezadas(const QStringList& semanas)
+{
+    const QString archivo = CarpetaPrograma + kSemanasEmpezadas;
+    if (semanas == SemanasEmpezadas() && (!semanas.isEmpty() || !QFileInfo::exists(archivo)))
+        return;
+    if (semanas.isEmpty()) {
+        QFile::remove(archivo);
+        return;
+    }
+    try {
+        QDir().mkpath(QFileInfo(archivo).absolutePath());
+        GuardarArchivoSeguro(archivo, semanas.join(QLatin1Char(',')).toUtf8() + '\n');
+    } catch (...) {
         // The failed save is told by its own line.
     }
 }
@@ -887,29 +941,57 @@ bool TFConexion::ConexionPrueba()
             AnadirError(
                 (perdidas.size() > 1
                      ? Texto("MessageWaitingWeeksLostMany",
-                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
-                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
-                                            "backup): their players' changes, finances and club figures stay empty, "
-                                            "and their matches take a later week's figures."))
+                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on "
+                                            "the disk (data/Xml/Weeks was removed, or data was put back from an "
+                                            "older backup): their finances are not recorded, nor their matches "
+                                            "unless the game still lists them, and the next week done counts its "
+                                            "players' changes and club figures from the last week done before them, "
+                                            "whose fans' mood and team spirit its matches take."))
                      : Texto("MessageWaitingWeeksLost",
-                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
-                                            "(data/Xml/Weeks was removed, or data was put back from an older backup): "
-                                            "its players' changes, finances and club figures stay empty, and its "
-                                            "matches take a later week's figures.")))
+                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the "
+                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
+                                            "backup): its finances are not recorded, nor its matches unless the game "
+                                            "still lists them, and the next week done counts its players' changes "
+                                            "and club figures from the last week done before it, whose fans' mood "
+                                            "and team spirit its matches take.")))
                     .arg(perdidas.join(QStringLiteral(", "))));
-        // A download of an earlier week cut off before its first document
-        // left the copies it made: no line of its own could say what that
-        // week misses, so this download says it.
+        // Downloads of earlier weeks cut off before they stored a document
+        // of their week (as their own record or the copies one made tells
+        // them): no line of their own could say what those weeks miss, so
+        // this download says it, once.
+        QStringList saltadas;
+        for (const QString& semana : SemanasEmpezadasSinDocumentos(semanasPorNombrar_))
+            if (CompararTemporadaSemana(semana, semanaDescarga_) < 0 && !perdidas.contains(semana))
+                saltadas << semana;
+        for (const QString& semana : perdidas)
+            semanasPorNombrar_.removeAll(semana);
         if (const QString saltada = esperan.isEmpty() && !copiasDeEstaDescarga_
                                         ? SemanaDescargaSinDocumentos(semanaDescarga_)
                                         : QString();
-            !saltada.isEmpty())
-            AnadirError(Texto("MessageWeekSkipped",
-                              QStringLiteral("Week %1 has no documents on the disk (its download stopped before "
-                                             "storing any), so it is skipped: its players' changes, finances and "
-                                             "club figures are not recorded, and its matches take this week's "
-                                             "figures."))
-                            .arg(saltada));
+            !saltada.isEmpty() && !saltadas.contains(saltada))
+            saltadas << saltada;
+        std::sort(saltadas.begin(), saltadas.end(),
+                  [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+        if (!saltadas.isEmpty()) {
+            AnadirError((saltadas.size() > 1
+                             ? Texto("MessageWeeksSkippedMany",
+                                     QStringLiteral("Weeks %1 have no documents on the disk (their downloads stopped "
+                                                    "before storing any), so they are skipped: their finances are "
+                                                    "not recorded, this week's players' changes and club figures "
+                                                    "count from the last week stored, and their matches, as far as "
+                                                    "the game still lists them, take this week's figures but the "
+                                                    "fans' mood and team spirit of the last week stored."))
+                             : Texto("MessageWeekSkipped",
+                                     QStringLiteral("Week %1 has no documents on the disk (its download stopped "
+                                                    "before storing any), so it is skipped: its finances are not "
+                                                    "recorded, this week's players' changes and club figures count "
+                                                    "from the last week stored, and its matches, as far as the game "
+                                                    "still lists them, take this week's figures but the fans' mood "
+                                                    "and team spirit of the last week stored.")))
+                            .arg(saltadas.join(QStringLiteral(", "))));
+            for (const QString& semana : std::as_const(saltadas))
+                semanasPorNombrar_.removeAll(semana);
+        }
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
         // one before.
@@ -1009,6 +1091,13 @@ void TFConexion::EmpezarSemana(const TSemanaDescarga& semana)
                                                 "it counts as missing: what week %2 would find against it stays "
                                                 "empty.")))
                         .arg(danadas.join(QStringLiteral(", ")), semana.semana));
+    // So does each of the copies removed while the week waited.
+    if (CopiasQuitadas())
+        AnadirError(Texto("MessageCopiesRemoved",
+                          QStringLiteral("The copies of the documents week %1 is compared with (data/Xml/Previous) "
+                                         "were removed while it waited, so they count as missing: what week %1 would "
+                                         "find against them stays empty."))
+                        .arg(semana.semana));
     DatosClubAnteriores = TDatosClubAnteriores();
     LeerClubAnterior(DatosClubAnteriores);
     // The staff of the week's club document, which its injuries rows

@@ -852,9 +852,12 @@ TEST_F(DescargaRepetidaTest, LasCopiasParaRepetirLaSemanaQueNoSeGuardanSeDicen)
                                               "primer documento, así que no se cambió ningún documento ni tabla. Haga "
                                               "sitio o permita escribir en la carpeta, y vuelva a iniciar Dornavel: "
                                               "descarga una vez por sesión. Si la próxima descarga es de una semana "
-                                              "posterior, la semana %2 se salta: no se registran los cambios de sus "
-                                              "jugadores, sus finanzas ni las cifras del club, y sus partidos toman las "
-                                              "cifras de esa semana posterior.")
+                                              "posterior, la semana %2 se salta: no se registran sus finanzas, los "
+                                              "cambios de los jugadores y las cifras del club de esa semana posterior "
+                                              "cuentan desde la última semana guardada, y sus partidos, en la medida "
+                                              "en que el juego aún los liste, toman las cifras de esa semana "
+                                              "posterior salvo el ánimo de la afición y el espíritu del equipo, que "
+                                              "son los de la última semana guardada.")
                                 .arg(QLatin1String(caso.nombrado), semana)
                           : QString());
         }

@@ -66,6 +66,25 @@ Fallos Falla(const QString& documento, const QString& modo)
     return {{documento, modo}};
 }
 
+// What a skipped week costs, as a download that stored nothing of its week
+// tells it in advance, and as a later download tells it of a week whose
+// download was cut off before it could.
+QString SaltadaSiLaSiguienteEsPosterior(const QString& semana)
+{
+    return QStringLiteral("If the next download is in a later week, week %1 is skipped: its finances are not recorded, "
+                          "that later week's players' changes and club figures count from the last week stored, and "
+                          "its matches, as far as the game still lists them, take that later week's figures but the "
+                          "fans' mood and team spirit of the last week stored.")
+        .arg(semana);
+}
+QString SaltadaSinDocumentos(const QString& semana)
+{
+    return QStringLiteral("Week %1 has no documents on the disk (its download stopped before storing any), so it is "
+                          "skipped: its finances are not recorded, this week's players' changes and club figures "
+                          "count from the last week stored, and its matches, as far as the game still lists them, take "
+                          "this week's figures but the fans' mood and team spirit of the last week stored.")
+        .arg(semana);
+}
 
 // A table of the data folder's bytes (`Archivos`), read as the program reads
 // it.
@@ -1097,10 +1116,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoSeSalta)
 {
     const Archivos& sinSemana2 = SinSemana2();
     const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
-    const QString saltada = QStringLiteral("If the next download is in a later week, week %1 is skipped: its players' "
-                                           "changes, finances and club figures are not recorded, and its matches take "
-                                           "that later week's figures.")
-                                .arg(semana2);
+    const QString saltada = SaltadaSiLaSiguienteEsPosterior(semana2);
     const struct {
         const char* que;
         std::function<void()> descargar;
@@ -1170,10 +1186,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaCortadaEnSusPrimerosGuardadosNoToma
         // advance: week 3's says it.
         if (!caso.guardoAlgo) {
             EXPECT_EQ(DescargarIncompleta(3, {}),
-                      QStringLiteral("Week %1 has no documents on the disk (its download stopped before storing any), "
-                                     "so it is skipped: its players' changes, finances and club figures are not "
-                                     "recorded, and its matches take this week's figures.")
-                          .arg(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")))));
+                      SaltadaSinDocumentos(TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")))));
             ComoLaLimpia(sinSemana2, Datos());
             continue;
         }
@@ -1499,6 +1512,133 @@ TEST_F(SemanaGuardadaPuesta, PonerUnaSemanaGuardadaSobreviveAUnaMuerteOAUnaEscri
     EXPECT_FALSE(QFileInfo::exists(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))));
 }
 
+// Week 2's download killed before any document of its week reached the disk
+// and before the mark of its copies, which is written last of them: before
+// its copies were begun, and with all of them written aside but unmarked.
+// Each state is the one a kill at its first request leaves, with the copies
+// taken back to that point. Nothing on the disk tells week 2 then but the
+// program's record of the downloads that started: week 3's download names
+// week 2 as skipped, once (a second download of week 3 says nothing), and
+// every file is as after clean downloads of weeks 1 and 3.
+TEST_F(SemanaGuardadaPuesta, UnaSemanaMatadaAntesDeLaMarcaDeSusCopiasSeNombra)
+{
+    Semana1();
+    Interrumpir(2, QStringLiteral("worlddetails"), true);
+    const QString enLaPrimeraPeticion = QStringLiteral("primeraPeticion");
+    Apartar(enLaPrimeraPeticion);
+    const QString copias = carpeta.Archivo(QStringLiteral("data/Xml/Previous"));
+    semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    for (const bool copiasAparte : {false, true}) {
+        SCOPED_TRACE(copiasAparte ? "its copies written aside, unmarked" : "before its copies");
+        Reponer(enLaPrimeraPeticion);
+        ASSERT_TRUE(QFile::remove(copias + QStringLiteral("/copies.txt")));
+        if (copiasAparte)
+            ASSERT_TRUE(QDir().rename(copias, copias + QStringLiteral(".tmp")));
+        else
+            ASSERT_TRUE(QDir(copias).removeRecursively());
+        EXPECT_EQ(DescargarIncompleta(3, {}), SaltadaSinDocumentos(semana2));
+        ComoLaLimpia(SinSemana2(), Datos());
+        // As the line says: week 2's home match takes week 3's fan club (845,
+        // where week 2 had 830) and the fans' mood of week 1, the last week
+        // stored, as after the clean downloads of weeks 1 to 3.
+        XmlDocument detalles;
+        detalles.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+        const QString fecha = detalles.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+        const QList<QStringList> asistencia = FilasDe(Datos().value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
+        const QList<QStringList> asistenciaLimpia = FilasDe(limpias[3].value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
+        ASSERT_EQ(asistencia.size(), 1);
+        ASSERT_EQ(asistenciaLimpia.size(), 1);
+        EXPECT_EQ(BorrarEspacios(asistencia[0].value(7)), QStringLiteral("845"));
+        EXPECT_EQ(asistencia[0].value(8), asistenciaLimpia[0].value(8));
+        Descargar(3);
+    }
+}
+
+// Week 2 left waiting (its home match's details not sent), then week 3's
+// download killed while it finished week 2, before anything of week 3 reached
+// the disk. Week 4's download finishes week 2 and names week 3 as skipped,
+// once: a second download of week 4 says nothing.
+TEST_F(SemanaGuardadaPuesta, UnaSemanaMatadaMientrasTerminabaLaAnteriorSeNombra)
+{
+    Semana1();
+    DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    Interrumpir(3, QStringLiteral("matchdetails.") + kPartido, true);
+    semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    const QString errores = DescargarIncompleta(4, {});
+    EXPECT_TRUE(errores.split(QLatin1Char('\n')).contains(SaltadaSinDocumentos(semana3))) << errores.toStdString();
+    EXPECT_EQ(errores.count(QStringLiteral("Week %1 ").arg(semana3)), 1) << errores.toStdString();
+    Descargar(4);
+}
+
+// Week 2 waits in place behind the damaged economy table, and the copies of
+// week 1's documents it is compared with (data/Xml/Previous) are removed.
+// The table restored, week 3's download does not take week 2 for done: it
+// finishes week 2 against no copies, as against damaged ones, and says so
+// once, then does its own.
+TEST_F(SemanaGuardadaPuesta, LasCopiasQuitadasMientrasEsperaLaSemanaLoDicen)
+{
+    Semana2Esperando();
+    RepararTabla();
+    ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Previous"))).removeRecursively());
+    QString errores;
+    QString progreso;
+    {
+        const auto formularios = NuevaEjecucion(3);
+        FConexion->BitBtnConexionClick();
+        errores = FConexion->MemoErrores->toPlainText();
+        progreso = FConexion->MemoConexion->toPlainText();
+    }
+    EXPECT_EQ(errores, QStringLiteral("The copies of the documents week %1 is compared with (data/Xml/Previous) were "
+                                      "removed while it waited, so they count as missing: what week %1 would find "
+                                      "against them stays empty.")
+                           .arg(semana2));
+    EXPECT_TRUE(progreso.contains(QStringLiteral("Week %1 was completed").arg(semana2))) << progreso.toStdString();
+    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+
+    // What week 2 finds against week 1's documents stays empty: the copy of
+    // the academy's players before it (kept beside its players), the
+    // injury found against week 1's players (Carlos Central's), and the
+    // fans' mood and the team spirit of before its home match 700000104.
+    // Every other file is as after the clean downloads of weeks 1 to 3.
+    const QStringList contraLasCopias{QStringLiteral("Xml/900301/playersYouthOld.xml"), QStringLiteral("Injuries.dat"),
+                                      QStringLiteral("Arena1.dat"), QStringLiteral("MatchesOtherData.dat")};
+    Archivos hecha = Datos();
+    Archivos limpia = limpias[3];
+    EXPECT_FALSE(hecha.contains(contraLasCopias.first()));
+    const QList<QStringList> lesiones = FilasDe(limpia.value(QStringLiteral("Injuries.dat")), 10, 0, QStringLiteral("500000003"));
+    QList<QStringList> lesionesHechas =
+        FilasDe(hecha.value(QStringLiteral("Injuries.dat")), 10, 0, QStringLiteral("500000003"));
+    QList<QStringList> esperadas;
+    for (const QStringList& fila : lesiones)
+        if (fila.value(4) != standIn_->Fecha(QStringLiteral("2024-03-09 20:15:00")))
+            esperadas << fila;
+    EXPECT_EQ(esperadas.size(), lesiones.size() - 1) << "week 2 finds Carlos Central injured";
+    EXPECT_EQ(lesionesHechas, esperadas);
+    XmlDocument documento;
+    documento.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+    const QString fecha = documento.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+    int vacias = 0;
+    for (const TFilasDelPartido& f : FilasDelPartido(kPartido, fecha)) {
+        if (!contraLasCopias.contains(QLatin1String(f.tabla)))
+            continue;
+        const QList<QStringList> limpias3 = FilasDe(limpia.value(QLatin1String(f.tabla)), f.columnas, f.columna, f.valor);
+        const QList<QStringList> hechas = FilasDe(hecha.value(QLatin1String(f.tabla)), f.columnas, f.columna, f.valor);
+        ASSERT_EQ(limpias3.size(), 1) << f.tabla;
+        ASSERT_EQ(hechas.size(), 1) << f.tabla << ": the match is counted once";
+        for (qsizetype c = 0; c < hechas[0].size(); ++c) {
+            EXPECT_TRUE(hechas[0][c] == limpias3[0][c] || hechas[0][c].isEmpty())
+                << f.tabla << " column " << c << ": " << hechas[0][c].toStdString();
+            vacias += hechas[0][c] != limpias3[0][c];
+        }
+    }
+    EXPECT_EQ(vacias, 3) << "the fans' mood and two of the team's figures of before the match";
+    for (const QString& archivo : contraLasCopias) {
+        hecha.remove(archivo);
+        limpia.remove(archivo);
+    }
+    ComoLaLimpia(limpia, hecha, conexion::kTraspasosDeLaCompra);
+}
+
 // Week 3's download while week 2 waits behind the damaged table, its store
 // cut short: stopped while its arena document is awaited, one of its
 // documents not saved (a folder where its fans document goes, as a full
@@ -1614,8 +1754,10 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         const QString errores = semana4();
         EXPECT_TRUE(errores.startsWith(
             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks "
-                           "was removed, or data was put back from an older backup): its players' changes, finances "
-                           "and club figures stay empty, and its matches take a later week's figures.")
+                           "was removed, or data was put back from an older backup): its finances are not recorded, "
+                           "nor its matches unless the game still lists them, and the next week done counts its "
+                           "players' changes and club figures from the last week done before it, whose fans' mood and "
+                           "team spirit its matches take.")
                 .arg(semana3)))
             << errores.toStdString();
     }
@@ -1641,10 +1783,9 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         EXPECT_TRUE(errores.endsWith(
             salida
             + QStringLiteral(" Nothing of week %1 reached the disk: start Dornavel again and download within that week "
-                             "to keep it. If the next download is in a later week, week %1 is skipped: its players' "
-                             "changes, finances and club figures are not recorded, and its matches take that later "
-                             "week's figures.")
-                  .arg(semana3)))
+                             "to keep it. ")
+                  .arg(semana3)
+            + SaltadaSiLaSiguienteEsPosterior(semana3)))
             << errores.toStdString();
     }
 }

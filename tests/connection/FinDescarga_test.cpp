@@ -544,8 +544,10 @@ TEST_F(FinDescarga, UnaCarpetaDeDatosDeSoloLecturaDesdeElPrincipioEsUnaLinea)
         "ella): sus ficheros conservan lo que tenían, y no se guarda nada más en ella mientras siga así. La "
         "descarga se detuvo antes de su primer documento, así que no se cambió ningún documento ni tabla. Haga sitio "
         "o permita escribir en la carpeta, y vuelva a iniciar Dornavel: descarga una vez por sesión. Si la próxima "
-        "descarga es de una semana posterior, la semana %1 se salta: no se registran los cambios de sus jugadores, "
-        "sus finanzas ni las cifras del club, y sus partidos toman las cifras de esa semana posterior.")
+        "descarga es de una semana posterior, la semana %1 se salta: no se registran sus finanzas, los cambios de "
+        "los jugadores y las cifras del club de esa semana posterior cuentan desde la última semana guardada, y sus "
+        "partidos, en la medida en que el juego aún los liste, toman las cifras de esa semana posterior salvo el "
+        "ánimo de la afición y el espíritu del equipo, que son los de la última semana guardada.")
         .arg(TemporadaSemanaHattrick(Ajustes().Pais, Hoy().toString(Qt::ISODate)));
     EXPECT_EQ(errores.count(carpetaLinea), 1) << Texto(errores);
     EXPECT_EQ(errores.filter(QStringLiteral("Previous")), QStringList()) << Texto(errores);
