@@ -18,6 +18,7 @@
 #include "platform/XmlDocument.h"
 #include "platform/FileNames.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -401,12 +402,31 @@ class PasoPartidosMatadoTest : public conexion::PruebaDescarga {
 protected:
     PasoPartidosMatadoTest() : PruebaDescarga(kAjustes) {}
 
-    void Descargar(int semana)
+    // A download of that week. With `apartar`, the data folder and the
+    // settings as they stood before each save of the club's matches step,
+    // and after the download, are set aside for the kills of a later
+    // download of that week from the same start (Matar), which replay them.
+    void Descargar(int semana, bool apartar = false)
     {
+        const QByteArray inicio = apartar ? Inicio(semana) : QByteArray();
+        Apartados apartados;
+        apartados.carpeta = carpeta.Archivo(QStringLiteral("apartados/%1").arg(apartados_.size()));
         {
             const auto formularios = NuevaEjecucion(semana);
+            struct Punto {
+                ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
+            } punto;
+            if (apartar)
+                AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
+                    Copiar(apartados.Antes(int(apartados.guardados.size())));
+                    apartados.guardados << siguiente;
+                };
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString()) << "week " << semana;
+        }
+        if (apartar) {
+            Copiar(apartados.Despues());
+            apartados_.insert(inicio, apartados);
         }
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
     }
@@ -419,36 +439,62 @@ protected:
     // saves `archivo` (for the `vez`-th time): the data folder and the
     // settings as they stood then replace what the download left, except
     // `guardados`, saved after that moment and before the kill, which keep
-    // what the download wrote.
+    // what the download wrote. What a download from this start left is
+    // replayed (downloaded once when it was not set aside).
     void Matar(int semana, const QString& archivo, const QStringList& guardados = {}, int vez = 1)
     {
-        const QString copia = carpeta.Archivo(QStringLiteral("muerte"));
-        int llamadas = 0;
-        {
-            const auto formularios = NuevaEjecucion(semana);
-            struct Punto {
-                ~Punto() { AntesDeGuardarPasoPartidos = nullptr; }
-            } punto;
-            AntesDeGuardarPasoPartidos = [&](const QString& siguiente) {
-                if (siguiente == archivo && ++llamadas == vez)
-                    Copiar(copia);
-            };
-            FConexion->BitBtnConexionClick();
+        const QByteArray inicio = Inicio(semana);
+        if (!apartados_.contains(inicio)) {
+            const QString comienzo = carpeta.Archivo(QStringLiteral("comienzo"));
+            Copiar(comienzo);
+            Descargar(semana, true);
+            Restaurar(comienzo);
+            QDir(comienzo).removeRecursively();
         }
+        ASSERT_TRUE(apartados_.contains(inicio)) << "the start changed while it was downloaded";
+        const Apartados& apartados = apartados_[inicio];
+        int llamadas = 0;
+        int antes = -1;
+        for (int n = 0; n < apartados.guardados.size(); ++n)
+            if (apartados.guardados.at(n) == archivo && ++llamadas == vez)
+                antes = n;
         // The record is saved twice (before the minutes, then with its
         // mark), every other file once.
         const int veces = archivo == QString(Ruta::MinutosPartidosPendientes) ? 2 : 1;
         ASSERT_EQ(llamadas, veces) << "the club's matches step saves " << archivo.toStdString() << " " << veces << " times";
         QMap<QString, QByteArray> escritos;
         for (const QString& guardado : guardados)
-            escritos.insert(guardado, LeerBytes(carpeta.Archivo(guardado)));
-        Restaurar(copia);
+            escritos.insert(guardado, LeerBytes(apartados.Despues() + QLatin1Char('/') + guardado));
+        Restaurar(apartados.Antes(antes));
         for (auto it = escritos.cbegin(); it != escritos.cend(); ++it)
             carpeta.Escribir(it.key(), it.value());
-        QDir(copia).removeRecursively();
     }
 
     Archivos Datos() const { return conexion::ArchivosDeDatos(carpeta.Archivo(QStringLiteral("data"))); }
+
+    // A download's start: the week, the data folder and the settings.
+    QByteArray Inicio(int semana) const
+    {
+        QCryptographicHash huella(QCryptographicHash::Sha256);
+        huella.addData(QByteArray::number(semana));
+        const Archivos datos = Datos();
+        for (auto it = datos.cbegin(); it != datos.cend(); ++it) {
+            huella.addData(it.key().toUtf8() + '\n' + QByteArray::number(it.value().size()) + '\n');
+            huella.addData(it.value());
+        }
+        huella.addData(LeerBytes(carpeta.Archivo(QStringLiteral("Dornavel.ini"))));
+        return huella.result();
+    }
+
+    // What a download set aside: the files the club's matches step saved,
+    // in order, and the states before each save and after the download.
+    struct Apartados {
+        QString carpeta;
+        QStringList guardados;
+        QString Antes(int n) const { return carpeta + QStringLiteral("/%1").arg(n); }
+        QString Despues() const { return carpeta + QStringLiteral("/fin"); }
+    };
+    QMap<QByteArray, Apartados> apartados_;
 
     // Weeks 1 and 2 downloaded clean, the data folder and settings of week
     // 1 set aside in `semana1`: the weekly minutes after each week, and
@@ -465,7 +511,7 @@ protected:
         Descargar(1);
         Copiar(semana1);
         semanas.primera = MinutosGuardados(minutos);
-        Descargar(2);
+        Descargar(2, true);
         semanas.limpia = MinutosGuardados(minutos);
         semanas.limpios = Datos();
         return semanas;
@@ -495,7 +541,7 @@ TEST_F(PasoPartidosMatadoTest, UnaMuerteEntreLosGuardadosNoPierdeNiRepiteNada)
     Descargar(1);
     Copiar(semana1);
     const Archivos primera = Datos();
-    Descargar(2);
+    Descargar(2, true);
     const Archivos limpia = Datos();
     // The week's match added a morale row and training minutes, and no
     // record stays behind a finished step.

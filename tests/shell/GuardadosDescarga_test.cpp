@@ -45,6 +45,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -161,6 +163,7 @@ struct Guardados {
 struct Caso {
     qint64 corte;
     int primero;
+    bool enCopias = false; // a disk full within or just past the copies kept for a redo
 };
 
 // The disks the fourth mode walks, by the bytes they have room for (the
@@ -186,6 +189,7 @@ QList<Caso> Discos(const Guardados& referencia)
         }
     }
     QList<qint64> espacios;
+    QList<qint64> enCopias;
     for (int k = 1; k <= total; ++k)
         if (referencia.bytes.value(k) > 0 && (k <= primeraCopia || k > ultimaCopia))
             espacios << antes[k];
@@ -194,8 +198,9 @@ QList<Caso> Discos(const Guardados& referencia)
         const qint64 hasta = antes[ultimaCopia + 1];
         for (const qint64 kib : {2, 8, 16, 24})
             if (desde + kib * 1024 < hasta)
-                espacios << desde + kib * 1024;
-        espacios << hasta + 2 * 1024;
+                enCopias << desde + kib * 1024;
+        enCopias << hasta + 2 * 1024;
+        espacios << enCopias;
     }
     std::sort(espacios.begin(), espacios.end());
     espacios.erase(std::unique(espacios.begin(), espacios.end()), espacios.end());
@@ -205,9 +210,49 @@ QList<Caso> Discos(const Guardados& referencia)
         while (primero <= total && antes[primero + 1] <= espacio)
             ++primero;
         if (primero <= total)
-            casos << Caso{espacio, primero};
+            casos << Caso{espacio, primero, enCopias.contains(espacio)};
     }
     return casos;
+}
+
+// What kind of file a path is, for the sample of the full disks: its
+// folder, with every number of three digits or more (a club's, a match's,
+// a date) as "#", and its extension: "data/*.dat" (a table),
+// "data/Xml/#/Matches/Details/*.xml" (a match's details), "*.ini" (the
+// settings).
+QString ClaseDeArchivo(const QString& ruta)
+{
+    static const QRegularExpression numero(QStringLiteral("[0-9]{3,}"));
+    const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/'));
+    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+    return ruta.left(barra + 1).replace(numero, QStringLiteral("#")) + QLatin1Char('*')
+           + (punto > barra ? ruta.mid(punto) : QString());
+}
+
+// The full disks walked unless every one is asked for
+// (DNV_GUARDADOS_DISCOS=todos): every disk within or just past the copies
+// kept for a redo; the first disk full from each kind of file
+// (ClaseDeArchivo) in the download, and in the close; and every tenth of
+// the others in the download's order, so each stretch of it is walked. A
+// disk full from a file refuses that file's write, whose data outcome the
+// no-space walk proves for every file, and every write after it; what a
+// disk full from one more table or document of a kind proves, the first of
+// its kind proves too.
+QList<Caso> MuestraDeDiscos(const QList<Caso>& discos, const Guardados& referencia, int enDescarga)
+{
+    QSet<QString> vistas;
+    QList<Caso> muestra;
+    int otros = 0;
+    for (const Caso& caso : discos) {
+        const QString clase = ClaseDeArchivo(referencia.temporales.value(caso.primero))
+                              + (caso.primero > enDescarga ? QStringLiteral(" (close)") : QString());
+        if (caso.enCopias || !vistas.contains(clase))
+            muestra << caso;
+        else if (otros++ % 10 == 9)
+            muestra << caso;
+        vistas.insert(clase);
+    }
+    return muestra;
 }
 
 // The program folder's files that a run writes (descarga::Estado), the
@@ -668,9 +713,14 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         return referencia.temporales.value(n, QStringLiteral("(temporary %1, kept by no save)").arg(n));
     };
     QList<Caso> todos;
-    if (r.modo == Modo::Presupuesto)
+    QString muestraDeDiscos;
+    if (r.modo == Modo::Presupuesto) {
         todos = Discos(referencia);
-    else
+        if (qEnvironmentVariable("DNV_GUARDADOS_DISCOS") != QLatin1String("todos")) {
+            muestraDeDiscos = QStringLiteral(" (a sample of the %1 disks)").arg(todos.size());
+            todos = MuestraDeDiscos(todos, referencia, enDescarga);
+        }
+    } else
         for (int n = 1; n <= total; ++n)
             todos << Caso{n, n};
     const auto etiqueta = [&](const Caso& caso) {
@@ -803,7 +853,7 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
         std::cout << (n > 1 ? ", " : "") << nombre(n).toStdString();
     std::cout << "\n"
               << r.nombre << ": " << total << (porTemporal ? " files written" : " saves") << " (" << enDescarga
-              << " in the download), " << todos.size() << " cases, part " << parte << " of " << de << ": " << casos
+              << " in the download), " << todos.size() << " cases" << muestraDeDiscos.toStdString() << ", part " << parte << " of " << de << ": " << casos
               << " walked, " << iguales
               << " as a clean download, " << corredor.arranques << " program starts" << tabla.str() << std::flush;
 }

@@ -9,6 +9,7 @@
 // its own: side by side on a virtual machine, programs whose threads spread
 // over every processor cost much more than each alone.
 
+#include "foundation/UTablas.h"
 #include "platform/DecimalSeparator.h"
 #include "support/UnProcesador.h"
 
@@ -24,6 +25,22 @@
 #else
 #include <QCoreApplication>
 #endif
+
+namespace {
+
+// The units of a folder share one program: each suite starts as a program
+// of its own starts, with no table failure held from another's (a failure
+// held for the next message box would be shown in a later suite's test)
+// and the decimal separator pinned.
+class ComoAlEmpezar : public testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const testing::TestSuite&) override
+    {
+        TFTablas::ReiniciarFallosTablas();
+        FijarSeparadorDecimal(QLatin1Char(','));
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,5 +64,6 @@ int main(int argc, char** argv)
 #endif
     FijarSeparadorDecimal(QLatin1Char(','));
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ComoAlEmpezar);
     return RUN_ALL_TESTS();
 }
