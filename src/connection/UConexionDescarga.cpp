@@ -691,8 +691,12 @@ void TFConexion::AnotarSemanasEmpezadas(const QStringList& semanas)
         QFile::remove(archivo);
         return;
     }
+    // A folder that cannot be written is told by the first save of the
+    // download's own, once the errors box is there to hold its line.
+    const QString carpeta = QFileInfo(archivo).absolutePath();
+    if (!QDir().mkpath(carpeta) || CarpetaSinEscritura(carpeta))
+        return;
     try {
-        QDir().mkpath(QFileInfo(archivo).absolutePath());
         GuardarArchivoSeguro(archivo, semanas.join(QLatin1Char(',')).toUtf8() + '\n');
     } catch (...) {
         // The failed save is told by its own line.

@@ -699,7 +699,7 @@ TEST_F(TablasSemanaTest, UnaTablaDeUnaVersionAnteriorDiceSuDisposicionYElArranqu
     EXPECT_TRUE(TablasSemanaNoEnteras().isEmpty());
 }
 
-// The download's list: each table the issue names, with the step that
+// The download's list: each weekly table with the step that
 // writes it; those on disk now that are not whole, each with its cause and
 // its way out, in English and in Spanish.
 TEST_F(TablasSemanaTest, LaListaDeLaDescargaYSusTextosEnAmbosIdiomas)

@@ -12,6 +12,7 @@
 #include "history/UExperiencia.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Errors.h"
+#include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "shell/UOptions.h"
@@ -261,10 +262,11 @@ TEST_F(EntrenamientoTest, ASubstitutesMinutesEndWhenTheMatchEnds)
         bool prorroga;
         const char* sustituto;
     } casos[] = {{"5011", false, "30"}, {"5012", true, "60"}};
-    // Each match on the tables as they were before either, and the settings
+    // Each match on the tables as they were before either, and the notes
     // that know of no rows in them.
     QMap<QString, QByteArray> tablas;
-    for (const QString& tabla : {QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat")})
+    for (const QString& tabla : {QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat"),
+                                 QString(Ruta::NotasSemanas)})
         tablas.insert(tabla, Leer(carpeta.Archivo(tabla)));
     const QString ajustes = IniPrograma->Texto();
     for (const auto& caso : casos) {
@@ -416,12 +418,14 @@ TEST_F(EntrenamientoTest, ALevelUpWhoseTableCouldNotBeSavedIsFoundAgainOnce)
                      "</PlayerList></Team></HattrickData>");
     const QStringList tablas{QStringLiteral("data/Training.dat"), QStringLiteral("data/TrainingWeek.dat"),
                              QStringLiteral("data/TrainingLevelUp.dat"), QStringLiteral("data/TrainingCoach.dat")};
-    // The tables, and the settings that know which of them held rows.
+    // The tables, the notes that know which of them held rows, and the
+    // settings.
     const QString kAjustes = QStringLiteral("Dornavel.ini");
     const auto archivos = [&] {
         QMap<QString, QByteArray> contenido;
         for (const QString& tabla : tablas)
             contenido[tabla] = Leer(carpeta.Archivo(tabla));
+        contenido[QString(Ruta::NotasSemanas)] = Leer(carpeta.Archivo(QString(Ruta::NotasSemanas)));
         contenido[kAjustes] = IniPrograma->Texto().toUtf8();
         return contenido;
     };

@@ -182,7 +182,7 @@ TEST_F(Arranque, ElFinQuePideElSistemaGuardaLoQueGuardaElCierreDeLaVentana)
         // the nineteen positions.
         const QString aviso = programa->Orden(QByteArray(OrdenPosicionEquipo) + "1 20");
         EXPECT_TRUE(aviso.contains(QStringLiteral("data/Players.dat"))) << aviso.toStdString();
-        EXPECT_TRUE(aviso.contains(QStringLiteral("Changes that still cannot be saved then are lost")))
+        EXPECT_TRUE(aviso.contains(QStringLiteral("those it cannot save are lost")))
             << aviso.toStdString();
         if (caso.sitio) {
             ASSERT_TRUE(QFile::remove(marca));
