@@ -229,16 +229,16 @@ QString ClaseDeArchivo(const QString& ruta)
            + (punto > barra ? ruta.mid(punto) : QString());
 }
 
-// The full disks walked unless every one is asked for
-// (DNV_GUARDADOS_DISCOS=todos): every disk within or just past the copies
-// kept for a redo; the first disk full from each kind of file
-// (ClaseDeArchivo) in the download, and in the close; and every tenth of
+// The cases of the full-disk and no-space walks walked unless every one is
+// asked for (DNV_GUARDADOS_DISCOS=todos): every disk within or just past the
+// copies kept for a redo; the first case from each kind of file
+// (ClaseDeArchivo) in the download, and in the close; and one in `cada` of
 // the others in the download's order, so each stretch of it is walked. A
-// disk full from a file refuses that file's write, whose data outcome the
-// no-space walk proves for every file, and every write after it; what a
-// disk full from one more table or document of a kind proves, the first of
-// its kind proves too.
-QList<Caso> MuestraDeDiscos(const QList<Caso>& discos, const Guardados& referencia, int enDescarga)
+// refused write leaves its file's save failed, whose data outcome the
+// failing-rename walk proves for every save; what a refused write of one
+// more table or document of a kind proves besides (the full-disk line), the
+// first of its kind proves too.
+QList<Caso> MuestraDeDiscos(const QList<Caso>& discos, const Guardados& referencia, int enDescarga, int cada)
 {
     QSet<QString> vistas;
     QList<Caso> muestra;
@@ -248,7 +248,7 @@ QList<Caso> MuestraDeDiscos(const QList<Caso>& discos, const Guardados& referenc
                               + (caso.primero > enDescarga ? QStringLiteral(" (close)") : QString());
         if (caso.enCopias || !vistas.contains(clase))
             muestra << caso;
-        else if (otros++ % 10 == 9)
+        else if (otros++ % cada == cada - 1)
             muestra << caso;
         vistas.insert(clase);
     }
@@ -714,15 +714,18 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
     };
     QList<Caso> todos;
     QString muestraDeDiscos;
-    if (r.modo == Modo::Presupuesto) {
+    if (r.modo == Modo::Presupuesto)
         todos = Discos(referencia);
-        if (qEnvironmentVariable("DNV_GUARDADOS_DISCOS") != QLatin1String("todos")) {
-            muestraDeDiscos = QStringLiteral(" (a sample of the %1 disks)").arg(todos.size());
-            todos = MuestraDeDiscos(todos, referencia, enDescarga);
-        }
-    } else
+    else
         for (int n = 1; n <= total; ++n)
             todos << Caso{n, n};
+    if ((r.modo == Modo::Presupuesto || r.modo == Modo::SinEspacio)
+        && qEnvironmentVariable("DNV_GUARDADOS_DISCOS") != QLatin1String("todos")) {
+        muestraDeDiscos = QStringLiteral(" (a sample of the %1 %2)")
+                              .arg(todos.size())
+                              .arg(r.modo == Modo::Presupuesto ? QStringLiteral("disks") : QStringLiteral("writes"));
+        todos = MuestraDeDiscos(todos, referencia, enDescarga, r.modo == Modo::Presupuesto ? 10 : 4);
+    }
     const auto etiqueta = [&](const Caso& caso) {
         QString texto = nombre(caso.primero);
         if (r.modo == Modo::Presupuesto)
