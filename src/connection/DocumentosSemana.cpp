@@ -254,25 +254,6 @@ std::optional<QString> CambiarCopias(const QString& semanaDescarga, bool quitada
 
 } // namespace
 
-QString MomentoDocumento(const XmlDocument& documento)
-{
-    const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
-    return EsFechaValida(momento.left(10)) ? momento : QString();
-}
-
-QString MomentoDocumento(const QString& archivo)
-{
-    try {
-        if (!QFileInfo(archivo).isFile())
-            return QString();
-        XmlDocument documento;
-        documento.LoadFromFile(archivo);
-        return MomentoDocumento(documento);
-    } catch (...) {
-        return QString();
-    }
-}
-
 QString SemanaDeMomento(const QString& momento)
 {
     try {

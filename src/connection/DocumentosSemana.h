@@ -23,6 +23,8 @@
 // not done. A week whose documents never reached the disk leaves nothing:
 // it is a skipped week, as if the user had not downloaded in it.
 
+#include "foundation/MomentoDocumento.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -32,12 +34,8 @@
 
 class XmlDocument;
 
-// When the game made a document (its root's FetchedDate, as the game
-// writes dates: "YYYY-MM-DD hh:mm:ss"), read or stored, and the game week
-// of such a moment or of a stored document's; empty when the document
-// cannot be read or holds no valid date.
-QString MomentoDocumento(const XmlDocument& documento);
-QString MomentoDocumento(const QString& archivo);
+// The game week of a document's moment (MomentoDocumento) or of a stored
+// document's; empty when the document cannot be read or holds no valid date.
 QString SemanaDeMomento(const QString& momento);
 QString SemanaDocumento(const QString& archivo);
 // Such a moment as a date and time, for the program's clock while a week's

@@ -1,8 +1,8 @@
 #include "Alineacion.h"
 
 #include "foundation/IxoStringGrid.h"
+#include "foundation/MomentoDocumento.h"
 #include "platform/FileNames.h"
-#include "platform/XmlDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,26 +13,6 @@ QString RutaPartido::Partidos(const QString& carpetaPrograma, const QString& equ
 {
     return EsIdNumerico(equipo) ? carpetaPrograma + Ruta::Xml + equipo + QStringLiteral("/matches.xml") : QString();
 }
-
-namespace {
-
-// When the game made a document (its FetchedDate, "yyyy-MM-dd HH:mm:ss",
-// which sorts as text); empty when it is not there or unreadable.
-QString MomentoDocumentoJuego(const QString& archivo)
-{
-    if (!QFileInfo(archivo).isFile())
-        return QString();
-    try {
-        XmlDocument documento;
-        documento.LoadFromFile(archivo);
-        const QString momento = documento.DocumentElement().Child(QStringLiteral("FetchedDate")).Text().trimmed();
-        return EsFechaValida(momento.left(10)) ? momento : QString();
-    } catch (...) {
-        return QString();
-    }
-}
-
-} // namespace
 
 QString DocumentoDeHoy(const QString& carpetaPrograma, const QString& relativo)
 {
@@ -52,11 +32,11 @@ QString DocumentoDeHoy(const QString& carpetaPrograma, const QString& relativo)
     // A kept week whose removal failed after its documents were put in
     // place stays under its week's name: only a document the game made after
     // the one in place is newer.
-    const QString momentoEnSitio = MomentoDocumentoJuego(enSitio);
+    const QString momentoEnSitio = MomentoDocumento(enSitio);
     for (const QString& semana : semanas) {
         const QString guardado = guardadas + semana + QLatin1Char('/') + relativo.mid(Ruta::Xml.size());
         if (QFileInfo(guardado).isFile()
-            && (momentoEnSitio.isEmpty() || MomentoDocumentoJuego(guardado) > momentoEnSitio))
+            && (momentoEnSitio.isEmpty() || MomentoDocumento(guardado) > momentoEnSitio))
             return guardado;
     }
     return enSitio;
