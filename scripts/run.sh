@@ -33,8 +33,10 @@ demo_run() {
   python3 tools/demo_folder.py build/Dornavel "$demo" "$port"
 
   # The stand-in keeps the tokens it issued in build/, so an authorisation
-  # outlives the restarts of this command as the real service's does.
-  python3 tools/standin/standin.py --port "$port" --token-file build/standin-tokens.json \
+  # outlives the restarts of this command as the real service's does. It
+  # serves the game's own week, whose documents are fetched now, as the
+  # computer's clock has it.
+  python3 tools/standin/standin.py --port "$port" --token-file build/standin-tokens.json --week 2 \
     > build/standin.log 2>&1 &
   standin=$!
   trap 'kill "$standin" 2>/dev/null || true' EXIT

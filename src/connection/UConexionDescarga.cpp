@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,9 +80,10 @@ QString TextoDetenidaAntesDeLaSemana()
                                 "downloads once per run."));
 }
 
-// While an earlier week is finished, the program's now is the moment of
-// that week's download, as its documents give it (its day, season and week
-// too); a time its documents write otherwise than "hh:mm:ss" keeps its day.
+// While a week's work is done, the program's now is the moment of that
+// week's download, as its documents give it (its day, season and week too);
+// a time its documents write otherwise than "hh:mm:ss" keeps its day, and
+// without a moment the clock stays as it is.
 struct TDiaDeLaSemana {
     explicit TDiaDeLaSemana(const QString& momento)
         : volver_(), reloj_(FechaHoraMomento(momento))
@@ -621,6 +623,11 @@ void TFConexion::DescargarSemanas()
     bool guardada = false;
     const bool probada = ConexionPrueba();
     if (probada) {
+        // The week's rows, marks and snapshots take the game's week and day,
+        // as the club document dates them, whatever the computer's clock
+        // says (a late week moves the clock to its own moment meanwhile);
+        // without that moment they take the computer's.
+        const TDiaDeLaSemana dia(momentoDescarga_);
         if (CompletarSemanasAnteriores()) {
             ConexionDatosAntiguos();
             ConexionDescarga(semana_);
@@ -1027,16 +1034,17 @@ bool TFConexion::DecidirSemanaDescarga(const QStringList& esperan)
                   .arg(esperan.join(QStringLiteral(", "))));
         return false;
     }
-    // The week's history rows are dated by the computer's day: a clock
-    // behind the game's week would give them an earlier week's, whose rows
-    // they would join for good.
-    if (const QString calendario = SemanaCalendario(); !semanaDescarga_.isEmpty() && !calendario.isEmpty()
-                                                       && CompararTemporadaSemana(calendario, semanaDescarga_) < 0)
-        Progreso(Texto("MessageClockBehindGame",
-                       QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: "
-                                      "this download's history rows take week %1, where they stay. Set the "
-                                      "computer's date and time right before the next download."))
-                     .arg(calendario, semanaDescarga_));
+    // The week's rows take the game's week and day whatever the computer's
+    // clock says; a clock more than a day off the game's is told once, as
+    // it dates what no document does (the files' times, the Team tab's
+    // ages until the next start).
+    if (const QDate juego = FechaHoraMomento(momentoDescarga_).date();
+        juego.isValid() && std::abs(Hoy().daysTo(juego)) > 1)
+        AnadirError(Texto("MessageClockOffGame",
+                          QStringLiteral("The computer's date, %1, is not the game's, %2 (week %3): this "
+                                         "download's rows took the game's week %3. Set the computer's date and "
+                                         "time right."))
+                        .arg(Hoy().toString(Qt::ISODate), juego.toString(Qt::ISODate), semanaDescarga_));
     // The copies this download made at its start named the calendar's week;
     // they name the game's once it is known.
     if (copiasDeEstaDescarga_ && !semanaDescarga_.isEmpty())

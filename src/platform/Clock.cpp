@@ -2,11 +2,25 @@
 
 namespace {
 QDateTime g_fijado;
+
+// A run started with DNV_CLOCK ("yyyy-MM-dd HH:mm:ss", local time) keeps its
+// now that far from the system's: the program's clock starts there and runs
+// on, so the tests that start the real program give it a day of the game's
+// calendar. The system's moment (a request's signature) is not moved.
+qint64 Desfase()
+{
+    static const qint64 desfase = [] {
+        const QDateTime inicio =
+            QDateTime::fromString(qEnvironmentVariable("DNV_CLOCK"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return inicio.isValid() ? QDateTime::currentDateTime().msecsTo(inicio) : qint64(0);
+    }();
+    return desfase;
 }
+} // namespace
 
 QDateTime Ahora()
 {
-    return g_fijado.isValid() ? g_fijado : QDateTime::currentDateTime();
+    return g_fijado.isValid() ? g_fijado : QDateTime::currentDateTime().addMSecs(Desfase());
 }
 
 QDate Hoy()

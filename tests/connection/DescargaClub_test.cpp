@@ -105,10 +105,10 @@ protected:
 
     std::unique_ptr<FormulariosDescarga> Descargar(int semana)
     {
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         auto formularios = std::make_unique<FormulariosDescarga>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         EXPECT_TRUE(conexion::Autorizar());
         FConexion->BitBtnConexionClick();
         EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());

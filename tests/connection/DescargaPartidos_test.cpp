@@ -68,10 +68,10 @@ protected:
 
     std::unique_ptr<Ejecucion> Descargar(int semana, const QList<QPair<QString, QString>>& fallos = {})
     {
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         auto ejecucion = std::make_unique<Ejecucion>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         EXPECT_TRUE(conexion::Autorizar());
         if (!fallos.isEmpty())
             standIn_->Fallos(fallos);
@@ -711,10 +711,10 @@ TEST_F(DescargaPartidosTest, IdsHostilesYPartidosIncompletos)
                          + partido("700000103", "1;file=club", "900101", "Hattrick")
                          + partido("700000101", "900101", "900150", "hattrick;file=club")
                          + "</MatchList></Team></HattrickData>");
+    RelojEnSemana(1);
     carpeta.Reabrir();
     const auto ejecucion = std::make_unique<Ejecucion>();
-    standIn_->Modo(QStringLiteral("reset=1"));
-    standIn_->Semana(1);
+    ServirSemana(1);
     ASSERT_TRUE(conexion::Autorizar());
     // The list itself fails, so the stored one is read; the details come bare.
     standIn_->Fallos({{QStringLiteral("matches"), QStringLiteral("chpperror")},
@@ -958,10 +958,10 @@ TEST_F(DescargaPartidosTest, ListaDePartidosQueNoLlegaNoPideOrdenes)
 // step runs.
 TEST_F(DescargaPartidosTest, UnaDescargaDetenidaTerminaEntreDosClubes)
 {
+    RelojEnSemana(1);
     carpeta.Reabrir();
     const auto ejecucion = std::make_unique<Ejecucion>();
-    standIn_->Modo(QStringLiteral("reset=1"));
-    standIn_->Semana(1);
+    ServirSemana(1);
     ASSERT_TRUE(conexion::Autorizar());
     QStringList clubes;
     QString club;

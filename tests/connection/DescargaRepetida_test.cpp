@@ -189,11 +189,11 @@ protected:
     };
     std::unique_ptr<Programa> NuevaEjecucionConVentana(int semana, const Fallos& fallos = {})
     {
+        RelojEnSemana(semana);
         TFTablas::ReiniciarFallosTablas();
         CrearFormulariosInicio(carpeta.Ruta());
         auto programa = std::make_unique<Programa>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         EXPECT_TRUE(conexion::Autorizar());
         standIn_->Fallos(fallos);
         return programa;

@@ -382,8 +382,7 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
 // Week 2 left incomplete, then its data folder copied elsewhere without its
 // files' times (every file as new as the copy), then week 3: week 2's work
 // is dated by its own documents, and every file is as after the clean
-// downloads. A computer's clock a week behind the game's week is told. And a
-// copy of week 1's documents cut in half (the players document) before week
+// downloads. And a copy of week 1's documents cut in half (the players document) before week
 // 3 completes week 2: it counts as missing, and the errors box names it.
 TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
 {
@@ -399,26 +398,6 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaSeFechaYSeComparaPorSusDocumentos)
     Descargar(3);
     ComoTrasLasLimpias({kPartido});
 
-    {
-        // The download's week is dated by the computer's day: a clock a
-        // week behind the game's (at week 2's moment for week 3's download)
-        // is told in the progress log.
-        SCOPED_TRACE("the system's clock a week behind");
-        Semana1();
-        Descargar(2);
-        const auto formularios = NuevaEjecucion(3);
-        FijarReloj(QDateTime::fromString(standIn_->Fecha(QLatin1String(conexion::kMomentosSemanas[1])),
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        FConexion->BitBtnConexionClick();
-        const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
-        const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
-        EXPECT_TRUE(FConexion->MemoConexion->toPlainText().split(QLatin1Char('\n')).contains(
-            QStringLiteral("The computer's date is in week %1, before week %2 of the game's documents: this "
-                           "download's history rows take week %1, where they stay. Set the computer's date and "
-                           "time right before the next download.")
-                .arg(semana2, semana3)))
-            << FConexion->MemoConexion->toPlainText().toStdString();
-    }
     {
         SCOPED_TRACE("a copy cut in half");
         Semana1();
@@ -451,24 +430,60 @@ TEST_F(DescargaSemanaSiguienteTest, LaEconomiaTrasElCambioDeSemanaTomaLaSemanaDe
     ComoLaLimpia(limpias[4], Datos());
 }
 
-// Week 3 downloaded whole with the computer's clock a week behind the
-// game's: the copies it makes at its start name the game's week once its
-// club document tells it, so neither this download nor the next takes week
-// 3's start for a download cut off in the week between, and no errors line
-// calls that week skipped.
-TEST_F(DescargaSemanaSiguienteTest, UnRelojAtrasadoNoSaltaNingunaSemana)
+// A week downloaded whole with the computer's clock off the game's, then
+// the weeks after it up to week 4 with the clock right: every row, mark and
+// snapshot of that week takes its club document's week and moment, so the
+// data folder is that of the clean downloads of weeks 1 to 4 (no week's
+// rows joined to another's, no week's work done twice or skipped). A clock
+// more than a day off the game's is told by one errors line, and no other
+// line (the copies the download made at its start name the game's week,
+// so no week is called skipped). A clock on the day before the week's turn
+// (the computer's calendar still in the week before) says nothing.
+TEST_F(DescargaSemanaSiguienteTest, UnRelojDesviadoNoCambiaNingunaFila)
 {
-    ReponerLimpia({1, 2});
-    {
-        const auto formularios = NuevaEjecucion(3);
-        FijarReloj(QDateTime::fromString(standIn_->Fecha(QLatin1String(conexion::kMomentosSemanas[2])),
-                                         QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                       .addDays(-7));
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
+    struct Caso {
+        const char* nombre;
+        int semana;
+        int dias;
+        bool linea;
+    };
+    const Caso casos[] = {
+        {"week 3, the clock a week ahead", 3, 7, true},
+        {"week 3, the clock a week behind", 3, -7, true},
+        {"week 3, the clock on the day before the week's turn", 3, -1, false},
+        {"week 2, the clock a week behind", 2, -7, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        conexion::Semanas antes;
+        for (int s = 1; s < caso.semana; ++s)
+            antes << s;
+        ReponerLimpia(antes);
+        const QDateTime juego = QDateTime::fromString(standIn_->MomentoSemana(caso.semana),
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime ordenador = juego.addDays(caso.dias);
+        QString errores;
+        {
+            // The program's start too.
+            diasRelojDesviado = caso.dias;
+            const auto formularios = NuevaEjecucion(caso.semana);
+            diasRelojDesviado = 0;
+            EXPECT_EQ(Ahora(), ordenador);
+            FConexion->BitBtnConexionClick();
+            errores = FConexion->MemoErrores->toPlainText();
+        }
+        EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+        const QString semana = TemporadaSemanaHattrick(Ajustes().Pais, juego.toString(Qt::ISODate).left(10));
+        EXPECT_EQ(errores, caso.linea ? QStringLiteral("The computer's date, %1, is not the game's, %2 (week %3): "
+                                                       "this download's rows took the game's week %3. Set the "
+                                                       "computer's date and time right.")
+                                            .arg(ordenador.date().toString(Qt::ISODate),
+                                                 juego.date().toString(Qt::ISODate), semana)
+                                      : QString());
+        for (int s = caso.semana + 1; s <= 4; ++s)
+            Descargar(s);
+        ComoLaLimpia(limpias[4], Datos());
     }
-    EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
-    Descargar(4);
 }
 
 // A history table that could not be saved in week 2 (a link to a folder

@@ -183,10 +183,10 @@ protected:
     // counters reset and the program authorised.
     std::unique_ptr<Ejecucion> NuevaEjecucion(int semana)
     {
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         auto ejecucion = std::make_unique<Ejecucion>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         EXPECT_TRUE(conexion::Autorizar());
         return ejecucion;
     }
@@ -219,9 +219,11 @@ protected:
         return n;
     }
 
-    static QString FechaNacimiento(int anos, int dias)
+    // The birth date of a player of that age on the day `dia` (the
+    // program's, as a download of the stand-in's week has it).
+    static QString FechaNacimiento(int anos, int dias, const QDate& dia = Hoy())
     {
-        return Hoy().addDays(-(anos * 112 + dias)).toString(QStringLiteral("yyyy-MM-dd"));
+        return dia.addDays(-(anos * 112 + dias)).toString(QStringLiteral("yyyy-MM-dd"));
     }
 
     // The snapshots under data/Xml/Players.
@@ -435,7 +437,8 @@ TEST_F(DescargaTest, DosSemanasSeguidasYUnaTerceraDescargaRechazada)
         EXPECT_EQ(BorrarEspacios(celda("500000008", 28)), QStringLiteral("64000"));
         EXPECT_EQ(celda("500000009", 0), QStringLiteral("[]"));
         EXPECT_EQ(BorrarEspacios(celda("500000009", 28)), QStringLiteral("0"));
-        EXPECT_EQ(celda("500000001", 48), FechaNacimiento(27, 34));
+        EXPECT_EQ(celda("500000001", 48),
+                  FechaNacimiento(27, 34, QDate::fromString(standIn_->MomentoSemana(1).left(10), Qt::ISODate)));
         for (int fila = 1; fila <= 9; ++fila)
             EXPECT_EQ(jugadores->Cells(47, fila), QStringLiteral("0")) << fila;
     }
@@ -1161,10 +1164,12 @@ TEST_F(DescargaTest, DocumentosFallidosDejanLoAnteriorIntacto)
                 archivos[nombre] = LeerBytes(dir.filePath(nombre));
         return archivos;
     };
-    const QMap<QString, QByteArray> tablas = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     const QMap<QString, QByteArray> documentos = copia(QStringLiteral("*.xml"), QStringLiteral("data/Xml"));
 
     const auto ejecucion = NuevaEjecucion(2);
+    // The tables as the start a week later leaves them (the Details page's
+    // groups of players hold the day's ages).
+    const QMap<QString, QByteArray> tablas = copia(QStringLiteral("*.dat"), QStringLiteral("data"));
     standIn_->Fallos({{"worlddetails", "refuse"}, {"training", "chpperror"}, {"economy", "truncated"},
                       {"players", "otherteam"}});
     FConexion->BitBtnConexionClick();

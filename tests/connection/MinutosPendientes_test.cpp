@@ -497,7 +497,9 @@ protected:
     QMap<QByteArray, Apartados> apartados_;
 
     // Weeks 1 and 2 downloaded clean, the data folder and settings of week
-    // 1 set aside in `semana1`: the weekly minutes after each week, and
+    // 1 set aside in `semana1`: the weekly minutes before week 2's match
+    // (as week 2's download had them before its club's matches step saved
+    // anything: its players step adds the week's rows) and after it, and
     // every file of the data folder after week 2.
     struct DosSemanas {
         QMap<QString, QString> primera;
@@ -510,8 +512,9 @@ protected:
         DosSemanas semanas;
         Descargar(1);
         Copiar(semana1);
-        semanas.primera = MinutosGuardados(minutos);
+        const QByteArray inicio = Inicio(2);
         Descargar(2, true);
+        semanas.primera = MinutosGuardados(apartados_.value(inicio).Antes(0) + QStringLiteral("/data/TrainingWeek.dat"));
         semanas.limpia = MinutosGuardados(minutos);
         semanas.limpios = Datos();
         return semanas;

@@ -159,10 +159,10 @@ protected:
     void Descargar(int semana, bool transferencias = false)
     {
         ejecucion_.reset();
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         ejecucion_ = std::make_unique<Ejecucion>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         ASSERT_TRUE(conexion::Autorizar());
         FConexion->CheckBoxTransferencias->setChecked(transferencias);
         FConexion->BitBtnConexionClick();

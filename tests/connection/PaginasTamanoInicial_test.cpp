@@ -328,10 +328,10 @@ protected:
         std::unique_ptr<FormulariosDescarga> formularios;
         for (int semana : {1, 2}) {
             formularios.reset();
+            RelojEnSemana(semana);
             carpeta.Reabrir();
             formularios = std::make_unique<FormulariosDescarga>();
-            standIn_->Modo(semana == 1 ? QStringLiteral("reset=1") : QStringLiteral("week=2"));
-            standIn_->Semana(semana);
+            ServirSemana(semana);
             EXPECT_TRUE(conexion::Autorizar());
             FConexion->BitBtnConexionClick();
             EXPECT_EQ(FConexion->MemoErrores->toPlainText(), QString());
@@ -744,12 +744,12 @@ TEST_F(PaginasTamanoInicialTest, CadaPaginaEnteraEnInglesYEnEspanol)
 // the one the training document names; the Team tab shows him as trainer.
 TEST_F(PaginasTamanoInicialTest, NovedadesDelClubConLosDatosDelEntrenador)
 {
+    RelojEnSemana(1);
     carpeta.Reabrir();
     // A new run of the program: nothing noted from an earlier download.
     DatosClubAnteriores = TDatosClubAnteriores();
     const auto formularios = std::make_unique<FormulariosDescarga>();
-    standIn_->Modo(QStringLiteral("reset=1"));
-    standIn_->Semana(1);
+    ServirSemana(1);
     ASSERT_TRUE(conexion::Autorizar());
     FConexion->BitBtnConexionClick();
     ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());

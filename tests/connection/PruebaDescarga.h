@@ -51,13 +51,14 @@ protected:
     using PruebaStandIn::PruebaStandIn;
 
     // A new run of the program against the stand-in serving that week,
-    // authorised; `fallos` then say which documents misbehave.
+    // authorised, at the week's moment (RelojEnSemana); `fallos` then say
+    // which documents misbehave.
     std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const QList<QPair<QString, QString>>& fallos = {})
     {
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         auto formularios = std::make_unique<FormulariosDescarga>();
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         EXPECT_TRUE(Autorizar());
         standIn_->Fallos(fallos);
         return formularios;

@@ -39,11 +39,6 @@ namespace conexion {
 
 using Fallos = QList<QPair<QString, QString>>;
 
-// The moment the stand-in's documents of each week are fetched, as its
-// files date them.
-inline constexpr const char* kMomentosSemanas[] = {"2024-03-02 20:15:00", "2024-03-09 20:15:00", "2024-05-25 20:15:00",
-                                                   "2024-06-01 20:15:00"};
-
 // The demo club with every step of the download ticked, its academy's
 // scouts answering at once.
 inline const QByteArray kAjustesSemanas = kAjustesDemoTodosLosPasos + "[Canteranos]\r\nDelay1=0\r\nDelay2=0\r\n";
@@ -162,24 +157,6 @@ private:
 class PruebaSemanas : public PruebaDescarga {
 protected:
     PruebaSemanas() : PruebaDescarga(kAjustesSemanas) {}
-    ~PruebaSemanas() override { FijarReloj(QDateTime()); }
-
-    // A new run of the program in that week of the stand-in, with the
-    // program's clock at the moment the stand-in dates that week's
-    // documents: a row dated by another week than its own shows.
-    std::unique_ptr<FormulariosDescarga> NuevaEjecucion(int semana, const Fallos& fallos = {})
-    {
-        RelojEnSemana(semana);
-        return PruebaDescarga::NuevaEjecucion(semana, fallos);
-    }
-
-    // The program's clock at the moment the stand-in dates that week's
-    // documents.
-    void RelojEnSemana(int semana)
-    {
-        const QString momento = standIn_->Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 4) - 1]));
-        FijarReloj(QDateTime::fromString(momento, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    }
 
     // A download of that week; `fallos` steer the stand-in and `despues`
     // looks at the program before it ends. Its errors box stays empty.

@@ -87,8 +87,10 @@ TEST_F(SeguridadDescargaTest, UnaParadaDuranteUnaPeticionEstancadaTerminaEnSegun
         FConexion->BitBtnConexionClick();
         ASSERT_EQ(FConexion->MemoErrores->toPlainText(), QString());
     }
-    const QMap<QString, QByteArray> antes = Archivos();
     const auto formularios = NuevaEjecucion(2, {{"worlddetails", "stall"}});
+    // The files as the start a week later leaves them (the players' ages of
+    // the day).
+    const QMap<QString, QByteArray> antes = Archivos();
     const QString linea = TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageDownloading")) + QLatin1Char(' ')
                           + TextoIdioma(QStringLiteral("Connection"), QStringLiteral("MessageWorldDetailsLeagues"));
     const qint64 ms = DetenerCuandoSePida(linea);

@@ -164,11 +164,11 @@ protected:
     template <typename F>
     Descarga Ejecutar(const QString& carpeta, int semana, qint64 tamano, qint64 libre, F entreMedias)
     {
-        standIn->Semana(semana);
         const QString registro = temporal.filePath(QStringLiteral("registro.txt"));
         const QString marca = temporal.filePath(QStringLiteral("marca"));
         QFile::remove(Informe());
         QProcessEnvironment entorno = descarga::EntornoGuardados(kCorte, carpeta, registro, marca);
+        descarga::EnSemana(*standIn, semana, entorno);
         QStringList lanzador;
         if (tamano > 0) {
             QDir(Punto()).removeRecursively();

@@ -412,9 +412,10 @@ public:
     int arranques = 0;
 
     // Starts the program on `carpeta` counting its saves from now on, with
-    // the cut `modo` (no "DNV_GUARDADOS_MODO" when empty) of `corte`.
-    QProcess& Lanzar(ProgramaReal& programa, const QString& carpeta, const QString& modo = QString(), qint64 corte = 0,
-                     const QString& instantaneas = QString())
+    // the cut `modo` (no "DNV_GUARDADOS_MODO" when empty) of `corte`, at
+    // the moment of the stand-in's `semana`, which it serves.
+    QProcess& Lanzar(ProgramaReal& programa, const QString& carpeta, int semana, const QString& modo = QString(),
+                     qint64 corte = 0, const QString& instantaneas = QString())
     {
         QFile::remove(registro());
         QFile::remove(marca());
@@ -428,6 +429,7 @@ public:
             entorno.insert(QStringLiteral("DNV_GUARDADOS_CORTE"), QString::number(corte));
             entorno.insert(QStringLiteral("DNV_GUARDADOS_INSTANTANEAS"), instantaneas);
         }
+        descarga::EnSemana(standIn_, semana, entorno);
         ++arranques;
         QProcess& proceso = programa.Lanzar(entorno);
         EXPECT_EQ(programa.Pestanas(proceso).size(), 16) << "every tab, with the club chosen";
@@ -469,7 +471,7 @@ public:
     bool DescargaLimpia(const QString& carpeta, int semana, QStringList& errores)
     {
         ProgramaReal programa(carpeta);
-        QProcess& proceso = Lanzar(programa, carpeta);
+        QProcess& proceso = Lanzar(programa, carpeta, semana);
         const bool respondio = Descargar(programa, semana, errores);
         Terminar(programa, proceso);
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta + QStringLiteral("data")));
@@ -514,7 +516,8 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
     {
         ProgramaReal programa(limpia);
         QProcess& proceso =
-            corredor.Lanzar(programa, limpia, QStringLiteral("instantaneas"), 0, base.carpeta + QStringLiteral("instantaneas"));
+            corredor.Lanzar(programa, limpia, camino.ultimaSemana, QStringLiteral("instantaneas"), 0,
+                            base.carpeta + QStringLiteral("instantaneas"));
         QStringList errores;
         ASSERT_TRUE(corredor.Descargar(programa, camino.ultimaSemana, errores));
         ASSERT_EQ(errores, QStringList());
@@ -546,7 +549,7 @@ void Preparar(const Camino& camino, const Base& base, conexion::StandInCHPP& sta
         ASSERT_TRUE(PrepararCaso(antes, antes, matada, QString(), QString()));
         {
             ProgramaReal programa(matada);
-            QProcess& proceso = corredor.Lanzar(programa, matada, QStringLiteral("matar"), n);
+            QProcess& proceso = corredor.Lanzar(programa, matada, camino.ultimaSemana, QStringLiteral("matar"), n);
             QStringList errores;
             corredor.Descargar(programa, camino.ultimaSemana, errores);
             EXPECT_TRUE(proceso.waitForFinished(60000));
@@ -787,7 +790,8 @@ TEST_P(GuardadosDescarga, CadaGuardadoCortadoSeCompletaEnLaSiguienteDescarga)
             {
                 ProgramaReal programaCortado(carpeta);
                 QProcess& proceso =
-                    corredor.Lanzar(programaCortado, carpeta, QLatin1String(NombreModo(r.modo)), caso.corte);
+                    corredor.Lanzar(programaCortado, carpeta, camino.ultimaSemana, QLatin1String(NombreModo(r.modo)),
+                                    caso.corte);
                 respondio = corredor.Descargar(programaCortado, camino.ultimaSemana, errores);
                 corredor.Terminar(programaCortado, proceso);
             }
@@ -907,7 +911,7 @@ TEST_F(SemanasSeguidas, UnaSemanaIncompletaYLaSiguienteSinRepetirla)
     QStringList errores2;
     {
         ProgramaReal cortado(carpeta);
-        QProcess& proceso = corredor.Lanzar(cortado, carpeta, QStringLiteral("fallar"), corte);
+        QProcess& proceso = corredor.Lanzar(cortado, carpeta, 2, QStringLiteral("fallar"), corte);
         EXPECT_TRUE(corredor.Descargar(cortado, 2, errores2)) << errores2.join(QLatin1Char('|')).toStdString();
         corredor.Terminar(cortado, proceso);
     }

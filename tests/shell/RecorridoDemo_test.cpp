@@ -55,7 +55,7 @@ public:
     {
         proceso_ = std::make_unique<ProcesoStandIn>();
         puerto_ = proceso_->Arrancar({QStringLiteral("--port"), QString::number(puerto), QStringLiteral("--token-file"),
-                                      archivo_});
+                                      archivo_, QStringLiteral("--week"), QStringLiteral("2")});
         return puerto_ > 0;
     }
     void Parar() { proceso_.reset(); }

@@ -103,6 +103,18 @@ inline QProcessEnvironment EntornoGuardados(const QString& biblioteca, const QSt
     return entorno;
 }
 
+// The stand-in serving `semana`, and the moment it takes for now and the
+// real program's clock (DNV_CLOCK in `entorno`, for a start from now on) at
+// the moment it dates that week's documents: no run depends on the day it
+// runs, and the program's day is the game's.
+inline void EnSemana(conexion::StandInCHPP& standIn, int semana, QProcessEnvironment& entorno)
+{
+    const QString momento = standIn.MomentoSemana(semana);
+    standIn.Semana(semana);
+    standIn.Ahora(momento);
+    entorno.insert(QStringLiteral("DNV_CLOCK"), momento);
+}
+
 // The lines of the library's log that start with `clase` ("save\t",
 // "box\t"), without it.
 inline QStringList Registro(const QString& ruta, const QString& clase)

@@ -6,11 +6,13 @@
 
 #include "chpp/UConectar.h"
 #include "foundation/UGlobal.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "support/ProgramFolder.h"
 #include "support/StandIn.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -42,10 +44,34 @@ protected:
     }
     void TearDown() override
     {
+        FijarReloj(QDateTime());
         InstalarServicioMensajes(nullptr);
         TokenAcceso.clear();
         TokenAccesoSecreto.clear();
         IdEquipo.clear();
+    }
+
+    // The program's clock at the moment the stand-in dates that week's
+    // documents: a run starts so before the stand-in serves the week
+    // (ServirSemana), so no run depends on the day it runs and a row dated
+    // by another week than its own shows.
+    void RelojEnSemana(int semana)
+    {
+        FijarReloj(QDateTime::fromString(standIn_->MomentoSemana(semana), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                       .addDays(diasRelojDesviado));
+    }
+
+    // Days the program's clock is off the game's for the runs a case starts
+    // from now on (a computer's clock set wrong): 0, the game's moment.
+    int diasRelojDesviado = 0;
+
+    // The stand-in reset, serving that week, its now the week's moment:
+    // the game's clock and the program's (RelojEnSemana) agree.
+    void ServirSemana(int semana)
+    {
+        standIn_->Modo(QStringLiteral("reset=1"));
+        standIn_->Semana(semana);
+        standIn_->Ahora(standIn_->MomentoSemana(semana));
     }
 
     // The folder's language file: the shipped English one unless a suite

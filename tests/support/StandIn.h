@@ -15,13 +15,21 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace conexion {
 
 // The stand-in's demo consumer (tools/standin/chpp.py).
 inline const QString kConsumerKey = QStringLiteral("DnvStandInConsumerKey1");
 inline const QString kConsumerSecret = QStringLiteral("StandInConsumerSecretForTheDemoClubOnly0001");
+
+// The moment the stand-in's documents of each week are fetched, as its
+// files date them.
+inline constexpr const char* kMomentosSemanas[] = {"2024-03-02 20:15:00", "2024-03-09 20:15:00", "2024-05-25 20:15:00",
+                                                   "2024-06-01 20:15:00"};
 
 class StandInCHPP {
 public:
@@ -60,6 +68,19 @@ public:
     // The week of the demo club served from now on (1 to 4: the third and
     // fourth weeks are the first two of the next season).
     void Semana(int semana) { Modo(QStringLiteral("week=%1").arg(semana)); }
+    // The moment the stand-in dates that week's documents (1 to 4), as
+    // served: week 2's, the game's own week, while its now is no later.
+    QString MomentoSemana(int semana)
+    {
+        return Fecha(QLatin1String(kMomentosSemanas[std::clamp(semana, 1, 4) - 1]));
+    }
+    // The moment ("yyyy-MM-dd HH:mm:ss", as served) the stand-in takes for
+    // now until its reset, by which week 2's documents are fetched when it
+    // is later than the week's moment; the clock's again when empty.
+    void Ahora(const QString& momento)
+    {
+        Modo(QStringLiteral("now=") + QString::fromLatin1(QUrl::toPercentEncoding(momento)));
+    }
     // Documents that fail in their own way: {"players", "otherteam"}, ...
     // (file= value and answer of the stand-in's control route); the value,
     // "." and a match id for one match's documents:

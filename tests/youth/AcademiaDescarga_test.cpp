@@ -47,10 +47,10 @@ protected:
 
     void Descargar(int semana)
     {
+        RelojEnSemana(semana);
         carpeta.Reabrir();
         FormulariosDescarga ejecucion;
-        standIn_->Modo(QStringLiteral("reset=1"));
-        standIn_->Semana(semana);
+        ServirSemana(semana);
         ASSERT_TRUE(conexion::Autorizar());
         FConexion->BitBtnConexionClick();
     }

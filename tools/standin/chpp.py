@@ -68,6 +68,12 @@ Control (tests), each parameter optional; answers "ok":
         garbage        "<HattrickData>" and bytes that are no XML after it
         unavailable    HTTP 503
     GET /_standin/chpp?week=1|2|3|4     the week of the demo club served
+    GET /_standin/chpp?now=YYYY-MM-DD HH:MM:SS
+                                        the moment taken for now (of the
+                                        present world; empty: the clock's
+                                        again): week 2's documents are
+                                        fetched then when it is later than
+                                        the week's fetch moment (fechas.py)
     GET /_standin/chpp?fail=F:M,F:M     documents that fail in their own way:
                                         F is the request's file= value (lower
                                         case), or that value, "." and a match
@@ -240,6 +246,9 @@ ABSURD_FIGURES = {"matches": b"HomeGoals", "matchesarchive": b"HomeGoals", "matc
                   "matchlineup": b"RatingStars", "leaguefixtures": b"Season", "leaguedetails": b"TeamID",
                   "youthplayerlist": b"Cards"}
 FILE_ANSWERS = ANSWERS + ("refuse", "otherteam", "empty", "zerorate", "bare", "stall", "otherkind", "absurd")
+# How long the clock's moment taken for a download stands for the requests
+# after it.
+ONE_DOWNLOAD = datetime.timedelta(hours=1)
 # A training between two downloads of one week.
 FILE_ANSWERS += ("trained",)
 # A document that does not say when the game made it.
@@ -460,6 +469,8 @@ class ChppService:
         self.resource_nonces = []
         self.last_query = ""
         self.week = 1
+        self.pinned_now = None  # the moment a test takes for now
+        self.taken_now = None  # the clock's, taken for a download
         self.file_answers = {}  # file= value -> answer
         self.file_counts = {}  # file= value -> requests
         self.world = World()
@@ -594,6 +605,7 @@ class ChppService:
                 self.file_counts[key] = self.file_counts.get(key, 0) + 1
                 answer = self.file_answers.get(key, answer)
             week = self.week
+            present = self._now()
             drop = None
             if self.drops > 0 and (self.drop_point != "reused" or request.reused):
                 self.drops -= 1
@@ -604,7 +616,7 @@ class ChppService:
         if drop is not None:
             # The whole document is announced; the connection goes after
             # its headers or half its body, without a word.
-            document = self._document(q, week)
+            document = self._document(q, week, present)
             document.truncate_at = 0 if drop == "headers" else len(document.body) // 2
             document.announce_close = False
             return document
@@ -625,15 +637,17 @@ class ChppService:
         if answer == "garbage":
             return Response(body="<HattrickData> <<>>", content_type="text/xml")
         if answer == "otherteam" and file_name.lower() == "players":
-            return Response(body=Calendar().body(fechas.fetched_in(read_club_file("players-other.xml"), week)),
+            calendar = Calendar()
+            moment = fechas.fetch_moment(week, present, calendar)
+            return Response(body=calendar.body(fechas.fetched_in(read_club_file("players-other.xml"), week, moment)),
                             content_type="text/xml; charset=utf-8")
         if answer == "noorders" and file_name.lower() == "matchorders":
             return Response(body=Calendar().body(self.world.no_orders(q.get("matchID", ""), week)),
                             content_type="text/xml; charset=utf-8")
         if answer == "otherkind":
             other = "teamdetails" if file_name.lower() == "worlddetails" else "worlddetails"
-            return self._document({"file": other, "teamID": "900101"}, week)
-        document = self._document(q, week)
+            return self._document({"file": other, "teamID": "900101"}, week, present)
+        document = self._document(q, week, present)
         if answer == "stall" and document.status == 200:
             document.stall = 3600
         if answer == "bare" and document.status == 200:
@@ -657,27 +671,40 @@ class ChppService:
             document.truncate_at = len(document.body) // 2
         return document
 
-    def _document(self, q, week=1):
+    def _now(self):
+        """The moment taken for now: the one a test pinned, else
+        fechas.now(), taken once for a download (again once it is an hour
+        old), so that every document of a download has one moment."""
+        if self.pinned_now is not None:
+            return self.pinned_now
+        present = fechas.now()
+        if self.taken_now is None or not datetime.timedelta(0) <= present - self.taken_now <= ONE_DOWNLOAD:
+            self.taken_now = present
+        return self.taken_now
+
+    def _document(self, q, week=1, present=None):
         """The demo club's answer to a request in a week, moved to the
-        present (fechas.py). An answer depends only on the request's own
-        parameters, the week, the day taken as today and the heavy world,
-        so each is made once: the copy handed out may be cut or changed by
-        the answer mode without touching the one kept."""
+        present (fechas.py), fetched at `present` when that is the week's
+        moment. An answer depends only on the request's own parameters,
+        the week, the day taken as today, the fetch moment and the heavy
+        world, so each is made once: the copy handed out may be cut or
+        changed by the answer mode without touching the one kept."""
+        calendar = Calendar()
+        moment = fechas.fetch_moment(week, present, calendar)
         key = (tuple(sorted((k, v) for k, v in q.items() if not k.startswith("oauth_"))),
-               week, fechas.today(), self.world.heavy)
+               week, fechas.today(), moment, self.world.heavy)
         with self._lock:
             made = self.documents.get(key)
         if made is None:
-            made = self._make_document(q, week)
+            made = self._make_document(q, week, calendar, moment)
             with self._lock:
                 self.documents[key] = made
         return copy.copy(made)
 
-    def _make_document(self, q, week):
-        calendar = Calendar()
+    def _make_document(self, q, week, calendar, moment):
         answer = self._week_document(q, week, calendar)
         if answer.status == 200 and isinstance(answer.body, bytes) and b"chpperror.xml" not in answer.body[:300]:
-            answer.body = calendar.body(fechas.fetched_in(answer.body, week))
+            answer.body = calendar.body(fechas.fetched_in(answer.body, week, moment))
         return answer
 
     def _week_document(self, q, week, calendar):
@@ -773,6 +800,11 @@ class ChppService:
                 self.answer = q["answer"]
             if q.get("week", "").isdigit() and int(q["week"]) in WEEKS:
                 self.week = int(q["week"])
+            if "now" in q:
+                try:
+                    self.pinned_now = datetime.datetime.strptime(q["now"], "%Y-%m-%d %H:%M:%S") if q["now"] else None
+                except ValueError:
+                    return Response(400, "now: YYYY-MM-DD HH:MM:SS\r\n")
             if "fail" in q:
                 self.file_answers = {}
                 for item in q["fail"].split(","):

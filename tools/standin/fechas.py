@@ -21,6 +21,13 @@ start.
 
 The day the stand-in takes for today is the local date, or the date in the
 environment variable DNV_STANDIN_TODAY (YYYY-MM-DD) when it is set.
+
+The game dates a document by the moment it is fetched. Week 2, the week
+holding today, is the game's own week: its documents are fetched now, or at
+the week's fetch moment (after its matches) while now is earlier. Now is
+the local clock, or DNV_STANDIN_TODAY's day at the fetch time of day when
+that is set; a test may pin it (chpp.py's now= control). The other weeks
+are fetched at their own moments.
 """
 
 import datetime
@@ -36,6 +43,8 @@ NEXT = datetime.date(2024, 5, 25)
 # then, after the week's matches of that day.
 FETCHED = {1: datetime.date(2024, 3, 2), 2: BASE, 3: NEXT, 4: NEXT + datetime.timedelta(days=7)}
 FETCH_TIME = "20:15:00"
+# The game's own week: the one holding today.
+LIVE_WEEK = 2
 
 # First day of season 1 of the countries whose leagues the documents name
 # (the program's country table).
@@ -61,14 +70,38 @@ def today():
     return datetime.date.today()
 
 
-def fetched_in(body, week):
+def now():
+    """The moment the stand-in takes for now when no test pins it: the local
+    clock to the second, or DNV_STANDIN_TODAY's day at FETCH_TIME."""
+    text = os.environ.get("DNV_STANDIN_TODAY", "")
+    if text:
+        return datetime.datetime.combine(datetime.date.fromisoformat(text),
+                                         datetime.time.fromisoformat(FETCH_TIME))
+    return datetime.datetime.now().replace(microsecond=0)
+
+
+def fetch_moment(week, present, calendar):
+    """The moment a week's documents are fetched, as club/ dates them: the
+    week's FETCHED at FETCH_TIME, or for the live week the present moment
+    `present` (of the moved world) moved back to club/'s dates when it is
+    later."""
+    moment = datetime.datetime.combine(FETCHED.get(week, FETCHED[1]), datetime.time.fromisoformat(FETCH_TIME))
+    if week == LIVE_WEEK and present is not None:
+        moment = max(moment, present - datetime.timedelta(days=calendar.days))
+    return moment
+
+
+def fetched_in(body, week, moment=None):
     """A document of club/ as the game answers it in a week: its root's
-    FetchedDate that week's download moment (FETCHED at FETCH_TIME), whatever
-    the file says. A document another week's folder lends is thus dated in
-    the week it is served, and every document of a week at one moment, as a
-    download fetches them."""
-    moment = ("%s %s" % (FETCHED.get(week, FETCHED[1]).isoformat(), FETCH_TIME)).encode("ascii")
-    return _FETCHED.sub(lambda m: m.group(1) + moment, body, count=1)
+    FetchedDate that week's download moment (`moment`, a datetime of club/'s
+    dates, else FETCHED at FETCH_TIME), whatever the file says. A document
+    another week's folder lends is thus dated in the week it is served, and
+    every document of a download at one moment, as a download fetches
+    them."""
+    if moment is None:
+        moment = datetime.datetime.combine(FETCHED.get(week, FETCHED[1]), datetime.time.fromisoformat(FETCH_TIME))
+    text = moment.strftime("%Y-%m-%d %H:%M:%S").encode("ascii")
+    return _FETCHED.sub(lambda m: m.group(1) + text, body, count=1)
 
 
 def season_week(country, day):

@@ -112,12 +112,15 @@ def make_handler(router):
     return Handler
 
 
-def build_router(token_file=None):
+def build_router(token_file=None, week=None):
     router = Router()
     router.add("GET", "/_standin/user-agent", user_agent)
     tarsimo_site.TarsimoSite().register(router)
     dnv_site.DnvSite().register(router)
-    chpp.ChppService(token_file).register(router)
+    service = chpp.ChppService(token_file)
+    if week is not None:
+        service.week = week
+    service.register(router)
     return router
 
 
@@ -127,9 +130,12 @@ def main(argv=None):
     parser.add_argument("--tls-cert", help="certificate (PEM) to speak https with")
     parser.add_argument("--tls-key", help="private key (PEM) of the certificate")
     parser.add_argument("--token-file", help="file that keeps the access tokens issued across restarts")
+    parser.add_argument("--week", type=int, choices=chpp.WEEKS,
+                        help="the demo club's week served until a control request chooses another (default 1; "
+                             "2 is the game's own week, fetched now)")
     args = parser.parse_args(argv)
 
-    server = ThreadingHTTPServer((LOOPBACK, args.port), make_handler(build_router(args.token_file)))
+    server = ThreadingHTTPServer((LOOPBACK, args.port), make_handler(build_router(args.token_file, args.week)))
     server.daemon_threads = True
     if args.tls_cert or args.tls_key:
         if not (args.tls_cert and args.tls_key):
