@@ -9,12 +9,17 @@
 #include "support/ProcesoStandIn.h"
 #include "support/ProgramFolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -291,6 +296,58 @@ TEST_F(Descarga, CadaSemanaYCadaModoSirvenSuPropioDocumento)
     EXPECT_EQ(bajar(), semana2);
     standIn_->Semana(1);
     EXPECT_EQ(bajar(), semana1);
+}
+
+// The game dates a document by the moment it is fetched. The stand-in's
+// week 2, the game week holding today, is fetched at the stand-in's now
+// once that is later than the week's own moment (after its matches), never
+// before it; another week at its own moment whatever the now. Its now is
+// the clock's unless a test pins it.
+TEST_F(Descarga, LaSemanaDelJuegoSeFechaAlPedirla)
+{
+    const QString archivo = carpeta_.Archivo(QStringLiteral("data/Xml/club.xml"));
+    const auto fecha = [&] {
+        EXPECT_EQ(DescargarFicheroXML(Peticion::Club + QStringLiteral("900101"), archivo), QStringLiteral("OK"));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<FetchedDate>([^<]*)</FetchedDate>")).match(QString::fromUtf8(LeerBytes(archivo)));
+        return QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const auto momento = [&](int semana) {
+        return QDateTime::fromString(standIn_->MomentoSemana(semana), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QString formato = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const struct {
+        int semana;
+        QDateTime ahora;
+        QDateTime esperada;
+    } casos[] = {
+        // Three days and two hours into the week.
+        {2, momento(2).addSecs(3 * 86400 + 7200), momento(2).addSecs(3 * 86400 + 7200)},
+        // Earlier that day, before its matches.
+        {2, momento(2).addSecs(-5 * 3600), momento(2)},
+        {1, momento(2).addSecs(3 * 86400), momento(1)},
+        {3, momento(2).addSecs(3 * 86400), momento(3)},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ahora.toString(formato).toStdString() + ", week " + std::to_string(caso.semana));
+        standIn_->Modo(QStringLiteral("reset=1"));
+        ASSERT_TRUE(conexion::Autorizar());
+        standIn_->Semana(caso.semana);
+        standIn_->Ahora(caso.ahora.toString(formato));
+        EXPECT_EQ(fecha(), caso.esperada);
+    }
+    // The clock's now, taken for the download: every document of it at
+    // that moment.
+    standIn_->Modo(QStringLiteral("reset=1"));
+    ASSERT_TRUE(conexion::Autorizar());
+    standIn_->Semana(2);
+    const QDateTime antes = QDateTime::currentDateTime().addMSecs(-999);
+    const QDateTime primera = fecha();
+    const QDateTime despues = QDateTime::currentDateTime();
+    EXPECT_GE(primera, std::max(antes, momento(2)));
+    EXPECT_LE(primera, std::max(despues, momento(2)));
+    QThread::msleep(1100);
+    EXPECT_EQ(fecha(), primera);
 }
 
 // The connection drops after the service took a request: before any byte
