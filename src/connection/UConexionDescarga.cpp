@@ -1036,8 +1036,7 @@ bool TFConexion::DecidirSemanaDescarga(const QStringList& esperan)
     }
     // The week's rows take the game's week and day whatever the computer's
     // clock says; a clock more than a day off the game's is told once, as
-    // it dates what no document does (the files' times, the Team tab's
-    // ages until the next start).
+    // it still dates what no document does.
     if (const QDate juego = FechaHoraMomento(momentoDescarga_).date();
         juego.isValid() && std::abs(Hoy().daysTo(juego)) > 1)
         AnadirError(Texto("MessageClockOffGame",

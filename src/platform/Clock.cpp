@@ -4,9 +4,10 @@ namespace {
 QDateTime g_fijado;
 
 // A run started with DNV_CLOCK ("yyyy-MM-dd HH:mm:ss", local time) keeps its
-// now that far from the system's: the program's clock starts there and runs
-// on, so the tests that start the real program give it a day of the game's
-// calendar. The system's moment (a request's signature) is not moved.
+// now that far from the system's: the program's clock reads that moment
+// first and runs on from it, so the tests that start the real program give
+// it a day of the game's calendar. The system's moment (a request's
+// signature) is not moved.
 qint64 Desfase()
 {
     static const qint64 desfase = [] {

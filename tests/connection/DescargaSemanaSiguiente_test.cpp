@@ -452,6 +452,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnRelojDesviadoNoCambiaNingunaFila)
         {"week 3, the clock a week behind", 3, -7, true},
         {"week 3, the clock on the day before the week's turn", 3, -1, false},
         {"week 2, the clock a week behind", 2, -7, true},
+        {"week 4, the clock a week behind", 4, -7, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
