@@ -814,6 +814,11 @@ private:
     // that wait. False when it cannot tell its week while weeks wait (told;
     // the download stops).
     bool DecidirSemanaDescarga(const QStringList& esperan);
+    // Once this download's week is known: the weeks before it that no
+    // download will ever do (`esperan` still wait to be done), each named
+    // once with what it misses: weeks that waited and whose documents went,
+    // weeks whose downloads stored nothing, and weeks never downloaded.
+    void NombrarSemanasSinTrabajo(const QStringList& esperan);
     // Why the download's own week waits (its documents stored, its work
     // not done): the week that could not be finished first, and the weekly
     // tables that cannot be read; empty when it does not.
