@@ -789,6 +789,13 @@ private:
     // (PartidoDebidoRechazado).
     void PartidosDebidosFueraDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
                                      TSemanaDescarga& semana);
+    // While weeks whose documents went are named (`semanasPerdidas_`): the
+    // team's matches stored whole, played after the last week done and
+    // before this download, that neither its list stored at `lista` nor the
+    // owed matches hold, each handed on as a match of the list would be.
+    void PartidosDeSemanasPerdidas(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                   TSemanaDescarga& semana);
+    QStringList semanasPerdidas_;
     // An owed match given up: its record dropped and one line that says
     // what stays without it.
     void PartidoDebidoRechazado(const QString& partido, const QString& semana);

@@ -904,6 +904,7 @@ bool TFConexion::ConexionPrueba()
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
     semanasAnteriores_.clear();
+    semanasPerdidas_.clear();
     semanaDescarga_.clear();
     momentoDescarga_.clear();
     try {
@@ -1000,23 +1001,26 @@ void TFConexion::NombrarSemanasSinTrabajo(const QStringList& esperan)
     // (their folder removed, or data/ put back from an older backup)
     // cannot be finished: said once, with what stays empty.
     const QStringList perdidas = SemanasPerdidas(SemanasAnotadas());
+    semanasPerdidas_ = perdidas;
     if (!perdidas.isEmpty())
         AnadirError(
             (perdidas.size() > 1
                  ? Texto("MessageWaitingWeeksLostMany",
-                         QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on "
-                                        "the disk (data/Xml/Weeks was removed, or data was put back from an "
-                                        "older backup): their finances are not recorded, nor their matches "
-                                        "unless the game still lists them, and the next week done counts its "
-                                        "players' changes and club figures from the last week done before them, "
-                                        "whose fans' mood and team spirit its matches take."))
-                 : Texto("MessageWaitingWeeksLost",
-                         QStringLiteral("Week %1 waited for its work, but its documents are no longer on the "
+                         QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
                                         "disk (data/Xml/Weeks was removed, or data was put back from an older "
-                                        "backup): its finances are not recorded, nor its matches unless the game "
-                                        "still lists them, and the next week done counts its players' changes "
-                                        "and club figures from the last week done before it, whose fans' mood "
-                                        "and team spirit its matches take.")))
+                                        "backup): their finances are not recorded, their matches, as far as their "
+                                        "documents are on the disk or the game still lists them, take the next week "
+                                        "done's figures but the fans' mood and team spirit of the last week done "
+                                        "before them, and the next week done counts its players' changes and club "
+                                        "figures from that week."))
+                 : Texto("MessageWaitingWeeksLost",
+                         QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
+                                        "(data/Xml/Weeks was removed, or data was put back from an older backup): "
+                                        "its finances are not recorded, its matches, as far as their documents are "
+                                        "on the disk or the game still lists them, take the next week done's "
+                                        "figures but the fans' mood and team spirit of the last week done before "
+                                        "it, and the next week done counts its players' changes and club figures "
+                                        "from that week.")))
                 .arg(perdidas.join(QStringLiteral(", "))));
     // Downloads of earlier weeks cut off before they stored a document
     // of their week (as their own record or the copies one made tells

@@ -86,6 +86,18 @@ QString SaltadaSinDocumentos(const QString& semana)
         .arg(semana);
 }
 
+// What a week that waited and whose documents went misses, as the download
+// that finds it gone tells it.
+QString SemanaPerdida(const QString& semana)
+{
+    return QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks was "
+                          "removed, or data was put back from an older backup): its finances are not recorded, its "
+                          "matches, as far as their documents are on the disk or the game still lists them, take the "
+                          "next week done's figures but the fans' mood and team spirit of the last week done before "
+                          "it, and the next week done counts its players' changes and club figures from that week.")
+        .arg(semana);
+}
+
 // A table of the data folder's bytes (`Archivos`), read as the program reads
 // it.
 std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
@@ -1646,42 +1658,59 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaMatadaMientrasTerminabaLaAnteriorSeNombra)
     Descargar(4);
 }
 
-// Weeks 2 and 3 left waiting behind the damaged economy table, by a version
-// that kept its notes of the weeks and tables in the program's settings (and
-// none in data/), then week 3's folder (data/Xml/Weeks) removed. The table
-// restored, week 4's download names week 3 as lost, once: a second download of
-// week 4 says nothing of it, and no week is named as not downloaded.
-TEST_F(SemanaGuardadaPuesta, UnaSemanaPerdidaConLosAjustesDeAntesSeNombraUnaVez)
+// Weeks 2 and 3 left waiting behind the damaged economy table, then week 3's
+// folder (data/Xml/Weeks) removed, with the notes of the weeks and tables in
+// data/, or in the program's settings as a version before kept them (and none
+// in data/). The table restored, week 4's download names week 3 as lost,
+// once: a second download of week 4 says nothing of it, and no week is named
+// as not downloaded. As the line says, week 3's matches are recorded: the
+// friendly 700000105, which week 4's list no longer holds but whose
+// documents week 3's download stored, and 700000106, which it still lists,
+// each with the team spirit of week 2, the last week done before it (7, as
+// after the clean downloads of weeks 1 to 4, which count them in week 3 with
+// week 2's as the figures of before them).
+TEST_F(SemanaGuardadaPuesta, UnaSemanaPerdidaSeNombraUnaVezYRegistraSusPartidos)
 {
+    const QString perdida = QStringLiteral("perdida");
     Semana2Esperando();
     DescargarIncompleta(3, {});
     RepararTabla();
     ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
-    {
-        const QString rutaNotas = carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini"));
-        const IniFile notas(rutaNotas);
-        ASSERT_EQ(notas.ReadString(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando"), QString()),
-                  semana2 + QLatin1Char(',') + semana3);
-        IniFile ajustes(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
-        for (const QString& seccion : notas.ReadSections())
-            for (const QString& clave : notas.ReadSection(seccion))
-                ajustes.WriteString(seccion, clave, notas.ReadString(seccion, clave, QString()));
-        ajustes.UpdateFile();
-        ASSERT_TRUE(QFile::remove(rutaNotas));
-    }
-    const QString perdida =
-        QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks was "
-                       "removed, or data was put back from an older backup): its finances are not recorded, nor its "
-                       "matches unless the game still lists them, and the next week done counts its players' changes "
-                       "and club figures from the last week done before it, whose fans' mood and team spirit its "
-                       "matches take.")
-            .arg(semana3);
-    for (const bool primera : {true, false}) {
-        SCOPED_TRACE(primera ? "the first download of week 4" : "the second");
-        const auto formularios = NuevaEjecucion(4);
-        FConexion->BitBtnConexionClick();
-        EXPECT_EQ(FConexion->MemoErrores->toPlainText(), primera ? perdida : QString());
-        EXPECT_FALSE(FConexion->MemoConexion->toPlainText().contains(QStringLiteral("not downloaded")));
+    Apartar(perdida);
+    for (const bool ajustesDeAntes : {false, true}) {
+        SCOPED_TRACE(ajustesDeAntes ? "the notes in the settings" : "the notes in data/");
+        Reponer(perdida);
+        if (ajustesDeAntes) {
+            const QString rutaNotas = carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini"));
+            const IniFile notas(rutaNotas);
+            ASSERT_EQ(notas.ReadString(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando"), QString()),
+                      semana2 + QLatin1Char(',') + semana3);
+            IniFile ajustes(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+            for (const QString& seccion : notas.ReadSections())
+                for (const QString& clave : notas.ReadSection(seccion))
+                    ajustes.WriteString(seccion, clave, notas.ReadString(seccion, clave, QString()));
+            ajustes.UpdateFile();
+            ASSERT_TRUE(QFile::remove(rutaNotas));
+        }
+        for (const bool primera : {true, false}) {
+            SCOPED_TRACE(primera ? "the first download of week 4" : "the second");
+            {
+                const auto formularios = NuevaEjecucion(4);
+                FConexion->BitBtnConexionClick();
+                EXPECT_EQ(FConexion->MemoErrores->toPlainText(), primera ? SemanaPerdida(semana3) : QString());
+                EXPECT_FALSE(FConexion->MemoConexion->toPlainText().contains(QStringLiteral("not downloaded")));
+            }
+            EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+            for (const char* partido : {"700000105", "700000106"}) {
+                SCOPED_TRACE(partido);
+                const QList<QStringList> moral =
+                    FilasDe(Datos().value(QStringLiteral("MatchesOtherData.dat")), 10, 1, QLatin1String(partido));
+                ASSERT_EQ(moral.size(), 1) << "the match is recorded once";
+                EXPECT_EQ(moral[0].value(4), QStringLiteral("7"));
+                EXPECT_EQ(moral, FilasDe(limpias[4].value(QStringLiteral("MatchesOtherData.dat")), 10, 1,
+                                         QLatin1String(partido)));
+            }
+        }
     }
 }
 
@@ -1867,13 +1896,7 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         Reponer(kSemana3);
         ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
         const QString errores = semana4();
-        EXPECT_TRUE(errores.startsWith(
-            QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks "
-                           "was removed, or data was put back from an older backup): its finances are not recorded, "
-                           "nor its matches unless the game still lists them, and the next week done counts its "
-                           "players' changes and club figures from the last week done before it, whose fans' mood and "
-                           "team spirit its matches take.")
-                .arg(semana3)))
+        EXPECT_TRUE(errores.startsWith(SemanaPerdida(semana3)))
             << errores.toStdString();
     }
     {
