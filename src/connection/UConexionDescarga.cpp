@@ -1077,18 +1077,19 @@ void TFConexion::NombrarSemanasSinTrabajo(const QStringList& esperan)
         const int sinDescarga = CompararTemporadaSemana(primera, ultimaSinDescarga);
         if (sinDescarga < 0)
             Progreso(Texto("MessageWeeksNotDownloaded",
-                           QStringLiteral("Weeks %1 to %2 were not downloaded: their finances are not recorded, "
-                                          "this week's players' changes and club figures count from the last week "
-                                          "stored, and their matches, as far as the game still lists them, take "
-                                          "this week's figures but the fans' mood and team spirit of the last week "
-                                          "stored."))
+                           QStringLiteral("Weeks %1 to %2 were not downloaded (no download of them is stored): their "
+                                          "finances are not recorded, this week's players' changes and club figures "
+                                          "count from the last week stored, and their matches, as far as the game "
+                                          "still lists them, take this week's figures but the fans' mood and team "
+                                          "spirit of the last week stored."))
                          .arg(primera, ultimaSinDescarga));
         else if (sinDescarga == 0)
             Progreso(Texto("MessageWeekNotDownloaded",
-                           QStringLiteral("Week %1 was not downloaded: its finances are not recorded, this week's "
-                                          "players' changes and club figures count from the last week stored, and "
-                                          "its matches, as far as the game still lists them, take this week's "
-                                          "figures but the fans' mood and team spirit of the last week stored."))
+                           QStringLiteral("Week %1 was not downloaded (no download of it is stored): its finances are "
+                                          "not recorded, this week's players' changes and club figures count from the "
+                                          "last week stored, and its matches, as far as the game still lists them, "
+                                          "take this week's figures but the fans' mood and team spirit of the last "
+                                          "week stored."))
                          .arg(primera));
     }
 }

@@ -832,7 +832,14 @@ void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QStr
 void TFConexion::PartidosDeSemanasPerdidas(const QString& idEquipo, const QString& lista, QString& enCurso,
                                            TSemanaDescarga& semana)
 {
-    const QSet<QString> enLista = PartidosEnLista(lista);
+    // A list that cannot be read cannot tell which matches it holds: its
+    // own step says why.
+    QSet<QString> enLista;
+    try {
+        enLista = PartidosEnLista(lista);
+    } catch (...) {
+        return;
+    }
     QSet<QString> debidos;
     for (const TPartidoDebido& debido : LeerDebidos())
         debidos.insert(debido.partido);

@@ -1194,15 +1194,15 @@ TEST_F(DescargaSemanaSiguienteTest, LasSemanasSinDescargaSeNombranUnaVez)
         if (desde > 16)
             return QString();
         if (desde == 16)
-            return QStringLiteral("Week %1 was not downloaded: its finances are not recorded, this week's players' "
-                                  "changes and club figures count from the last week stored, and its matches, as far "
-                                  "as the game still lists them, take this week's figures but the fans' mood and team "
-                                  "spirit of the last week stored.")
+            return QStringLiteral("Week %1 was not downloaded (no download of it is stored): its finances are not "
+                                  "recorded, this week's players' changes and club figures count from the last week "
+                                  "stored, and its matches, as far as the game still lists them, take this week's "
+                                  "figures but the fans' mood and team spirit of the last week stored.")
                 .arg(semana(16));
-        return QStringLiteral("Weeks %1 to %2 were not downloaded: their finances are not recorded, this week's "
-                              "players' changes and club figures count from the last week stored, and their matches, "
-                              "as far as the game still lists them, take this week's figures but the fans' mood and "
-                              "team spirit of the last week stored.")
+        return QStringLiteral("Weeks %1 to %2 were not downloaded (no download of them is stored): their finances are "
+                              "not recorded, this week's players' changes and club figures count from the last week "
+                              "stored, and their matches, as far as the game still lists them, take this week's "
+                              "figures but the fans' mood and team spirit of the last week stored.")
             .arg(semana(desde), semana(16));
     };
     // Week 3's download: the lines of its progress log that name weeks not
