@@ -39,15 +39,6 @@ const QLatin1StringView kArchivoInstantanea{"snapshot.txt"};
 const QLatin1StringView kRegistroAntiguo{"week.txt"};
 const QLatin1StringView kSinCopias{"nocopies"};
 
-bool EsSemana(const QString& texto)
-{
-    static const QRegularExpression kForma(QStringLiteral("^[0-9]{1,3}-[0-9]{2}$"));
-    int temporada = 0;
-    int semana = 0;
-    return kForma.match(texto).hasMatch() && PartirTemporadaSemana(texto, temporada, semana) && temporada > 0
-           && semana >= 1 && semana <= 16;
-}
-
 // Beside the copies' folder: the new copies being written, the copies a
 // change of copies set aside, and the folder an earlier version took a
 // week's own documents aside into.
@@ -315,6 +306,15 @@ bool DocumentoDanado(const QString& archivo)
     } catch (...) {
         return true;
     }
+}
+
+bool EsSemana(const QString& texto)
+{
+    static const QRegularExpression kForma(QStringLiteral("^[0-9]{1,3}-[0-9]{2}$"));
+    int temporada = 0;
+    int semana = 0;
+    return kForma.match(texto).hasMatch() && PartirTemporadaSemana(texto, temporada, semana) && temporada > 0
+           && semana >= 1 && semana <= 16;
 }
 
 QStringList DocumentosComparados()

@@ -34,6 +34,9 @@
 
 class XmlDocument;
 
+// A season-week as the program writes one ("75-06"; week 1 to 16 of a
+// season).
+bool EsSemana(const QString& texto);
 // The game week of a document's moment (MomentoDocumento) or of a stored
 // document's; empty when the document cannot be read or holds no valid date.
 QString SemanaDeMomento(const QString& momento);

@@ -789,6 +789,13 @@ private:
     // (PartidoDebidoRechazado).
     void PartidosDebidosFueraDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
                                      TSemanaDescarga& semana);
+    // While weeks whose documents went are named (`semanasPerdidas_`): the
+    // team's matches stored whole, played after the last week done and
+    // before this download, that neither its list stored at `lista` nor the
+    // owed matches hold, each handed on as a match of the list would be.
+    void PartidosDeSemanasPerdidas(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                   TSemanaDescarga& semana);
+    QStringList semanasPerdidas_;
     // An owed match given up: its record dropped and one line that says
     // what stays without it.
     void PartidoDebidoRechazado(const QString& partido, const QString& semana);
@@ -814,6 +821,11 @@ private:
     // that wait. False when it cannot tell its week while weeks wait (told;
     // the download stops).
     bool DecidirSemanaDescarga(const QStringList& esperan);
+    // Once this download's week is known: the weeks before it that no
+    // download will ever do (`esperan` still wait to be done), each named
+    // once with what it misses: weeks that waited and whose documents went,
+    // weeks whose downloads stored nothing, and weeks never downloaded.
+    void NombrarSemanasSinTrabajo(const QStringList& esperan);
     // Why the download's own week waits (its documents stored, its work
     // not done): the week that could not be finished first, and the weekly
     // tables that cannot be read; empty when it does not.

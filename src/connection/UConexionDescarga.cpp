@@ -911,6 +911,7 @@ bool TFConexion::ConexionPrueba()
     // is left over from an earlier download of this run.
     DatosClubAnteriores = TDatosClubAnteriores();
     semanasAnteriores_.clear();
+    semanasPerdidas_.clear();
     semanaDescarga_.clear();
     momentoDescarga_.clear();
     try {
@@ -943,65 +944,6 @@ bool TFConexion::ConexionPrueba()
             QFile::remove(CarpetaPrograma + kClubSiguiente);
             Indicador(10);
             return false;
-        }
-        // Weeks an earlier download left waiting whose documents are gone
-        // (their folder removed, or data/ put back from an older backup)
-        // cannot be finished: said once, with what stays empty.
-        const QStringList perdidas = SemanasPerdidas(SemanasAnotadas());
-        if (!perdidas.isEmpty())
-            AnadirError(
-                (perdidas.size() > 1
-                     ? Texto("MessageWaitingWeeksLostMany",
-                             QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on "
-                                            "the disk (data/Xml/Weeks was removed, or data was put back from an "
-                                            "older backup): their finances are not recorded, nor their matches "
-                                            "unless the game still lists them, and the next week done counts its "
-                                            "players' changes and club figures from the last week done before them, "
-                                            "whose fans' mood and team spirit its matches take."))
-                     : Texto("MessageWaitingWeeksLost",
-                             QStringLiteral("Week %1 waited for its work, but its documents are no longer on the "
-                                            "disk (data/Xml/Weeks was removed, or data was put back from an older "
-                                            "backup): its finances are not recorded, nor its matches unless the game "
-                                            "still lists them, and the next week done counts its players' changes "
-                                            "and club figures from the last week done before it, whose fans' mood "
-                                            "and team spirit its matches take.")))
-                    .arg(perdidas.join(QStringLiteral(", "))));
-        // Downloads of earlier weeks cut off before they stored a document
-        // of their week (as their own record or the copies one made tells
-        // them): no line of their own could say what those weeks miss, so
-        // this download says it, once.
-        QStringList saltadas;
-        for (const QString& semana : SemanasEmpezadasSinDocumentos(semanasPorNombrar_))
-            if (CompararTemporadaSemana(semana, semanaDescarga_) < 0 && !perdidas.contains(semana))
-                saltadas << semana;
-        for (const QString& semana : perdidas)
-            semanasPorNombrar_.removeAll(semana);
-        if (const QString saltada = esperan.isEmpty() && !copiasDeEstaDescarga_
-                                        ? SemanaDescargaSinDocumentos(semanaDescarga_)
-                                        : QString();
-            !saltada.isEmpty() && !saltadas.contains(saltada))
-            saltadas << saltada;
-        std::sort(saltadas.begin(), saltadas.end(),
-                  [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
-        if (!saltadas.isEmpty()) {
-            AnadirError((saltadas.size() > 1
-                             ? Texto("MessageWeeksSkippedMany",
-                                     QStringLiteral("Weeks %1 have no documents on the disk (their downloads stopped "
-                                                    "before storing any), so they are skipped: their finances are "
-                                                    "not recorded, this week's players' changes and club figures "
-                                                    "count from the last week stored, and their matches, as far as "
-                                                    "the game still lists them, take this week's figures but the "
-                                                    "fans' mood and team spirit of the last week stored."))
-                             : Texto("MessageWeekSkipped",
-                                     QStringLiteral("Week %1 has no documents on the disk (its download stopped "
-                                                    "before storing any), so it is skipped: its finances are not "
-                                                    "recorded, this week's players' changes and club figures count "
-                                                    "from the last week stored, and its matches, as far as the game "
-                                                    "still lists them, take this week's figures but the fans' mood "
-                                                    "and team spirit of the last week stored.")))
-                            .arg(saltadas.join(QStringLiteral(", "))));
-            for (const QString& semana : std::as_const(saltadas))
-                semanasPorNombrar_.removeAll(semana);
         }
         // This week again: the players snapshot of a download of it that left
         // it undone goes, so this one finds the week's changes against the
@@ -1056,7 +998,107 @@ bool TFConexion::DecidirSemanaDescarga(const QStringList& esperan)
     for (const QString& semana : esperan)
         if (!semanaDescarga_.isEmpty() && CompararTemporadaSemana(semana, semanaDescarga_) < 0)
             semanasAnteriores_.append(semana);
+    NombrarSemanasSinTrabajo(esperan);
     return true;
+}
+
+void TFConexion::NombrarSemanasSinTrabajo(const QStringList& esperan)
+{
+    // Weeks an earlier download left waiting whose documents are gone
+    // (their folder removed, or data/ put back from an older backup)
+    // cannot be finished: said once, with what stays empty.
+    const QStringList perdidas = SemanasPerdidas(SemanasAnotadas());
+    semanasPerdidas_ = perdidas;
+    if (!perdidas.isEmpty())
+        AnadirError(
+            (perdidas.size() > 1
+                 ? Texto("MessageWaitingWeeksLostMany",
+                         QStringLiteral("Weeks %1 waited for their work, but their documents are no longer on the "
+                                        "disk (data/Xml/Weeks was removed, or data was put back from an older "
+                                        "backup): their finances are not recorded, their matches, as far as their "
+                                        "documents are on the disk or the game still lists them, take the next week "
+                                        "done's figures but the fans' mood and team spirit of the last week done "
+                                        "before them, and the next week done counts its players' changes and club "
+                                        "figures from that week."))
+                 : Texto("MessageWaitingWeeksLost",
+                         QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk "
+                                        "(data/Xml/Weeks was removed, or data was put back from an older backup): "
+                                        "its finances are not recorded, its matches, as far as their documents are "
+                                        "on the disk or the game still lists them, take the next week done's "
+                                        "figures but the fans' mood and team spirit of the last week done before "
+                                        "it, and the next week done counts its players' changes and club figures "
+                                        "from that week.")))
+                .arg(perdidas.join(QStringLiteral(", "))));
+    // Downloads of earlier weeks cut off before they stored a document
+    // of their week (as their own record or the copies one made tells
+    // them): no line of their own could say what those weeks miss, so
+    // this download says it, once.
+    QStringList saltadas;
+    for (const QString& semana : SemanasEmpezadasSinDocumentos(semanasPorNombrar_))
+        if (CompararTemporadaSemana(semana, semanaDescarga_) < 0 && !perdidas.contains(semana))
+            saltadas << semana;
+    for (const QString& semana : perdidas)
+        semanasPorNombrar_.removeAll(semana);
+    if (const QString saltada = esperan.isEmpty() && !copiasDeEstaDescarga_
+                                    ? SemanaDescargaSinDocumentos(semanaDescarga_)
+                                    : QString();
+        !saltada.isEmpty() && !saltadas.contains(saltada))
+        saltadas << saltada;
+    std::sort(saltadas.begin(), saltadas.end(),
+              [](const QString& a, const QString& b) { return CompararTemporadaSemana(a, b) < 0; });
+    if (!saltadas.isEmpty()) {
+        AnadirError((saltadas.size() > 1
+                         ? Texto("MessageWeeksSkippedMany",
+                                 QStringLiteral("Weeks %1 have no documents on the disk (their downloads stopped "
+                                                "before storing any), so they are skipped: their finances are "
+                                                "not recorded, this week's players' changes and club figures "
+                                                "count from the last week stored, and their matches, as far as "
+                                                "the game still lists them, take this week's figures but the "
+                                                "fans' mood and team spirit of the last week stored."))
+                         : Texto("MessageWeekSkipped",
+                                 QStringLiteral("Week %1 has no documents on the disk (its download stopped "
+                                                "before storing any), so it is skipped: its finances are not "
+                                                "recorded, this week's players' changes and club figures count "
+                                                "from the last week stored, and its matches, as far as the game "
+                                                "still lists them, take this week's figures but the fans' mood "
+                                                "and team spirit of the last week stored.")))
+                        .arg(saltadas.join(QStringLiteral(", "))));
+        for (const QString& semana : std::as_const(saltadas))
+            semanasPorNombrar_.removeAll(semana);
+    }
+    // The weeks between the last one stored (or waiting, or named above)
+    // and this download's, in which no download was made. Not downloading is
+    // the user's choice and nothing is left to mend, so the progress log
+    // says what those weeks miss; once, as the next download of this week
+    // finds this week stored or waiting.
+    // A data folder with no week stored is a new start: none is missed.
+    QString ultima = UltimaSemanaHecha();
+    if (EsSemana(ultima))
+        for (const QStringList& semanas : {esperan, perdidas, saltadas})
+            for (const QString& semana : semanas)
+                if (EsSemana(semana) && CompararTemporadaSemana(semana, ultima) > 0)
+                    ultima = semana;
+    if (EsSemana(ultima) && EsSemana(semanaDescarga_)) {
+        const QString primera = SemanaSiguiente(ultima);
+        const QString ultimaSinDescarga = SemanaAnterior(semanaDescarga_);
+        const int sinDescarga = CompararTemporadaSemana(primera, ultimaSinDescarga);
+        if (sinDescarga < 0)
+            Progreso(Texto("MessageWeeksNotDownloaded",
+                           QStringLiteral("Weeks %1 to %2 were not downloaded (no download of them is stored): their "
+                                          "finances are not recorded, this week's players' changes and club figures "
+                                          "count from the last week stored, and their matches, as far as the game "
+                                          "still lists them, take this week's figures but the fans' mood and team "
+                                          "spirit of the last week stored."))
+                         .arg(primera, ultimaSinDescarga));
+        else if (sinDescarga == 0)
+            Progreso(Texto("MessageWeekNotDownloaded",
+                           QStringLiteral("Week %1 was not downloaded (no download of it is stored): its finances are "
+                                          "not recorded, this week's players' changes and club figures count from the "
+                                          "last week stored, and its matches, as far as the game still lists them, "
+                                          "take this week's figures but the fans' mood and team spirit of the last "
+                                          "week stored."))
+                         .arg(primera));
+    }
 }
 
 bool TFConexion::PonerSemanaPropiaGuardada()

@@ -408,6 +408,42 @@ private:
     bool banderasIlegibles_ = false;
 };
 
+// The match ids of a team's list stored at `lista`.
+QSet<QString> PartidosEnLista(const QString& lista)
+{
+    QSet<QString> enLista;
+    XmlDocument documento;
+    documento.LoadFromFile(lista);
+    const XmlNode partidos = documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
+    for (int i = 0; i < partidos.ChildCount(); ++i)
+        enLista.insert(Hijo(partidos.Child(i), {"MatchID"}));
+    return enLista;
+}
+
+// A match as a team's list would name it (in `enLaLista`), from the root of
+// its stored details: the details name its sides, date and kind.
+XmlNode PartidoComoEnLista(const QString& id, const XmlNode& raiz, XmlDocument& enLaLista)
+{
+    const XmlNode partido = raiz.Child(QStringLiteral("Match"));
+    enLaLista.LoadFromText(QStringLiteral("<Match/>"));
+    XmlNode nodo = enLaLista.DocumentElement();
+    const auto poner = [&](const char* nombre, const QString& texto) { nodo.AddChild(QLatin1String(nombre)).SetText(texto); };
+    poner("MatchID", id);
+    poner("Status", QStringLiteral("FINISHED"));
+    poner("MatchDate", Hijo(partido, {"MatchDate"}).trimmed());
+    poner("MatchType", Hijo(partido, {"MatchType"}));
+    poner("SourceSystem", Hijo(raiz, {"SourceSystem"}));
+    nodo.AddChild(QStringLiteral("HomeTeam"))
+        .AddChild(QStringLiteral("HomeTeamID"))
+        .SetText(IdDescarga(Hijo(partido, {"HomeTeam", "HomeTeamID"})));
+    nodo.AddChild(QStringLiteral("AwayTeam"))
+        .AddChild(QStringLiteral("AwayTeamID"))
+        .SetText(IdDescarga(Hijo(partido, {"AwayTeam", "AwayTeamID"})));
+    poner("HomeGoals", Hijo(partido, {"HomeTeam", "HomeGoals"}));
+    poner("AwayGoals", Hijo(partido, {"AwayTeam", "AwayGoals"}));
+    return nodo;
+}
+
 // The step under way (null between steps).
 TPasoPartidos* gPaso = nullptr;
 
@@ -449,6 +485,10 @@ bool TFConexion::BajarPartidos(const QString& idEquipo, bool juveniles, TSemanaD
             if (equipo == IdClubOpciones() && semana && semana->propia)
                 DocumentoNoRecibido(*semana, false);
         }
+        // The matches of weeks whose documents went that the game no longer
+        // lists, stored whole by their downloads, go before the list's.
+        if (propio && semana->propia && !semana->soloGuardar && !semanasPerdidas_.isEmpty())
+            PartidosDeSemanasPerdidas(equipo, carpeta + Ruta::MatchesEquipo, enCurso, *semana);
         // A failed or refused request processes the list of the previous
         // download.
         PartidosDeLista(equipo, carpeta + Ruta::MatchesEquipo, enCurso, propio ? semana : nullptr);
@@ -722,15 +762,7 @@ void TFConexion::PartidosDeLista(const QString& idEquipo, const QString& lista, 
 void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QString& lista, QString& enCurso,
                                              TSemanaDescarga& semana)
 {
-    QSet<QString> enLista;
-    {
-        XmlDocument documento;
-        documento.LoadFromFile(lista);
-        const XmlNode partidos =
-            documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("MatchList"));
-        for (int i = 0; i < partidos.ChildCount(); ++i)
-            enLista.insert(Hijo(partidos.Child(i), {"MatchID"}));
-    }
+    const QSet<QString> enLista = PartidosEnLista(lista);
     const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo;
     for (const TPartidoDebido& debido : LeerDebidos()) {
         if (detenerDescarga_)
@@ -768,20 +800,7 @@ void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QStr
                 local = IdDescarga(Hijo(partido, {"HomeTeam", "HomeTeamID"}));
                 visitante = IdDescarga(Hijo(partido, {"AwayTeam", "AwayTeamID"}));
                 XmlDocument enLaLista;
-                enLaLista.LoadFromText(QStringLiteral("<Match/>"));
-                XmlNode nodo = enLaLista.DocumentElement();
-                const auto poner = [&](const char* nombre, const QString& texto) {
-                    nodo.AddChild(QLatin1String(nombre)).SetText(texto);
-                };
-                poner("MatchID", id);
-                poner("Status", QStringLiteral("FINISHED"));
-                poner("MatchDate", fecha);
-                poner("MatchType", Hijo(partido, {"MatchType"}));
-                poner("SourceSystem", Hijo(raiz, {"SourceSystem"}));
-                nodo.AddChild(QStringLiteral("HomeTeam")).AddChild(QStringLiteral("HomeTeamID")).SetText(local);
-                nodo.AddChild(QStringLiteral("AwayTeam")).AddChild(QStringLiteral("AwayTeamID")).SetText(visitante);
-                poner("HomeGoals", Hijo(partido, {"HomeTeam", "HomeGoals"}));
-                poner("AwayGoals", Hijo(partido, {"AwayTeam", "AwayGoals"}));
+                const XmlNode nodo = PartidoComoEnLista(id, raiz, enLaLista);
                 // A refusal of its line-ups is told below, once, not as that
                 // of a match the list still holds.
                 const bool nombrado = partidosNombrados_.contains(id);
@@ -807,6 +826,49 @@ void TFConexion::PartidosDebidosFueraDeLista(const QString& idEquipo, const QStr
                                         && QFile::exists(alineaciones + visitante + QStringLiteral(".xml"))));
         if (rechazado)
             PartidoDebidoRechazado(debido.partido, debido.semana);
+    }
+}
+
+void TFConexion::PartidosDeSemanasPerdidas(const QString& idEquipo, const QString& lista, QString& enCurso,
+                                           TSemanaDescarga& semana)
+{
+    // A list that cannot be read cannot tell which matches it holds: its
+    // own step says why.
+    QSet<QString> enLista;
+    try {
+        enLista = PartidosEnLista(lista);
+    } catch (...) {
+        return;
+    }
+    QSet<QString> debidos;
+    for (const TPartidoDebido& debido : LeerDebidos())
+        debidos.insert(debido.partido);
+    const QString carpeta = CarpetaPrograma + Ruta::Xml + idEquipo + Ruta::CarpetaDetalles;
+    for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        if (detenerDescarga_)
+            return;
+        const QString id = nombre.chopped(4);
+        if (!EsIdNumerico(id) || enLista.contains(id) || debidos.contains(id))
+            continue;
+        enCurso = id;
+        try {
+            XmlDocument documento;
+            documento.LoadFromFile(carpeta + nombre);
+            const XmlNode raiz = documento.DocumentElement();
+            // Played after the last week done and before this download: a
+            // lost week's (a match handed on before stays as it is).
+            const QString fecha = Hijo(raiz.Child(QStringLiteral("Match")), {"MatchDate"}).trimmed();
+            if (!EsFechaValida(fecha.left(10)) || semana.DeSemanaTerminada(fecha)
+                || (!semana.momento.isEmpty() && !HastaElMomento(fecha, semana.momento)))
+                continue;
+            XmlDocument enLaLista;
+            BajarPartido(idEquipo, PartidoComoEnLista(id, raiz, enLaLista), enCurso, &semana);
+        } catch (const EConvertError& e) {
+            Error(QStringLiteral("Error. BajarPartidos. ") + idEquipo + QLatin1Char(' ') + id + QLatin1Char(' ')
+                  + e.Message());
+        } catch (...) {
+            // A document that cannot be read hands nothing on.
+        }
     }
 }
 

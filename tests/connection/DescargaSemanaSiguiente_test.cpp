@@ -86,6 +86,18 @@ QString SaltadaSinDocumentos(const QString& semana)
         .arg(semana);
 }
 
+// What a week that waited and whose documents went misses, as the download
+// that finds it gone tells it.
+QString SemanaPerdida(const QString& semana)
+{
+    return QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks was "
+                          "removed, or data was put back from an older backup): its finances are not recorded, its "
+                          "matches, as far as their documents are on the disk or the game still lists them, take the "
+                          "next week done's figures but the fans' mood and team spirit of the last week done before "
+                          "it, and the next week done counts its players' changes and club figures from that week.")
+        .arg(semana);
+}
+
 // A table of the data folder's bytes (`Archivos`), read as the program reads
 // it.
 std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
@@ -1178,6 +1190,82 @@ TEST_F(DescargaSemanaSiguienteTest, UnaSemanaQueNoLlegoAlDiscoSeSalta)
     }
 }
 
+// The weeks in which no download was made, between the last week stored and
+// the download's own: the user's choice, which the download's progress log
+// names, once, with what they miss; its errors box stays empty. Week 3 after
+// week 1 misses the stand-in's week 2 and the rest of that season (week 3 is
+// the next season's first week); week 3 after weeks 1 and 2 misses the rest
+// of the season alone. A second download of week 3 names none. As the line
+// says of week 2 then: its home match 700000104 takes week 3's fan club (845,
+// where week 2 had 830) but the fans' mood and team spirit of week 1, the
+// last week stored, as after the clean downloads of weeks 1 to 3.
+TEST_F(DescargaSemanaSiguienteTest, LasSemanasSinDescargaSeNombranUnaVez)
+{
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const int temporada = semana2.section(QLatin1Char('-'), 0, 0).toInt();
+    const int numero = semana2.section(QLatin1Char('-'), 1, 1).toInt();
+    // The line naming the weeks of week 2's season from `desde` on.
+    const auto sinDescarga = [&](int desde) {
+        const auto semana = [&](int n) { return QStringLiteral("%1-%2").arg(temporada).arg(n, 2, 10, QLatin1Char('0')); };
+        if (desde > 16)
+            return QString();
+        if (desde == 16)
+            return QStringLiteral("Week %1 was not downloaded (no download of it is stored): its finances are not "
+                                  "recorded, this week's players' changes and club figures count from the last week "
+                                  "stored, and its matches, as far as the game still lists them, take this week's "
+                                  "figures but the fans' mood and team spirit of the last week stored.")
+                .arg(semana(16));
+        return QStringLiteral("Weeks %1 to %2 were not downloaded (no download of them is stored): their finances are "
+                              "not recorded, this week's players' changes and club figures count from the last week "
+                              "stored, and their matches, as far as the game still lists them, take this week's "
+                              "figures but the fans' mood and team spirit of the last week stored.")
+            .arg(semana(desde), semana(16));
+    };
+    // Week 3's download: the lines of its progress log that name weeks not
+    // downloaded.
+    const auto semana3 = [&] {
+        QStringList nombradas;
+        Descargar(3, {}, [&] {
+            for (const QString& linea : FConexion->MemoConexion->toPlainText().split(QLatin1Char('\n')))
+                if (linea.contains(QLatin1String("not downloaded")))
+                    nombradas << linea;
+        });
+        return nombradas;
+    };
+    const struct {
+        const char* que;
+        conexion::Semanas antes;
+        int desde;
+    } casos[] = {{"week 3 after week 1", {1}, numero}, {"week 3 after weeks 1 and 2", {1, 2}, numero + 1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ReponerLimpia(caso.antes);
+        const QString linea = sinDescarga(caso.desde);
+        EXPECT_EQ(semana3(), linea.isEmpty() ? QStringList() : QStringList{linea});
+        EXPECT_EQ(semana3(), QStringList()) << "named once";
+    }
+
+    ReponerLimpia({1});
+    Descargar(3);
+    ComoLaLimpia(SinSemana2(), Datos());
+    XmlDocument detalles;
+    detalles.LoadFromFile(carpeta.Archivo(QStringLiteral("data/Xml/900101/Matches/Details/") + kPartido + QStringLiteral(".xml")));
+    const QString fecha = detalles.DocumentElement().Child(QStringLiteral("Match")).Child(QStringLiteral("MatchDate")).Text().left(10);
+    const QList<QStringList> asistencia = FilasDe(Datos().value(QStringLiteral("Arena1.dat")), 21, 1, fecha);
+    const QList<QStringList> asistenciaLimpia = FilasDe(Limpio(3, "Arena1.dat"), 21, 1, fecha);
+    ASSERT_EQ(asistencia.size(), 1);
+    ASSERT_EQ(asistenciaLimpia.size(), 1);
+    EXPECT_EQ(BorrarEspacios(asistencia[0].value(7)), QStringLiteral("845"));
+    EXPECT_EQ(BorrarEspacios(asistenciaLimpia[0].value(7)), QStringLiteral("830"));
+    EXPECT_EQ(asistencia[0].value(8), asistenciaLimpia[0].value(8));
+    const QList<QStringList> moral = FilasDe(Datos().value(QStringLiteral("MatchesOtherData.dat")), 10, 1, kPartido);
+    const QList<QStringList> moralLimpia = FilasDe(Limpio(3, "MatchesOtherData.dat"), 10, 1, kPartido);
+    ASSERT_EQ(moral.size(), 1);
+    ASSERT_EQ(moralLimpia.size(), 1);
+    EXPECT_NE(moral[0].value(4), QString());
+    EXPECT_EQ(moral[0].value(4), moralLimpia[0].value(4)) << "the team spirit of before the match";
+}
+
 // Week 2's download killed while each of its first documents was awaited
 // (as a kill between its first saves leaves it), then week 3 with no redo.
 // Where nothing of week 2 reached the disk, week 2 is skipped: every file as
@@ -1586,6 +1674,62 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaMatadaMientrasTerminabaLaAnteriorSeNombra)
     Descargar(4);
 }
 
+// Weeks 2 and 3 left waiting behind the damaged economy table, then week 3's
+// folder (data/Xml/Weeks) removed, with the notes of the weeks and tables in
+// data/, or in the program's settings as a version before kept them (and none
+// in data/). The table restored, week 4's download names week 3 as lost,
+// once: a second download of week 4 says nothing of it, and no week is named
+// as not downloaded. As the line says, week 3's matches are recorded: the
+// friendly 700000105, which week 4's list no longer holds but whose
+// documents week 3's download stored, and 700000106, which it still lists,
+// each with the team spirit of week 2, the last week done before it (7, as
+// after the clean downloads of weeks 1 to 4, which count them in week 3 with
+// week 2's as the figures of before them).
+TEST_F(SemanaGuardadaPuesta, UnaSemanaPerdidaSeNombraUnaVezYRegistraSusPartidos)
+{
+    const QString perdida = QStringLiteral("perdida");
+    Semana2Esperando();
+    DescargarIncompleta(3, {});
+    RepararTabla();
+    ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
+    Apartar(perdida);
+    for (const bool ajustesDeAntes : {false, true}) {
+        SCOPED_TRACE(ajustesDeAntes ? "the notes in the settings" : "the notes in data/");
+        Reponer(perdida);
+        if (ajustesDeAntes) {
+            const QString rutaNotas = carpeta.Archivo(QStringLiteral("data/WeeklyNotes.ini"));
+            const IniFile notas(rutaNotas);
+            ASSERT_EQ(notas.ReadString(QStringLiteral("Conexion"), QStringLiteral("SemanasEsperando"), QString()),
+                      semana2 + QLatin1Char(',') + semana3);
+            IniFile ajustes(carpeta.Archivo(QStringLiteral("Dornavel.ini")));
+            for (const QString& seccion : notas.ReadSections())
+                for (const QString& clave : notas.ReadSection(seccion))
+                    ajustes.WriteString(seccion, clave, notas.ReadString(seccion, clave, QString()));
+            ajustes.UpdateFile();
+            ASSERT_TRUE(QFile::remove(rutaNotas));
+        }
+        for (const bool primera : {true, false}) {
+            SCOPED_TRACE(primera ? "the first download of week 4" : "the second");
+            {
+                const auto formularios = NuevaEjecucion(4);
+                FConexion->BitBtnConexionClick();
+                EXPECT_EQ(FConexion->MemoErrores->toPlainText(), primera ? SemanaPerdida(semana3) : QString());
+                EXPECT_FALSE(FConexion->MemoConexion->toPlainText().contains(QStringLiteral("not downloaded")));
+            }
+            EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
+            for (const char* partido : {"700000105", "700000106"}) {
+                SCOPED_TRACE(partido);
+                const QList<QStringList> moral =
+                    FilasDe(Datos().value(QStringLiteral("MatchesOtherData.dat")), 10, 1, QLatin1String(partido));
+                ASSERT_EQ(moral.size(), 1) << "the match is recorded once";
+                EXPECT_EQ(moral[0].value(4), QStringLiteral("7"));
+                EXPECT_EQ(moral, FilasDe(limpias[4].value(QStringLiteral("MatchesOtherData.dat")), 10, 1,
+                                         QLatin1String(partido)));
+            }
+        }
+    }
+}
+
 // Week 2 waits in place behind the damaged economy table, and the copies of
 // week 1's documents it is compared with (data/Xml/Previous) are removed.
 // The table restored, week 3's download does not take week 2 for done: it
@@ -1768,13 +1912,7 @@ TEST_F(SemanaGuardadaPuesta, UnaSemanaGuardadaAMediasOPerdidaLoDice)
         Reponer(kSemana3);
         ASSERT_TRUE(QDir(carpeta.Archivo(QStringLiteral("data/Xml/Weeks"))).removeRecursively());
         const QString errores = semana4();
-        EXPECT_TRUE(errores.startsWith(
-            QStringLiteral("Week %1 waited for its work, but its documents are no longer on the disk (data/Xml/Weeks "
-                           "was removed, or data was put back from an older backup): its finances are not recorded, "
-                           "nor its matches unless the game still lists them, and the next week done counts its "
-                           "players' changes and club figures from the last week done before it, whose fans' mood and "
-                           "team spirit its matches take.")
-                .arg(semana3)))
+        EXPECT_TRUE(errores.startsWith(SemanaPerdida(semana3)))
             << errores.toStdString();
     }
     {
