@@ -846,6 +846,15 @@ TEST_F(TablaSemanalDanada, LaListaDePartidosBorradaSoloCuestaSuHistoria)
     BorradaConDornavelCerrado("MyMatches.dat");
 }
 
+// The tracked players' table deleted with Dornavel closed: a player the
+// waiting week's matches track again starts from the level he had before
+// that week, so the level-up its players document shows is listed and its
+// week marked, as after the clean downloads.
+TEST_F(TablaSemanalDanada, ElEntrenamientoBorradoSoloCuestaSuHistoria)
+{
+    BorradaConDornavelCerrado("Training.dat");
+}
+
 // A weekly table that cannot be read over three game weeks: the economy
 // table damaged before the club's first download, and weeks 2 and 3
 // downloaded while it still is. Each week stores its documents (weeks 2 and
