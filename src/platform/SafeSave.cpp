@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,15 @@ void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso)
     AvisoGuardadoFallido() = std::move(aviso);
 }
 
+TGuardadoSinAviso::TGuardadoSinAviso() : aviso_(std::exchange(AvisoGuardadoFallido(), {}))
+{
+}
+
+TGuardadoSinAviso::~TGuardadoSinAviso()
+{
+    AvisoGuardadoFallido() = std::move(aviso_);
+}
+
 void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento)
 {
     SeguimientoGuardados() = std::move(seguimiento);
@@ -129,6 +139,11 @@ void InstalarObservadorGuardados(TObservadorGuardados observador)
 TSeguimientoGuardados SeguimientoGuardadosInstalado()
 {
     return SeguimientoGuardados();
+}
+
+TObservadorGuardados ObservadorGuardadosInstalado()
+{
+    return ObservadorGuardados();
 }
 
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)

@@ -27,6 +27,18 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
 // function removes it.
 using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo, int codigo)>;
 void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
+// While one lives, a failed save is not told to that function: for a file
+// whose caller tells its failure itself, by the name the user knows it by.
+class TGuardadoSinAviso {
+public:
+    TGuardadoSinAviso();
+    ~TGuardadoSinAviso();
+    TGuardadoSinAviso(const TGuardadoSinAviso&) = delete;
+    TGuardadoSinAviso& operator=(const TGuardadoSinAviso&) = delete;
+
+private:
+    TAvisoGuardadoFallido aviso_;
+};
 
 // While installed, every save of GuardarArchivoSeguro is told to this
 // function once it is done, whether or not it failed: the file's path, the
@@ -48,6 +60,8 @@ struct TObservadorGuardados {
     std::function<void(const QString& ruta, const QByteArray& datos)> despues;
 };
 void InstalarObservadorGuardados(TObservadorGuardados observador);
+// The observer installed now (empty functions when none).
+TObservadorGuardados ObservadorGuardadosInstalado();
 
 // Whether the program cannot write into a folder: it is read-only, or the
 // user may not write there. False for a folder that is not there.

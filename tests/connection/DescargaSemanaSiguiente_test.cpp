@@ -86,6 +86,30 @@ QString SaltadaSinDocumentos(const QString& semana)
         .arg(semana);
 }
 
+// While it lives, a folder stands where the mark of the copies the week's
+// documents become is saved, in the folder they are made in: each save of
+// it fails. Made once the program's run has begun (its own observer of the
+// saves is followed still).
+class MarcaCopiasImpedida {
+public:
+    MarcaCopiasImpedida() : programa_(ObservadorGuardadosInstalado())
+    {
+        InstalarObservadorGuardados({[programa = programa_](const QString& ruta, const QByteArray& datos) {
+                                         if (programa.antes)
+                                             programa.antes(ruta, datos);
+                                         if (ruta.endsWith(QLatin1String("/data/Xml/Previous.tmp/copies.txt")))
+                                             QDir().mkpath(ruta);
+                                     },
+                                     programa_.despues});
+    }
+    ~MarcaCopiasImpedida() { InstalarObservadorGuardados(programa_); }
+    MarcaCopiasImpedida(const MarcaCopiasImpedida&) = delete;
+    MarcaCopiasImpedida& operator=(const MarcaCopiasImpedida&) = delete;
+
+private:
+    TObservadorGuardados programa_;
+};
+
 // A table of the data folder's bytes (`Archivos`), read as the program reads
 // it.
 std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
@@ -377,6 +401,28 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
         EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana1), filas(limpia, semana1));
         EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana2), QList<QStringList>());
     }
+}
+
+// Week 2 left incomplete, then week 3's download completes it but cannot
+// save the mark of the copies its documents become: week 2 stays undone,
+// the failed save told in one line, by the name of the copies (not of the
+// folder they are made in), and the next download finishes both weeks as
+// the clean downloads do.
+TEST_F(DescargaSemanaSiguienteTest, LaMarcaDeLasCopiasNoGuardadaSeDiceUnaVez)
+{
+    Semana1();
+    DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    {
+        const auto formularios = NuevaEjecucion(3);
+        const MarcaCopiasImpedida impedida;
+        FConexion->BitBtnConexionClick();
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_EQ(errores.count(QStringLiteral("copies.txt")), 1) << errores.toStdString();
+        EXPECT_TRUE(errores.startsWith(QStringLiteral("Error. Saving file data/Xml/Previous/copies.txt. ")))
+            << errores.toStdString();
+    }
+    Descargar(3);
+    ComoTrasLasLimpias({kPartido});
 }
 
 // Week 2 left incomplete, then its data folder copied elsewhere without its
