@@ -404,21 +404,33 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
 }
 
 // Week 2 left incomplete, then week 3's download completes it but cannot
-// save the mark of the copies its documents become: week 2 stays undone,
-// the failed save told in one line, by the name of the copies (not of the
-// folder they are made in), and the next download finishes both weeks as
-// the clean downloads do.
+// save the mark of the copies its documents become, and the game does not
+// send week 3's economy document: week 2 stays undone, the failed save told
+// in one line, by the name of the copies (not of the folder they are made
+// in), and the last line says that what week 3 stored waits behind week 2,
+// then which of its documents it did not store. The next download finishes
+// both weeks as the clean downloads do.
 TEST_F(DescargaSemanaSiguienteTest, LaMarcaDeLasCopiasNoGuardadaSeDiceUnaVez)
 {
     Semana1();
     DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
     {
-        const auto formularios = NuevaEjecucion(3);
+        const auto formularios = NuevaEjecucion(3, Falla(QStringLiteral("economy"), QStringLiteral("unavailable")));
         const MarcaCopiasImpedida impedida;
         FConexion->BitBtnConexionClick();
         const QString errores = FConexion->MemoErrores->toPlainText();
         EXPECT_EQ(errores.count(QStringLiteral("copies.txt")), 1) << errores.toStdString();
         EXPECT_TRUE(errores.startsWith(QStringLiteral("Error. Saving file data/Xml/Previous/copies.txt. ")))
+            << errores.toStdString();
+        EXPECT_EQ(errores.split(QLatin1Char('\n')).last(),
+                  QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see above). "
+                                 "The documents this week stored wait behind it: the next download finishes week %1, "
+                                 "then this week. Of week %2, the document data/Xml/economy.xml was not stored: if "
+                                 "the next download is in a later week, week %2 is completed without it, and the "
+                                 "figures it holds stay empty for that week.")
+                      .arg(semana2, semana3))
             << errores.toStdString();
     }
     Descargar(3);
