@@ -76,13 +76,14 @@ QByteArray LeerArchivo(const QString& ruta);
 void SincronizarEnDisco(QFileDevice& archivo);
 
 // Removes the temporary files that interrupted saves left in a folder: a
-// save writes "<name>.XXXXXX" beside "<name>" (six random letters) and
-// renames it over the file, so a kill before the rename leaves it behind.
-// Only a plain file whose six letters mix upper and lower case, beside a
-// file of its name that the program saves (a table ".dat", an ".ini" or an
-// ".xml" document), counts as one: a user's "Players.dat.backup" or
-// "notes.txt.AbCdEf" stays, and so does a leftover without its file (it may
-// be the only copy). With
+// save writes "<name>.dornavel-save-XXXXXX" beside "<name>" (six random
+// letters or digits) and renames it over the file, so a kill before the
+// rename leaves it behind; every such plain file goes. So does a leftover
+// of an earlier version's saves, "<name>.XXXXXX" (six random letters), but
+// only when they mix upper and lower case, beside a file of its name that
+// the program saves (a table ".dat", an ".ini" or an ".xml" document): a
+// user's "Players.dat.backup" or "notes.txt.AbCdEf" stays, and so does such
+// a leftover without its file (it may be the only copy). With
 // `subcarpetas` the folders below are cleaned too. Returns the number of
 // files removed; a file that cannot be removed is left alone.
 int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas = false);
