@@ -151,9 +151,11 @@ void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privaci
     // after a failed last write (a full disk) would leave it empty or cut.
     try {
         SincronizarEnDisco(archivo);
-    } catch (const Exception&) {
+    } catch (const EInOutError& e) {
+        // Told by the file's name, not by its temporary's.
+        const QString temporal = archivo.fileName();
         desechar();
-        throw;
+        throw EInOutError(QString(e.Message()).replace(temporal, ruta), e.Codigo());
     }
     archivo.close();
     errno = 0;
