@@ -227,6 +227,9 @@ std::optional<QString> CambiarCopias(const QString& semanaDescarga, bool quitada
                 marca += QString(kLineaQuitadas).toUtf8() + '\n';
             if (!semanaDescarga.isEmpty())
                 marca += QString(kLineaDescarga + semanaDescarga).toUtf8() + '\n';
+            // Its failure is told by the copies' name, not by the folder
+            // they are made in.
+            const TGuardadoSinAviso sinAviso;
             GuardarArchivoSeguro(temporal + kArchivoCopias, marca);
         } catch (const EInOutError& e) {
             fallo = TCopiaFallida{CarpetaCopiasAnteriores() + kArchivoCopias, e.Message(), e.Codigo()};

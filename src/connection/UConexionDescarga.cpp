@@ -476,11 +476,18 @@ TLineasFinales LineasFinales(const TFinDescarga& fin)
         lineas.error = conGuardado(
             TextoTablasNoLeidas(fin.tablasNoLeidas, fin.semanasEsperan, !fin.documentosSinGuardar.isEmpty()));
     else if (!fin.semanaSinTerminar.isEmpty() && fin.semanaSinDocumentos.isEmpty())
+        // When the own week's next line names documents not stored, what
+        // waits is what was stored.
         lineas.error = conGuardado(
-            Texto("MessageDownloadEarlierWeekWaits",
-                  QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see above). "
-                                 "This week's documents were stored and wait behind it: the next download finishes "
-                                 "week %1, then this week."))
+            (fin.documentosSinGuardar.isEmpty()
+                 ? Texto("MessageDownloadEarlierWeekWaits",
+                         QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see "
+                                        "above). This week's documents were stored and wait behind it: the next "
+                                        "download finishes week %1, then this week."))
+                 : Texto("MessageDownloadEarlierWeekWaitsPart",
+                         QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see "
+                                        "above). The documents this week stored wait behind it: the next download "
+                                        "finishes week %1, then this week.")))
                 .arg(fin.semanaSinTerminar));
     else if (!fin.semanaSinTerminar.isEmpty())
         lineas.error = conGuardado(Texto("MessageDownloadEarlierWeekNotFinished",

@@ -214,7 +214,13 @@ public:
     QStringList FilasPartido(const QString& idPartido, const QString& tipo = QString()) const;
     void SumarMinutosEntrenamiento(const QString& tipo, bool completo, const QString& idJugador, int minutos,
                                    const QString& semana);
-    void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana);
+    // Begins to track a player under a code from week `semana`, with his
+    // level and age from the players table; `retomado`: his weeks before
+    // are there (his tracked row was lost), and he starts from what the
+    // players document this week's is compared with held, the week's
+    // level-up found against it.
+    void NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana,
+                                   bool retomado = false);
     void LlenarEntrenamientoSemana();
     // Up to `hasta` when given, else to the week the rows are filled in up
     // to.
@@ -225,6 +231,13 @@ public:
 
     // --- level-ups and ages from the players document
     void SubidasEntrenoJugadores();
+    // A level-up of the tracked row `r` to the level `nuevo` (a text): when
+    // it is higher than his level, his level becomes it and the level-up is
+    // listed under the current week, once. Raises on a level that is no
+    // number.
+    void AnotarSubida(int r, const QString& nuevo);
+    // Marks the weekly rows of the current week's listed level-ups.
+    void MarcarSemanaSubidas();
     void EdadJugadoresEntrenamiento();
 
     // --- views

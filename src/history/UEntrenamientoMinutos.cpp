@@ -67,6 +67,36 @@ QString ClaveSeguido(const TIxoStringGrid& t, int r)
 
 const QString kSinFilas = QStringLiteral("-");
 
+// A player's level of a trained skill and his age.
+struct TNivelEdad {
+    QString nivel;
+    QString edad;
+};
+
+// The level of the skill `elemento` and the age of a player in the players
+// document this week's is compared with; nothing when it is not there, or
+// does not hold him or a level.
+std::optional<TNivelEdad> NivelEdadAnteriores(const QString& idJugador, const QString& elemento)
+{
+    if (elemento.isEmpty())
+        return std::nullopt;
+    try {
+        XmlDocument documento;
+        documento.LoadFromFile(CarpetaPrograma + RutaEquipo::PlayersOldXml);
+        const XmlNode lista =
+            documento.DocumentElement().Child(QStringLiteral("Team")).Child(QStringLiteral("PlayerList"));
+        for (int i = 0; i < lista.ChildCount(); ++i)
+            if (lista.Child(i).Child(QStringLiteral("PlayerID")).Text() == idJugador) {
+                const QString nivel = lista.Child(i).Child(elemento).Text();
+                if (nivel.isEmpty())
+                    return std::nullopt;
+                return TNivelEdad{nivel, lista.Child(i).Child(QStringLiteral("Age")).Text()};
+            }
+    } catch (const Exception&) {
+    }
+    return std::nullopt;
+}
+
 // How many weekly rows a player has under a training code.
 int FilasSemanalesDe(const TIxoStringGrid& semanal, const QString& idJugador, const QString& codigo)
 {
@@ -385,6 +415,19 @@ void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool comple
         if (codigo.isEmpty())
             return;
         TIxoStringGrid& t = Semanal();
+        const auto seguido = [&] {
+            const TIxoStringGrid& e = Entrenados();
+            for (int r = 1; r < e.RowCount(); ++r)
+                if (e.Cells(ColEntrenamiento::PlayerID, r) == idJugador && e.Cells(ColEntrenamiento::Codigo, r) == codigo)
+                    return true;
+            return false;
+        };
+        // His weeks under the code are there but his tracked row is not (it
+        // was lost: the table deleted, or put back from an older copy): he
+        // is tracked again first, his weeks up to this one filled, as they
+        // were before this week's matches while his row was there.
+        if (!seguido() && FilasSemanalesDe(t, idJugador, codigo) > 0)
+            NuevoJugadorEntrenamiento(idJugador, codigo, semana, true);
         int fila = t.RowCount() - 1;
         for (int r = 1; r < t.RowCount(); ++r)
             if (t.Cells(ColSemanal::PlayerID, r) == idJugador && t.Cells(ColSemanal::Codigo, r) == codigo
@@ -402,12 +445,7 @@ void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool comple
             t.SetCells(ColSemanal::Semana, fila, semana);
             t.SetCells(ColSemanal::Marca, fila, TextoIdioma(QStringLiteral("General"), QStringLiteral("NO"), QStringLiteral("NO")));
             t.SetRowCount(t.RowCount() + 1);
-            bool seguido = false;
-            const TIxoStringGrid& e = Entrenados();
-            for (int r = 1; r < e.RowCount() && !seguido; ++r)
-                seguido = e.Cells(ColEntrenamiento::PlayerID, r) == idJugador
-                          && e.Cells(ColEntrenamiento::Codigo, r) == codigo;
-            if (!seguido)
+            if (!seguido())
                 NuevoJugadorEntrenamiento(idJugador, codigo, semana);
             else if (FilasSemanalesDe(t, idJugador, codigo) == 1)
                 // Tracked, but this is his first week under the code (a
@@ -424,7 +462,8 @@ void TFEntrenamiento::SumarMinutosEntrenamiento(const QString& tipo, bool comple
     }
 }
 
-void TFEntrenamiento::NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana)
+void TFEntrenamiento::NuevoJugadorEntrenamiento(const QString& idJugador, const QString& codigo, const QString& semana,
+                                                bool retomado)
 {
     const TIxoStringGrid* jugadores = TablaJugadoresEquipo();
     if (!jugadores)
@@ -446,13 +485,33 @@ void TFEntrenamiento::NuevoJugadorEntrenamiento(const QString& idJugador, const 
     t.SetCells(ColEntrenamiento::Pais, nueva, jugadores->Cells(kPais, fila));
     t.SetCells(ColEntrenamiento::Edad, nueva, jugadores->Cells(kEdad, fila));
     const int columna = CalculoEntrenamiento::ColumnaHabilidad(codigo);
-    if (columna >= 0)
-        t.SetCells(ColEntrenamiento::Nivel, nueva, CalculoEntrenamiento::NivelDeCelda(jugadores->Cells(columna, fila)));
+    const QString nivel = columna >= 0 ? CalculoEntrenamiento::NivelDeCelda(jugadores->Cells(columna, fila)) : QString();
+    // A player tracked again starts from what he had before this week's
+    // players document, as his lost row held it, so that the week's
+    // level-up is found against it.
+    const std::optional<TNivelEdad> antes =
+        retomado ? NivelEdadAnteriores(idJugador, CalculoEntrenamiento::ElementoHabilidad(codigo)) : std::nullopt;
+    if (antes) {
+        t.SetCells(ColEntrenamiento::Nivel, nueva, antes->nivel);
+        t.SetCells(ColEntrenamiento::Edad, nueva, antes->edad);
+    } else if (columna >= 0) {
+        t.SetCells(ColEntrenamiento::Nivel, nueva, nivel);
+    }
     t.SetCells(ColEntrenamiento::SemanaInicio, nueva, semana);
     t.SetCells(ColEntrenamiento::PrecioCompra, nueva, jugadores->Cells(kPrecioCompra, fila));
     t.SetCells(ColEntrenamiento::NivelInicial, nueva, t.Cells(ColEntrenamiento::Nivel, nueva));
     t.SetRowCount(t.RowCount() + 1);
+    if (antes) {
+        try {
+            AnotarSubida(nueva, nivel);
+        } catch (const Exception&) {
+            // A level that is no number: no level-up is found.
+        }
+        t.SetCells(ColEntrenamiento::Edad, nueva, jugadores->Cells(kEdad, fila));
+    }
     LlenarEntrenamientoSemana();
+    if (antes)
+        MarcarSemanaSubidas();
 }
 
 void TFEntrenamiento::LlenarEntrenamientoSemana()

@@ -136,42 +136,54 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
     for (int i = 0; i < lista.ChildCount(); ++i)
         porId.insert(lista.Child(i).Child(QStringLiteral("PlayerID")).Text(), lista.Child(i));
     TIxoStringGrid& t = Entrenados();
-    TIxoStringGrid& semanal = Semanal();
-    TIxoStringGrid& subidas = Subidas();
-    const QString actual = TemporadaSemanaOpciones();
     for (int r = 1; r < t.RowCount(); ++r) {
         const QString id = t.Cells(ColEntrenamiento::PlayerID, r);
         try {
             if (t.Cells(ColEntrenamiento::Codigo, r) != codigo || elemento.isEmpty() || !porId.contains(id))
                 continue;
-            const QString nuevo = porId.value(id).Child(elemento).Text();
-            const int antes = EnteroDeTexto(t.Cells(ColEntrenamiento::Nivel, r));
-            if (antes >= EnteroDeTexto(nuevo))
-                continue;
-            const QString anterior = t.Cells(ColEntrenamiento::Nivel, r);
-            t.SetCells(ColEntrenamiento::Nivel, r, nuevo);
-            // A level-up listed already (a download whose level could not
-            // be saved, done again) is not listed twice; another level-up
-            // of the same week has other levels and is a row of its own.
-            const QStringList subida{id, codigo, actual, anterior, QStringLiteral("->"), nuevo};
-            bool listada = false;
-            for (int s = 1; s < subidas.RowCount() && !listada; ++s) {
-                listada = true;
-                for (int c = 0; c < subida.size() && listada; ++c)
-                    listada = subidas.Cells(c, s) == subida[c];
-            }
-            if (listada)
-                continue;
-            const int fila = NuevaFila(subidas);
-            for (int c = 0; c < subida.size(); ++c)
-                subidas.SetCells(c, fila, subida[c]);
-            subidas.SetCells(7, fila, t.Cells(ColEntrenamiento::Edad, r));
+            AnotarSubida(r, porId.value(id).Child(elemento).Text());
         } catch (const Exception&) {
             MostrarError(QStringLiteral("Error. Player training level up ") + id);
         }
     }
+    MarcarSemanaSubidas();
+    ComboBoxEntrenamientoChange(this);
+}
+
+void TFEntrenamiento::AnotarSubida(int r, const QString& nuevo)
+{
+    TIxoStringGrid& t = Entrenados();
+    TIxoStringGrid& subidas = Subidas();
+    const int antes = EnteroDeTexto(t.Cells(ColEntrenamiento::Nivel, r));
+    if (antes >= EnteroDeTexto(nuevo))
+        return;
+    const QString anterior = t.Cells(ColEntrenamiento::Nivel, r);
+    t.SetCells(ColEntrenamiento::Nivel, r, nuevo);
+    // A level-up listed already (a download whose level could not be
+    // saved, done again) is not listed twice; another level-up of the same
+    // week has other levels and is a row of its own.
+    const QStringList subida{t.Cells(ColEntrenamiento::PlayerID, r), t.Cells(ColEntrenamiento::Codigo, r),
+                             TemporadaSemanaOpciones(), anterior, QStringLiteral("->"), nuevo};
+    for (int s = 1; s < subidas.RowCount(); ++s) {
+        bool listada = true;
+        for (int c = 0; c < subida.size() && listada; ++c)
+            listada = subidas.Cells(c, s) == subida[c];
+        if (listada)
+            return;
+    }
+    const int fila = NuevaFila(subidas);
+    for (int c = 0; c < subida.size(); ++c)
+        subidas.SetCells(c, fila, subida[c]);
+    subidas.SetCells(7, fila, t.Cells(ColEntrenamiento::Edad, r));
+}
+
+void TFEntrenamiento::MarcarSemanaSubidas()
+{
     // The week of every level-up listed for it is marked, also one whose
     // mark a download cut off before the weekly table's save left unsaved.
+    const TIxoStringGrid& subidas = Subidas();
+    TIxoStringGrid& semanal = Semanal();
+    const QString actual = TemporadaSemanaOpciones();
     for (int u = 1; u < subidas.RowCount(); ++u) {
         if (subidas.Cells(2, u) != actual || subidas.Cells(0, u).isEmpty())
             continue;
@@ -182,7 +194,6 @@ void TFEntrenamiento::SubidasEntrenoJugadores()
                 break;
             }
     }
-    ComboBoxEntrenamientoChange(this);
 }
 
 void TFEntrenamiento::EdadJugadoresEntrenamiento()

@@ -6,19 +6,42 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // Letters of the random part of a temporary name.
 constexpr qsizetype kLetrasTemporal = 6;
 
-// Whether a name is "<name>.XXXXXX" of a save, and then "<name>".
+// What a save's temporary adds to its file's name, before the random
+// part: a mark no user's file carries.
+constexpr QLatin1StringView kMarcaTemporal(".dornavel-save-");
+
+// Whether a name is "<name>.dornavel-save-XXXXXX" of a save (six letters
+// or digits), and then "<name>".
 bool NombreTemporal(const QString& nombre, QString& original)
+{
+    const qsizetype marca = nombre.size() - kLetrasTemporal - kMarcaTemporal.size();
+    if (marca < 1 || !QStringView(nombre).mid(marca).startsWith(kMarcaTemporal))
+        return false;
+    for (const QChar c : QStringView(nombre).mid(marca + kMarcaTemporal.size()))
+        if (!(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return false;
+    original = nombre.left(marca);
+    return true;
+}
+
+// Whether a name is "<name>.XXXXXX" that the saves of earlier versions
+// left (six random letters, upper and lower case mixed, which a user's
+// "Players.dat.backup" does not have), and then "<name>".
+bool NombreTemporalAntiguo(const QString& nombre, QString& original)
 {
     const qsizetype punto = nombre.size() - kLetrasTemporal - 1;
     if (punto < 1 || nombre.at(punto) != QLatin1Char('.'))
@@ -35,6 +58,19 @@ bool NombreTemporal(const QString& nombre, QString& original)
     }
     original = nombre.left(punto);
     return mayuscula && minuscula;
+}
+
+// A free temporary name beside `destino`.
+QString NuevoNombreTemporal(const QString& destino)
+{
+    static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString nombre;
+    do {
+        nombre = destino + kMarcaTemporal;
+        for (qsizetype i = 0; i < kLetrasTemporal; ++i)
+            nombre += QLatin1Char(kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras) - 1)]);
+    } while (QFileInfo::exists(nombre) || QFileInfo(nombre).isSymLink());
+    return nombre;
 }
 
 // Whether a file is of a kind the program saves: a table, an ini or a
@@ -76,36 +112,59 @@ int CodigoEscritura(const QFileDevice& archivo, int numero)
 
 void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
 {
-    QSaveFile archivo(ruta);
+    // A link is saved through: the file it points to takes the bytes.
+    const QFileInfo enlace(ruta);
+    const QString destino = enlace.isSymLink() ? enlace.symLinkTarget() : ruta;
+    const QFileInfo existente(destino);
+    if (existente.isDir())
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". A folder stands at its name.").arg(ruta));
+    // A file the user made read-only is not replaced.
+    if (existente.exists() && !existente.isWritable())
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". The file is read-only.").arg(ruta));
+    QFile archivo(NuevoNombreTemporal(destino));
+    const auto desechar = [&] {
+        archivo.close();
+        archivo.remove();
+    };
+    // The copy is the owner's alone while it is written; it takes the old
+    // file's permissions, or a new file's, before it is put in place.
     errno = 0;
-    if (!archivo.open(QIODevice::WriteOnly)) {
+    const QFileDevice::Permissions propietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const bool abierto = privacidad == Privacidad::SoloPropietario || existente.exists()
+                             ? archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly, propietario)
+                             : archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (!abierto) {
         const int numero = errno == ENOSPC ? ENOSPC : 0;
         throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(ruta, archivo.errorString()), numero);
     }
-    if (privacidad == Privacidad::SoloPropietario)
-        archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (privacidad == Privacidad::Normal && existente.exists())
+        archivo.setPermissions(existente.permissions());
     errno = 0;
     if (archivo.write(datos) != datos.size()) {
         const int codigo = CodigoEscritura(archivo, errno);
         const QString motivo = archivo.errorString();
-        archivo.cancelWriting();
+        desechar();
         throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, motivo), codigo);
     }
-    // The save file keeps what it was given in a buffer and writes it out
-    // when it commits; its commit renames the copy over the old file even
-    // when that last write failed (a full disk), which would leave the file
-    // empty or cut. So every byte is written out and forced to the disk
-    // here, and only a copy that got there whole is put in place.
+    // Every byte is written out and forced to the disk, and only a copy
+    // that got there whole is put in place: a rename over the old file
+    // after a failed last write (a full disk) would leave it empty or cut.
     try {
         SincronizarEnDisco(archivo);
-    } catch (const Exception&) {
-        archivo.cancelWriting();
-        throw;
+    } catch (const EInOutError& e) {
+        // Told by the file's name, not by its temporary's.
+        const QString temporal = archivo.fileName();
+        desechar();
+        throw EInOutError(QString(e.Message()).replace(temporal, ruta), e.Codigo());
     }
+    archivo.close();
     errno = 0;
-    if (!archivo.commit()) {
-        const int codigo = CodigoEscritura(archivo, errno);
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(ruta, archivo.errorString()), codigo);
+    if (::rename(QFile::encodeName(archivo.fileName()).constData(), QFile::encodeName(destino).constData()) != 0) {
+        const int numero = errno;
+        archivo.remove();
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2")
+                              .arg(ruta, QString::fromLocal8Bit(std::strerror(numero))),
+                          numero == ENOSPC ? ENOSPC : 0);
     }
 }
 
@@ -114,6 +173,15 @@ void EscribirArchivoSeguro(const QString& ruta, const QByteArray& datos, Privaci
 void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso)
 {
     AvisoGuardadoFallido() = std::move(aviso);
+}
+
+TGuardadoSinAviso::TGuardadoSinAviso() : aviso_(std::exchange(AvisoGuardadoFallido(), {}))
+{
+}
+
+TGuardadoSinAviso::~TGuardadoSinAviso()
+{
+    AvisoGuardadoFallido() = std::move(aviso_);
 }
 
 void InstalarSeguimientoGuardados(TSeguimientoGuardados seguimiento)
@@ -129,6 +197,11 @@ void InstalarObservadorGuardados(TObservadorGuardados observador)
 TSeguimientoGuardados SeguimientoGuardadosInstalado()
 {
     return SeguimientoGuardados();
+}
+
+TObservadorGuardados ObservadorGuardadosInstalado()
+{
+    return ObservadorGuardados();
 }
 
 void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos, Privacidad privacidad)
@@ -198,12 +271,19 @@ int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas)
     while (recorrido.hasNext()) {
         const QFileInfo info = recorrido.nextFileInfo();
         QString original;
-        if (info.isSymLink() || !info.isFile() || !NombreTemporal(info.fileName(), original)
-            || !ArchivoDelPrograma(original))
+        if (info.isSymLink() || !info.isFile())
             continue;
-        const QFileInfo archivo(info.dir().filePath(original));
-        if (!archivo.isFile() || archivo.isSymLink())
-            continue;
+        // A temporary of this version goes whatever stands beside it: no
+        // save put it in place, so nothing reads it. One of an earlier
+        // version only beside its file, of a kind the program saves (the
+        // name alone may be a user's).
+        if (!NombreTemporal(info.fileName(), original)) {
+            if (!NombreTemporalAntiguo(info.fileName(), original) || !ArchivoDelPrograma(original))
+                continue;
+            const QFileInfo archivo(info.dir().filePath(original));
+            if (!archivo.isFile() || archivo.isSymLink())
+                continue;
+        }
         if (QFile::remove(info.filePath()))
             ++borrados;
     }

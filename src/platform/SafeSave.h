@@ -27,6 +27,18 @@ void GuardarArchivoSeguro(const QString& ruta, const QByteArray& datos,
 // function removes it.
 using TAvisoGuardadoFallido = std::function<void(const QString& ruta, const QString& motivo, int codigo)>;
 void InstalarAvisoGuardadoFallido(TAvisoGuardadoFallido aviso);
+// While one lives, a failed save is not told to that function: for a file
+// whose caller tells its failure itself, by the name the user knows it by.
+class TGuardadoSinAviso {
+public:
+    TGuardadoSinAviso();
+    ~TGuardadoSinAviso();
+    TGuardadoSinAviso(const TGuardadoSinAviso&) = delete;
+    TGuardadoSinAviso& operator=(const TGuardadoSinAviso&) = delete;
+
+private:
+    TAvisoGuardadoFallido aviso_;
+};
 
 // While installed, every save of GuardarArchivoSeguro is told to this
 // function once it is done, whether or not it failed: the file's path, the
@@ -48,6 +60,8 @@ struct TObservadorGuardados {
     std::function<void(const QString& ruta, const QByteArray& datos)> despues;
 };
 void InstalarObservadorGuardados(TObservadorGuardados observador);
+// The observer installed now (empty functions when none).
+TObservadorGuardados ObservadorGuardadosInstalado();
 
 // Whether the program cannot write into a folder: it is read-only, or the
 // user may not write there. False for a folder that is not there.
@@ -62,13 +76,14 @@ QByteArray LeerArchivo(const QString& ruta);
 void SincronizarEnDisco(QFileDevice& archivo);
 
 // Removes the temporary files that interrupted saves left in a folder: a
-// save writes "<name>.XXXXXX" beside "<name>" (six random letters) and
-// renames it over the file, so a kill before the rename leaves it behind.
-// Only a plain file whose six letters mix upper and lower case, beside a
-// file of its name that the program saves (a table ".dat", an ".ini" or an
-// ".xml" document), counts as one: a user's "Players.dat.backup" or
-// "notes.txt.AbCdEf" stays, and so does a leftover without its file (it may
-// be the only copy). With
+// save writes "<name>.dornavel-save-XXXXXX" beside "<name>" (six random
+// letters or digits) and renames it over the file, so a kill before the
+// rename leaves it behind; every such plain file goes. So does a leftover
+// of an earlier version's saves, "<name>.XXXXXX" (six random letters), but
+// only when they mix upper and lower case, beside a file of its name that
+// the program saves (a table ".dat", an ".ini" or an ".xml" document): a
+// user's "Players.dat.backup" or "notes.txt.AbCdEf" stays, and so does such
+// a leftover without its file (it may be the only copy). With
 // `subcarpetas` the folders below are cleaned too. Returns the number of
 // files removed; a file that cannot be removed is left alone.
 int BorrarTemporalesHuerfanos(const QString& carpeta, bool subcarpetas = false);

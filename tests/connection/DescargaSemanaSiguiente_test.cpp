@@ -98,6 +98,30 @@ QString SemanaPerdida(const QString& semana)
         .arg(semana);
 }
 
+// While it lives, a folder stands where the mark of the copies the week's
+// documents become is saved, in the folder they are made in: each save of
+// it fails. Made once the program's run has begun (its own observer of the
+// saves is followed still).
+class MarcaCopiasImpedida {
+public:
+    MarcaCopiasImpedida() : programa_(ObservadorGuardadosInstalado())
+    {
+        InstalarObservadorGuardados({[programa = programa_](const QString& ruta, const QByteArray& datos) {
+                                         if (programa.antes)
+                                             programa.antes(ruta, datos);
+                                         if (ruta.endsWith(QLatin1String("/data/Xml/Previous.tmp/copies.txt")))
+                                             QDir().mkpath(ruta);
+                                     },
+                                     programa_.despues});
+    }
+    ~MarcaCopiasImpedida() { InstalarObservadorGuardados(programa_); }
+    MarcaCopiasImpedida(const MarcaCopiasImpedida&) = delete;
+    MarcaCopiasImpedida& operator=(const MarcaCopiasImpedida&) = delete;
+
+private:
+    TObservadorGuardados programa_;
+};
+
 // A table of the data folder's bytes (`Archivos`), read as the program reads
 // it.
 std::unique_ptr<TIxoStringGrid> TablaDe(const QByteArray& bytes, int columnas)
@@ -389,6 +413,40 @@ TEST_F(DescargaSemanaSiguienteTest, LosAficionadosDeUnaSemanaSinEconomiaNoSePier
         EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana1), filas(limpia, semana1));
         EXPECT_EQ(filas(hecha.value(QLatin1String(tabla)), semana2), QList<QStringList>());
     }
+}
+
+// Week 2 left incomplete, then week 3's download completes it but cannot
+// save the mark of the copies its documents become, and the game does not
+// send week 3's economy document: week 2 stays undone, the failed save told
+// in one line, by the name of the copies (not of the folder they are made
+// in), and the last line says that what week 3 stored waits behind week 2,
+// then which of its documents it did not store. The next download finishes
+// both weeks as the clean downloads do.
+TEST_F(DescargaSemanaSiguienteTest, LaMarcaDeLasCopiasNoGuardadaSeDiceUnaVez)
+{
+    Semana1();
+    DescargarIncompleta(2, Falla(QStringLiteral("matchdetails.") + kPartido, QStringLiteral("unavailable")));
+    const QString semana2 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-03-09")));
+    const QString semana3 = TemporadaSemanaHattrick(Ajustes().Pais, standIn_->Fecha(QStringLiteral("2024-05-25")));
+    {
+        const auto formularios = NuevaEjecucion(3, Falla(QStringLiteral("economy"), QStringLiteral("unavailable")));
+        const MarcaCopiasImpedida impedida;
+        FConexion->BitBtnConexionClick();
+        const QString errores = FConexion->MemoErrores->toPlainText();
+        EXPECT_EQ(errores.count(QStringLiteral("copies.txt")), 1) << errores.toStdString();
+        EXPECT_TRUE(errores.startsWith(QStringLiteral("Error. Saving file data/Xml/Previous/copies.txt. ")))
+            << errores.toStdString();
+        EXPECT_EQ(errores.split(QLatin1Char('\n')).last(),
+                  QStringLiteral("Week %1, which an earlier download left undone, could not be finished (see above). "
+                                 "The documents this week stored wait behind it: the next download finishes week %1, "
+                                 "then this week. Of week %2, the document data/Xml/economy.xml was not stored: if "
+                                 "the next download is in a later week, week %2 is completed without it, and the "
+                                 "figures it holds stay empty for that week.")
+                      .arg(semana2, semana3))
+            << errores.toStdString();
+    }
+    Descargar(3);
+    ComoTrasLasLimpias({kPartido});
 }
 
 // Week 2 left incomplete, then its data folder copied elsewhere without its
@@ -872,6 +930,15 @@ TEST_F(TablaSemanalDanada, RestauradaConDornavelAbiertoEsperaAlReinicio)
 TEST_F(TablaSemanalDanada, LaListaDePartidosBorradaSoloCuestaSuHistoria)
 {
     BorradaConDornavelCerrado("MyMatches.dat");
+}
+
+// The tracked players' table deleted with Dornavel closed: a player the
+// waiting week's matches track again starts from the level he had before
+// that week, so the level-up its players document shows is listed and its
+// week marked, as after the clean downloads.
+TEST_F(TablaSemanalDanada, ElEntrenamientoBorradoSoloCuestaSuHistoria)
+{
+    BorradaConDornavelCerrado("Training.dat");
 }
 
 // A weekly table that cannot be read over three game weeks: the economy

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,43 @@ TEST(SafeSave, ReplacesTheFileAndLeavesNoTemporaryBehind)
     GuardarArchivoSeguro(ruta, "two");
     EXPECT_EQ(LeerArchivo(ruta), QByteArray("two"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.dat"});
+}
+
+// A save writes its bytes under a name that carries the mark of the
+// program's temporaries, beside its file, and renames it over the file,
+// whether the file is there or not (the names the system tells a watcher of
+// the folder); the file keeps its permissions.
+TEST(SafeSave, TheTemporaryCarriesTheMarkOfTheSaves)
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("t.dat");
+    const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(vigia, 0);
+    ASSERT_GE(inotify_add_watch(vigia, QFile::encodeName(dir.path()).constData(), IN_CREATE | IN_MOVED_TO), 0);
+    GuardarArchivoSeguro(ruta, "one");
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0640), 0);
+    GuardarArchivoSeguro(ruta, "two");
+    QStringList creados;
+    QStringList puestos;
+    alignas(inotify_event) char eventos[4096];
+    ssize_t leidos = 0;
+    while ((leidos = ::read(vigia, eventos, sizeof eventos)) > 0)
+        for (const char* p = eventos; p < eventos + leidos;) {
+            const auto* evento = reinterpret_cast<const inotify_event*>(p);
+            ((evento->mask & IN_CREATE) ? creados : puestos) << QString::fromUtf8(evento->name);
+            p += sizeof(inotify_event) + evento->len;
+        }
+    ::close(vigia);
+    const QRegularExpression temporal(QStringLiteral("^t\\.dat\\.dornavel-save-[A-Za-z0-9]{6}$"));
+    ASSERT_EQ(creados.size(), 2) << creados.join(QLatin1Char(' ')).toStdString();
+    for (const QString& nombre : creados)
+        EXPECT_TRUE(temporal.match(nombre).hasMatch()) << nombre.toStdString();
+    EXPECT_EQ(puestos, (QStringList{QStringLiteral("t.dat"), QStringLiteral("t.dat")}));
+    EXPECT_EQ(LeerArchivo(ruta), QByteArray("two"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.dat"});
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 TEST(SafeSave, SecretsAreCreatedReadableByTheOwnerOnly)
@@ -57,8 +96,11 @@ TEST(SafeSave, SyncedFileKeepsItsContent)
     EXPECT_EQ(LeerArchivo(dir.filePath("p.dat")), QByteArray("prices"));
 }
 
-// What an interrupted save leaves is "<name>.XXXXXX" (six random letters)
-// beside "<name>"; only that goes, and only beside its file.
+// What an interrupted save leaves is "<name>.dornavel-save-XXXXXX" (six
+// random letters or digits): every such file goes, one case or mixed, with
+// or without its file beside it. An earlier version's "<name>.XXXXXX" (six
+// random letters) goes only when its letters mix upper and lower case, and
+// only beside its file.
 TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
 {
     QTemporaryDir dir;
@@ -75,7 +117,15 @@ TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
         const char* nombre;
         bool borrado;
     } casos[] = {
-        {"Players.dat.qWeRtY", true},             // a complete copy left by a kill
+        {"Players.dat.dornavel-save-qwerty", true}, // a copy left by a kill: one case
+        {"Players.dat.dornavel-save-QWE123", true},
+        {"Sales.dat.dornavel-save-a1B2c3", true},
+        {"Economy.dat.dornavel-save-abcdef", true},  // the first save of a file, cut before its rename
+        {"notes.txt.dornavel-save-abcdef", true},
+        {"Players.dat.dornavel-save-abcde", false},  // five characters
+        {"Players.dat.dornavel-save-ab_def", false}, // not letters or digits
+        {".dornavel-save-abcdef", false},            // no name before the mark
+        {"Players.dat.qWeRtY", true},                // an earlier version's
         {"Sales.dat.ZzzzZz", true},
         {"Xml/900101/club.xml.AbCdEf", true},     // below, with subfolders only
         {"Players.dat.backup", false},            // a user's copy: one case only
@@ -92,7 +142,7 @@ TEST(SafeSave, LeftoversOfInterruptedSavesAreRemoved)
         escribir(caso.nombre, "a complete save");
     ASSERT_TRUE(QFile::link(carpeta.filePath(QStringLiteral("Players.dat")), carpeta.filePath(QStringLiteral("Players.dat.LiNkEd"))));
 
-    EXPECT_EQ(BorrarTemporalesHuerfanos(dir.path()), 2) << "this folder only";
+    EXPECT_EQ(BorrarTemporalesHuerfanos(dir.path()), 7) << "this folder only";
     EXPECT_TRUE(carpeta.exists(QStringLiteral("Xml/900101/club.xml.AbCdEf")));
     EXPECT_EQ(BorrarTemporalesHuerfanos(dir.path(), true), 1);
     for (const auto& caso : casos)

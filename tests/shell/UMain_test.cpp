@@ -479,8 +479,10 @@ TEST_F(VentanaPrincipal, AlArrancarUnaTablaBorradaEmpiezaSuHistoriaYUnaAntiguaTo
     EXPECT_EQ(Leer(QStringLiteral("data/Players.dat")).count('\n'), 4 + 3 * 51);
 }
 
-// A kill during a save leaves a complete "<file>.XXXXXX" beside the table;
-// the next start removes it and leaves the table as it was.
+// A kill during a save leaves its temporary, "<file>.dornavel-save-XXXXXX",
+// beside the table (an earlier version's "<file>.XXXXXX"); the next start
+// removes it, whatever the case of its letters, and leaves the table as it
+// was and a user's own copy.
 TEST_F(VentanaPrincipal, AlArrancarSeBorraLoQueDejoUnGuardadoInterrumpido)
 {
     EscribirIni("[Opciones]\r\nTeamID=123456\r\n");
@@ -489,9 +491,11 @@ TEST_F(VentanaPrincipal, AlArrancarSeBorraLoQueDejoUnGuardadoInterrumpido)
     carpeta.Escribir(QStringLiteral("data/Players.dat.UhTrEw"), "the players of a save that never ended");
     carpeta.Escribir(QStringLiteral("data/Xml/900101/club.xml"), "<HattrickData/>");
     carpeta.Escribir(QStringLiteral("data/Xml/900101/club.xml.pQrStU"), "<HattrickData/>");
+    carpeta.Escribir(QStringLiteral("data/Players.dat.dornavel-save-qwerty"), "the players of another");
     carpeta.Escribir(QStringLiteral("data/Players.dat.backup"), "the user's own copy");
     Arrancar();
-    for (const char* resto : {"Dornavel.ini.kQzWpL", "data/Players.dat.UhTrEw", "data/Xml/900101/club.xml.pQrStU"})
+    for (const char* resto : {"Dornavel.ini.kQzWpL", "data/Players.dat.UhTrEw", "data/Xml/900101/club.xml.pQrStU",
+                              "data/Players.dat.dornavel-save-qwerty"})
         EXPECT_FALSE(QFile::exists(carpeta.Archivo(QString::fromUtf8(resto)))) << resto;
     EXPECT_EQ(Leer(QStringLiteral("data/Players.dat")), QByteArray("the user's players"));
     EXPECT_EQ(Leer(QStringLiteral("data/Players.dat.backup")), QByteArray("the user's own copy"));

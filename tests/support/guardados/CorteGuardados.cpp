@@ -6,8 +6,9 @@
 // after the N-th one, make the N-th one fail as a disk would, or set aside
 // the folder's state after each one. It also numbers the files a save writes
 // before it renames or links them (a save's temporary: an unnamed file of
-// O_TMPFILE, or a "<name>.XXXXXX" created beside its target), counts the
-// bytes written to each, and can make their writes fail as a full disk does.
+// O_TMPFILE, or a "<name>.dornavel-save-XXXXXX" or "<name>.XXXXXX" created
+// beside its target), counts the bytes written to each, and can make their
+// writes fail as a full disk does.
 //
 // Environment:
 //   DNV_GUARDADOS_CARPETA   the program folder (absolute); only files inside
@@ -170,13 +171,21 @@ std::string Absoluta(int dirfd, const char* ruta)
     return base + "/" + ruta;
 }
 
-// Whether a name is "<name>.XXXXXX", the temporary name a save links its
-// finished file to before renaming it over the old one (or a copy's
-// "qt_temp.XXXXXX").
+// Whether a name is a save's temporary: "<name>.dornavel-save-XXXXXX"
+// (six letters or digits), which a save writes and renames over its file,
+// or "<name>.XXXXXX" (six letters), which a copy's unnamed file may be
+// linked to before its rename ("qt_temp.XXXXXX").
 bool NombreTemporal(const std::string& ruta)
 {
     const size_t barra = ruta.rfind('/');
     const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    static const std::string marca = ".dornavel-save-";
+    if (nombre.size() > marca.size() + 6 && nombre.compare(nombre.size() - 6 - marca.size(), marca.size(), marca) == 0) {
+        for (size_t i = nombre.size() - 6; i < nombre.size(); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(nombre[i])))
+                return false;
+        return true;
+    }
     if (nombre.size() < 8 || nombre[nombre.size() - 7] != '.')
         return false;
     for (size_t i = nombre.size() - 6; i < nombre.size(); ++i)
