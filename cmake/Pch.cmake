@@ -5,7 +5,7 @@
 #   core    dornavel_core, and what builds on it alone (Tarsimo, tools)
 #   shell   dornavel_shell, the program, the fuzz replays, the benchmarks
 #   tests   the tests of the core, with GoogleTest
-#   widgets the tests of the forms and tabs, with GoogleTest and QtTest
+#   widgets the tests of the forms and tabs, with GoogleTest
 #
 # Only outside headers that never change with the program's code go in:
 # a change to one of the program's own headers rebuilds no precompiled
@@ -44,7 +44,11 @@ set(DORNAVEL_PCH_SHELL ${DORNAVEL_PCH_CORE}
 
 set(DORNAVEL_PCH_TEST_EXTRA <gtest/gtest.h> <QProcess> <QProcessEnvironment> <QStandardPaths> <QTemporaryDir>)
 set(DORNAVEL_PCH_TESTS ${DORNAVEL_PCH_CORE} ${DORNAVEL_PCH_TEST_EXTRA})
-set(DORNAVEL_PCH_WIDGETS ${DORNAVEL_PCH_SHELL} ${DORNAVEL_PCH_TEST_EXTRA} <QSignalSpy> <QTest>)
+# QtTest stays out: a precompiled header costs every source that takes it the
+# instantiation of the templates its headers use, again in each source, and
+# QtTest's cost a widget test about a second that most of them (those without
+# simulated input) never use; the few that use it read it themselves.
+set(DORNAVEL_PCH_WIDGETS ${DORNAVEL_PCH_SHELL} ${DORNAVEL_PCH_TEST_EXTRA})
 
 # Gives target its own precompiled header made of the headers in the list
 # named by kind (CORE, SHELL, TESTS, WIDGETS).
