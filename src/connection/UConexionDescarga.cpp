@@ -990,7 +990,7 @@ bool TFConexion::DecidirSemanaDescarga(const QStringList& esperan)
         juego.isValid() && std::abs(Hoy().daysTo(juego)) > 1)
         AnadirError(Texto("MessageClockOffGame",
                           QStringLiteral("The computer's date, %1, is not the game's, %2 (week %3): this "
-                                         "download's rows took the game's week %3. Set the computer's date and "
+                                         "download's rows take the game's week %3. Set the computer's date and "
                                          "time right."))
                         .arg(Hoy().toString(Qt::ISODate), juego.toString(Qt::ISODate), semanaDescarga_));
     // The copies this download made at its start named the calendar's week;

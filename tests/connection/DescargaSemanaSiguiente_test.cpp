@@ -546,7 +546,7 @@ TEST_F(DescargaSemanaSiguienteTest, UnRelojDesviadoNoCambiaNingunaFila)
         EXPECT_TRUE(conexion::AtrasarInstantaneas(carpeta.Archivo(QStringLiteral("data"))));
         const QString semana = TemporadaSemanaHattrick(Ajustes().Pais, juego.toString(Qt::ISODate).left(10));
         EXPECT_EQ(errores, caso.linea ? QStringLiteral("The computer's date, %1, is not the game's, %2 (week %3): "
-                                                       "this download's rows took the game's week %3. Set the "
+                                                       "this download's rows take the game's week %3. Set the "
                                                        "computer's date and time right.")
                                             .arg(ordenador.date().toString(Qt::ISODate),
                                                  juego.date().toString(Qt::ISODate), semana)
